@@ -1,0 +1,19 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages the
+# build needs, with apt-get, only when one is missing.
+QUARNEL_PAKETE=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
+                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 clang
+                libclang-rt-14-dev libxml2-utils)
+
+pakete_installieren() {
+  local fehlend=() p
+  for p in "${QUARNEL_PAKETE[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
+  done
+  [ ${#fehlend[@]} -eq 0 ] && return 0
+  echo "Installing: ${fehlend[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update
+  $sudo apt-get install -y --no-install-recommends "${fehlend[@]}"
+}
