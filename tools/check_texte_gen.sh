@@ -8,6 +8,7 @@ if ! "$gen" "$daten/gut.tsv" "$tmp/gut.inc"; then echo "good table rejected"; fe
 if ! cmp "$tmp/gut.inc" "$daten/gut.inc.erwartet"; then
   echo "generated table differs:"; diff "$tmp/gut.inc" "$daten/gut.inc.erwartet"; fehler=1
 fi
+if ! "$gen" "$daten/doppelt_gleich.tsv" "$tmp/dg.inc"; then echo "identical duplicate rejected"; fehler=1; fi
 for schlecht in nicht_1252 doppelt kaputt; do
   if "$gen" "$daten/$schlecht.tsv" "$tmp/$schlecht.inc" 2>/dev/null; then
     echo "$schlecht.tsv was accepted"; fehler=1

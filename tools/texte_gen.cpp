@@ -53,7 +53,9 @@ bool zeile_lesen(const std::string& datei, int nr, const std::string& zeile,
     bool ersetzt = false;
     std::string bytes = cp1252::aus_utf8(utf8, &ersetzt);
     if (ersetzt) return fehler(datei, nr, "text " + id_text + " holds a character that Windows-1252 cannot hold");
-    if (!texte.emplace(id, std::move(bytes)).second) return fehler(datei, nr, "duplicate id " + id_text);
+    // The same id twice is fine only with the same text.
+    const auto [it, neu] = texte.emplace(id, bytes);
+    if (!neu && it->second != bytes) return fehler(datei, nr, "id " + id_text + " stands twice with different texts");
     return true;
 }
 
