@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Key/value text lines, the one line format of every data and settings file:
+// indentation (3 blanks a level), key, " = ", value. Sections run between
+// begin and end markers (">>Team>>" ... "<<Team<<") that are never indented.
+//
+// Two channels carry the lines:
+//  - the archive (`Archiv`): the tournament file and its backup, built in or
+//    read from a byte buffer; the document moves the bytes to and from disk.
+//    Lines end with CR LF; a read line is at most 255 characters (longer lines
+//    arrive in pieces), untrimmed.
+//  - the stream (std::FILE*): settings files, participant lists, exports.
+//    Lines end with CR LF; a read line is trimmed of blanks.
+
+class Archiv {
+public:
+    // An empty archive to write into.
+    Archiv() = default;
+    // An archive that reads the given bytes.
+    static Archiv zum_lesen(std::string bytes);
+
+    // Raw bytes (the eight-byte head of the tournament file).
+    void bytes_schreiben(const void* daten, std::size_t n);
+    // false (and nothing read) when fewer than n bytes are left.
+    bool bytes_lesen(void* ziel, std::size_t n);
+
+    // The text, then CR LF.
+    void zeile_schreiben(std::string_view text);
+    // The characters up to CR LF or LF, at most max_len of them (the rest of a
+    // longer line comes as the next line). false at the end of the input,
+    // where no line is delivered.
+    bool zeile_lesen(std::string& zeile, std::size_t max_len = 255);
+
+    const std::string& daten() const { return daten_; }
+    std::string daten_nehmen() { return std::move(daten_); }
+    bool am_ende() const { return pos_ >= daten_.size(); }
+
+private:
+    std::string daten_;
+    std::size_t pos_ = 0;
+};
+
+// ---- archive writers: line "key = value" indented by 3 * level blanks
+void ar_zeile_schreiben(Archiv& ar, std::string_view text);
+void ar_schreibe_int(Archiv& ar, int wert, const char* key, int level);
+void ar_schreibe_flags(Archiv& ar, std::uint32_t wert, const char* key, int level);
+// One line per element: "<key><i> = <value>".
+void ar_schreibe_int_array(Archiv& ar, const int* werte, int anzahl, const char* key, int level);
+// "J" for non-zero, "N" for 0.
+void ar_schreibe_jn(Archiv& ar, int wert, const char* key, int level);
+void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int level);
+
+// ---- stream channel (files opened in binary mode; lines end with CR LF)
+void datei_zeile_schreiben(std::FILE* f, std::string_view text);
+void datei_text_schreiben(std::FILE* f, std::string_view text);
+// One line of at most min(laenge, 1024) - 1 characters, cut at the first CR or
+// LF, trimmed of blanks. The empty text at the end, on an error or without a stream.
+std::string datei_zeile_lesen(std::FILE* f, int laenge = 1024);
+// false at the end of the stream (then zeile is empty).
+bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge = 1024);
+
+void schreibe_int(std::FILE* f, int wert, const char* key, int level);
+void schreibe_flags(std::FILE* f, std::uint32_t wert, const char* key, int level);
+void schreibe_int_array(std::FILE* f, const int* werte, int anzahl, const char* key, int level);
+void schreibe_string(std::FILE* f, std::string_view wert, const char* key, int level);
+
+// ---- splitting a line
+// Splits at the first '=': both parts trimmed of blanks; 1. Empty text: 0 and
+// both empty. No '=': 0, erstes = the trimmed text, zweites = a copy of it.
+int key_value_trennen(std::string_view zeile, std::string& key, std::string& wert);
+int trennen_an_zeichen(std::string_view text, std::string& erstes, std::string& zweites, char zeichen);
+
+// ---- typed readers: each does nothing when gefunden is already set; when the
+// key matches (exactly, with case) it stores the value and sets gefunden.
+void lies_int(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden);
+void lies_flags(std::string_view wert, std::string_view key, const char* name, std::uint32_t& ziel,
+                bool& gefunden);
+// 1 when the value begins with 'J', else 0.
+void lies_jn(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden);
+// The whole value, cut to the capacity (NUL included).
+void lies_string(std::string_view wert, std::string_view key, const char* name, char* ziel,
+                 std::size_t kapazitaet, bool& gefunden);
+template <std::size_t N>
+void lies_string(std::string_view wert, std::string_view key, const char* name, char (&ziel)[N],
+                 bool& gefunden)
+{
+    lies_string(wert, key, name, ziel, N, gefunden);
+}
+// Key = name followed by decimal digits spelling an index 0 .. anzahl - 1.
+void lies_int_array(std::string_view wert, std::string_view key, const char* name, int* feld, int anzahl,
+                    bool& gefunden);
+void lies_bool_array(std::string_view wert, std::string_view key, const char* name, int* feld, int anzahl,
+                     bool& gefunden);
+
+// The array index an array key names, or -1 when the key is not name + digits.
+int array_index(std::string_view key, const char* name);
