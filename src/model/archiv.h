@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,14 @@
 // Two channels carry the lines:
 //  - the archive (`Archiv`): the tournament file and its backup, built in or
 //    read from a byte buffer; the document moves the bytes to and from disk.
-//    Lines end with CR LF; a read line is at most 255 characters (longer lines
-//    arrive in pieces), untrimmed.
+//    Lines end with CR LF; a read line is untrimmed.
 //  - the stream (std::FILE*): settings files, participant lists, exports.
 //    Lines end with CR LF; a read line is trimmed of blanks.
+//
+// Both channels read whole lines, whatever their length, and a long line is
+// never split: were its rest taken as a line of its own, a long user text
+// could smuggle in a key ("Akt.Runde = 7" at the end of a team name). Values
+// are cut to their destination by the typed readers instead.
 
 class Archiv {
 public:
@@ -32,14 +37,24 @@ public:
 
     // The text, then CR LF.
     void zeile_schreiben(std::string_view text);
-    // The characters up to CR LF or LF, at most max_len of them (the rest of a
-    // longer line comes as the next line). false at the end of the input,
-    // where no line is delivered.
-    bool zeile_lesen(std::string& zeile, std::size_t max_len = 255);
+    // "key = value" after 3 * level blanks (none when the line would then
+    // reach 1024 characters), then CR LF. The value is written whole.
+    void kv_zeile_schreiben(std::string_view key, std::string_view wert, int level);
+    void reservieren(std::size_t n) { daten_.reserve(n); }
+
+    // The next line without its CR LF or LF (one CR before the end is
+    // dropped), consumed whole; delivered cut to max_len characters. false at
+    // the end of the input, where no line is delivered: a reader must treat
+    // that as the end of every section it is in.
+    bool zeile_lesen(std::string& zeile, std::size_t max_len = static_cast<std::size_t>(-1));
+    // The same as a view into the archive's bytes, valid until the archive
+    // changes; no copy.
+    bool zeile_lesen(std::string_view& zeile);
 
     const std::string& daten() const { return daten_; }
     std::string daten_nehmen() { return std::move(daten_); }
     bool am_ende() const { return pos_ >= daten_.size(); }
+    std::size_t position() const { return pos_; }
 
 private:
     std::string daten_;
@@ -59,11 +74,12 @@ void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int 
 // ---- stream channel (files opened in binary mode; lines end with CR LF)
 void datei_zeile_schreiben(std::FILE* f, std::string_view text);
 void datei_text_schreiben(std::FILE* f, std::string_view text);
-// One line of at most min(laenge, 1024) - 1 characters, cut at the first CR or
-// LF, trimmed of blanks. The empty text at the end, on an error or without a stream.
-std::string datei_zeile_lesen(std::FILE* f, int laenge = 1024);
+// The next line, read whole up to its LF, cut at its first CR, then cut to
+// laenge - 1 characters when laenge > 0 (0: no limit), trimmed of blanks (not
+// tabs). The empty text at the end, on an error or without a stream.
+std::string datei_zeile_lesen(std::FILE* f, int laenge = 0);
 // false at the end of the stream (then zeile is empty).
-bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge = 1024);
+bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge = 0);
 
 void schreibe_int(std::FILE* f, int wert, const char* key, int level);
 void schreibe_flags(std::FILE* f, std::uint32_t wert, const char* key, int level);
@@ -75,6 +91,12 @@ void schreibe_string(std::FILE* f, std::string_view wert, const char* key, int l
 // both empty. No '=': 0, erstes = the trimmed text, zweites = a copy of it.
 int key_value_trennen(std::string_view zeile, std::string& key, std::string& wert);
 int trennen_an_zeichen(std::string_view text, std::string& erstes, std::string& zweites, char zeichen);
+// The same as views into zeile (no copies), for the hot read path.
+int key_value_trennen(std::string_view zeile, std::string_view& key, std::string_view& wert);
+int trennen_an_zeichen(std::string_view text, std::string_view& erstes, std::string_view& zweites,
+                       char zeichen);
+// Leading and trailing blanks (blanks only) removed.
+std::string_view blanks_weg(std::string_view text);
 
 // ---- typed readers: each does nothing when gefunden is already set; when the
 // key matches (exactly, with case) it stores the value and sets gefunden.
@@ -99,4 +121,30 @@ void lies_bool_array(std::string_view wert, std::string_view key, const char* na
                      bool& gefunden);
 
 // The array index an array key names, or -1 when the key is not name + digits.
+// A run of digits beyond the int range gives INT_MAX, never a wrapped index.
 int array_index(std::string_view key, const char* name);
+
+// Overloads for the std::array members of the records.
+template <std::size_t N>
+void lies_string(std::string_view wert, std::string_view key, const char* name, std::array<char, N>& ziel,
+                 bool& gefunden)
+{
+    lies_string(wert, key, name, ziel.data(), N, gefunden);
+}
+template <std::size_t N>
+void lies_int_array(std::string_view wert, std::string_view key, const char* name, std::array<int, N>& feld,
+                    bool& gefunden)
+{
+    lies_int_array(wert, key, name, feld.data(), static_cast<int>(N), gefunden);
+}
+template <std::size_t N>
+void lies_bool_array(std::string_view wert, std::string_view key, const char* name, std::array<int, N>& feld,
+                     bool& gefunden)
+{
+    lies_bool_array(wert, key, name, feld.data(), static_cast<int>(N), gefunden);
+}
+template <std::size_t N>
+void ar_schreibe_int_array(Archiv& ar, const std::array<int, N>& werte, const char* key, int level)
+{
+    ar_schreibe_int_array(ar, werte.data(), static_cast<int>(N), key, level);
+}

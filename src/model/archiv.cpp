@@ -1,0 +1,369 @@
+#include "model/archiv.h"
+
+#include "model/ascii.h"
+#include "model/fixtext.h"
+
+#include <charconv>
+#include <climits>
+#include <cstring>
+
+namespace {
+
+// Lines at or beyond this length stay unindented (the indentation rule of the
+// line format), so that indenting never pushes a line past what old readers took.
+constexpr std::size_t einrueck_grenze = 1024;
+
+std::size_t einrueck_blanks(std::size_t zeilen_laenge, int level)
+{
+    if (level <= 0) return 0;
+    const std::size_t blanks = static_cast<std::size_t>(level) * 3;
+    return zeilen_laenge + blanks >= einrueck_grenze ? 0 : blanks;
+}
+
+std::string_view int_text(char (&puffer)[16], long long wert)
+{
+    auto r = std::to_chars(puffer, puffer + sizeof puffer, wert);
+    return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
+}
+
+// The indented "key = value" line, without line end.
+std::string kv_zeile(std::string_view key, std::string_view wert, int level)
+{
+    const std::size_t laenge = key.size() + 3 + wert.size();
+    std::string zeile;
+    zeile.reserve(laenge + static_cast<std::size_t>(level > 0 ? level * 3 : 0));
+    zeile.append(einrueck_blanks(laenge, level), ' ');
+    zeile.append(key);
+    zeile.append(" = ");
+    zeile.append(wert);
+    return zeile;
+}
+
+// A decimal number as the typed readers take it: leading blanks, an optional
+// sign and the digits that follow (0 without any). Saturates instead of
+// overflowing; the range covers both int and unsigned flag words.
+long long zahl_weit(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < s.size() && ascii::ist_ziffer(s[i]); ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > 0xFFFFFFFFLL) v = 0xFFFFFFFFLL;
+    }
+    return neg ? -v : v;
+}
+
+int int_saettigen(long long v)
+{
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ Archiv
+
+Archiv Archiv::zum_lesen(std::string bytes)
+{
+    Archiv ar;
+    ar.daten_ = std::move(bytes);
+    return ar;
+}
+
+void Archiv::bytes_schreiben(const void* daten, std::size_t n)
+{
+    if (n) daten_.append(static_cast<const char*>(daten), n);
+}
+
+bool Archiv::bytes_lesen(void* ziel, std::size_t n)
+{
+    if (pos_ > daten_.size() || daten_.size() - pos_ < n) return false;
+    if (n) std::memcpy(ziel, daten_.data() + pos_, n);
+    pos_ += n;
+    return true;
+}
+
+void Archiv::zeile_schreiben(std::string_view text)
+{
+    daten_.append(text);
+    daten_.append("\r\n");
+}
+
+void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int level)
+{
+    const std::size_t laenge = key.size() + 3 + wert.size();
+    daten_.append(einrueck_blanks(laenge, level), ' ');
+    daten_.append(key);
+    daten_.append(" = ");
+    daten_.append(wert);
+    daten_.append("\r\n");
+}
+
+bool Archiv::zeile_lesen(std::string_view& zeile)
+{
+    if (pos_ >= daten_.size()) {
+        zeile = {};
+        return false;
+    }
+    const char* anfang = daten_.data() + pos_;
+    const std::size_t rest = daten_.size() - pos_;
+    const void* lf = std::memchr(anfang, '\n', rest);
+    std::size_t laenge = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - anfang) : rest;
+    pos_ += lf ? laenge + 1 : laenge;
+    // One CR before the line end belongs to it (also when the input stops
+    // between CR and LF).
+    if (laenge > 0 && anfang[laenge - 1] == '\r') --laenge;
+    zeile = {anfang, laenge};
+    return true;
+}
+
+bool Archiv::zeile_lesen(std::string& zeile, std::size_t max_len)
+{
+    std::string_view v;
+    if (!zeile_lesen(v)) {
+        zeile.clear();
+        return false;
+    }
+    zeile.assign(v.substr(0, max_len));
+    return true;
+}
+
+// ------------------------------------------------------------------ archive writers
+
+void ar_zeile_schreiben(Archiv& ar, std::string_view text) { ar.zeile_schreiben(text); }
+
+void ar_schreibe_int(Archiv& ar, int wert, const char* key, int level)
+{
+    char puffer[16];
+    ar.kv_zeile_schreiben(key, int_text(puffer, wert), level);
+}
+
+void ar_schreibe_flags(Archiv& ar, std::uint32_t wert, const char* key, int level)
+{
+    // Written as a signed number, as the format always had it; the reader
+    // takes a negative value back to the same bits.
+    ar_schreibe_int(ar, static_cast<std::int32_t>(wert), key, level);
+}
+
+void ar_schreibe_int_array(Archiv& ar, const int* werte, int anzahl, const char* key, int level)
+{
+    if (!werte) return;
+    std::string k(key);
+    const std::size_t basis = k.size();
+    char puffer[16];
+    for (int i = 0; i < anzahl; ++i) {
+        k.resize(basis);
+        k.append(int_text(puffer, i));
+        ar.kv_zeile_schreiben(k, int_text(puffer, werte[i]), level);
+    }
+}
+
+void ar_schreibe_jn(Archiv& ar, int wert, const char* key, int level)
+{
+    ar.kv_zeile_schreiben(key, wert ? "J" : "N", level);
+}
+
+void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int level)
+{
+    ar.kv_zeile_schreiben(key, wert, level);
+}
+
+// ------------------------------------------------------------------ stream channel
+
+void datei_zeile_schreiben(std::FILE* f, std::string_view text)
+{
+    if (!f) return;
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), f);
+    std::fwrite("\r\n", 1, 2, f);
+    std::fflush(f);
+}
+
+void datei_text_schreiben(std::FILE* f, std::string_view text)
+{
+    if (!f || text.empty()) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fflush(f);
+}
+
+bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge)
+{
+    zeile.clear();
+    if (!f) return false;
+    bool gelesen = false;
+    for (;;) {
+        const int c = std::getc(f);
+        if (c == EOF) break;
+        gelesen = true;
+        if (c == '\n') break;
+        zeile.push_back(static_cast<char>(c));
+    }
+    if (!gelesen || std::ferror(f)) {
+        zeile.clear();
+        return false;
+    }
+    const auto cr = zeile.find('\r');
+    if (cr != std::string::npos) zeile.resize(cr);
+    if (laenge > 0 && zeile.size() > static_cast<std::size_t>(laenge - 1))
+        zeile.resize(static_cast<std::size_t>(laenge - 1));
+    const std::string_view getrimmt = blanks_weg(zeile);
+    if (getrimmt.size() != zeile.size()) zeile = std::string(getrimmt);
+    return true;
+}
+
+std::string datei_zeile_lesen(std::FILE* f, int laenge)
+{
+    std::string zeile;
+    datei_zeile_lesen(f, zeile, laenge);
+    return zeile;
+}
+
+void schreibe_int(std::FILE* f, int wert, const char* key, int level)
+{
+    char puffer[16];
+    datei_zeile_schreiben(f, kv_zeile(key, int_text(puffer, wert), level));
+}
+
+void schreibe_flags(std::FILE* f, std::uint32_t wert, const char* key, int level)
+{
+    schreibe_int(f, static_cast<std::int32_t>(wert), key, level);
+}
+
+void schreibe_int_array(std::FILE* f, const int* werte, int anzahl, const char* key, int level)
+{
+    if (!werte) return;
+    char puffer[16];
+    for (int i = 0; i < anzahl; ++i) {
+        std::string k(key);
+        k.append(int_text(puffer, i));
+        datei_zeile_schreiben(f, kv_zeile(k, int_text(puffer, werte[i]), level));
+    }
+}
+
+void schreibe_string(std::FILE* f, std::string_view wert, const char* key, int level)
+{
+    datei_zeile_schreiben(f, kv_zeile(key, wert, level));
+}
+
+// ------------------------------------------------------------------ splitting
+
+std::string_view blanks_weg(std::string_view text)
+{
+    const auto a = text.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    const auto e = text.find_last_not_of(' ');
+    return text.substr(a, e - a + 1);
+}
+
+int trennen_an_zeichen(std::string_view text, std::string_view& erstes, std::string_view& zweites,
+                       char zeichen)
+{
+    if (text.empty()) {
+        erstes = {};
+        zweites = {};
+        return 0;
+    }
+    const auto pos = text.find(zeichen);
+    if (pos == std::string_view::npos) {
+        erstes = blanks_weg(text);
+        zweites = erstes;
+        return 0;
+    }
+    erstes = blanks_weg(text.substr(0, pos));
+    zweites = blanks_weg(text.substr(pos + 1));
+    return 1;
+}
+
+int key_value_trennen(std::string_view zeile, std::string_view& key, std::string_view& wert)
+{
+    return trennen_an_zeichen(zeile, key, wert, '=');
+}
+
+int trennen_an_zeichen(std::string_view text, std::string& erstes, std::string& zweites, char zeichen)
+{
+    std::string_view a, b;
+    const int r = trennen_an_zeichen(text, a, b, zeichen);
+    erstes.assign(a);
+    zweites.assign(b);
+    return r;
+}
+
+int key_value_trennen(std::string_view zeile, std::string& key, std::string& wert)
+{
+    return trennen_an_zeichen(zeile, key, wert, '=');
+}
+
+// ------------------------------------------------------------------ typed readers
+
+void lies_int(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden)
+{
+    if (gefunden || key != name) return;
+    ziel = int_saettigen(zahl_weit(wert));
+    gefunden = true;
+}
+
+void lies_flags(std::string_view wert, std::string_view key, const char* name, std::uint32_t& ziel,
+                bool& gefunden)
+{
+    if (gefunden || key != name) return;
+    // Written as signed numbers; a negative one stands for the same bits.
+    long long v = zahl_weit(wert);
+    if (v < INT_MIN) v = INT_MIN;
+    ziel = static_cast<std::uint32_t>(v);
+    gefunden = true;
+}
+
+void lies_jn(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden)
+{
+    if (gefunden || key != name) return;
+    ziel = (!wert.empty() && wert[0] == 'J') ? 1 : 0;
+    gefunden = true;
+}
+
+void lies_string(std::string_view wert, std::string_view key, const char* name, char* ziel,
+                 std::size_t kapazitaet, bool& gefunden)
+{
+    if (gefunden || key != name || !ziel) return;
+    text_kopieren(ziel, kapazitaet, wert);
+    gefunden = true;
+}
+
+int array_index(std::string_view key, const char* name)
+{
+    std::size_t ziffern_ab = key.size();
+    while (ziffern_ab > 0 && ascii::ist_ziffer(key[ziffern_ab - 1])) --ziffern_ab;
+    if (ziffern_ab == key.size() || ziffern_ab == 0) return -1;
+    if (key.substr(0, ziffern_ab) != name) return -1;
+    long long index = 0;
+    for (std::size_t i = ziffern_ab; i < key.size(); ++i) {
+        index = index * 10 + (key[i] - '0');
+        if (index > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(index);
+}
+
+void lies_int_array(std::string_view wert, std::string_view key, const char* name, int* feld, int anzahl,
+                    bool& gefunden)
+{
+    if (gefunden || !feld) return;
+    const int i = array_index(key, name);
+    if (i < 0 || i >= anzahl) return;
+    feld[i] = int_saettigen(zahl_weit(wert));
+    gefunden = true;
+}
+
+void lies_bool_array(std::string_view wert, std::string_view key, const char* name, int* feld, int anzahl,
+                     bool& gefunden)
+{
+    if (gefunden || !feld) return;
+    const int i = array_index(key, name);
+    if (i < 0 || i >= anzahl) return;
+    feld[i] = zahl_weit(wert) != 0 ? 1 : 0;
+    gefunden = true;
+}
