@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/grenzen.h"
+
 #include <array>
 #include <memory>
 #include <string_view>
@@ -57,13 +59,11 @@ struct LevelInfo {
 
 // One round of the summary.
 struct TsRunde {
-    static constexpr int MAX_GRUPPEN = 176;
-
     int anzahl_gruppen;
     std::array<int, MAX_GRUPPEN> gruppengroesse;  // in group order
     int anzahl_level;
-    std::array<int, MAX_GRUPPEN> level_start;  // first group of each level; -1 where there is none
-    std::array<LevelInfo, MAX_GRUPPEN> level;
+    std::array<int, MAX_LEVEL> level_start;  // first group of each level; -1 where there is none
+    std::array<LevelInfo, MAX_LEVEL> level;
 
     TsRunde() { init(); }
     void init();
@@ -76,8 +76,6 @@ struct TsRunde {
 
 // The round summary of a tournament system, filled from a built tournament.
 struct TsUebersicht {
-    static constexpr int MAX_RUNDEN = 12;
-
     int anz_runden;
     int anz_teams;
     std::array<TsRunde, MAX_RUNDEN> runde;
