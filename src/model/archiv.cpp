@@ -256,7 +256,9 @@ void schreibe_string(std::FILE* f, std::string_view wert, const char* key, int l
 std::string_view blanks_weg(std::string_view text)
 {
     const auto a = text.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
+    // An empty result still points into the text: C functions downstream
+    // (memchr, memcpy) must never see a null pointer.
+    if (a == std::string_view::npos) return text.substr(text.size());
     const auto e = text.find_last_not_of(' ');
     return text.substr(a, e - a + 1);
 }
@@ -265,8 +267,8 @@ int trennen_an_zeichen(std::string_view text, std::string_view& erstes, std::str
                        char zeichen)
 {
     if (text.empty()) {
-        erstes = {};
-        zweites = {};
+        erstes = text;
+        zweites = text;
         return 0;
     }
     const auto pos = text.find(zeichen);

@@ -1,0 +1,69 @@
+#include "model/prog_parameter.h"
+
+#include "model/archiv.h"
+#include "model/einstellungsdatei.h"
+
+#include <string>
+
+namespace {
+constexpr const char* ANFANG = "StartOfProgParameter";
+constexpr const char* ENDE = "EndOfProgParameter";
+} // namespace
+
+int ProgParameter::laden(const std::filesystem::path& ordner)
+{
+    Flags = 0;
+    std::FILE* f = einstellungsdatei_lesen(ordner, PROG_PARAMETER_DATEI);
+    if (!f) return 0;
+    lesen(f);
+    std::fclose(f);
+    return 1;
+}
+
+int ProgParameter::speichern(const std::filesystem::path& ordner) const
+{
+    std::FILE* f = einstellungsdatei_schreiben(ordner, PROG_PARAMETER_DATEI);
+    if (!f) return 0;
+    schreiben(f);
+    return einstellungsdatei_schliessen(f) ? 1 : 0;
+}
+
+void ProgParameter::lesen(std::FILE* f)
+{
+    std::string zeile;
+    while (datei_zeile_lesen(f, zeile)) {
+        if (zeile == ENDE) break;
+        zeile_lesen(zeile);
+    }
+}
+
+void ProgParameter::schreiben(std::FILE* f) const
+{
+    datei_zeile_schreiben(f, ANFANG);
+    schreibe_flags(f, Flags, "Flags", 1);
+    datei_zeile_schreiben(f, ENDE);
+}
+
+void ProgParameter::zeile_lesen(std::string_view zeile)
+{
+    std::string_view key, wert;
+    if (!key_value_trennen(zeile, key, wert)) return;
+    bool g = false;
+    lies_flags(wert, key, "Flags", Flags, g);
+}
+
+void ProgParameter::set_uhr_offen(int offen)
+{
+    const bool ist_offen = (Flags & UHR_OFFEN) != 0;
+    if (ist_offen == (offen != 0)) return;
+    if (offen)
+        Flags |= UHR_OFFEN;
+    else
+        Flags &= ~UHR_OFFEN;
+}
+
+ProgParameter& globale_progparameter()
+{
+    static ProgParameter pp;
+    return pp;
+}

@@ -1,0 +1,205 @@
+#include "model/font_parameter.h"
+#include "model/prog_parameter.h"
+#include "model/programmstart.h"
+#include "support/temp_verzeichnis.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool gleich(const FontParameter& a, const FontParameter& b)
+{
+    return a.Flags == b.Flags && std::string_view(a.FontMonospace) == b.FontMonospace &&
+           std::string_view(a.FontStandard) == b.FontStandard && std::string_view(a.FontHeadline) == b.FontHeadline &&
+           a.Size0 == b.Size0 && a.Size1 == b.Size1 && a.Size2 == b.Size2 && a.Size3 == b.Size3 &&
+           a.SizeSmall == b.SizeSmall && a.SizeMini == b.SizeMini && a.SizeUeb == b.SizeUeb &&
+           a.CharSet == b.CharSet && a.CountDownLevel1 == b.CountDownLevel1 &&
+           a.CountDownLevel2 == b.CountDownLevel2;
+}
+
+} // namespace
+
+TEST(FontParameter, DateiformatDerGrundeinstellung)
+{
+    TempVerzeichnis tmp;
+    FontParameter fp;
+    ASSERT_EQ(fp.speichern(tmp.pfad()), 1);
+    EXPECT_EQ(datei_lesen(tmp / "kq_settings.txt"),
+              "StartOfFontParameter\r\n"
+              "   FontMonospace = Courier\r\n"
+              "   FontStandard = Arial\r\n"
+              "   FontHeadline = Arial\r\n"
+              "   Size0 = 8\r\n"
+              "   Size1 = 10\r\n"
+              "   Size2 = 12\r\n"
+              "   Size3 = 14\r\n"
+              "   SizeSmall = 6\r\n"
+              "   SizeMini = 5\r\n"
+              "   SizeUeb = 16\r\n"
+              "   Flags = 0\r\n"
+              "   CharSet = 1\r\n"
+              "   CountDownLevel1 = 120\r\n"
+              "   CountDownLevel2 = 60\r\n"
+              "EndOfFontParameter\r\n");
+}
+
+TEST(FontParameter, EinzelnerSchluesselUeberDenGrundeinstellungen)
+{
+    TempVerzeichnis tmp;
+    datei_schreiben(tmp / "kq_settings.txt", "StartOfFontParameter\r\n     Size0 = 9\r\nEndOfFontParameter\r\n");
+    FontParameter fp;
+    fp.Size1 = 99; // laden starts from the defaults
+    ASSERT_EQ(fp.laden(tmp.pfad()), 1);
+    FontParameter soll;
+    soll.Size0 = 9;
+    EXPECT_TRUE(gleich(fp, soll));
+}
+
+TEST(FontParameter, RundreiseUndLeseregeln)
+{
+    TempVerzeichnis tmp;
+    FontParameter fp;
+    std::strcpy(fp.FontStandard, "Liberation Sans \xC4");
+    std::strcpy(fp.FontMonospace, "Mono");
+    fp.Size3 = -2;
+    fp.Flags = 0xFFFFFFF0u;
+    fp.CharSet = 204;
+    fp.CountDownLevel1 = 30;
+    ASSERT_EQ(fp.speichern(tmp.pfad()), 1);
+    FontParameter gelesen;
+    ASSERT_EQ(gelesen.laden(tmp.pfad()), 1);
+    EXPECT_TRUE(gleich(fp, gelesen));
+
+    // Keys in any order, LF-only lines, unknown keys and lines without "=",
+    // a long face cut to 255 bytes, and no end line: read to the end.
+    const std::string lang(300, 'F');
+    datei_schreiben(tmp / "kq_settings.txt", "CharSet = 161\nUnbekannt = 3\nkein Gleich\nsize2 = 1\nFontHeadline = " +
+                                                 lang + "\nSizeUeb = 20");
+    ASSERT_EQ(gelesen.laden(tmp.pfad()), 1);
+    EXPECT_EQ(gelesen.CharSet, 161u);
+    EXPECT_EQ(gelesen.SizeUeb, 20);
+    EXPECT_EQ(gelesen.Size2, 12);
+    EXPECT_EQ(std::string(gelesen.FontHeadline), lang.substr(0, 255));
+    EXPECT_EQ(gelesen.get_zeichensatz_index(), 3);
+
+    // Lines after the end line are not read.
+    datei_schreiben(tmp / "kq_settings.txt", "EndOfFontParameter\r\nSize0 = 1\r\n");
+    ASSERT_EQ(gelesen.laden(tmp.pfad()), 1);
+    EXPECT_EQ(gelesen.Size0, 8);
+}
+
+TEST(FontParameter, FehlendeDateiLaesstDieGrundeinstellung)
+{
+    TempVerzeichnis tmp;
+    FontParameter fp;
+    fp.Size0 = 1;
+    EXPECT_EQ(fp.laden(tmp / "gibt_es_nicht"), 0);
+    EXPECT_TRUE(gleich(fp, FontParameter()));
+}
+
+TEST(FontParameter, SpeichernLegtDenOrdnerAnUndMeldetFehler)
+{
+    TempVerzeichnis tmp;
+    FontParameter fp;
+    const fs::path ordner = tmp / "config" / "Quarnel";
+    EXPECT_EQ(fp.speichern(ordner), 1);
+    EXPECT_TRUE(fs::exists(ordner / "kq_settings.txt"));
+
+    // A folder standing where the file should go.
+    fs::create_directories(tmp / "blockiert" / "kq_settings.txt");
+    EXPECT_EQ(fp.speichern(tmp / "blockiert"), 0);
+    ProgParameter pp;
+    fs::create_directories(tmp / "blockiert" / "kq_prog_par.txt");
+    EXPECT_EQ(pp.speichern(tmp / "blockiert"), 0);
+}
+
+TEST(FontParameter, Zeichensaetze)
+{
+    FontParameter fp;
+    EXPECT_EQ(fp.get_zeichensatz_index(), 0); // CharSet 1 is not in the list
+    EXPECT_EQ(fp.anz_zeichensaetze(), 6);
+    const int soll[] = {0, 186, 238, 161, 204, 162};
+    for (int i = 0; i < 6; ++i) {
+        fp.set_zeichensatz_index(i);
+        EXPECT_EQ(fp.get_charset(), static_cast<unsigned>(soll[i]));
+        EXPECT_EQ(fp.get_zeichensatz_index(), i);
+    }
+    std::string name;
+    fp.get_zeichensatz_name(5, name);
+    EXPECT_EQ(name, "TURKISH (T\xFCrkisch)");
+    fp.get_zeichensatz_name(0, name);
+    EXPECT_EQ(name, "ANSI (Deutsch, English, Mitteleuropa)");
+    fp.get_zeichensatz_name(6, name);
+    EXPECT_EQ(name, "");
+    fp.get_zeichensatz_name(-1, name);
+    EXPECT_EQ(name, "");
+    for (int i : {6, -1}) {
+        fp.CharSet = 186;
+        fp.set_zeichensatz_index(i);
+        EXPECT_EQ(fp.CharSet, 0u);
+    }
+
+    Zeichensatzliste liste;
+    EXPECT_EQ(liste.get_charset(9), 0);
+    EXPECT_EQ(liste.get_name(9), "");
+    EXPECT_STREQ(liste.eintraege[9].name, "ANSI");
+    EXPECT_EQ(liste.find_charset(238), 2);
+    EXPECT_EQ(liste.find_charset(77), 0);
+}
+
+TEST(ProgParameter, DateiUndUhrbit)
+{
+    TempVerzeichnis tmp;
+    ProgParameter pp;
+    pp.set_uhr_offen(1);
+    EXPECT_EQ(pp.Flags, 1u);
+    pp.set_uhr_offen(5);
+    EXPECT_EQ(pp.Flags, 1u);
+    pp.Flags |= 8;
+    pp.set_uhr_offen(0);
+    EXPECT_EQ(pp.Flags, 8u);
+    ASSERT_EQ(pp.speichern(tmp.pfad()), 1);
+    EXPECT_EQ(datei_lesen(tmp / "kq_prog_par.txt"), "StartOfProgParameter\r\n   Flags = 8\r\nEndOfProgParameter\r\n");
+
+    ProgParameter gelesen;
+    gelesen.Flags = 3;
+    EXPECT_EQ(gelesen.laden(tmp / "leer"), 0);
+    EXPECT_EQ(gelesen.Flags, 0u);
+    ASSERT_EQ(gelesen.laden(tmp.pfad()), 1);
+    EXPECT_EQ(gelesen.Flags, 8u);
+
+    // Without its end line the file is read to its end.
+    datei_schreiben(tmp / "kq_prog_par.txt", "StartOfProgParameter\r\n   Flags = -1");
+    ASSERT_EQ(gelesen.laden(tmp.pfad()), 1);
+    EXPECT_EQ(gelesen.Flags, 0xFFFFFFFFu);
+}
+
+TEST(Programmstart, LiestBeideEinstellungsdateienAusDemOrdner)
+{
+    TempVerzeichnis tmp;
+    const fs::path ordner = tmp / "cfg";
+    FontParameter fp;
+    fp.SizeUeb = 22;
+    ASSERT_EQ(fp.speichern(ordner), 1);
+    ProgParameter pp;
+    pp.Flags = 4;
+    ASSERT_EQ(pp.speichern(ordner), 1);
+
+    globale_fontparameter().Size0 = 77;
+    globale_progparameter().Flags = 1;
+    programmstart(ordner);
+    EXPECT_EQ(globale_fontparameter().SizeUeb, 22);
+    EXPECT_EQ(globale_fontparameter().Size0, 8);
+    EXPECT_EQ(globale_progparameter().Flags, 4u);
+
+    // A folder without the files leaves the defaults.
+    programmstart(tmp / "leer");
+    EXPECT_TRUE(gleich(globale_fontparameter(), FontParameter()));
+    EXPECT_EQ(globale_progparameter().Flags, 0u);
+}
