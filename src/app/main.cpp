@@ -1,3 +1,4 @@
+#include "app/einstellungsordner.h"
 #include "app/hauptfenster.h"
 #include "model/programmstart.h"
 
@@ -5,10 +6,8 @@
 
 int main(int argc, char** argv)
 {
-    programmstart();
+    programmstart(einstellungsordner());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quarnel"));
-    QApplication::setOrganizationName(QStringLiteral("Quarnel"));
     CMainFrame fenster;
     fenster.showMaximized();
     return QApplication::exec();
