@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/grenzen.h"
+#include "model/gruppe.h"
+#include "model/rueint.h"
+
+#include <array>
+#include <string_view>
+#include <type_traits>
+
+class Archiv;
+struct Turnier;
+
+// One round: its groups and its game grid of 200 time slots by 50 courts.
+// Only the first Anzahl_Gruppen groups, the first
+// Zeitlich_unterschiedliche_Spiele_pro_Runde slots and the tournament's
+// AnzFelder courts are in use; the rest keep what they held.
+struct Runde {
+    std::array<Gruppe, MAX_GRUPPEN> Gruppen;
+    int Anzahl_Gruppen = 0;
+    // Cell [slot][court].
+    std::array<std::array<RuEint, MAX_FELDER>, MAX_TERMINE> Spiele;
+    int Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;  // time slots in use
+    std::array<int, MAX_TERMINE> Spielbeginn = ohne_beginn();  // minute of the day; -1 not set
+    int TagSpielbeginn = 0;      // day of the first slot (0 = the first day)
+    int Fertig_ausgewertet = 0;  // the round has been closed
+    int KOTB_Vorrunde = 0;       // pair tournament: a preliminary round
+    int KOTB_Zwischenrunde = 0;  // pair tournament: an intermediate round
+    int AnzTeamsHalle1 = 0;      // two halls: teams that play in hall 1
+
+    void init();
+    // The counts to 0; nothing to release.
+    void exit();
+    // Every cell reset, no slot in use.
+    void spiele_loeschen();
+    void kotb_flags_loeschen();
+    bool is_kotb_hauptrunde() const { return KOTB_Vorrunde == 0 && KOTB_Zwischenrunde == 0; }
+
+    // Groups in use, bounded to the capacity.
+    int anz_gruppen() const;
+    // Time slots in use, bounded to the capacity.
+    int anz_termine() const;
+
+    // The ">>Runde>>" section; the tournament supplies the courts in use.
+    void schreiben(const Turnier& t, Archiv& ar) const;
+    // Called after ">>Runde>>"; reads up to "<<Runde<<" or the end of the
+    // input. The cells are placed with the tournament's AnzFelder.
+    void lesen(const Turnier& t, Archiv& ar);
+    void zeile_lesen(std::string_view key, std::string_view wert);
+
+    bool operator==(const Runde&) const = default;
+
+private:
+    static constexpr std::array<int, MAX_TERMINE> ohne_beginn()
+    {
+        std::array<int, MAX_TERMINE> a{};
+        a.fill(-1);
+        return a;
+    }
+};
+
+static_assert(std::is_trivially_copyable_v<Runde>);
+static_assert(sizeof(Runde) == 956156);

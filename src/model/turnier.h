@@ -1,0 +1,234 @@
+#pragma once
+
+#include "model/druckparameter.h"
+#include "model/feld.h"
+#include "model/grenzen.h"
+#include "model/runde.h"
+#include "model/spielinfo.h"
+#include "model/spielparameter.h"
+#include "model/team.h"
+#include "model/turniersystem.h"
+#include "model/zeit.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class Archiv;
+
+// Slots of Turnier::IntPar that have a meaning; 40..299 stay 0 and are stored.
+namespace intpar {
+inline constexpr int SPIELPLAN_EINSPALTIG = 0;
+inline constexpr int SPIELPLAN_OPTIMIEREN = 1;
+inline constexpr int KOTB_VORRUNDEN = 2;
+inline constexpr int KOTB_ZWISCHENRUNDEN = 3;
+inline constexpr int KOTB_VORRUNDEN_GRUPPEN = 4;
+inline constexpr int KOTB_ZWISCHENRUNDEN_GRUPPEN = 5;
+inline constexpr int SCHLECHTES_FELD_AKTIV = 6;
+inline constexpr int ERSTES_SCHLECHTES_FELD = 7;
+inline constexpr int MANNSCHAFTSGROESSEN_EXAKT = 8;
+inline constexpr int ZOOM_X = 9;
+inline constexpr int ZOOM_Y = 10;
+inline constexpr int KO_ZEILEN_VERSTECKT = 11;
+inline constexpr int VORRUNDEN_AKTIV = 12;
+inline constexpr int KOTB_NEU_SETZEN = 13;
+inline constexpr int LETZTE_RUNDE_NACH_RANGFOLGE = 14;
+inline constexpr int FELDER_HALLE1 = 15;
+inline constexpr int ZWEI_HALLEN = 16;
+inline constexpr int SCHWEIZER_AB_RUNDE_AKTIV = 17;
+inline constexpr int SCHWEIZER_AB_RUNDE = 18;
+inline constexpr int ALTE_SORTIER_VORGABE = 19;
+inline constexpr int SORTIERPRIORITAET = 20;  // 20 entries: 20..39
+inline constexpr int ANZ_SORTIERPRIORITAETEN = 20;
+} // namespace intpar
+
+// Step of the tournament-mode chart zoom, in percent.
+inline constexpr int ZOOM_SCHRITT = 8;
+
+// The whole tournament in one flat record of about 11.7 MB: no pointers, no
+// heap members, so a plain copy is a complete, independent tournament. Dialogs
+// edit a copy and copy it back; fallible engine steps work on a scratch copy.
+// Never on the stack: std::make_unique<Turnier>() (or turnier_kopie.h).
+//
+// Counts say how much of each array is in use; entries beyond the counts
+// keep stale values on purpose (a dialog that lowers and raises a count gets
+// them back). Only the reset returns them to their defaults.
+struct Turnier {
+    std::array<char, 256> Turniername{};
+    int AnzTeams = 0;
+    int AnzFelder = 3;
+    int AnzRunden = 0;
+    int Akt_Runde = 0;     // the open round, 0-based
+    int Fenstermodus = 3;  // view mode
+    int Verlaengern = 0;   // extra time slots of the first round
+    int Feldoffset = 0;    // court i is shown as number i + Feldoffset + 1
+    int Version = 400;
+    std::array<char, 256> Feldname{};  // the word for a court
+    Druckparameter druckparameter;
+    int Doppelrundig = 0;      // every pairing of a group is played twice
+    int MitRL = 0;             // the teams are doubles with their participant line in NameLang
+    int Wird_ausgewertet = 0;  // result entry has begun: parameters and team count frozen
+    int OptDurchVert = 0;      // kept and stored only
+    std::array<Team, MAX_TEAMS> teams;
+    std::array<Feld, MAX_FELDER> felder;
+    std::array<Runde, MAX_RUNDEN> runden;
+    std::array<Spielparameter, MAX_RUNDEN> spielparameter;  // one per round
+    Turniersystem turniersystem;  // its Modus is the tournament kind
+    Zeit zeit;
+    int AnzSpKOTB = 0;             // kept and stored only
+    int Teams_pro_Team = 2;        // pair tournament: persons per side
+    int MaxPauKOTB = 2;            // pair tournament: most games a person may sit out
+    int AnzSaeKOTB = 3;            // pair tournament: sets per game
+    int FeldwechselVermeiden = 0;  // keep a group's games on one court
+    std::array<int, ANZ_INTPAR> IntPar{};
+    int AnzSpielInfos = 0;
+    std::array<Spielinfo, MAX_SPIELINFOS> spielinfos;
+
+    // ---- construction and reset
+    Turnier() { init(); }
+    // Every member and part to its default, the pair-tournament round data
+    // cleared, and the process-wide random generator reseeded from the time of day.
+    void init();
+    // The parts hold nothing to release.
+    void exit() {}
+
+    // ---- tournament kind (the Modus of the tournament system)
+    bool is_standardturnier() const { return turniersystem.is_standardturnier(); }
+    bool is_schweizer_system() const { return turniersystem.is_schweizer_system(); }
+    bool is_kotb() const { return turniersystem.is_kotb(); }
+    bool is_double_out() const { return turniersystem.is_double_out(); }
+
+    // ---- views and printouts the kind offers
+    bool has_spielplan() const { return true; }
+    bool has_ergebnisliste() const { return true; }
+    bool has_endstand() const { return true; }
+    bool has_spielberichtsboegen() const { return true; }
+    bool has_tabellen() const { return !is_double_out(); }
+    bool has_gruppeneinteilung() const { return is_standardturnier(); }
+    bool has_ergebnismatrix() const { return is_standardturnier(); }
+    bool has_zeitplaene() const { return is_standardturnier(); }
+    bool has_turniermodus() const { return is_standardturnier() || is_double_out(); }
+    bool has_gesamtzeitplan() const { return is_kotb() || is_standardturnier(); }
+
+    // ---- options (IntPar): a flag counts as set only when it is 1; flag setters store 0 or 1
+    bool is_spielplan_einspaltig() const { return flag(intpar::SPIELPLAN_EINSPALTIG); }
+    void set_spielplan_einspaltig(int an) { set_flag_par(intpar::SPIELPLAN_EINSPALTIG, an); }
+    bool is_spielplan_optimieren() const { return flag(intpar::SPIELPLAN_OPTIMIEREN); }
+    void set_spielplan_optimieren(int an) { set_flag_par(intpar::SPIELPLAN_OPTIMIEREN, an); }
+    bool is_schlechtes_feld_aktiv() const { return flag(intpar::SCHLECHTES_FELD_AKTIV); }
+    void set_schlechtes_feld_aktiv(int an) { set_flag_par(intpar::SCHLECHTES_FELD_AKTIV, an); }
+    int get_erstes_schlechtes_feld() const { return IntPar[intpar::ERSTES_SCHLECHTES_FELD]; }
+    void set_erstes_schlechtes_feld(int feld) { IntPar[intpar::ERSTES_SCHLECHTES_FELD] = feld; }
+    bool is_mannschaftsgroessen_exakt() const { return flag(intpar::MANNSCHAFTSGROESSEN_EXAKT); }
+    bool is_mehr_teams_pro_feld() const { return !flag(intpar::MANNSCHAFTSGROESSEN_EXAKT); }
+    void set_mannschaftsgroessen_exakt(int an) { set_flag_par(intpar::MANNSCHAFTSGROESSEN_EXAKT, an); }
+    int get_zoom_x() const { return IntPar[intpar::ZOOM_X]; }
+    void set_zoom_x(int zoom) { IntPar[intpar::ZOOM_X] = zoom; }
+    int get_zoom_y() const { return IntPar[intpar::ZOOM_Y]; }
+    void set_zoom_y(int zoom) { IntPar[intpar::ZOOM_Y] = zoom; }
+    bool is_vorrunden_aktiv() const { return flag(intpar::VORRUNDEN_AKTIV); }
+    void set_vorrunden_aktiv(int an) { set_flag_par(intpar::VORRUNDEN_AKTIV, an); }
+    bool is_kotb_neu_setzen() const { return flag(intpar::KOTB_NEU_SETZEN); }
+    void set_kotb_neu_setzen(int an) { set_flag_par(intpar::KOTB_NEU_SETZEN, an); }
+    bool is_letzte_runde_nach_rangfolge() const { return flag(intpar::LETZTE_RUNDE_NACH_RANGFOLGE); }
+    void set_letzte_runde_nach_rangfolge(int an) { set_flag_par(intpar::LETZTE_RUNDE_NACH_RANGFOLGE, an); }
+    int get_felder_halle1() const { return IntPar[intpar::FELDER_HALLE1]; }
+    void set_felder_halle1(int felder_halle1) { IntPar[intpar::FELDER_HALLE1] = felder_halle1; }
+    bool is_zwei_hallen() const { return flag(intpar::ZWEI_HALLEN); }
+    void set_zwei_hallen(int an) { set_flag_par(intpar::ZWEI_HALLEN, an); }
+    bool is_schweizer_ab_runde_aktiv() const { return flag(intpar::SCHWEIZER_AB_RUNDE_AKTIV); }
+    void set_schweizer_ab_runde_aktiv(int an) { set_flag_par(intpar::SCHWEIZER_AB_RUNDE_AKTIV, an); }
+    int get_schweizer_ab_runde() const { return IntPar[intpar::SCHWEIZER_AB_RUNDE]; }
+    void set_schweizer_ab_runde(int runde) { IntPar[intpar::SCHWEIZER_AB_RUNDE] = runde; }
+    int get_alte_sortier_vorgabe() const { return IntPar[intpar::ALTE_SORTIER_VORGABE]; }
+    void reset_alte_sortier_vorgabe() { IntPar[intpar::ALTE_SORTIER_VORGABE] = -1; }
+    // Priority i (0..19) of the standings sort; -1 outside.
+    int get_sortierprioritaet(int i) const;
+    // Stores priority i (0..19); nothing outside.
+    void set_sortierprioritaet(int i, int kriterium);
+
+    // ---- pair-tournament round settings
+    int get_kotb_vorrunden() const { return IntPar[intpar::KOTB_VORRUNDEN]; }
+    void set_kotb_vorrunden(int n) { IntPar[intpar::KOTB_VORRUNDEN] = n; }
+    void set_kotb_zwischenrunden(int n) { IntPar[intpar::KOTB_ZWISCHENRUNDEN] = n; }
+    void set_kotb_vorrunden_gruppen(int n) { IntPar[intpar::KOTB_VORRUNDEN_GRUPPEN] = n; }
+    void set_kotb_zwischenrunden_gruppen(int n) { IntPar[intpar::KOTB_ZWISCHENRUNDEN_GRUPPEN] = n; }
+    // IntPar 2..5 and the preliminary and intermediate flags of all 12 rounds to 0.
+    void kotb_vorrunden_loeschen();
+
+    // ---- tournament queries
+    // The most sets a game of the round can have; 0 for a round outside
+    // 0..11 (outside the pair tournament).
+    int get_max_saetze(int runde) const;
+    // The fixed plan for 19 teams on 6 courts applies.
+    bool is_plan_19_teams_6_felder() const;
+
+    // ---- rounds, positions and their names (positionen.cpp)
+    // The round record for 0..11 (not limited by AnzRunden); nullptr otherwise.
+    const Runde* get_runde(int runde) const;
+    Runde* get_runde(int runde);
+    // Running position of a group place; -1 when round, group or place is out of range.
+    int gruppe_zu_position(int runde, int gruppe, int platz) const;
+    // Group and place of a running position; group -1 and place 0 when there is none.
+    void position_zu_gruppe(int runde, int position, int& gruppe, int& platz) const;
+    // The groups of the round on that level, ascending; the rest of the array -1.
+    void get_gruppen_im_level(int runde, int level, std::array<int, MAX_GRUPPEN>& gruppen, int& anzahl) const;
+    // The team's name at a group place, or while it is unknown the text of its origin.
+    std::string get_teamname_gruppenplatz(int runde, int gruppe, int platz) const;
+    // Ordinal place and short group name of a running position.
+    std::string get_herkunft_text(int runde, int position) const;
+    std::string get_gruppenname(int runde, int gruppe, bool kurz) const;
+
+    // ---- pair tournament: set sides and texts (kotb_saetze.cpp)
+    // The persons on each side of one set of a game; both counts 0 when the
+    // set has no sides.
+    void get_kotb_satz_seiten(const RuEint& spiel, int satz, std::array<int, 3>& seite_a, int& anz_a,
+                              std::array<int, 3>& seite_b, int& anz_b) const;
+    // The persons' names joined by "+" (or by line breaks).
+    std::string teamnamen_verbinden(const int* personen, int anzahl, bool mehrzeilig) const;
+    void get_kotb_satz_texte(const RuEint& spiel, bool mehrzeilig, int satz, std::string& text_a,
+                             std::string& text_b, std::string& ergebnis) const;
+    // Random sample scores (11..30) for every set up to the round's maximum.
+    void zufallssaetze_setzen(int runde, RuEint& spiel) const;
+
+    // ---- tournament system summary (ts_uebersicht.cpp)
+    // Fills the summary of ts from this tournament's rounds; nothing for null.
+    void ts_uebersicht_fuellen(Turniersystem* ts) const;
+
+    // ---- presentation
+    // Window and page title: the tournament name.
+    std::string get_titel() const;
+    // The organiser's name; the record holds none, so it is empty.
+    std::string get_veranstalter() const { return {}; }
+
+    // ---- tournament file (turnierdatei.cpp)
+
+    bool operator==(const Turnier&) const = default;
+
+private:
+    bool flag(int index) const { return IntPar[index] == 1; }
+    void set_flag_par(int index, int an) { IntPar[index] = an != 0 ? 1 : 0; }
+};
+
+// The caller's zoom percentage one step larger or smaller; the clamping to
+// 45..300 is the tournament's.
+inline void zoom_erhoehen(int& zoom) { zoom += ZOOM_SCHRITT; }
+inline void zoom_verringern(int& zoom) { zoom -= ZOOM_SCHRITT; }
+
+// One-line set texts of a pair-tournament game.
+void get_kotb_satz_texte_einzeilig(const Turnier& t, const RuEint& spiel, int satz, std::string& text_a,
+                                   std::string& text_b, std::string& ergebnis);
+
+static_assert(std::is_trivially_copyable_v<Turnier>);
+// The rounds are nearly all of it.
+static_assert(sizeof(std::array<Runde, MAX_RUNDEN>) == 11473872);
+// Every member accounted for: a member added by mistake, or one that turned
+// into a pointer or a container, changes this sum.
+static_assert(sizeof(Turnier) - (2 * 256 + 8 * 4 + sizeof(Druckparameter) + 4 * 4 + sizeof(std::array<Team, MAX_TEAMS>) +
+                                 sizeof(std::array<Feld, MAX_FELDER>) + sizeof(std::array<Runde, MAX_RUNDEN>) +
+                                 sizeof(std::array<Spielparameter, MAX_RUNDEN>) + sizeof(Turniersystem) +
+                                 sizeof(Zeit) + 5 * 4 + ANZ_INTPAR * 4 + 4 +
+                                 sizeof(std::array<Spielinfo, MAX_SPIELINFOS>)) <
+              4);
+static_assert(sizeof(Turnier) > 11'740'000 && sizeof(Turnier) < 11'760'000);
