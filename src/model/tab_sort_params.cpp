@@ -1,6 +1,7 @@
 #include "model/tab_sort_params.h"
 
 #include "model/text_ids.h"
+#include "model/turnier.h"
 
 #include <algorithm>
 #include <iterator>
@@ -65,6 +66,14 @@ void tab_sort_params::set_vorgabe(int id)
     const auto anfang = m_sort_prioritaet.begin();
     for (Sortierkriterium k = 0; k < ANZ_SORTIERKRITERIEN && n < ANZ_PRIORITAETEN; ++k)
         if (std::find(anfang, anfang + n, k) == anfang + n) m_sort_prioritaet[n++] = k;
+}
+
+void tab_sort_params::prioritaeten_uebernehmen(const Turnier* t)
+{
+    if (!t) return;
+    // As stored, repeats included: only the standings sort decides what a
+    // repeated criterion means.
+    for (int i = 0; i < ANZ_PRIORITAETEN; ++i) m_sort_prioritaet[i] = t->get_sortierprioritaet(i);
 }
 
 int tab_sort_params::prioritaeten_gleich(const tab_sort_params* andere) const

@@ -3,7 +3,7 @@
 #include <array>
 #include <type_traits>
 
-class Turnier;
+struct Turnier;
 
 // One comparison between two rows of a standings table; the larger value ranks
 // first. Values 9..19 are accepted in a priority list and compare as equal.
