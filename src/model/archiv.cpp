@@ -77,6 +77,14 @@ Archiv Archiv::zum_lesen(std::string bytes)
     return ar;
 }
 
+Archiv Archiv::zum_schreiben(std::string puffer)
+{
+    Archiv ar;
+    ar.daten_ = std::move(puffer);
+    ar.daten_.clear();
+    return ar;
+}
+
 void Archiv::bytes_schreiben(const void* daten, std::size_t n)
 {
     if (n) daten_.append(static_cast<const char*>(daten), n);

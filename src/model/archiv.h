@@ -29,6 +29,9 @@ public:
     Archiv() = default;
     // An archive that reads the given bytes.
     static Archiv zum_lesen(std::string bytes);
+    // An empty archive that writes into the given buffer, keeping its
+    // capacity (a buffer reused from save to save grows only once).
+    static Archiv zum_schreiben(std::string puffer);
 
     // Raw bytes (the eight-byte head of the tournament file).
     void bytes_schreiben(const void* daten, std::size_t n);

@@ -203,6 +203,20 @@ struct Turnier {
     std::string get_veranstalter() const { return {}; }
 
     // ---- tournament file (turnierdatei.cpp)
+    // The ">>Turnier>>" section in the file's order, each part writing its own.
+    void schreiben(Archiv& ar) const;
+    // Reads the section after the head into this freshly reset record; true
+    // when it ended with its "<<Turnier<<" line, false when the input ran out.
+    bool lesen(Archiv& ar);
+    void zeile_lesen(std::string_view zeile);
+    // The round-end backup into the folder (empty: the current directory),
+    // named by sicherungskopie_name (turnierdatei.h), which dateiname receives
+    // for the message; returns the message id (SICHERUNG_ERSTELLT on success).
+    int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const;
+    // Each chart zoom of 0 or less becomes 100, then both are kept within 45..300.
+    void zoom_pruefen();
+    // A sort preset of an older file (IntPar 19) becomes sort priorities.
+    void alte_sortier_vorgabe_umsetzen();
 
     bool operator==(const Turnier&) const = default;
 

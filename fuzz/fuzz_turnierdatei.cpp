@@ -1,0 +1,30 @@
+// libFuzzer target: opening a tournament file. The bytes are read into one
+// reused heap record, as the document does, and the record is written out
+// again, so the writer also sees every state the reader can produce.
+//
+// Build (clang with libFuzzer, package libclang-rt-14-dev) and run:
+//   CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug
+//     -DQUARNEL_FUZZ=ON -DQUARNEL_GUI=OFF && cmake --build build/fuzz --target fuzz_turnierdatei
+//   build/fuzz/fuzz/fuzz_turnierdatei -max_len=20000 -timeout=10 fuzz/neu fuzz/korpus/turnierdatei
+// (fuzz/neu collects what it finds; add the inputs worth keeping to the corpus.)
+// The corpus is replayed by the ctest test fuzz_korpus_turnierdatei.
+
+#include "model/turnier.h"
+#include "model/turnierdatei.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
+{
+    static const std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
+    static std::string puffer;
+    Dateikopf kopf;
+    const Ladeergebnis erg =
+        turnierdatei_lesen(std::string(reinterpret_cast<const char*>(daten), groesse), *t, kopf);
+    if (erg.fehler != KEIN_FEHLER) return 0;
+    turnierdatei_schreiben(*t, kopf, puffer);
+    return 0;
+}

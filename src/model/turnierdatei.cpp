@@ -1,0 +1,266 @@
+#include "model/turnierdatei.h"
+
+#include "model/archiv.h"
+#include "model/ascii.h"
+#include "model/cp1252.h"
+#include "model/fixtext.h"
+#include "model/tab_sort_params.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace {
+
+constexpr std::string_view ANFANG = ">>Turnier>>";
+constexpr std::string_view ENDE = "<<Turnier<<";
+
+// The key of `Verlaengern` holds the single Windows-1252 byte E4 for its "ae".
+constexpr const char* KEY_VERLAENGERN = "Verl\xE4ngern";
+
+// A name on disk may hold at most this many bytes (Linux NAME_MAX).
+constexpr std::size_t NAME_MAX_BYTES = 255;
+
+int begrenzt(int n, int max) { return std::clamp(n, 0, max); }
+
+} // namespace
+
+// ------------------------------------------------------------------ the ">>Turnier>>" section
+
+void Turnier::schreiben(Archiv& ar) const
+{
+    ar_zeile_schreiben(ar, ANFANG);
+    ar_schreibe_int(ar, Version, "Version", 2);
+    ar_schreibe_string(ar, text_von(Turniername), "Turniername", 2);
+    ar_schreibe_int(ar, AnzTeams, "AnzTeams", 2);
+    ar_schreibe_int(ar, AnzFelder, "AnzFelder", 2);
+    ar_schreibe_int(ar, AnzRunden, "AnzRunden", 2);
+    ar_schreibe_string(ar, text_von(Feldname), "Feldname", 2);
+    ar_schreibe_int(ar, Akt_Runde, "Akt.Runde", 2);
+    ar_schreibe_int(ar, Fenstermodus, "Fenstermodus", 2);
+    ar_schreibe_int(ar, Verlaengern, KEY_VERLAENGERN, 2);
+    ar_schreibe_int(ar, Feldoffset, "Feldoffset", 2);
+    ar_schreibe_int(ar, Teams_pro_Team, "Teams_pro_Team", 2);
+    ar_schreibe_int(ar, AnzSpKOTB, "AnzSpKOTB", 2);
+    ar_schreibe_int(ar, MaxPauKOTB, "MaxPauKOTB", 2);
+    ar_schreibe_int(ar, AnzSaeKOTB, "AnzSaeKOTB", 2);
+    ar_schreibe_jn(ar, Doppelrundig, "Doppelrundig", 2);
+    ar_schreibe_jn(ar, FeldwechselVermeiden, "FeldwechselVermeiden", 2);
+    ar_schreibe_jn(ar, Wird_ausgewertet, "Wird ausgewertet", 2);
+    ar_schreibe_jn(ar, MitRL, "MitRL", 2);
+    ar_schreibe_jn(ar, OptDurchVert, "OptDurchVert", 2);
+    ar_schreibe_int_array(ar, IntPar, "IntPar", 5);
+
+    // Only the parts in use, and never beyond the record's capacity.
+    const int teams = begrenzt(AnzTeams, MAX_TEAMS);
+    for (int i = 0; i < teams; ++i) this->teams[static_cast<std::size_t>(i)].schreiben(ar);
+    const int runden = begrenzt(AnzRunden, MAX_RUNDEN);
+    for (int i = 0; i < runden; ++i) this->runden[static_cast<std::size_t>(i)].schreiben(*this, ar);
+    const int felder = begrenzt(AnzFelder, MAX_FELDER);
+    for (int i = 0; i < felder; ++i) this->felder[static_cast<std::size_t>(i)].schreiben(ar);
+    zeit.schreiben(ar);
+    turniersystem.schreiben(ar);
+    druckparameter.schreiben(ar);
+    for (const Spielparameter& sp : spielparameter) sp.schreiben(ar);
+    const int infos = begrenzt(AnzSpielInfos, MAX_SPIELINFOS);
+    ar_schreibe_int(ar, infos, "AnzSpielInfos", 2);
+    for (int i = 0; i < infos; ++i) spielinfos[static_cast<std::size_t>(i)].schreiben(ar);
+    ar_zeile_schreiben(ar, ENDE);
+}
+
+bool Turnier::lesen(Archiv& ar)
+{
+    int n_teams = 0;
+    int n_felder = 0;
+    int n_runden = 0;
+    int n_spielparameter = 0;
+    int n_spielinfos = 0;
+    bool abgeschlossen = false;
+
+    std::string_view zeile;
+    while (ar.zeile_lesen(zeile)) {
+        if (zeile == ENDE) {
+            abgeschlossen = true;
+            break;
+        }
+        if (zeile == ">>Zeit>>") {
+            zeit.lesen(ar);
+        } else if (zeile == ">>Spielparameter>>" && n_spielparameter < MAX_RUNDEN) {
+            spielparameter[static_cast<std::size_t>(n_spielparameter++)].lesen(ar);
+        } else if (zeile == ">>Spielinfo>>" && n_spielinfos < MAX_SPIELINFOS) {
+            spielinfos[static_cast<std::size_t>(n_spielinfos++)].lesen(ar);
+        } else if (zeile == ">>Turniersystem>>") {
+            turniersystem.lesen(ar);
+        } else if (zeile == ">>Bewertungsparameter>>") {
+            // The schedule-evaluation weights of old files: only the marker is
+            // taken; their lines match no key of the tournament.
+        } else if (zeile == ">>Team>>" && n_teams < MAX_TEAMS) {
+            teams[static_cast<std::size_t>(n_teams++)].lesen(ar);
+        } else if (zeile == ">>Feld>>" && n_felder < MAX_FELDER) {
+            felder[static_cast<std::size_t>(n_felder++)].lesen(ar);
+        } else if (zeile == ">>Runde>>" && n_runden < MAX_RUNDEN) {
+            // The round places its cells with the court count read so far.
+            runden[static_cast<std::size_t>(n_runden++)].lesen(*this, ar);
+        } else if (zeile == ">>>Druckparameter>>>") {
+            druckparameter.lesen(ar);
+        } else {
+            zeile_lesen(zeile);
+        }
+    }
+
+    AnzRunden = n_runden;
+    AnzFelder = n_felder;
+    AnzTeams = n_teams;
+    Version = 400;
+    if (n_spielparameter >= 1 && n_spielparameter <= 10) {
+        for (int i = n_spielparameter; i < MAX_RUNDEN; ++i)
+            spielparameter[static_cast<std::size_t>(i)] = spielparameter[static_cast<std::size_t>(n_spielparameter - 1)];
+    }
+    zoom_pruefen();
+    alte_sortier_vorgabe_umsetzen();
+    // The key's value stands, within the capacity of the record.
+    AnzSpielInfos = begrenzt(AnzSpielInfos, MAX_SPIELINFOS);
+    return abgeschlossen;
+}
+
+void Turnier::zeile_lesen(std::string_view zeile)
+{
+    std::string_view key, wert;
+    if (!key_value_trennen(zeile, key, wert)) return;
+    bool g = false;
+    int verworfen = 0;
+    lies_int_array(wert, key, "IntPar", IntPar, g);
+    lies_string(wert, key, "Turniername", Turniername, g);
+    lies_string(wert, key, "Feldname", Feldname, g);
+    lies_int(wert, key, "Version", Version, g);
+    lies_int(wert, key, "AnzTeams", AnzTeams, g);
+    lies_int(wert, key, "AnzFelder", AnzFelder, g);
+    lies_int(wert, key, "AnzRunden", AnzRunden, g);
+    lies_int(wert, key, "Akt.Runde", Akt_Runde, g);
+    lies_int(wert, key, "Fenstermodus", Fenstermodus, g);
+    lies_int(wert, key, "Feldoffset", Feldoffset, g);
+    lies_int(wert, key, KEY_VERLAENGERN, Verlaengern, g);
+    // Options of older versions, no longer kept.
+    lies_jn(wert, key, "SR anzeigen", verworfen, g);
+    lies_jn(wert, key, "Zeiten anzeigen", verworfen, g);
+    lies_jn(wert, key, "Wird ausgewertet", Wird_ausgewertet, g);
+    lies_jn(wert, key, "Doppelrundig", Doppelrundig, g);
+    lies_jn(wert, key, "OptDurchVert", OptDurchVert, g);
+    lies_jn(wert, key, "FeldwechselVermeiden", FeldwechselVermeiden, g);
+    lies_jn(wert, key, "MitRL", MitRL, g);
+    lies_int(wert, key, "Teams_pro_Team", Teams_pro_Team, g);
+    lies_int(wert, key, "AnzSpKOTB", AnzSpKOTB, g);
+    lies_int(wert, key, "AnzSaeKOTB", AnzSaeKOTB, g);
+    lies_int(wert, key, "MaxPauKOTB", MaxPauKOTB, g);
+    lies_int(wert, key, "AnzSpielInfos", AnzSpielInfos, g);
+}
+
+// ------------------------------------------------------------------ after reading
+
+void Turnier::zoom_pruefen()
+{
+    for (int i : {intpar::ZOOM_X, intpar::ZOOM_Y}) {
+        int& zoom = IntPar[static_cast<std::size_t>(i)];
+        if (zoom <= 0) zoom = 100;
+        zoom = std::clamp(zoom, 45, 300);
+    }
+}
+
+void Turnier::alte_sortier_vorgabe_umsetzen()
+{
+    const int vorgabe = IntPar[intpar::ALTE_SORTIER_VORGABE];
+    if (vorgabe < 0) return;
+    static constexpr int VORGABEN[] = {txt::VORGABE_SAETZE_SATZDIFF_BALLDIFF, txt::VORGABE_SATZDIFF_BALLDIFF,
+                                       txt::VORGABE_SATZDIFF_SAETZE_BALLDIFF, txt::VORGABE_BALLDIFF};
+    tab_sort_params p;
+    if (vorgabe <= 3)
+        p.set_vorgabe(VORGABEN[vorgabe]);
+    else
+        p.init(); // 20 empty priorities
+    for (int i = 0; i < intpar::ANZ_SORTIERPRIORITAETEN; ++i)
+        IntPar[static_cast<std::size_t>(intpar::SORTIERPRIORITAET + i)] = p.m_sort_prioritaet[static_cast<std::size_t>(i)];
+    IntPar[intpar::ALTE_SORTIER_VORGABE] = -1;
+}
+
+// ------------------------------------------------------------------ opening and saving
+
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf)
+{
+    Ladeergebnis erg;
+    Archiv ar = Archiv::zum_lesen(std::move(bytes));
+    Dateikopf gelesen;
+    if (!ar.bytes_lesen(gelesen.bytes.data(), gelesen.bytes.size())) {
+        erg.fehler = txt::DATEI_ZU_KURZ;
+        return erg;
+    }
+    kopf = gelesen;
+    t.init();
+    erg.unvollstaendig = !t.lesen(ar);
+    return erg;
+}
+
+void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string& puffer)
+{
+    Archiv ar = Archiv::zum_schreiben(std::move(puffer));
+    ar.bytes_schreiben(kopf.bytes.data(), kopf.bytes.size());
+    t.schreiben(ar);
+    puffer = ar.daten_nehmen();
+}
+
+std::string turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf)
+{
+    std::string puffer;
+    turnierdatei_schreiben(t, kopf, puffer);
+    return puffer;
+}
+
+// ------------------------------------------------------------------ round-end backup
+
+std::string sicherungskopie_name(const Turnier& t)
+{
+    const long long runde = static_cast<long long>(t.Akt_Runde) + 1;
+    const std::string endung = "_rd_" + ascii::zahl_text(runde) + ".qel";
+
+    // The user typed the name: it must not lead the file into another folder
+    // nor carry bytes a file name cannot hold.
+    std::string name(text_von(t.Turniername));
+    for (char& c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) c = '_';
+    }
+    while (!name.empty() && cp1252::zu_utf8(name).size() + endung.size() > NAME_MAX_BYTES) name.pop_back();
+    return name + endung;
+}
+
+int Turnier::sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const
+{
+    dateiname = sicherungskopie_name(*this);
+    const std::filesystem::path name(cp1252::zu_utf8(dateiname));
+    return sicherungskopie_in_datei(*this, ordner.empty() ? name : std::filesystem::path(ordner) / name);
+}
+
+int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei)
+{
+    std::unique_ptr<Turnier> kopie(new (std::nothrow) Turnier(t));
+    if (!kopie) return txt::SICHERUNG_FEHLER;
+
+    std::FILE* f = std::fopen(datei.c_str(), "wb");
+    if (!f) return txt::SICHERUNG_NICHT_GEOEFFNET;
+    std::string bytes;
+    {
+        Archiv ar;
+        kopie->schreiben(ar);
+        bytes = ar.daten_nehmen();
+    }
+    kopie.reset();
+
+    // A full disk shows only when the data are flushed: every step counts.
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = !std::ferror(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? txt::SICHERUNG_ERSTELLT : txt::SICHERUNG_NICHT_GEOEFFNET;
+}

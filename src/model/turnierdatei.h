@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/fehler.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+struct Turnier;
+
+// The tournament file (".qel"): eight raw bytes of head, then the
+// ">>Turnier>>" section in key/value lines with CR LF. The document moves the
+// bytes to and from disk (atomically); the engine builds and parses them.
+//
+// Turnier's own part (the section writer and reader, the backup) is declared
+// in turnier.h and built in turnierdatei.cpp.
+
+// The head: two 32-bit integers the document holds, carried from opening to
+// saving unchanged and interpreted by nothing. 0, 0 in a new tournament. A
+// backup opened as a tournament file carries ">>Turnie" here.
+struct Dateikopf {
+    std::array<unsigned char, 8> bytes{};
+    bool operator==(const Dateikopf&) const = default;
+};
+
+// What opening found.
+struct Ladeergebnis {
+    // KEIN_FEHLER, or DATEI_ZU_KURZ for fewer than eight bytes (then nothing
+    // was read and the record is untouched).
+    int fehler = KEIN_FEHLER;
+    // The input ended before the "<<Turnier<<" line that closes the
+    // tournament: what it held was loaded, but the file is cut off
+    // (DATEI_UNVOLLSTAENDIG tells the user).
+    bool unvollstaendig = false;
+};
+
+// Opening: the head, then the section into t, which is reset first (what the
+// file does not hold keeps its default).
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf);
+
+// Saving: the head as held, then the section. The buffer is reused: its
+// contents are replaced, its capacity kept.
+void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string& puffer);
+std::string turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf);
+
+// The name of the round-end backup, "<Turniername>_rd_<Akt.Runde + 1>.qel",
+// as one safe file-name component in Windows-1252 (for the message): path
+// separators and control characters become '_'. The name part is shortened
+// so that the name on disk (UTF-8) stays within 255 bytes.
+std::string sicherungskopie_name(const Turnier& t);
+
+// Writes the ">>Turnier>>" section alone (no head) of a copy of t into the
+// file: SICHERUNG_ERSTELLT when everything reached the file,
+// SICHERUNG_NICHT_GEOEFFNET when it could not be created or written (a full
+// disk included), SICHERUNG_FEHLER when no copy of the record could be made.
+int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei);
