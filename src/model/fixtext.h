@@ -13,9 +13,11 @@ inline void text_kopieren(char* dest, std::size_t capacity, std::string_view src
 {
     if (capacity == 0) return;
     std::size_t n = src.size();
-    // A source may carry an embedded NUL: the text ends there.
-    if (const void* nul = std::memchr(src.data(), '\0', n))
-        n = static_cast<std::size_t>(static_cast<const char*>(nul) - src.data());
+    // A source may carry an embedded NUL: the text ends there. (An empty view
+    // may have a null data pointer, which memchr must not see.)
+    if (n != 0)
+        if (const void* nul = std::memchr(src.data(), '\0', n))
+            n = static_cast<std::size_t>(static_cast<const char*>(nul) - src.data());
     if (n > capacity - 1) n = capacity - 1;
     if (n > max_len) n = max_len;
     if (n) std::memmove(dest, src.data(), n);
@@ -39,6 +41,7 @@ inline void text_kopieren(std::array<char, N>& dest, std::string_view src,
 // The text of a fixed buffer, up to its NUL or its capacity, whichever comes first.
 inline std::string_view text_von(const char* buf, std::size_t capacity)
 {
+    if (capacity == 0) return {};
     const void* nul = std::memchr(buf, '\0', capacity);
     return {buf, nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - buf) : capacity};
 }
