@@ -139,3 +139,219 @@ TEST(Turnierdatei, OeffnenUndSpeichernGibtDieselbenBytes)
     EXPECT_TRUE(*t == *golden_turnier());
     EXPECT_EQ(turnierdatei_schreiben(*t, kopf), golden);
 }
+
+TEST(Turnierdatei, GezaehlteAbschnitteBestimmenDieAnzahlen)
+{
+    auto t = std::make_unique<Turnier>();
+    // Two teams under a key that claims five; the count key of the courts
+    // places the cells but the sections decide.
+    std::string s = ">>Turnier>>\r\n      AnzTeams = 5\r\n      AnzFelder = 7\r\n      AnzRunden = 4\r\n";
+    s += ">>Team>>\r\n      Name = A\r\n<<Team<<\r\n>>Team>>\r\n      Name = B\r\n<<Team<<\r\n";
+    s += ">>Feld>>\r\n<<Feld<<\r\n<<Turnier<<\r\n";
+    const Ladeergebnis erg = oeffnen(datei(s), *t);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_EQ(t->AnzTeams, 2);
+    EXPECT_EQ(t->AnzFelder, 1);
+    EXPECT_EQ(t->AnzRunden, 0);
+    EXPECT_EQ(t->teams[1].get_name(), "B");
+    // Without court sections a file reads with 0 courts.
+    EXPECT_EQ(oeffnen(datei(">>Turnier>>\r\n      AnzFelder = 3\r\n<<Turnier<<\r\n"), *t).fehler, KEIN_FEHLER);
+    EXPECT_EQ(t->AnzFelder, 0);
+}
+
+TEST(Turnierdatei, AbschnitteUeberDerKapazitaetWerdenNichtGelesen)
+{
+    auto t = std::make_unique<Turnier>();
+    std::string s = ">>Turnier>>\r\n";
+    for (int i = 0; i < 13; ++i)
+        s += ">>Runde>>\r\n      Anzahl Gruppen = " + std::to_string(i + 1) + "\r\n      TagSpielbeginn = 3\r\n<<Runde<<\r\n";
+    // The lines of a 61st game info reach the tournament's parser, which
+    // knows none of them.
+    for (int i = 0; i < 61; ++i)
+        s += ">>Spielinfo>>\r\n      Spielcode = " + std::to_string(i) + "\r\n<<Spielinfo<<\r\n";
+    s += "      AnzSpielInfos = 99\r\n<<Turnier<<\r\n";
+    const Ladeergebnis erg = oeffnen(datei(s), *t);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_EQ(t->AnzRunden, 12);
+    EXPECT_EQ(t->runden[11].Anzahl_Gruppen, 12);
+    EXPECT_EQ(t->spielinfos[59].Spielcode, 59);
+    EXPECT_EQ(t->AnzSpielInfos, 60);
+    EXPECT_EQ(t->AnzTeams, 0);
+}
+
+TEST(Turnierdatei, SpielparameterWerdenNurBeiEinsBisZehnSaetzenKopiert)
+{
+    struct Fall {
+        int abschnitte;
+        int erwartet_in_11;  // SPP_PARAM of set 11 afterwards
+    } faelle[] = {{0, 2}, {1, 1}, {3, 3}, {10, 10}, {11, 2}, {12, 12}, {14, 12}};
+    for (const auto& f : faelle) {
+        auto t = std::make_unique<Turnier>();
+        std::string s = ">>Turnier>>\r\n";
+        for (int i = 0; i < f.abschnitte; ++i)
+            s += ">>Spielparameter>>\r\n      SPP_PARAM = " + std::to_string(i + 1) + "\r\n<<Spielparameter<<\r\n";
+        s += "<<Turnier<<\r\n";
+        oeffnen(datei(s), *t);
+        EXPECT_EQ(t->spielparameter[11].SPP_PARAM, f.erwartet_in_11) << f.abschnitte;
+        if (f.abschnitte == 3) {
+            for (int i = 3; i < 12; ++i) EXPECT_TRUE(t->spielparameter[i] == t->spielparameter[2]);
+        }
+    }
+}
+
+TEST(Turnierdatei, AlteSchluesselUndAbschnitteWerdenUeberlesen)
+{
+    const std::string golden = datei_lesen(GOLDEN);
+    auto ohne = std::make_unique<Turnier>();
+    oeffnen(golden, *ohne);
+
+    // Keys of older versions, the evaluation weights, and the old names of
+    // a round's cells and of their referee key.
+    std::string alt = golden;
+    const std::string zusatz = "      SR anzeigen = J\r\n      Zeiten anzeigen = N\r\n"
+                               ">>Bewertungsparameter>>\r\n      AnzGewichte = 100\r\n"
+                               "            Gewicht0 = 4000\r\n<<Bewertungsparameter<<\r\n";
+    alt.insert(alt.find(">>Team>>"), zusatz);
+    auto pos = alt.find(">>RuEint>>");
+    alt.replace(pos, 10, ">>Rundeneinteilung>>");
+    pos = alt.find("<<RuEint<<", pos);
+    alt.replace(pos, 10, "<<Rundeneinteilung<<");
+    pos = alt.find("R-I_SR", pos);
+    alt.replace(pos, 6, "R-Index SR");
+    auto mit = std::make_unique<Turnier>();
+    const Ladeergebnis erg = oeffnen(alt, *mit);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_TRUE(*mit == *ohne);
+}
+
+TEST(Turnierdatei, NachDemLesen)
+{
+    struct Fall {
+        std::string zeilen;
+        int zoom_x, zoom_y;
+        std::vector<int> prioritaeten;  // IntPar 20.. (the rest -1)
+    } faelle[] = {
+        {"      Version = 123\r\n", 100, 100, {1, 4, 5, 0, 2, 3, 6, 7, 8}},
+        {"               IntPar9 = 0\r\n               IntPar10 = -5\r\n", 100, 100, {1, 4, 5, 0, 2, 3, 6, 7, 8}},
+        {"               IntPar9 = 20\r\n               IntPar10 = 999\r\n", 45, 300, {1, 4, 5, 0, 2, 3, 6, 7, 8}},
+        {"               IntPar19 = 0\r\n", 100, 100, {1, 4, 5, 0, 2, 3, 6, 7, 8}},
+        {"               IntPar19 = 1\r\n", 100, 100, {1, 5, 0, 2, 3, 4, 6, 7, 8}},
+        {"               IntPar19 = 3\r\n", 100, 100, {1, 0, 2, 3, 4, 5, 6, 7, 8}},
+        {"               IntPar19 = 4\r\n", 100, 100, {}},
+        {"               IntPar19 = -3\r\n               IntPar20 = 8\r\n", 100, 100, {8, 4, 5, 0, 2, 3, 6, 7, 8}},
+    };
+    for (const auto& f : faelle) {
+        auto t = std::make_unique<Turnier>();
+        oeffnen(datei(">>Turnier>>\r\n" + f.zeilen + "<<Turnier<<\r\n"), *t);
+        EXPECT_EQ(t->Version, 400);
+        EXPECT_EQ(t->IntPar[9], f.zoom_x) << f.zeilen;
+        EXPECT_EQ(t->IntPar[10], f.zoom_y) << f.zeilen;
+        EXPECT_LT(t->IntPar[19], 0) << f.zeilen;
+        for (int i = 0; i < 20; ++i) {
+            const int soll = i < static_cast<int>(f.prioritaeten.size()) ? f.prioritaeten[i] : -1;
+            EXPECT_EQ(t->IntPar[20 + i], soll) << f.zeilen << " priority " << i;
+        }
+    }
+}
+
+TEST(Turnierdatei, SchluesselZeilen)
+{
+    auto t = std::make_unique<Turnier>();
+    const std::string s = ">>Turnier>>\r\n"
+                          "   Akt.Runde = 7abc\r\n"
+                          "Fenstermodus=   6\r\n"
+                          "      akt.runde = 9\r\n"
+                          "      Verl\xE4ngern = 2\r\n"
+                          "      Doppelrundig = Ja\r\n"
+                          "      MitRL = j\r\n"
+                          "      FeldwechselVermeiden = 1\r\n"
+                          "      Turniername =  Cup = Pokal  \r\n"
+                          "      IntPar4294967296 = 5\r\n"
+                          "      IntPar300 = 5\r\n"
+                          "      IntPar299 = 5\r\n"
+                          "      AnzGewichte = 3\r\n"
+                          "      Gewicht0 = 3\r\n"
+                          "ohne Gleichheitszeichen\r\n"
+                          "<<Turnier<<\r\n";
+    oeffnen(datei(s), *t);
+    EXPECT_EQ(t->Akt_Runde, 7);
+    EXPECT_EQ(t->Fenstermodus, 6);
+    EXPECT_EQ(t->Verlaengern, 2);
+    EXPECT_EQ(t->Doppelrundig, 1);
+    EXPECT_EQ(t->MitRL, 0);
+    EXPECT_EQ(t->FeldwechselVermeiden, 0);
+    EXPECT_EQ(text_von(t->Turniername), "Cup = Pokal");
+    EXPECT_EQ(t->IntPar[299], 5);
+    auto frisch = std::make_unique<Turnier>();
+    for (int i = 0; i < 299; ++i) EXPECT_EQ(t->IntPar[i], frisch->IntPar[i]) << i;
+}
+
+TEST(Turnierdatei, KopfWirdGetragenUndNichtGeprueft)
+{
+    auto t = golden_turnier();
+    Dateikopf kopf;
+    for (unsigned i = 0; i < 8; ++i) kopf.bytes[i] = static_cast<unsigned char>(0xF8 + i);
+    const std::string bytes = turnierdatei_schreiben(*t, kopf);
+    EXPECT_EQ(bytes.substr(0, 8), "\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF");
+    EXPECT_EQ(bytes.substr(8, 13), ">>Turnier>>\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - 13), "<<Turnier<<\r\n");
+
+    auto gelesen = std::make_unique<Turnier>();
+    Dateikopf neu;
+    EXPECT_EQ(turnierdatei_lesen(bytes, *gelesen, neu).fehler, KEIN_FEHLER);
+    EXPECT_EQ(neu, kopf);
+
+    // A reused buffer is replaced, not appended to.
+    std::string puffer = "alter Inhalt";
+    turnierdatei_schreiben(*t, kopf, puffer);
+    EXPECT_EQ(puffer, bytes);
+}
+
+TEST(Turnierdatei, ZuKurzOderAbgeschnitten)
+{
+    auto t = golden_turnier();
+    const std::string golden = datei_lesen(GOLDEN);
+
+    // Fewer than eight bytes: nothing is read, the record stays.
+    for (std::size_t n : {0u, 1u, 7u}) {
+        Dateikopf kopf;
+        kopf.bytes.fill(9);
+        const Ladeergebnis erg = turnierdatei_lesen(golden.substr(0, n), *t, kopf);
+        EXPECT_EQ(erg.fehler, txt::DATEI_ZU_KURZ);
+        EXPECT_EQ(kopf.bytes[0], 9);
+        EXPECT_EQ(t->AnzTeams, 4);
+    }
+    EXPECT_FALSE(lade_text(txt::DATEI_ZU_KURZ).empty());
+    EXPECT_FALSE(lade_text(txt::DATEI_UNVOLLSTAENDIG).empty());
+
+    // Eight zero bytes open as an empty tournament, cut off before its end.
+    Ladeergebnis erg = oeffnen(std::string(8, '\0'), *t);
+    EXPECT_EQ(erg.fehler, KEIN_FEHLER);
+    EXPECT_TRUE(erg.unvollstaendig);
+    auto frisch = std::make_unique<Turnier>();
+    frisch->AnzFelder = 0;  // no court sections
+    EXPECT_TRUE(*t == *frisch);
+
+    // Cut inside a round: the counts are those of the sections begun.
+    const auto schnitt = golden.find(">>RuEint>>", golden.find(">>Runde>>") + 1);
+    erg = oeffnen(golden.substr(0, schnitt + 40), *t);
+    EXPECT_TRUE(erg.unvollstaendig);
+    EXPECT_EQ(t->AnzTeams, 4);
+    EXPECT_EQ(t->AnzRunden, 1);
+    EXPECT_EQ(t->runden[0].Anzahl_Gruppen, 1);
+
+    // An unterminated team section takes the closing line as one of its own.
+    erg = oeffnen(datei(">>Turnier>>\r\n>>Team>>\r\n      Name = A\r\n<<Turnier<<\r\n"), *t);
+    EXPECT_TRUE(erg.unvollstaendig);
+    EXPECT_EQ(t->AnzTeams, 1);
+
+    // Only the very last line missing; and the whole file with LF only.
+    erg = oeffnen(golden.substr(0, golden.size() - 13), *t);
+    EXPECT_TRUE(erg.unvollstaendig);
+    std::string nur_lf;
+    for (char c : golden)
+        if (c != '\r') nur_lf += c;
+    erg = oeffnen(nur_lf, *t);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_TRUE(*t == *golden_turnier());
+}

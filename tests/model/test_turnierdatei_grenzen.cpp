@@ -1,0 +1,228 @@
+// Damaged and hostile tournament files, and the round-end backup.
+
+#include "model/fixtext.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "model/turnierdatei.h"
+#include "support/temp_verzeichnis.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Ladeergebnis oeffnen(const std::string& zeilen, Turnier& t)
+{
+    Dateikopf kopf;
+    return turnierdatei_lesen(std::string(8, '\0') + zeilen, t, kopf);
+}
+
+std::string zelle(int a, int b)
+{
+    return ">>RuEint>>\r\n            RTI0 = " + std::to_string(a) + "\r\n            RTI1 = " + std::to_string(b) +
+           "\r\n<<RuEint<<\r\n";
+}
+
+// Saving what was read and reading it again must give the same bytes: the
+// writer never produces what the reader takes differently.
+void stabil_beim_speichern(const Turnier& t)
+{
+    const std::string eins = turnierdatei_schreiben(t, Dateikopf{});
+    auto zwei = std::make_unique<Turnier>();
+    Dateikopf kopf;
+    const Ladeergebnis erg = turnierdatei_lesen(eins, *zwei, kopf);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_EQ(turnierdatei_schreiben(*zwei, kopf), eins);
+}
+
+} // namespace
+
+TEST(TurnierdateiGrenzen, GruppenUeberDerKapazitaet)
+{
+    auto t = std::make_unique<Turnier>();
+    std::string s = ">>Turnier>>\r\n>>Feld>>\r\n<<Feld<<\r\n>>Runde>>\r\n      Anzahl Gruppen = 176\r\n";
+    for (int i = 0; i < 177; ++i) s += ">>Gruppe>>\r\n      Level = " + std::to_string(i) + "\r\n<<Gruppe<<\r\n";
+    s += "<<Runde<<\r\n<<Turnier<<\r\n";
+    EXPECT_FALSE(oeffnen(s, *t).unvollstaendig);
+    EXPECT_EQ(t->runden[0].Anzahl_Gruppen, 176);
+    EXPECT_EQ(t->runden[0].Gruppen[175].Level, 175);
+    stabil_beim_speichern(*t);
+}
+
+TEST(TurnierdateiGrenzen, ZaehlerAusserhalbDesRastersWerdenBegrenzt)
+{
+    struct Fall {
+        const char* name;
+        int felder;
+        int termine;
+        int gruppengroesse;
+    } faelle[] = {{"keine Felder", 0, 2, 3}, {"99 Felder", 99, 2, 3}, {"500 Termine", 2, 500, 99}};
+    for (const auto& f : faelle) {
+        auto t = std::make_unique<Turnier>();
+        std::string s = ">>Turnier>>\r\n      AnzFelder = " + std::to_string(f.felder) + "\r\n";
+        s += ">>Runde>>\r\n      Anzahl Gruppen = 1\r\n      Zeitlich unterschiedliche Spiele pro Runde = " +
+             std::to_string(f.termine) + "\r\n";
+        s += ">>Gruppe>>\r\n      Anzahl Teams in Gruppe = " + std::to_string(f.gruppengroesse) + "\r\n";
+        for (int i = 0; i < 40; ++i) s += "      Teamindex" + std::to_string(i) + " = " + std::to_string(i) + "\r\n";
+        s += "<<Gruppe<<\r\n";
+        for (int i = 0; i < 120; ++i) s += zelle(i, i + 1);
+        s += "<<Runde<<\r\n";
+        for (int i = 0; i < 60; ++i) s += ">>Feld>>\r\n<<Feld<<\r\n";
+        s += "<<Turnier<<\r\n";
+        EXPECT_FALSE(oeffnen(s, *t).unvollstaendig) << f.name;
+        const Runde& r = t->runden[0];
+        EXPECT_LE(r.Zeitlich_unterschiedliche_Spiele_pro_Runde, 200) << f.name;
+        EXPECT_LE(r.Gruppen[0].Anzahl_Teams_in_Gruppe, 35) << f.name;
+        EXPECT_EQ(t->AnzFelder, 50) << f.name;
+        stabil_beim_speichern(*t);
+    }
+}
+
+TEST(TurnierdateiGrenzen, LangeTexteKommenGanzUndKoennenKeinenSchluesselEinschleusen)
+{
+    auto t = std::make_unique<Turnier>();
+    const std::string lang(300, 'L');
+    std::string name(260, 'N');
+    name.replace(name.size() - 13, 13, "Akt.Runde = 7");
+    std::string formal(1020, '3');
+    formal.front() = '[';
+    formal.back() = ']';
+    std::string s = ">>Turnier>>\r\n      Akt.Runde = 1\r\n";
+    s += ">>Team>>\r\n      Name = " + name + "\r\n      NameLang = " + lang + "\r\n<<Team<<\r\n";
+    s += ">>Turniersystem>>\r\n      Formal = " + formal + "\r\n<<Turniersystem<<\r\n";
+    s += "      Turniername = " + name + "\r\n<<Turnier<<\r\n";
+    EXPECT_FALSE(oeffnen(s, *t).unvollstaendig);
+    EXPECT_EQ(t->Akt_Runde, 1);
+    EXPECT_EQ(t->teams[0].get_name(), name.substr(0, 40));
+    EXPECT_EQ(t->teams[0].get_name_lang(), lang.substr(0, 255));
+    EXPECT_EQ(text_von(t->Turniername), name.substr(0, 255));
+    EXPECT_EQ(text_von(t->turniersystem.Formal), formal);
+
+    // And a long text goes out whole.
+    const std::string bytes = turnierdatei_schreiben(*t, Dateikopf{});
+    // (unindented: the indented line would reach 1024 characters)
+    EXPECT_NE(bytes.find("\r\nFormal = " + formal + "\r\n"), std::string::npos);
+    stabil_beim_speichern(*t);
+}
+
+TEST(TurnierdateiGrenzen, DruckparameterAmEndeDerEingabeUndDreizehnteRunde)
+{
+    // The input ends at every depth of the print section: the readers stop.
+    for (const char* rest : {">>>Druckparameter>>>\r\n      DP_FormTyp = 1\r\n",
+                             ">>>Druckparameter>>>\r\n>>>print_params>>>\r\n",
+                             ">>>Druckparameter>>>\r\n>>>print_params>>>\r\n>>>print_params_runde>>>\r\n"
+                             "            Flags = 2"}) {
+        auto t = std::make_unique<Turnier>();
+        const Ladeergebnis erg = oeffnen(std::string(">>Turnier>>\r\n") + rest, *t);
+        EXPECT_TRUE(erg.unvollstaendig) << rest;
+    }
+
+    // A thirteenth round section of the print choices is skipped whole: its
+    // "Flags" are not the global print flags.
+    auto t = std::make_unique<Turnier>();
+    std::string s = ">>Turnier>>\r\n>>>Druckparameter>>>\r\n>>>print_params>>>\r\n         Flags = 6\r\n";
+    for (int i = 0; i < 13; ++i)
+        s += ">>>print_params_runde>>>\r\n            Flags = " + std::to_string(100 + i) +
+             "\r\n<<<print_params_runde<<<\r\n";
+    s += "<<<print_params<<<\r\n<<<Druckparameter<<<\r\n<<Turnier<<\r\n";
+    EXPECT_FALSE(oeffnen(s, *t).unvollstaendig);
+    EXPECT_EQ(t->druckparameter.Flags, 6);
+    EXPECT_EQ(t->druckparameter.runden[11].Flags, 111);
+}
+
+// ------------------------------------------------------------------ round-end backup
+
+TEST(Sicherungskopie, NameUndInhalt)
+{
+    TempVerzeichnis tmp;
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Cup");
+    t->AnzTeams = 1;
+    t->teams[0].set_name("Team A");
+    t->AnzFelder = 1;
+
+    std::string name;
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_ERSTELLT);
+    EXPECT_EQ(name, "Cup_rd_1.qel");
+    const std::string bytes = datei_lesen(tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(bytes, turnierdatei_schreiben(*t, Dateikopf{}).substr(8));  // the section alone
+    EXPECT_EQ(meldungstext(txt::SICHERUNG_ERSTELLT, name.c_str()),
+              "Vor dem Rundenende wurde eine Sicherheitskopie des Turniers erstellt und als 'Cup_rd_1.qel' abgespeichert.");
+
+    // Opened as a tournament file: the start of its first line becomes the
+    // head, the rest of that line is ignored, the tournament is whole.
+    auto gelesen = std::make_unique<Turnier>();
+    Dateikopf kopf;
+    const Ladeergebnis erg = turnierdatei_lesen(bytes, *gelesen, kopf);
+    EXPECT_EQ(erg.fehler, KEIN_FEHLER);
+    EXPECT_FALSE(erg.unvollstaendig);
+    EXPECT_EQ(std::string(kopf.bytes.begin(), kopf.bytes.end()), ">>Turnie");
+    EXPECT_TRUE(*gelesen == *t);
+    EXPECT_EQ(turnierdatei_schreiben(*gelesen, kopf).substr(0, 8), ">>Turnie");
+
+    // An empty folder is the current directory; the round counts on.
+    t->Akt_Runde = 4;
+    EXPECT_EQ(t->sicherungskopie_schreiben("", name), txt::SICHERUNG_ERSTELLT);
+    EXPECT_TRUE(fs::exists("Cup_rd_5.qel"));
+}
+
+TEST(Sicherungskopie, NameIstEinSichererBestandteil)
+{
+    auto t = std::make_unique<Turnier>();
+    struct Fall {
+        const char* turniername;
+        const char* name;
+    } faelle[] = {
+        {"../../etc/passwd", ".._.._etc_passwd_rd_1.qel"},
+        {"a\\b\tc\x01\x7F" "d", "a_b_c__d_rd_1.qel"},
+        {"K\xF6ln \x80", "K\xF6ln \x80_rd_1.qel"},
+        {"", "_rd_1.qel"},
+    };
+    for (const auto& f : faelle) {
+        text_kopieren(t->Turniername, f.turniername);
+        EXPECT_EQ(sicherungskopie_name(*t), f.name);
+    }
+    t->Akt_Runde = 2147483647;
+    EXPECT_EQ(sicherungskopie_name(*t), "_rd_2147483648.qel");
+
+    // 255 euro signs take three bytes each on disk: the name is shortened.
+    t->Akt_Runde = 0;
+    text_kopieren(t->Turniername, std::string(255, '\x80'));
+    const std::string name = sicherungskopie_name(*t);
+    EXPECT_EQ(name, std::string(82, '\x80') + "_rd_1.qel");  // 82 * 3 + 9 = 255 bytes
+
+    // The name on disk is UTF-8 and stays in the folder given.
+    TempVerzeichnis tmp;
+    text_kopieren(t->Turniername, "Sommer/K\xF6ln");
+    std::string geschrieben;
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), geschrieben), txt::SICHERUNG_ERSTELLT);
+    EXPECT_TRUE(fs::exists(tmp / "Sommer_K\xC3\xB6ln_rd_1.qel"));
+    text_kopieren(t->Turniername, std::string(255, '\x80'));
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), geschrieben), txt::SICHERUNG_ERSTELLT);
+}
+
+TEST(Sicherungskopie, FehlerWerdenGemeldet)
+{
+    TempVerzeichnis tmp;
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Cup");
+    std::string name;
+    // A folder that does not exist, and a folder where the file should go.
+    EXPECT_EQ(t->sicherungskopie_schreiben((tmp / "fehlt").string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    fs::create_directory(tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    // A full disk: the file opens, the data never arrive.
+    EXPECT_EQ(sicherungskopie_in_datei(*t, "/dev/full"), txt::SICHERUNG_NICHT_GEOEFFNET);
+    fs::remove(tmp / "Cup_rd_1.qel");
+    fs::create_symlink("/dev/full", tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    EXPECT_EQ(meldungstext(txt::SICHERUNG_NICHT_GEOEFFNET, name.c_str()),
+              "Die Sicherungskopie am Rundenende konnte nicht erzeugt werden, weil die Datei 'Cup_rd_1.qel' nicht "
+              "ge\xF6"
+              "ffnet werden konnte.");
+}
