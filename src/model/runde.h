@@ -40,6 +40,9 @@ struct Runde {
     int anz_gruppen() const;
     // Time slots in use, bounded to the capacity.
     int anz_termine() const;
+    // Groups with more than one team; max_groesse := the largest group size
+    // (-1 when the round has no group). (runde_spielgruppen.cpp)
+    int get_anz_spielgruppen(int& max_groesse) const;
 
     // The ">>Runde>>" section; the tournament supplies the courts in use.
     void schreiben(const Turnier& t, Archiv& ar) const;

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 class Archiv;
+struct Turnier;
 
 // The kind of a tournament (Turniersystem::Modus). Every value other than 2, 3
 // and 4 runs as a standard tournament, so a damaged file still opens.
@@ -87,6 +88,13 @@ struct TsUebersicht {
     bool operator==(const TsUebersicht&) const = default;
 };
 
+// Court sizes of one pair-tournament round: at most one court per two teams.
+using KotbFeldgroessen = std::array<int, MAX_TEAMS / 2>;
+
+// The non-negative solution of a*x + b*y = c with x as large as possible;
+// x = y = 0 when there is none or when a or b is not positive.
+void felder_aufteilen(int a, int b, int c, int& x, int& y);
+
 // One tournament system: the kind, the mode notation, a description and what
 // the catalogue learned when it tried the system. Copied byte for byte:
 // choosing a system copies a list entry over the tournament's system.
@@ -119,6 +127,15 @@ struct Turniersystem {
     void lesen(Archiv& ar);
     // One key and value of the section; unknown keys are ignored.
     void zeile_lesen(std::string_view key, std::string_view wert);
+
+    // ---- courts of a pair-tournament round, games of a Swiss round (kotb_felder.cpp)
+    // The court sizes of one pair-tournament round for anz_teams teams: courts
+    // of 4 first, then of 6 (courts of 2 for one person per side); anzahl 0
+    // when the teams cannot be split.
+    static void kotb_felder_verteilen(const Turnier& t, KotbFeldgroessen& groessen, int anz_teams, int& anzahl);
+    static int kotb_anz_felder(const Turnier& t, int anz_teams);
+    // anz_teams / 2: an odd team sits out.
+    static int schweizer_spiele_pro_runde(const Turnier& t, int anz_teams);
 
     bool operator==(const Turniersystem&) const = default;
 };
