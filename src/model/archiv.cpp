@@ -59,6 +59,16 @@ long long zahl_weit(std::string_view s)
     return neg ? -v : v;
 }
 
+// The key equals the name. Most keys a reader is offered belong to another
+// reader: comparing as the name goes, the first differing character ends it.
+bool key_ist(std::string_view key, const char* name)
+{
+    std::size_t i = 0;
+    for (; name[i] != '\0'; ++i)
+        if (i >= key.size() || key[i] != name[i]) return false;
+    return i == key.size();
+}
+
 int int_saettigen(long long v)
 {
     if (v > INT_MAX) return INT_MAX;
@@ -313,7 +323,7 @@ int key_value_trennen(std::string_view zeile, std::string& key, std::string& wer
 
 void lies_int(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden)
 {
-    if (gefunden || key != name) return;
+    if (gefunden || !key_ist(key, name)) return;
     ziel = int_saettigen(zahl_weit(wert));
     gefunden = true;
 }
@@ -321,7 +331,7 @@ void lies_int(std::string_view wert, std::string_view key, const char* name, int
 void lies_flags(std::string_view wert, std::string_view key, const char* name, std::uint32_t& ziel,
                 bool& gefunden)
 {
-    if (gefunden || key != name) return;
+    if (gefunden || !key_ist(key, name)) return;
     // Written as signed numbers; a negative one stands for the same bits.
     long long v = zahl_weit(wert);
     if (v < INT_MIN) v = INT_MIN;
@@ -331,7 +341,7 @@ void lies_flags(std::string_view wert, std::string_view key, const char* name, s
 
 void lies_jn(std::string_view wert, std::string_view key, const char* name, int& ziel, bool& gefunden)
 {
-    if (gefunden || key != name) return;
+    if (gefunden || !key_ist(key, name)) return;
     ziel = (!wert.empty() && wert[0] == 'J') ? 1 : 0;
     gefunden = true;
 }
@@ -339,21 +349,24 @@ void lies_jn(std::string_view wert, std::string_view key, const char* name, int&
 void lies_string(std::string_view wert, std::string_view key, const char* name, char* ziel,
                  std::size_t kapazitaet, bool& gefunden)
 {
-    if (gefunden || key != name || !ziel) return;
+    if (gefunden || !ziel || !key_ist(key, name)) return;
     text_kopieren(ziel, kapazitaet, wert);
     gefunden = true;
 }
 
 int array_index(std::string_view key, const char* name)
 {
-    std::size_t ziffern_ab = key.size();
-    while (ziffern_ab > 0 && ascii::ist_ziffer(key[ziffern_ab - 1])) --ziffern_ab;
-    if (ziffern_ab == key.size() || ziffern_ab == 0) return -1;
-    if (key.substr(0, ziffern_ab) != name) return -1;
+    // The name, then nothing but digits. (A name that ended in a digit could
+    // never be the part before the key's trailing run of digits.)
+    std::size_t i = 0;
+    for (; name[i] != '\0'; ++i)
+        if (i >= key.size() || key[i] != name[i]) return -1;
+    if (i == 0 || i == key.size() || ascii::ist_ziffer(name[i - 1])) return -1;
     long long index = 0;
-    for (std::size_t i = ziffern_ab; i < key.size(); ++i) {
+    for (; i < key.size(); ++i) {
+        if (!ascii::ist_ziffer(key[i])) return -1;
         index = index * 10 + (key[i] - '0');
-        if (index > INT_MAX) return INT_MAX;
+        if (index > INT_MAX) index = INT_MAX;
     }
     return static_cast<int>(index);
 }
