@@ -11,6 +11,11 @@
 class Archiv;
 struct Turnier;
 
+// The turn order of a round's groups: each group once per match day. At most
+// 176 groups x 35 match days; the buffer leaves room for twice that.
+inline constexpr int MAX_GRUPPENFOLGE = 12320;
+using Gruppenfolge = std::array<int, MAX_GRUPPENFOLGE>;
+
 // One round: its groups and its game grid of 200 time slots by 50 courts.
 // Only the first Anzahl_Gruppen groups, the first
 // Zeitlich_unterschiedliche_Spiele_pro_Runde slots and the tournament's
@@ -50,6 +55,11 @@ struct Runde {
     // input. The cells are placed with the tournament's AnzFelder.
     void lesen(const Turnier& t, Archiv& ar);
     void zeile_lesen(std::string_view key, std::string_view wert);
+
+    // ---- group schedule (schedule/gruppenfolge.cpp, schedule/gruppenrunde.cpp)
+    // The order in which the groups of this round (index runde of t) take
+    // their match days; anzahl 0 when no group has two teams.
+    void dhondt_gruppenfolge(int runde, const Turnier& t, Gruppenfolge& folge, int& anzahl) const;
 
     bool operator==(const Runde&) const = default;
 
