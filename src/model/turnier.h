@@ -196,6 +196,12 @@ struct Turnier {
     // Fills the summary of ts from this tournament's rounds; nothing for null.
     void ts_uebersicht_fuellen(Turniersystem* ts) const;
 
+    // ---- time plan (schedule/zeitplan.cpp)
+    // Start minute of every slot in use of rounds 0 .. AnzRunden - 1 and the
+    // day of each round's first slot, from the start, the intervals and the
+    // breaks; the delay is not added here. Always KEIN_FEHLER.
+    int zeitplan_berechnen();
+
     // ---- presentation
     // Window and page title: the tournament name.
     std::string get_titel() const;
