@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class Archiv;
 
@@ -45,6 +46,34 @@ inline constexpr int ANZ_SORTIERPRIORITAETEN = 20;
 
 // Step of the tournament-mode chart zoom, in percent.
 inline constexpr int ZOOM_SCHRITT = 8;
+
+struct tab_sort_params;
+struct team_rd_info;
+
+// Caller buffers of the encounter and court counts: [team value][team value]
+// and [team value][court]. About 124 KB and 35 KB: keep them off the stack.
+using Begegnungsmatrix = std::array<std::array<int, MAX_TEAMS>, MAX_TEAMS>;
+using Feldmatrix = std::array<std::array<int, MAX_FELDER>, MAX_TEAMS>;
+
+// A value column of a standings table.
+using Tabellenspalte = int;
+inline constexpr Tabellenspalte SPALTE_PLUSPUNKTE = 0;
+inline constexpr Tabellenspalte SPALTE_BUCHHOLZ = 1;
+inline constexpr Tabellenspalte SPALTE_SAETZE = 2;
+inline constexpr Tabellenspalte SPALTE_BAELLE = 3;
+inline constexpr Tabellenspalte SPALTE_PUNKTE = 4;  // plus : minus
+inline constexpr Tabellenspalte SPALTE_BALLDIFFERENZ = 5;
+inline constexpr int MAX_TABELLENSPALTEN = 6;
+using Tabellenspalten = std::array<Tabellenspalte, MAX_TABELLENSPALTEN>;
+
+// View modes (Turnier::Fenstermodus).
+inline constexpr int FENSTER_SPIELPLAN = 1;
+inline constexpr int FENSTER_TABELLEN = 2;
+inline constexpr int FENSTER_GRUPPENEINTEILUNG = 3;
+inline constexpr int FENSTER_SPIELERGEBNISSE = 4;
+inline constexpr int FENSTER_TURNIERMODUS = 6;
+inline constexpr int FENSTER_ENDSTAND = 8;
+inline constexpr int FENSTER_ERGEBNISSE_NACH_GRUPPEN = 11;
 
 // The whole tournament in one flat record of about 11.7 MB: no pointers, no
 // heap members, so a plain copy is a complete, independent tournament. Dialogs
@@ -207,6 +236,90 @@ struct Turnier {
     std::string get_titel() const;
     // The organiser's name; the record holds none, so it is empty.
     std::string get_veranstalter() const { return {}; }
+
+    // ---- counts, places, round states, encounters (turnier_abfragen.cpp)
+    // Games of the whole tournament, by its kind.
+    int get_anz_spiele() const;
+    // Minutes from the first start to the end of the last game; -1 when the
+    // slot length of round 0 is negative.
+    int get_turnierdauer() const;
+    // Average playing minutes per team (standard kind; 0 otherwise and without teams).
+    int get_spielzeit_pro_team() const;
+    // Places of the group; -1 for a bad round or group.
+    int get_gruppengroesse(int runde, int gruppe) const;
+    // The group of round 0 that holds the team index; -1 when none.
+    int get_gruppe_von_team(int team) const;
+    // Groups with more than one team among erste..letzte and the first of
+    // them (-1 none); -1 and -1 for a bad round or a negative first group.
+    int count_spielgruppen(int runde, int erste, int letzte, int& erste_spielgruppe) const;
+    // Index of the record among the tournament's rounds; -1 when it is none of them.
+    int get_rundenindex(const Runde* runde) const;
+    // Slot and court of the n-th game between places 0 and 1 of the group; -1 and -1 when none.
+    void find_gruppenspiel(int runde, int gruppe, int n, int& termin, int& feld) const;
+    // The n-th game of a round: its copy, slot, court and (knock-out) game
+    // index; every out -1 first, and nothing more when there is none.
+    void get_spiel_nr(int runde, int n, RuEint* spiel, bool freispiele_zaehlen, int& termin, int& feld,
+                      int& ko_index) const;
+    // First cell of the round that holds the value among its six team entries; all -1 when none.
+    void find_team_in_runde(int runde, int wert, int& feld, int& termin, int& eintrag) const;
+    bool runde_beenden_moeglich(int runde) const;
+    bool ergebniseingabe_moeglich() const;
+    bool endstand_verfuegbar() const;
+    bool has_kotb_vorab_geplante_runden() const;
+    bool is_kotb_runde_vorab_geplant(int runde) const;
+    int get_kotb_anz_vorab_geplante_runden() const;
+    bool feldwechsel_vermeiden_moeglich(int runde) const;
+    // Standard kind on more than one court (the tournament-wide test; the
+    // round's own two-hall test is another function).
+    bool zwei_hallen_moeglich() const;
+    // How often two team values met in one game (partners and opponents):
+    // games with a result, and every game of rounds up to bis_runde when it is 0 or more.
+    void begegnungen_zaehlen(Begegnungsmatrix& matrix, int bis_runde) const;
+    void begegnungen_zaehlen_fertig(Begegnungsmatrix& matrix) const;
+    // How often each team value played on each court, with the same choice of games.
+    void felder_zaehlen(Feldmatrix& matrix, int bis_runde) const;
+    // One team's duty in each time slot of the round.
+    void get_team_rd_info(int team, int runde, team_rd_info& info) const;
+    // Bye games among the knock-out game infos; 0 outside the double-out.
+    int get_anz_ko_freispiele() const;
+    // The knock-out game placed at slot and court; -1 when none or outside the double-out.
+    int find_spielinfo(int termin, int feld) const;
+
+    // ---- presentation and option queries (turnier_darstellung.cpp)
+    bool ergebnisse_nach_gruppen(int runde) const;
+    bool ergebnisse_mit_tabellen(int runde) const;
+    // Rows of one group in the group-by-group results; 0 when that layout does not apply.
+    int get_ergebniszeilen_gruppe(int runde, int gruppe) const;
+    // Standings tables side by side: 1 or 2.
+    int get_tabellen_pro_zeile(int runde) const;
+    void get_tabellenspalten(int runde, Tabellenspalten& arten, int& anzahl) const;
+    // Columns of the results list: 1 or 2.
+    int get_spalten_ergebnisliste(int runde) const;
+    // Every team name is shorter than 8 characters.
+    bool has_kurze_teamnamen() const;
+    // Columns and rows of the set scores in one result-matrix cell; rows may be 0.
+    static void get_satzraster(int gruppengroesse, int saetze, int& spalten, int& zeilen);
+    // A view mode the kind does not offer becomes the schedule.
+    void fenstermodus_pruefen();
+    // Pages down and across of the tournament-mode chart.
+    void get_seiten_turniermodus(int flag, int& runter, int& quer) const;
+    void get_seiten_turniermodus_layout(int& runter, int& quer) const { get_seiten_turniermodus(0, runter, quer); }
+    // One zoom step (kind 0..5: smaller x, y, both; larger x, y, both), then zoom_pruefen.
+    void zoom_aendern(int art);
+    // Appends "Alle Runden" and "Runde 1" .. "Runde n"; nothing for null.
+    void runden_combo_fuellen(std::vector<std::string>* liste) const;
+    bool has_individuelle_zeitplaene() const;
+    // Referees are shown in schedules and time plans.
+    bool get_sr_anzeigen() const;
+    std::string get_quittung_ort() const;
+    std::string get_quittung_datum() const;
+    std::string get_quittung_waehrung() const;
+    std::string get_quittung_startgeld() const;
+    std::string get_quittung_kaution() const;
+    // The stored priorities, each criterion at its first priority only; nothing for null.
+    void get_sortierparameter(tab_sort_params* p) const;
+    // Stores the settings' priorities as they are; nothing for null.
+    void set_sortierparameter(const tab_sort_params* p);
 
     // ---- tournament file (turnierdatei.cpp)
     // The ">>Turnier>>" section in the file's order, each part writing its own.
