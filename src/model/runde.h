@@ -49,6 +49,29 @@ struct Runde {
     // (-1 when the round has no group). (runde_spielgruppen.cpp)
     int get_anz_spielgruppen(int& max_groesse) const;
 
+    // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
+    // Games of the round: knock-out games without byes; counted game cells in
+    // the Swiss kind and the pair tournament; else the round robins of the
+    // groups, doubled for one group whose grid holds more games than that.
+    int get_anz_spiele(const Turnier& t) const;
+    // The cell, or nullptr outside 0..199 / 0..49.
+    RuEint* get_rueint(int termin, int feld);
+    const RuEint* get_rueint(int termin, int feld) const;
+    // The k-th group (from 0) with more than one team at or after erste_gruppe; -1 none.
+    int find_spielgruppe(int erste_gruppe, int k) const;
+    // 1 when the position plays (first two team entries) on one of the first
+    // felder courts of the slot.
+    int spielt_im_termin(int position, int felder, int termin) const;
+    // Exchanges the whole cells of two slots on all 50 courts.
+    void termine_tauschen(int a, int b);
+    // Per slot in use: games onto the free courts to their left, order kept.
+    void spiele_nach_links_schieben(const Turnier& t);
+    // Per slot in use: games before empty cells, by group, position sum,
+    // smaller position, referee; at most 1000 exchanges per slot.
+    void spiele_im_termin_sortieren(const Turnier& t);
+    // Stable: by the knock-out game placed at each cell's own slot and court.
+    static void spielliste_nach_ko_index_sortieren(const Turnier& t, RuEint* liste, int anzahl);
+
     // The ">>Runde>>" section; the tournament supplies the courts in use.
     void schreiben(const Turnier& t, Archiv& ar) const;
     // Called after ">>Runde>>"; reads up to "<<Runde<<" or the end of the
