@@ -1,0 +1,21 @@
+#include "app/ansicht.h"
+
+#include "app/dokument.h"
+
+CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern) : QWidget(eltern), dokument_(dokument)
+{
+    setObjectName(QStringLiteral("CTamberView"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    dokument_->view_hinzufuegen(this);
+}
+
+CTamberView::~CTamberView() { dokument_->view_entfernen(this); }
+
+Turnier* CTamberView::get_turnier() const { return dokument_->get_turnier(); }
+
+bool CTamberView::befehl_status(int, Befehlsstatus&) { return false; }
+
+void CTamberView::befehl_ausfuehren(int) {}

@@ -1,0 +1,319 @@
+#include "app/anwendung.h"
+
+#include "app/ansicht.h"
+#include "app/dokument.h"
+#include "app/einstellungsordner.h"
+#include "app/hauptfenster.h"
+#include "app/info_dlg.h"
+#include "app/kindfenster.h"
+#include "app/qt_text.h"
+#include "dialogs/dialogdienste.h"
+#include "model/programmstart.h"
+#include "model/texte.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSettings>
+
+#include <algorithm>
+#include <new>
+
+namespace {
+const QString SCHLUESSEL_LETZTE_DATEIEN = QStringLiteral("LetzteDateien");
+
+QString pfad_normal(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
+} // namespace
+
+CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen) : einstellungen_(std::move(einstellungen))
+{
+    programmstart(einstellungsordner());
+    if (!einstellungen_) einstellungen_ = std::make_unique<QSettings>();
+}
+
+CTamberApp::~CTamberApp()
+{
+    // The windows go first: their views still tell their documents.
+    for (auto& d : dokumente_) d->disconnect(this);
+    hauptfenster_.reset();
+    dokumente_.clear();
+}
+
+bool CTamberApp::InitInstance(const QStringList& argumente)
+{
+    try {
+        hauptfenster_ = std::make_unique<CMainFrame>();
+    } catch (const std::bad_alloc&) {
+        meldung_mit_parametern(txt::KEIN_SPEICHER_HAUPTFENSTER);
+        return false;
+    }
+    CMainFrame* f = hauptfenster_.get();
+    f->befehl_gewaehlt = [this](int id) { befehl(id); };
+    f->befehl_abfragen = [this](int id) { return befehl_zustand(id); };
+    f->aktualisieren_anfordern = [this] { zustand_aktualisieren(); };
+    f->datei_abgelegt = [this](const QString& pfad) {
+        datei_oeffnen(pfad);
+        zustand_aktualisieren();
+    };
+    f->schliessen_erlaubt = [this] { return alle_schliessen(); };
+    zustand_aktualisieren();
+
+    // The command line names at most a file to open; options (printing)
+    // are not handled here.
+    for (const QString& a : argumente) {
+        if (a.startsWith(QLatin1Char('-'))) continue;
+        if (!datei_oeffnen(a)) return false;
+        break;
+    }
+    f->showMaximized();
+    zustand_aktualisieren();
+    return true;
+}
+
+// ------------------------------------------------------------------ commands
+
+std::vector<Befehlsziel*> CTamberApp::befehlskette() const
+{
+    std::vector<Befehlsziel*> kette;
+    if (hauptfenster_) {
+        if (auto* fenster = qobject_cast<CChildFrame*>(hauptfenster_->mdi()->currentSubWindow())) {
+            kette.push_back(fenster->view());
+            kette.push_back(fenster->dokument());
+        }
+        kette.push_back(hauptfenster_.get());
+    }
+    kette.push_back(const_cast<CTamberApp*>(this));
+    return kette;
+}
+
+Befehlsstatus CTamberApp::befehl_zustand(int id)
+{
+    for (Befehlsziel* z : befehlskette()) {
+        Befehlsstatus st;
+        if (z->befehl_status(id, st)) return st;
+    }
+    return {};
+}
+
+void CTamberApp::befehl(int id)
+{
+    for (Befehlsziel* z : befehlskette()) {
+        Befehlsstatus st;
+        if (!z->befehl_status(id, st)) continue;
+        if (st.aktiv) z->befehl_ausfuehren(id);
+        break;
+    }
+    zustand_aktualisieren();
+}
+
+void CTamberApp::zustand_aktualisieren()
+{
+    if (!hauptfenster_) return;
+    hauptfenster_->letzte_dateien_zeigen(letzte_dateien());
+    CTamberDoc* d = aktives_dokument();
+    hauptfenster_->zustand_aktualisieren(d ? d->GetTitle() : QString());
+}
+
+bool CTamberApp::befehl_status(int id, Befehlsstatus& st)
+{
+    const bool dokument = aktives_dokument() != nullptr;
+    if (id >= cmd::LETZTE_DATEI_1 && id < cmd::LETZTE_DATEI_1 + cmd::ANZ_LETZTE_DATEIEN) {
+        st = {id - cmd::LETZTE_DATEI_1 < letzte_dateien().size(), false};
+        return true;
+    }
+    switch (id) {
+    case cmd::DATEI_NEU:
+    case cmd::DATEI_OEFFNEN:
+    case cmd::BEENDEN:
+    case cmd::INFO:
+        st = {true, false};
+        return true;
+    case cmd::DATEI_SCHLIESSEN:
+    case cmd::NEUES_FENSTER:
+        st = {dokument, false};
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTamberApp::befehl_ausfuehren(int id)
+{
+    if (id >= cmd::LETZTE_DATEI_1 && id < cmd::LETZTE_DATEI_1 + cmd::ANZ_LETZTE_DATEIEN) {
+        letzte_datei_oeffnen(id - cmd::LETZTE_DATEI_1);
+        return;
+    }
+    switch (id) {
+    case cmd::DATEI_NEU: datei_neu(); break;
+    case cmd::DATEI_OEFFNEN: datei_oeffnen_fragen(); break;
+    case cmd::DATEI_SCHLIESSEN: dokument_schliessen(aktives_dokument()); break;
+    case cmd::NEUES_FENSTER:
+        if (CTamberDoc* d = aktives_dokument()) fenster_anlegen(d);
+        break;
+    case cmd::BEENDEN: hauptfenster_->close(); break;
+    case cmd::INFO: {
+        CAboutDlg dlg(hauptfenster_.get());
+        dlg.exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+// ------------------------------------------------------------------ documents
+
+CTamberDoc* CTamberApp::aktives_dokument() const
+{
+    if (!hauptfenster_) return nullptr;
+    auto* fenster = qobject_cast<CChildFrame*>(hauptfenster_->mdi()->currentSubWindow());
+    return fenster ? fenster->dokument() : nullptr;
+}
+
+CTamberDoc* CTamberApp::datei_neu()
+{
+    auto d = std::make_unique<CTamberDoc>();
+    if (!d->OnNewDocument(hauptfenster_.get())) return nullptr;
+    CTamberDoc* roh = d.get();
+    dokument_aufnehmen(std::move(d));
+    return roh;
+}
+
+void CTamberApp::datei_oeffnen_fragen()
+{
+    const QString pfad = dialogdienste().datei_zum_oeffnen(
+        hauptfenster_.get(), aus_cp1252(lade_text(txt::TITEL_OEFFNEN)), turnierdatei_filter());
+    if (!pfad.isEmpty()) datei_oeffnen(pfad);
+}
+
+CTamberDoc* CTamberApp::datei_oeffnen(const QString& pfad)
+{
+    const QString voll = pfad_normal(pfad);
+    for (auto& d : dokumente_) {
+        if (d->GetPathName() != voll || d->views().empty()) continue;
+        if (auto* fenster = qobject_cast<QMdiSubWindow*>(d->views().front()->parentWidget()))
+            hauptfenster_->mdi()->setActiveSubWindow(fenster);
+        return d.get();
+    }
+    auto d = std::make_unique<CTamberDoc>();
+    if (!d->OnOpenDocument(voll)) return nullptr;
+    letzte_datei_eintragen(voll);
+    CTamberDoc* roh = d.get();
+    dokument_aufnehmen(std::move(d));
+    return roh;
+}
+
+void CTamberApp::dokument_aufnehmen(std::unique_ptr<CTamberDoc> d)
+{
+    CTamberDoc* roh = d.get();
+    dokumente_.push_back(std::move(d));
+    connect(roh, &CTamberDoc::geaendert, this, [this, roh] {
+        fenstertitel_setzen(roh);
+        zustand_aktualisieren();
+    });
+    connect(roh, &CTamberDoc::gespeichert, this, [this](const QString& pfad) { letzte_datei_eintragen(pfad); });
+    // The document goes once its last window has gone, outside the view's
+    // destructor that reported it.
+    QPointer<CTamberDoc> zeiger(roh);
+    connect(
+        roh, &CTamberDoc::letzte_ansicht_geschlossen, this,
+        [this, zeiger] {
+            if (zeiger) dokument_entfernen(zeiger);
+        },
+        Qt::QueuedConnection);
+    fenster_anlegen(roh);
+}
+
+CChildFrame* CTamberApp::fenster_anlegen(CTamberDoc* d)
+{
+    auto* fenster = new CChildFrame(d);
+    hauptfenster_->mdi()->addSubWindow(fenster);
+    fenster->showMaximized();
+    hauptfenster_->mdi()->setActiveSubWindow(fenster);
+    fenstertitel_setzen(d);
+    zustand_aktualisieren();
+    return fenster;
+}
+
+void CTamberApp::fenstertitel_setzen(CTamberDoc* d)
+{
+    const auto& views = d->views();
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        QString titel = d->GetTitle();
+        if (views.size() > 1) titel += QStringLiteral(":%1").arg(i + 1);
+        if (QWidget* fenster = views[i]->parentWidget()) fenster->setWindowTitle(titel);
+    }
+}
+
+bool CTamberApp::dokument_schliessen(CTamberDoc* d)
+{
+    if (!d) return true;
+    if (!d->SaveModified(hauptfenster_.get())) return false;
+    d->disconnect(this);
+    // Copies: each window's end changes the list of views.
+    const std::vector<CTamberView*> views = d->views();
+    for (CTamberView* v : views) delete v->parentWidget();
+    dokument_entfernen(d);
+    return true;
+}
+
+void CTamberApp::dokument_entfernen(CTamberDoc* d)
+{
+    const auto it = std::find_if(dokumente_.begin(), dokumente_.end(), [d](const auto& p) { return p.get() == d; });
+    if (it == dokumente_.end()) return;
+    (*it)->disconnect(this);
+    const std::vector<CTamberView*> views = (*it)->views();
+    for (CTamberView* v : views) delete v->parentWidget();
+    dokumente_.erase(it);
+    zustand_aktualisieren();
+}
+
+bool CTamberApp::alle_schliessen()
+{
+    for (auto& d : dokumente_)
+        if (!d->SaveModified(hauptfenster_.get())) return false;
+    while (!dokumente_.empty()) dokument_entfernen(dokumente_.back().get());
+    return true;
+}
+
+// ------------------------------------------------------------------ recent files
+
+QStringList CTamberApp::letzte_dateien() const
+{
+    QStringList l = einstellungen_->value(SCHLUESSEL_LETZTE_DATEIEN).toStringList();
+    l.removeAll(QString());
+    while (l.size() > cmd::ANZ_LETZTE_DATEIEN) l.removeLast();
+    return l;
+}
+
+void CTamberApp::letzte_datei_eintragen(const QString& pfad)
+{
+    QStringList l = letzte_dateien();
+    l.removeAll(pfad);
+    l.prepend(pfad);
+    while (l.size() > cmd::ANZ_LETZTE_DATEIEN) l.removeLast();
+    einstellungen_->setValue(SCHLUESSEL_LETZTE_DATEIEN, l);
+    einstellungen_->sync();
+}
+
+void CTamberApp::letzte_datei_streichen(const QString& pfad)
+{
+    QStringList l = letzte_dateien();
+    l.removeAll(pfad);
+    einstellungen_->setValue(SCHLUESSEL_LETZTE_DATEIEN, l);
+    einstellungen_->sync();
+}
+
+void CTamberApp::letzte_datei_oeffnen(int index)
+{
+    const QStringList l = letzte_dateien();
+    if (index < 0 || index >= l.size()) return;
+    const QString pfad = l[index];
+    if (!datei_oeffnen(pfad)) letzte_datei_streichen(pfad);
+}

@@ -1,0 +1,161 @@
+#include "app/befehle.h"
+
+#include "model/text_ids.h"
+
+namespace {
+
+QKeySequence taste(QKeyCombination k) { return QKeySequence(k); }
+
+Menuepunkt b(int id) { return Menuepunkt{id, nullptr, {}}; }
+Menuepunkt trenner() { return Menuepunkt{}; }
+Menuepunkt menue(const char* titel, std::vector<Menuepunkt> punkte) { return Menuepunkt{0, titel, std::move(punkte)}; }
+
+std::vector<Befehl> befehle_anlegen()
+{
+    using namespace cmd;
+    const auto strg = Qt::ControlModifier;
+    const auto umsch = Qt::ShiftModifier;
+    const auto alt = Qt::AltModifier;
+    std::vector<Befehl> v = {
+        {DATEI_NEU, "&Neu\tStrg+N", {taste(strg | Qt::Key_N)}, txt::PROMPT_DATEI_NEU, false},
+        {DATEI_OEFFNEN, "Ö&ffnen...\tStrg+O", {taste(strg | Qt::Key_O)}, txt::PROMPT_DATEI_OEFFNEN, false},
+        {DATEI_SCHLIESSEN, "&Schließen", {}, txt::PROMPT_DATEI_SCHLIESSEN, false},
+        {DATEI_SPEICHERN, "S&peichern\tStrg+S", {taste(strg | Qt::Key_S)}, txt::PROMPT_DATEI_SPEICHERN, false},
+        {DATEI_SPEICHERN_UNTER, "Speichern &unter...", {}, txt::PROMPT_DATEI_SPEICHERN_UNTER, false},
+        {32832, "Ergebnisse nach BeaVIS exportieren", {}, 0, false},
+        {32829, "Endstand nach BeaVIS exportieren", {}, 0, false},
+        {32809, "Exportieren als HTML-Datei", {}, txt::PROMPT_HTML_EXPORT, false},
+        {DRUCKEN, "&Drucken...\tStrg+P", {taste(strg | Qt::Key_P)}, txt::PROMPT_DRUCKEN, false},
+        {SEITENANSICHT, "Sei&tenansicht", {}, txt::PROMPT_SEITENANSICHT, false},
+        {DRUCKEREINRICHTUNG, "Drucker&einrichtung...", {}, txt::PROMPT_DRUCKEREINRICHTUNG, false},
+        {LETZTE_DATEI_1, "Letzte Datei", {}, txt::PROMPT_LETZTE_DATEI_1, false},
+        {LETZTE_DATEI_1 + 1, "", {}, txt::PROMPT_LETZTE_DATEI_2, false},
+        {LETZTE_DATEI_1 + 2, "", {}, txt::PROMPT_LETZTE_DATEI_3, false},
+        {LETZTE_DATEI_1 + 3, "", {}, txt::PROMPT_LETZTE_DATEI_4, false},
+        {BEENDEN, "&Beenden", {}, txt::PROMPT_BEENDEN, false},
+        {RUECKGAENGIG, "&Rückgängig\tStrg+Z", {taste(strg | Qt::Key_Z), taste(alt | Qt::Key_Backspace)},
+         txt::PROMPT_RUECKGAENGIG, false},
+        {AUSSCHNEIDEN, "&Ausschneiden\tStrg+X", {taste(strg | Qt::Key_X), taste(umsch | Qt::Key_Delete)},
+         txt::PROMPT_AUSSCHNEIDEN, false},
+        {KOPIEREN, "&Kopieren\tStrg+C", {taste(strg | Qt::Key_C), taste(strg | Qt::Key_Insert)},
+         txt::PROMPT_KOPIEREN, false},
+        {EINFUEGEN, "E&infügen\tStrg+V", {taste(strg | Qt::Key_V), taste(umsch | Qt::Key_Insert)},
+         txt::PROMPT_EINFUEGEN, false},
+        {SYMBOLLEISTE, "&Symbolleiste", {}, txt::PROMPT_SYMBOLLEISTE, true},
+        {STATUSLEISTE, "S&tatusleiste", {}, txt::PROMPT_STATUSLEISTE, true},
+        {32815, "Spielplan (mehrspaltig, eine Spalte pro Feld)", {}, 0, true},
+        {32814, "Spielplan (einspaltig, eine Zeile pro Spiel)", {}, 0, true},
+        {32792, "Gruppeneinteilung", {}, 0, true},
+        {32776, "Tabellen", {}, 0, true},
+        {32796, "Spielergebnisse", {}, 0, true},
+        {32837, "Endstand", {}, 0, true},
+        {32803, "Turniermodus", {}, 0, true},
+        {32793, "Ergebniseingabe beginnen", {}, 0, false},
+        {32794, "Runde beenden", {}, 0, false},
+        {32786, "Turnier- und Teamnamen...", {}, 0, false},
+        {32787, "Turnierparameter...", {}, 0, false},
+        {32791, "Zeitplan/Spieldauer...", {}, 0, false},
+        {32795, "Spielwertung und Sortierreihenfolge...", {}, 0, false},
+        {32780, "Ausdruck/Layout...", {}, 0, false},
+        {32831, "Setzliste und Teamdaten...", {}, 0, false},
+        {VIEW_PROGRAMMEINSTELLUNGEN, "Programmeinstellungen...", {}, 0, false},
+        {PROGRAMMEINSTELLUNGEN, "Programmeinstellungen...", {}, 0, false},
+        {32816, "Spieltermine zeitlich verschieben...", {}, 0, false},
+        {32827, "Team(s) hinzufügen", {}, 0, false},
+        {32828, "Team(s) löschen", {}, 0, false},
+        {32842, "Zeitanzeige öffnen", {}, 0, false},
+        {NEUES_FENSTER, "Neues &Fenster", {}, txt::PROMPT_NEUES_FENSTER, false},
+        {UEBERLAPPEND, "Über&lappend", {}, txt::PROMPT_UEBERLAPPEND, false},
+        {NEBENEINANDER, "&Nebeneinander", {}, txt::PROMPT_NEBENEINANDER, false},
+        {SYMBOLE_ANORDNEN, "&Symbole anordnen", {}, txt::PROMPT_SYMBOLE_ANORDNEN, false},
+        {INFO, "Inf&o über Quarnel...", {}, txt::PROMPT_INFO, false},
+        {HILFE_ALLGEMEIN, "Allgemein", {}, 0, false},
+        {HILFE_TURNIERPARAMETER, "Turnierparameterdialog", {}, 0, false},
+        {HILFE_DRUCKPARAMETER, "Druckparameterdialog", {}, 0, false},
+        {DOK_HILFE_ALLGEMEIN, "Allgemein", {}, 0, false},
+        {DOK_HILFE_TURNIERPARAMETER, "Turnierparameterdialog", {}, 0, false},
+        {DOK_HILFE_DRUCKPARAMETER, "Druckparameterdialog", {}, 0, false},
+    };
+    // The rounds 1..12.
+    static const char* const runden[] = {"Runde 1", "Runde 2", "Runde 3", "Runde 4",  "Runde 5",  "Runde 6",
+                                         "Runde 7", "Runde 8", "Runde 9", "Runde 10", "Runde 11", "Runde 12"};
+    static const int runden_ids[] = {32772, 32773, 32774, 32782, 32783, 32784,
+                                     32785, 32804, 32805, 32806, 32807, 32808};
+    for (int i = 0; i < 12; ++i) v.push_back({runden_ids[i], runden[i], {}, 0, true});
+    return v;
+}
+
+std::vector<Menuepunkt> letzte_dateien()
+{
+    std::vector<Menuepunkt> v;
+    for (int i = 0; i < cmd::ANZ_LETZTE_DATEIEN; ++i) v.push_back(b(cmd::LETZTE_DATEI_1 + i));
+    return v;
+}
+
+std::vector<Menuepunkt> mit(std::vector<Menuepunkt> v, const std::vector<Menuepunkt>& dazu)
+{
+    v.insert(v.end(), dazu.begin(), dazu.end());
+    return v;
+}
+
+} // namespace
+
+const std::vector<Befehl>& alle_befehle()
+{
+    static const std::vector<Befehl> v = befehle_anlegen();
+    return v;
+}
+
+const std::vector<Menuepunkt>& menue_128()
+{
+    using namespace cmd;
+    static const std::vector<Menuepunkt> m = {
+        menue("&Datei", mit(mit({b(DATEI_NEU), b(DATEI_OEFFNEN), trenner(), b(DRUCKEREINRICHTUNG), trenner()},
+                                letzte_dateien()),
+                            {trenner(), b(BEENDEN)})),
+        menue("&Ansicht", {b(SYMBOLLEISTE), b(STATUSLEISTE)}),
+        menue("Allgemeine Einstellungen", {b(PROGRAMMEINSTELLUNGEN)}),
+        menue("&?", {b(INFO), trenner(),
+                     menue("Hilfe", {b(HILFE_ALLGEMEIN), b(HILFE_TURNIERPARAMETER), b(HILFE_DRUCKPARAMETER)})}),
+    };
+    return m;
+}
+
+const std::vector<Menuepunkt>& menue_129()
+{
+    using namespace cmd;
+    std::vector<Menuepunkt> runde;
+    for (const Befehl& be : alle_befehle())
+        if (be.markierbar && std::string_view(be.text).starts_with("Runde ")) runde.push_back(b(be.id));
+    runde.push_back(trenner());
+    runde.push_back(b(32793));
+    runde.push_back(b(32794));
+    static const std::vector<Menuepunkt> m = {
+        menue("&Datei",
+              mit(mit({b(DATEI_NEU), b(DATEI_OEFFNEN), b(DATEI_SCHLIESSEN), b(DATEI_SPEICHERN),
+                       b(DATEI_SPEICHERN_UNTER), trenner(), b(32832), b(32829), b(32809), trenner(), b(DRUCKEN),
+                       b(SEITENANSICHT), b(DRUCKEREINRICHTUNG), trenner()},
+                      letzte_dateien()),
+                  {trenner(), b(BEENDEN)})),
+        menue("&Bearbeiten", {b(RUECKGAENGIG), trenner(), b(AUSSCHNEIDEN), b(KOPIEREN), b(EINFUEGEN)}),
+        menue("&Ansicht", {b(SYMBOLLEISTE), b(STATUSLEISTE)}),
+        menue("Anzeigen", {b(32815), b(32814), b(32792), b(32776), b(32796), b(32837), b(32803)}),
+        menue("Runde", runde),
+        menue("Einstellungen", {b(32786), b(32787), b(32791), b(32795), b(32780), trenner(), b(32831),
+                                b(VIEW_PROGRAMMEINSTELLUNGEN)}),
+        menue("Spezial", {b(32816), b(32827), b(32828), trenner(), b(32842)}),
+        menue("&Fenster", {b(NEUES_FENSTER), b(UEBERLAPPEND), b(NEBENEINANDER), b(SYMBOLE_ANORDNEN)}),
+        menue("&?", {b(INFO), trenner(),
+                     menue("Hilfe", {b(DOK_HILFE_ALLGEMEIN), b(DOK_HILFE_TURNIERPARAMETER),
+                                     b(DOK_HILFE_DRUCKPARAMETER)})}),
+    };
+    return m;
+}
+
+const std::vector<int>& symbolleiste_128()
+{
+    using namespace cmd;
+    static const std::vector<int> v = {DATEI_NEU, DATEI_OEFFNEN, DATEI_SPEICHERN, 0, AUSSCHNEIDEN,
+                                       KOPIEREN,  EINFUEGEN,     0,               DRUCKEN, INFO};
+    return v;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/befehle.h"
+#include "model/druckauftrag.h"
+#include "model/spielref.h"
+#include "model/turnierdatei.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CTamberView;
+class QWidget;
+struct Turnier;
+
+// The document of one tournament file: it owns the tournament from New or
+// Open until it is closed, its eight head bytes, its path, title and
+// modified mark, and it knows its views.
+class CTamberDoc : public QObject, public Befehlsziel {
+    Q_OBJECT
+public:
+    CTamberDoc();
+    ~CTamberDoc() override;
+
+    bool hat_turnier() const { return turnier_ != nullptr; }
+    Turnier* get_turnier() { return turnier_.get(); }
+    const Turnier* get_turnier() const { return turnier_.get(); }
+    const Dateikopf& dateikopf() const { return dateikopf_; }
+
+    // File/New: a fresh tournament through the creation dialogs; false when
+    // it was not created (the document is then dropped; nothing leaks).
+    bool OnNewDocument(QWidget* eltern);
+    // Reads the tournament file; false, with its message, when it cannot be
+    // read or is shorter than the head. A file that ends before its end
+    // marker opens with a warning. The document is not marked modified.
+    bool OnOpenDocument(const QString& pfad);
+    // Writes the file atomically: a failed save leaves any old file as it
+    // was, says so and keeps the document modified.
+    bool OnSaveDocument(const QString& pfad);
+    // Save to the document's path, or ask for one when it has none.
+    bool speichern(QWidget* eltern);
+    bool speichern_unter(QWidget* eltern);
+    // Before a modified document is dropped: Yes saves, No drops, Cancel (or
+    // a failed save) keeps it. true when it may be dropped.
+    bool SaveModified(QWidget* eltern);
+
+    void SetModifiedFlag(bool an = true);
+    bool IsModified() const { return geaendert_; }
+    void SetTitle(const QString& titel);
+    const QString& GetTitle() const { return titel_; }
+    const QString& GetPathName() const { return pfad_; }
+    void UpdateAllViews();
+
+    // The views on this document, in the order they were opened.
+    const std::vector<CTamberView*>& views() const { return views_; }
+    void view_hinzufuegen(CTamberView* v);
+    void view_entfernen(CTamberView* v);
+
+    // The document's commands: Save and Save As.
+    bool befehl_status(int id, Befehlsstatus& st) override;
+    void befehl_ausfuehren(int id) override;
+
+    SpielRef auswahl;           // the game the view's context menu was opened on
+    Druckauftrag druckauftrag;  // the one-game print request of that menu
+
+signals:
+    // Title, path or modified mark changed.
+    void geaendert();
+    // Saved under a path (for the recent files).
+    void gespeichert(const QString& pfad);
+    // Its last view went away.
+    void letzte_ansicht_geschlossen();
+
+private:
+    std::unique_ptr<Turnier> turnier_;
+    Dateikopf dateikopf_;
+    QString pfad_;
+    QString titel_;
+    bool geaendert_ = false;
+    std::vector<CTamberView*> views_;
+};
+
+// The file filter of tournament files.
+QString turnierdatei_filter();

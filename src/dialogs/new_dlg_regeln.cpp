@@ -1,0 +1,121 @@
+#include "dialogs/new_dlg_regeln.h"
+
+#include "dialogs/dlg_werte.h"
+#include "model/ascii.h"
+#include "model/fehler.h"
+#include "model/fixtext.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MIN_TEAMS = 3;
+constexpr int MIN_SPIELDAUER = 2;
+constexpr int EINSPALTIG_AB_FELDERN = 5;
+// Below this many persons a pair tournament has no system of its own.
+constexpr int KOTB_MIN_PERSONEN = 7;
+
+// The automatic choice and the schedule of a standard tournament. A failed
+// choice is reported as "no system for this count" or, for every other
+// reason, as "parameters too large"; the schedule's own result is not judged.
+int standard_aufbauen(Turnier& kopie)
+{
+    const int rc = neues_turnier::turniersystem_automatisch_waehlen(kopie);
+    if (rc == txt::FUNKTION_NICHT_FERTIG) return rc;  // the program cannot do it yet: say so
+    if (rc != KEIN_FEHLER) return rc == txt::KEIN_TURNIERMODUS ? txt::KEIN_TURNIERMODUS : txt::PARAMETER_ZU_GROSS;
+    const int plan = neues_turnier::spielplan_erzeugen(kopie);
+    if (plan == txt::FUNKTION_NICHT_FERTIG) return plan;
+    return KEIN_FEHLER;
+}
+
+} // namespace
+
+int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Turnier& kopie)
+{
+    // 1. Imported pairs fix the team count (a double-out takes it below).
+    if (kopie.MitRL != 0 && !kopie.is_double_out()) kopie.AnzTeams = import.anzahl;
+
+    // 2. Team count, also the one a names list left in the disabled edit.
+    if (kopie.MitRL == 0) {
+        const int teams = dlg_text_zu_int(felder.anz_teams);
+        if (teams < MIN_TEAMS || teams > MAX_TEAMS) return txt::ANZAHL_TEAMS_FALSCH;
+        kopie.AnzTeams = teams;
+    }
+
+    // 3. Courts.
+    const int felder_anz = dlg_text_zu_int(felder.anz_felder);
+    if (felder_anz < 1 || felder_anz > MAX_FELDER) return txt::ANZAHL_FELDER_FALSCH;
+    kopie.AnzFelder = felder_anz;
+
+    // 4. Name, counted in the bytes the record holds.
+    const std::string_view name = std::string_view(felder.turniername).substr(0, DLG_ZAHL_ZEICHEN);
+    if (name.empty() || name.size() > TURNIERNAME_MAX) return txt::TURNIERNAME_FALSCH;
+    text_kopieren(kopie.Turniername, name);
+
+    // 5. Game duration: too short becomes the shortest, silently, in every round.
+    int dauer = dlg_text_zu_int(felder.spieldauer);
+    if (dauer < MIN_SPIELDAUER) dauer = MIN_SPIELDAUER;
+    kopie.zeit.SpDauerArray[0] = dauer;
+    kopie.zeit.SpEchteArray[0] = dauer;
+    kopie.zeit.spieldauer_uebernehmen(0);
+
+    // 6. Start time: an empty or impossible time is refused rather than
+    // stored as -1, which every time plan would show as "?".
+    const int start = dlg_texte_zu_zeit(felder.stunde, felder.minute);
+    if (start < 0) return txt::TURNIERBEGINN_FALSCH;
+    kopie.zeit.Startzeit = start;
+
+    // 7. The kind, read once: the fallback below must not turn a pair
+    // tournament into a double-out set-up or the like.
+    const bool kotb = kopie.is_kotb();
+    const bool double_out = kopie.is_double_out();
+    const bool standard = kopie.is_standardturnier();
+
+    // 8. Standard kind: system and schedule.
+    if (standard) {
+        const int rc = standard_aufbauen(kopie);
+        if (rc != KEIN_FEHLER) return rc;
+    }
+
+    // 9. Too few persons for a pair tournament: a standard tournament, which
+    // then gets its system and schedule like one chosen as such.
+    if (kotb && kopie.AnzTeams < KOTB_MIN_PERSONEN) {
+        kopie.turniersystem.Modus = MODUS_STANDARD;
+        const int rc = standard_aufbauen(kopie);
+        if (rc != KEIN_FEHLER) return rc;
+    }
+
+    // 10. Imported pairs become the teams, ordered by seed.
+    if (kopie.MitRL != 0) {
+        kopie.AnzTeams = std::min(import.anzahl, MAX_TEAMS);
+        for (int i = 0; i < kopie.AnzTeams; ++i) {
+            const neues_turnier::ImportDoppel& d = import.doppel[static_cast<std::size_t>(i)];
+            Team& team = kopie.teams[static_cast<std::size_t>(i)];
+            team.set_name(neues_turnier::paar_teamname(d));
+            team.NrSeed = neues_turnier::paar_setznummer(d);
+            team.set_name_lang(neues_turnier::paar_teilnehmerzeile(d));
+        }
+        const int rc = neues_turnier::teams_nach_setzplatz_sortieren(kopie);
+        if (rc != KEIN_FEHLER) return rc;
+    }
+
+    // 11. Double-out: the knock-out set-up.
+    if (double_out) {
+        const int rc = neues_turnier::ko_turnier_vorbereiten(kopie);
+        if (rc != KEIN_FEHLER) return rc;
+    }
+    return KEIN_FEHLER;
+}
+
+void NewDlg_nach_ok(Turnier& t, const NewDlgImport& import)
+{
+    t.set_spielplan_einspaltig(t.AnzFelder >= EINSPALTIG_AB_FELDERN ? 1 : 0);
+    const int anzahl = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    for (int i = 0; i < anzahl; ++i) {
+        Team& team = t.teams[static_cast<std::size_t>(i)];
+        if (t.MitRL == 0 && import.namensliste == 0) team.set_name(ascii::zahl_text(i + 1));
+        if (t.MitRL == 0) team.NrSeed = i + 1;
+    }
+}

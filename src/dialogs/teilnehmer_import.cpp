@@ -1,0 +1,29 @@
+#include "dialogs/teilnehmer_import.h"
+
+#include "app/qt_text.h"
+#include "dialogs/dialogdienste.h"
+#include "model/ascii.h"
+#include "model/fehler.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+
+#include <QFile>
+
+const char* const TEILNEHMER_DATEIFILTER = "Textdateien (*.txt);;Daten (*.dat);;Alle (*)";
+
+neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie,
+                                                          neues_turnier::ImportListe& liste)
+{
+    neues_turnier::ImportErgebnis e;
+    const QString pfad = dialogdienste().datei_zum_oeffnen(eltern, aus_cp1252(lade_text(txt::TITEL_TEILNEHMERLISTE)),
+                                                          QString::fromUtf8(TEILNEHMER_DATEIFILTER));
+    if (pfad.isEmpty()) {
+        e.fehler = txt::KEINE_TEILNEHMERDATEI;
+        return e;
+    }
+    // The path is used whole: a path cut to a length would name another file.
+    e = neues_turnier::teilnehmerliste_lesen(QFile::encodeName(pfad).toStdString(), kopie, liste);
+    if (e.teilnehmerformat == 0 && e.fehler == KEIN_FEHLER)
+        meldung_mit_parametern(txt::NAMENSLISTE_GELADEN, ascii::zahl_text(kopie.AnzTeams).c_str());
+    return e;
+}
