@@ -2,10 +2,12 @@
 
 #include "model/ascii.h"
 #include "model/fixtext.h"
+#include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
 
 #include <algorithm>
+#include <string_view>
 
 // ------------------------------------------------------------------ Positionstabelle
 
@@ -115,16 +117,15 @@ void Turnier::get_gruppen_im_level(int runde, int level, std::array<int, MAX_GRU
 
 namespace {
 
-// The result buffer of the naming functions holds 255 characters.
-constexpr std::size_t NAMEN_LAENGE = 255;
-
-std::string gekuerzt(std::string s)
+// A naming result fits the 256-byte buffers its callers print from.
+std::string gekuerzt(std::string_view s)
 {
-    if (s.size() > NAMEN_LAENGE) s.resize(NAMEN_LAENGE);
-    return s;
+    FixText<256> text;
+    text.setzen(s);
+    return std::string(text.sv());
 }
 
-std::string zahl(int n) { return ascii::zahl_text(n); }
+std::string zahl(long long n) { return ascii::zahl_text(n); }
 
 // The ordinal word of a place: winner and loser in a group of two.
 std::string ordinal_text(int platz, int groesse)
@@ -197,4 +198,76 @@ std::string Turnier::get_gruppenname(int runde, int gruppe, bool kurz) const
     if (kurz) return buchstabe ? zeichen : rd_gr;
     if (groesse == 2) return lade_text(txt::SPIEL) + " " + rd_gr;
     return lade_text(txt::GRUPPE) + " " + (buchstabe ? zeichen : rd_gr);
+}
+
+// ------------------------------------------------------------------ teams at positions
+
+int Turnier::get_team_an_position(int runde, int position) const
+{
+    // Game cells of these kinds hold team indexes, not positions.
+    if (is_kotb() || is_double_out()) return position;
+    const Runde* r = get_runde(runde);
+    if (!r) return -1;
+    int gruppe = -1;
+    int platz = 0;
+    if (!Positionstabelle(r).platz_von(position, gruppe, platz)) return -1;
+    const int team = r->Gruppen[gruppe].Teamindex[platz];
+    // A team index from a file may point anywhere: outside the teams it is none.
+    return team >= 0 && team < MAX_TEAMS ? team : -1;
+}
+
+int Turnier::get_position_von_team(int runde, int team) const
+{
+    if (runde < 0 || team < 0) return -1;
+    if (is_kotb() || is_double_out()) return team < AnzTeams ? team : -1;
+    const Runde* r = get_runde(runde);
+    if (!r) return -1;
+    // One table for the whole search instead of one per position.
+    const Positionstabelle tabelle(r);
+    const int anzahl = std::min(AnzTeams, tabelle.anzahl());
+    for (int position = 0; position < anzahl; ++position) {
+        int gruppe = -1;
+        int platz = 0;
+        tabelle.platz_von(position, gruppe, platz);
+        if (r->Gruppen[gruppe].Teamindex[platz] == team) return position;
+    }
+    return -1;
+}
+
+std::string Turnier::get_herkunft_gruppenplatz(int runde, int gruppe, int platz) const
+{
+    if (runde <= 0) return {};
+    const Runde* r = get_runde(runde);
+    if (!r || gruppe < 0 || gruppe >= r->anz_gruppen()) return {};
+    if (platz < 0 || platz >= r->Gruppen[gruppe].groesse()) return {};
+    const int herkunft = r->Gruppen[gruppe].R_Index_letzte_Runde[platz];
+    if (herkunft < 0) return {};
+    return get_herkunft_text(runde - 1, herkunft);
+}
+
+// ------------------------------------------------------------------ time slots and courts
+
+std::string Turnier::get_termin_text(int runde, int termin) const
+{
+    const Runde* r = get_runde(runde);
+    if (!r) return {};
+    if (termin < 0) return "??? (-1)";
+    const int n = r->anz_termine();
+    // With no slot in use there is no last game whose end could be shown.
+    if (termin > n || (termin == n && n == 0)) return "???";
+
+    const int beginn = r->Spielbeginn[termin < n ? termin : n - 1];
+    // A slot whose start was never computed has no time to show.
+    if (beginn < 0) return format_uhrzeit(-1);
+    long long minuten = static_cast<long long>(beginn) + zeit.Verzoegerung;
+    if (termin == n) minuten += zeit.SpEchteArray[runde];
+    // Values from a file may be anything; the sum must not wrap.
+    minuten = std::clamp<long long>(minuten, -1, 0x7fffffff);
+    return format_uhrzeit(static_cast<int>(minuten));
+}
+
+std::string Turnier::get_feldname(int feld) const
+{
+    const long long nummer = static_cast<long long>(feld) + Feldoffset + 1;
+    return gekuerzt(std::string(text_von(Feldname)) + " " + zahl(nummer));
 }

@@ -10,6 +10,8 @@
 
 class Archiv;
 struct Turnier;
+class Tabellen;
+struct tab_sort_params;
 
 // The turn order of a round's groups: each group once per match day. At most
 // 176 groups x 35 match days; the buffer leaves room for twice that.
@@ -40,6 +42,17 @@ struct Runde {
     void spiele_loeschen();
     void kotb_flags_loeschen();
     bool is_kotb_hauptrunde() const { return KOTB_Vorrunde == 0 && KOTB_Zwischenrunde == 0; }
+
+    // ---- standings (results/tabellen_berechnen.cpp)
+    // Adds this round's rows, results and Buchholz scores to the set (reset by
+    // the caller), with the tournament's priorities written into p; copies p
+    // into every table and sorts. Nothing without tournament, set or settings,
+    // or when this is none of the tournament's rounds. KEIN_FEHLER, or
+    // txt::KEIN_SPEICHER with the set left empty.
+    int tabellen_berechnen(const Turnier* t, Tabellen* tabellen, tab_sort_params* p) const;
+    // The same with fresh settings for this round.
+    int standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const;
+
 
     // Groups in use, bounded to the capacity.
     int anz_gruppen() const;

@@ -17,6 +17,8 @@
 #include <vector>
 
 class Archiv;
+class Tabellen;
+struct tab_sort_params;
 
 // Slots of Turnier::IntPar that have a meaning; 40..299 stay 0 and are stored.
 namespace intpar {
@@ -192,6 +194,25 @@ struct Turnier {
     int get_max_saetze(int runde) const;
     // The fixed plan for 19 teams on 6 courts applies.
     bool is_plan_19_teams_6_felder() const;
+
+    // ---- standings of a round (results/tabellen_berechnen.cpp, results/kotb_schlechte_felder.cpp)
+    // For a round of 0 or more: the tournament's 20 priorities as they stand,
+    // and the 19/6-plan flag while that plan applies.
+    void sortierparameter_fuer_runde(int runde, tab_sort_params* p) const;
+    // Resets the set, then fills and sorts the tables of the round (one of
+    // 0 .. AnzRunden - 1) under p; nothing without set or settings. KEIN_FEHLER,
+    // or txt::KEIN_SPEICHER with the set left empty.
+    int tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    // The same with fresh settings for the round.
+    int tabellen_berechnen(int runde, Tabellen* tabellen) const;
+    // The same with the #Dopp/draw switch of p on for the computation only.
+    // The set is reset even without settings.
+    int tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    // Pair tournament with good and bad courts: per person the games on bad
+    // courts in rounds von .. bis (games with a result, and every game of a
+    // round planned in advance); all 0 when the court option is off.
+    void count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_TEAMS>& anzahl) const;
+
 
     // ---- rounds, positions and their names (positionen.cpp)
     // The round record for 0..11 (not limited by AnzRunden); nullptr otherwise.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -27,6 +28,9 @@ inline constexpr int LEVEL_UEBERKREUZ = 5;         // other pairs, or threes fol
 inline constexpr int LEVEL_JEDER_GEGEN_JEDEN = 6;  // one group of all teams
 inline constexpr int LEVEL_EINZELTEAMS = 7;        // groups of one team ("X")
 inline constexpr int LEVEL_GRUPPEN = 8;            // anything else
+
+// How rounds, levels and systems are named (systems/bezeichnungen.h).
+struct BezeichnungsOptionen;
 
 // One level of a round: the groups that play for one range of places.
 struct LevelInfo {
@@ -54,6 +58,12 @@ struct LevelInfo {
     void gruppe_zaehlen(int s);
     // Sets typ from the recorded sizes; anz_teams is the tournament's team count.
     void typ_bestimmen(int anz_teams);
+
+    // ---- names (systems/bezeichnungen.cpp)
+    // Teams that play on the level.
+    int get_anz_teams() const;
+    // "Finale", "Halbfinale", "3 5ergr." ...; empty for single teams.
+    std::string get_bezeichnung(const BezeichnungsOptionen& optionen) const;
 
     bool operator==(const LevelInfo&) const = default;
 };
@@ -84,6 +94,13 @@ struct TsUebersicht {
 
     TsUebersicht() { init(); }
     void init();
+
+    // ---- names (systems/bezeichnungen.cpp)
+    // The name of the round's first level that is not single teams; empty
+    // outside the rounds. optionen.runde holds the round during the call.
+    std::string get_runden_bezeichnung(int runde, BezeichnungsOptionen& optionen) const;
+    // The name of the whole system, from level 0 of round 0.
+    std::string get_bezeichnung(const BezeichnungsOptionen& optionen) const;
 
     bool operator==(const TsUebersicht&) const = default;
 };
@@ -119,6 +136,14 @@ struct Turniersystem {
     std::string_view get_formal() const;
     void set_beschreibung(std::string_view text);
     void set_formal(std::string_view text);
+
+    // ---- names (systems/bezeichnungen.cpp)
+    std::string get_runden_bezeichnung(int runde, BezeichnungsOptionen& optionen) const;
+    // The description, or the summary's name when there is none.
+    std::string get_bezeichnung(const BezeichnungsOptionen& optionen) const;
+    // The name and its length for a caller's buffer of more than 250
+    // characters; empty and 0 for a smaller one.
+    std::string get_bezeichnung_mit_laenge(const BezeichnungsOptionen& optionen, int kapazitaet, int& laenge) const;
 
     // The ">>Turniersystem>>" section of the tournament file. The summary and
     // knotencode are not stored.

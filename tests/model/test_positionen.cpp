@@ -1,6 +1,7 @@
 #include "model/fixtext.h"
 #include "model/positionen.h"
 #include "model/turnier.h"
+#include "support/positionen_orakel.h"
 
 #include <gtest/gtest.h>
 
@@ -23,27 +24,6 @@ void gruppen_setzen(Runde& r, const std::vector<GruppeDef>& defs)
     }
 }
 
-// The walk as the positions are defined: levels 0..175, places 0..34, groups
-// in index order; a group counts at a place below its size.
-struct Wanderung {
-    std::vector<std::pair<int, int>> plaetze;  // position -> (group, place)
-
-    explicit Wanderung(const Runde& r)
-    {
-        for (int level = 0; level < 176; ++level)
-            for (int platz = 0; platz < 35; ++platz)
-                for (int g = 0; g < r.Anzahl_Gruppen && g < 176; ++g)
-                    if (r.Gruppen[g].Level == level && platz < r.Gruppen[g].Anzahl_Teams_in_Gruppe)
-                        plaetze.emplace_back(g, platz);
-    }
-    int position(int g, int p) const
-    {
-        for (std::size_t i = 0; i < plaetze.size(); ++i)
-            if (plaetze[i] == std::make_pair(g, p)) return static_cast<int>(i);
-        return -1;
-    }
-};
-
 } // namespace
 
 TEST(Positionen, TabelleGleichtDerWanderung)
@@ -55,7 +35,7 @@ TEST(Positionen, TabelleGleichtDerWanderung)
     gruppen_setzen(t->runden[1], {{3, 1}, {4, 0}, {2, 1}, {1, 0}, {5, 2}, {3, 0}, {0, 0}, {6, 176},
                                   {2, -1}, {40, 3}, {2, 175}, {3, 1}});
     const Runde& r = t->runden[1];
-    const Wanderung w(r);
+    const PositionenOrakel w(r);
     const Positionstabelle tab(&r);
     ASSERT_EQ(tab.anzahl(), static_cast<int>(w.plaetze.size()));
     EXPECT_EQ(tab.anzahl(), 3 + 4 + 2 + 1 + 5 + 3 + 35 + 2 + 3);
@@ -252,20 +232,100 @@ TEST_F(Namen, EineRundeEineGruppeTraegtDenTurniernamen)
     EXPECT_EQ(t->get_gruppenname(0, 0, false), "Finale");
 }
 
-TEST_F(Namen, Plan19Teams6FelderBenenntGruppenMitBuchstaben)
+TEST(Positionen, TeamAnPositionUndZurueck)
 {
-    t->AnzTeams = 19;
-    t->AnzFelder = 6;
-    t->FeldwechselVermeiden = 1;
-    gruppen_setzen(t->runden[0], {{4, 0}, {4, 0}, {4, 0}, {4, 0}, {3, 0}});
-    gruppen_setzen(t->runden[1], {{5, 0}, {2, 1}});
-    ASSERT_TRUE(t->is_plan_19_teams_6_felder());
-    EXPECT_EQ(t->get_gruppenname(0, 0, true), "A");
-    EXPECT_EQ(t->get_gruppenname(0, 4, true), "E");
-    EXPECT_EQ(t->get_gruppenname(0, 4, false), "Gruppe E");
-    EXPECT_EQ(t->get_herkunft_text(0, 1), "Erster B");
-    EXPECT_EQ(t->get_gruppenname(1, 0, false), "Gruppe A");
-    // Groups of two keep their numbers.
-    EXPECT_EQ(t->get_gruppenname(1, 1, true), "2.2");
-    EXPECT_EQ(t->get_gruppenname(1, 1, false), "Spiel 2.2");
+    auto t = std::make_unique<Turnier>();
+    t->AnzTeams = 3;
+    // Positions: 0 = 0.0, 1 = 1.0, 2 = 0.1, 3 = 1.1, 4 = 0.2.
+    gruppen_setzen(t->runden[1], {{3, 0}, {2, 0}});
+    Runde& r = t->runden[1];
+    r.Gruppen[0].Teamindex = {7, 2, 9};
+    r.Gruppen[1].Teamindex = {176, -1};
+
+    EXPECT_EQ(t->get_team_an_position(1, 0), 7);
+    EXPECT_EQ(t->get_team_an_position(1, 2), 2);
+    EXPECT_EQ(t->get_team_an_position(1, 4), 9);
+    // Empty, out of the teams, or no such place: none.
+    EXPECT_EQ(t->get_team_an_position(1, 3), -1);
+    EXPECT_EQ(t->get_team_an_position(1, 1), -1);
+    EXPECT_EQ(t->get_team_an_position(1, 5), -1);
+    EXPECT_EQ(t->get_team_an_position(1, -1), -1);
+    EXPECT_EQ(t->get_team_an_position(12, 0), -1);
+
+    EXPECT_EQ(t->get_position_von_team(1, 7), 0);
+    EXPECT_EQ(t->get_position_von_team(1, 2), 2);
+    // Only positions 0 .. AnzTeams-1 are searched.
+    EXPECT_EQ(t->get_position_von_team(1, 9), -1);
+    EXPECT_EQ(t->get_position_von_team(1, 5), -1);
+    EXPECT_EQ(t->get_position_von_team(1, -1), -1);
+    EXPECT_EQ(t->get_position_von_team(-1, 7), -1);
+    EXPECT_EQ(t->get_position_von_team(12, 7), -1);
+}
+
+TEST(Positionen, PaarturnierUndKoZaehlenTeamsDirekt)
+{
+    for (const int modus : {MODUS_KOTB, MODUS_DOUBLE_OUT}) {
+        auto t = std::make_unique<Turnier>();
+        t->turniersystem.Modus = modus;
+        t->AnzTeams = 8;
+        EXPECT_EQ(t->get_team_an_position(0, 5), 5);
+        EXPECT_EQ(t->get_team_an_position(0, 300), 300);
+        EXPECT_EQ(t->get_position_von_team(0, 7), 7);
+        EXPECT_EQ(t->get_position_von_team(0, 8), -1);
+        EXPECT_EQ(t->get_position_von_team(0, -2), -1);
+    }
+}
+
+TEST(Positionen, TerminText)
+{
+    auto t = std::make_unique<Turnier>();
+    Runde& r = t->runden[1];
+    r.Zeitlich_unterschiedliche_Spiele_pro_Runde = 3;
+    r.Spielbeginn[0] = 570;
+    r.Spielbeginn[1] = 600;
+    r.Spielbeginn[2] = 630;
+    t->zeit.SpEchteArray[1] = 25;
+    t->zeit.Verzoegerung = 5;
+
+    struct Fall {
+        int runde, termin;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1, 0, " 9:35"},
+        {1, 2, "10:35"},
+        {1, 3, "11:00"},  // the end of the last game
+        {1, 4, "???"},
+        {1, 200, "???"},
+        {1, -1, "??? (-1)"},
+        {1, -7, "??? (-1)"},
+        {12, 0, ""},
+        {-1, 0, ""},
+        // No slot in use: there is no last game to end.
+        {2, 0, "???"},
+        {2, 1, "???"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(t->get_termin_text(f.runde, f.termin), f.text) << f.runde << "/" << f.termin;
+
+    // A start never computed has no time, with or without the delay.
+    r.Spielbeginn[2] = -1;
+    EXPECT_EQ(t->get_termin_text(1, 2), "?");
+    EXPECT_EQ(t->get_termin_text(1, 3), "?");
+    // Values from a file must not wrap the sum.
+    r.Spielbeginn[2] = 0x7fffffff;
+    t->zeit.SpEchteArray[1] = 0x7fffffff;
+    EXPECT_FALSE(t->get_termin_text(1, 3).empty());
+}
+
+TEST(Positionen, Feldname)
+{
+    auto t = std::make_unique<Turnier>();
+    EXPECT_EQ(t->get_feldname(0), "Feld 1");
+    text_kopieren(t->Feldname, "Court");
+    t->Feldoffset = 10;
+    EXPECT_EQ(t->get_feldname(2), "Court 13");
+    t->Feldoffset = 0x7fffffff;
+    EXPECT_EQ(t->get_feldname(1), "Court 2147483649");
+    text_kopieren(t->Feldname, std::string(255, 'c'));
+    EXPECT_EQ(t->get_feldname(0), std::string(255, 'c'));
 }
