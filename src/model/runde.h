@@ -53,7 +53,6 @@ struct Runde {
     // The same with fresh settings for this round.
     int standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const;
 
-
     // Groups in use, bounded to the capacity.
     int anz_gruppen() const;
     // Time slots in use, bounded to the capacity.

@@ -213,7 +213,6 @@ struct Turnier {
     // round planned in advance); all 0 when the court option is off.
     void count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_TEAMS>& anzahl) const;
 
-
     // ---- rounds, positions and their names (positionen.cpp)
     // The round record for 0..11 (not limited by AnzRunden); nullptr otherwise.
     const Runde* get_runde(int runde) const;
@@ -229,6 +228,30 @@ struct Turnier {
     // Ordinal place and short group name of a running position.
     std::string get_herkunft_text(int runde, int position) const;
     std::string get_gruppenname(int runde, int gruppe, bool kurz) const;
+    // Team index at a running position (the position itself in the pair
+    // tournament and the knock-out); -1 when the place is empty or missing.
+    int get_team_an_position(int runde, int position) const;
+    // The first of the positions 0 .. AnzTeams-1 whose team is this one; -1 when none.
+    int get_position_von_team(int runde, int team) const;
+    // Origin text of a group place; empty in round 0 or without origin.
+    std::string get_herkunft_gruppenplatz(int runde, int gruppe, int platz) const;
+    // Start of a time slot (delay included), the end of the last game for the
+    // slot after the last, "???" beyond, "??? (-1)" for a negative slot.
+    std::string get_termin_text(int runde, int termin) const;
+    // "Feld 3": the court word and the court's number as shown.
+    std::string get_feldname(int feld) const;
+
+    // ---- mode notation: rounds, groups and round links (systems/modus_parser.cpp, systems/rundenverknuepfung.cpp)
+    // Rebuilds all rounds of a standard tournament from its notation, seeds
+    // round 0 and links the later rounds; KEIN_FEHLER or a message id.
+    int runden_aus_modus_erzeugen();
+    // Splits the notation into rounds and parses each; sets AnzRunden and Doppelrundig.
+    int formal_auswerten(std::string_view formal);
+    // The groups and levels of round r from the text between its brackets.
+    int runde_auswerten(int runde, std::string_view text);
+    // Seeds round 0 (snake order) and links every place of a later round to a
+    // position of the round before; KEIN_FEHLER for other kinds.
+    int runden_verknuepfen();
 
     // ---- pair tournament: set sides and texts (kotb_saetze.cpp)
     // The persons on each side of one set of a game; both counts 0 when the
