@@ -77,7 +77,7 @@ void dlg_combo_clear(QWidget* fenster, int id);
 // The run function of an editing dialog: the dialog D is made on the heap
 // from the caller's record (D(const R&, QWidget*, args...)), runs modally,
 // and only on OK its copy (D::kopie()) is written back over the record.
-// A shortage of memory shows 41523 and changes nothing. 1 after OK, else 0.
+// A shortage of memory shows KEIN_SPEICHER and changes nothing. 1 after OK, else 0.
 template <class D, class R, class... A>
 int dlg_ausfuehren(R& datensatz, QWidget* eltern, A&&... argumente)
 {

@@ -37,5 +37,5 @@ private:
 
 // Creates the tournament in t (in/out) through the dialog. 1 after OK, with
 // the copy written back and the teams named and seeded; 0 after Cancel or
-// when memory is short (41523), t untouched.
+// when memory is short (KEIN_SPEICHER), t untouched.
 int NewDlg_ausfuehren(Turnier* t, QWidget* eltern = nullptr);

@@ -10,8 +10,8 @@ struct Turnier;
 extern const char* const TEILNEHMER_DATEIFILTER;
 
 // The import behind "Teilnehmerliste importieren": the user chooses a file
-// (cancelled: 41684), the engine reads it as a participant file into the
+// (cancelled: KEINE_TEILNEHMERDATEI), the engine reads it as a participant file into the
 // list or as a list of team names into the tournament; a names list read
-// without error is reported with 41903 and its count here.
+// without error is reported with NAMENSLISTE_GELADEN and its count here.
 neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie,
                                                           neues_turnier::ImportListe& liste);

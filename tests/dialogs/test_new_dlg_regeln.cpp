@@ -193,8 +193,6 @@ TEST(NewDlgRegeln, DoubleOutMitFuenfundzwanzigTeamsScheitert)
     EXPECT_EQ(rc, txt::KO_ZU_VIELE_TEAMS);
 }
 
-// The kind is read once, before the pair fallback: a double-out's set-up is
-// never run on what became a standard tournament, and the reverse.
 TEST(NewDlgRegeln, StandardturnierBekommtSystemUndSpielplan)
 {
     Fall f;

@@ -1,0 +1,294 @@
+#include "app/ansicht.h"
+#include "app/dokument.h"
+#include "app/hauptfenster.h"
+#include "app/kindfenster.h"
+#include "app_test_hilfen.h"
+#include "dialogs/dlg_hilfen.h"
+#include "model/fixtext.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+TEST_F(AppTest, SpeichernWiederOeffnenUndSpeichernGibtDieselbenBytes)
+{
+    ASSERT_TRUE(starten());
+    // A head that is not zero, as a backup opened as a tournament has.
+    const QString quelle = fixture_schreiben(verzeichnis / "quelle.qel", "Pokal", ">>Turnie");
+    CTamberDoc* d = app->datei_oeffnen(quelle);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->IsModified());
+
+    dd.d.speichern = {pfad("eins.qel")};
+    app->befehl(57604);
+    EXPECT_FALSE(d->IsModified());
+    EXPECT_EQ(d->GetPathName(), pfad("eins.qel"));
+    EXPECT_EQ(d->GetTitle(), QStringLiteral("Pokal"));  // the title stays the tournament's
+    const std::string eins = datei_lesen(verzeichnis / "eins.qel");
+    EXPECT_EQ(eins, datei_lesen(verzeichnis / "quelle.qel"));
+    EXPECT_EQ(eins.substr(0, 8), ">>Turnie");
+
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    d = app->datei_oeffnen(pfad("eins.qel"));
+    ASSERT_NE(d, nullptr);
+    d->SetModifiedFlag();
+    app->befehl(57603);  // Save: to its own path, no chooser
+    EXPECT_FALSE(d->IsModified());
+    EXPECT_EQ(datei_lesen(verzeichnis / "eins.qel"), eins);
+    EXPECT_TRUE(r.rec.aufrufe().empty());
+    EXPECT_TRUE(dd.d.fragen.empty());
+}
+
+TEST_F(AppTest, EinNeuesTurnierFragtBeimErstenSpeichernNachDemNamen)
+{
+    ASSERT_TRUE(starten());
+    bei_modalem_fenster([](QWidget* w) {
+        dlg_set_text(w, 1001, "Beach Open");
+        dlg_set_text(w, 1003, "8");
+        static_cast<QAbstractButton*>(dlg_item(w, 1154))->click();
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    app->befehl(57600);
+    ASSERT_EQ(app->dokumente().size(), 1u);
+    dd.d.speichern = {pfad("open.qel")};
+    app->befehl(57603);
+    const std::string bytes = datei_lesen(verzeichnis / "open.qel");
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string(8, '\0'));
+    EXPECT_EQ(bytes.substr(8, 13), ">>Turnier>>\r\n");
+    EXPECT_TRUE(bytes.ends_with("<<Turnier<<\r\n"));
+    EXPECT_TRUE(dd.d.filter.back().contains(QStringLiteral("*.qel")));
+}
+
+TEST_F(AppTest, ZuKurzeDateiWirdAbgelehntAchtNullbytesOeffnen)
+{
+    ASSERT_TRUE(starten());
+    datei_schreiben(verzeichnis / "sieben.qel", std::string(7, '\0'));
+    datei_schreiben(verzeichnis / "acht.qel", std::string(8, '\0'));
+    EXPECT_EQ(app->datei_oeffnen(pfad("sieben.qel")), nullptr);
+    EXPECT_TRUE(fenster().empty());
+    ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_ZU_KURZ});
+    EXPECT_NE(r.rec.dialoge()[0].nachricht.text.find("sieben.qel"), std::string::npos);
+
+    // Eight bytes and nothing more: the defaults, with the warning of a cut file.
+    CTamberDoc* d = app->datei_oeffnen(pfad("acht.qel"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(fenster().size(), 1u);
+    EXPECT_FALSE(d->IsModified());
+    EXPECT_EQ(d->get_turnier()->AnzTeams, 0);
+    EXPECT_EQ(d->get_turnier()->AnzFelder, 0);  // no court sections in the file
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_KURZ, txt::DATEI_UNVOLLSTAENDIG}));
+
+    EXPECT_EQ(app->datei_oeffnen(pfad("fehlt.qel")), nullptr);
+    EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_LESBAR);
+}
+
+TEST_F(AppTest, AbgeschnitteneDateiOeffnetMitWarnung)
+{
+    ASSERT_TRUE(starten());
+    std::string bytes = datei_lesen(fs::path(fixture_schreiben(verzeichnis / "ganz.qel", "Cup").toStdString()));
+    bytes.resize(bytes.size() / 2);
+    datei_schreiben(verzeichnis / "halb.qel", bytes);
+    CTamberDoc* d = app->datei_oeffnen(pfad("halb.qel"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_UNVOLLSTAENDIG});
+    EXPECT_EQ(d->GetTitle(), QStringLiteral("Cup"));
+    EXPECT_FALSE(d->IsModified());
+}
+
+TEST_F(AppTest, GeoeffnetesDokumentSchliesstOhneFrage)
+{
+    ASSERT_TRUE(starten());
+    ASSERT_NE(app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup")), nullptr);
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_TRUE(dd.d.fragen.empty());
+    EXPECT_EQ(app->hauptfenster()->windowTitle(), QStringLiteral("Quarnel"));
+}
+
+TEST_F(AppTest, GeaendertesDokumentFragtVorDemSchliessen)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    d->get_turnier()->AnzFelder = 7;
+    d->SetModifiedFlag();
+    const std::string vorher = datei_lesen(verzeichnis / "cup.qel");
+
+    // Cancel keeps it: through the command, the window's close button and Exit.
+    dd.d.antworten = {Dialogdienste::Antwort::Abbrechen, Dialogdienste::Antwort::Abbrechen,
+                      Dialogdienste::Antwort::Abbrechen};
+    app->befehl(57602);
+    fenster().front()->close();
+    app->befehl(57665);
+    ereignisse_abarbeiten();
+    EXPECT_EQ(dd.d.fragen.size(), 3u);
+    EXPECT_EQ(dd.d.fragen[0].id, txt::SPEICHERN_FRAGE);
+    EXPECT_NE(dd.d.fragen[0].text.find("cup.qel"), std::string::npos);
+    EXPECT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(fenster().size(), 1u);
+    EXPECT_TRUE(app->hauptfenster()->isVisible());
+
+    // No drops the changes.
+    dd.d.antworten = {Dialogdienste::Antwort::Nein};
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_EQ(datei_lesen(verzeichnis / "cup.qel"), vorher);
+
+    // Yes saves, then closes; so does Exit.
+    d = app->datei_oeffnen(pfad("cup.qel"));
+    d->get_turnier()->AnzFelder = 9;
+    d->SetModifiedFlag();
+    dd.d.antworten = {Dialogdienste::Antwort::Ja};
+    app->befehl(57665);
+    ereignisse_abarbeiten();
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_FALSE(app->hauptfenster()->isVisible());
+    EXPECT_NE(datei_lesen(verzeichnis / "cup.qel"), vorher);
+    EXPECT_TRUE(r.rec.aufrufe().empty());
+}
+
+TEST_F(AppTest, FehlgeschlagenesSpeichernMeldetUndBleibtGeaendert)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    d->SetModifiedFlag();
+    dd.d.speichern = {pfad("gibt_es_nicht/cup.qel")};
+    app->befehl(57604);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_EQ(d->GetPathName(), pfad("cup.qel"));
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_NICHT_GESPEICHERT});
+
+    // A save question whose save fails keeps the document.
+    dd.d.antworten = {Dialogdienste::Antwort::Ja};
+    fs::remove(verzeichnis / "cup.qel");
+    fs::create_directory(verzeichnis / "cup.qel");  // the path is now a folder
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    EXPECT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_GESPEICHERT);
+}
+
+TEST_F(AppTest, NeuesFensterUndLetztesFensterSchliesstDasDokument)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    app->befehl(57648);
+    ASSERT_EQ(fenster().size(), 2u);
+    EXPECT_EQ(d->views().size(), 2u);
+    EXPECT_EQ(fenster()[0]->windowTitle(), QStringLiteral("Cup:1"));
+    EXPECT_EQ(fenster()[1]->windowTitle(), QStringLiteral("Cup:2"));
+
+    d->SetModifiedFlag();
+    fenster()[0]->close();  // not the last: no question
+    ereignisse_abarbeiten();
+    EXPECT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(fenster().front()->windowTitle(), QStringLiteral("Cup"));
+    EXPECT_TRUE(dd.d.fragen.empty());
+
+    dd.d.antworten = {Dialogdienste::Antwort::Nein};
+    fenster()[0]->close();
+    ereignisse_abarbeiten();
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_EQ(dd.d.fragen.size(), 1u);
+    EXPECT_EQ(app->hauptfenster()->windowTitle(), QStringLiteral("Quarnel"));
+}
+
+TEST_F(AppTest, EineSchonOffeneDateiWirdNurAktiviert)
+{
+    ASSERT_TRUE(starten());
+    const QString cup = fixture_schreiben(verzeichnis / "cup.qel", "Cup");
+    CTamberDoc* d = app->datei_oeffnen(cup);
+    ASSERT_NE(app->datei_oeffnen(fixture_schreiben(verzeichnis / "pokal.qel", "Pokal")), nullptr);
+    EXPECT_EQ(app->aktives_dokument()->GetTitle(), QStringLiteral("Pokal"));
+    EXPECT_EQ(app->datei_oeffnen(pfad("./cup.qel")), d);
+    EXPECT_EQ(app->dokumente().size(), 2u);
+    EXPECT_EQ(app->aktives_dokument(), d);
+}
+
+// File/Open, the recent files, a drop and the command line end in the same
+// opening: the same document, the same refusal of a file too short.
+TEST_F(AppTest, AlleWegeOeffnenGleich)
+{
+    const QString cup = fixture_schreiben(verzeichnis / "cup.qel", "Cup");
+    datei_schreiben(verzeichnis / "kurz.qel", "1234567");
+    ASSERT_TRUE(starten({cup}));
+    ASSERT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(app->letzte_dateien(), QStringList{cup});
+    EXPECT_FALSE(app->dokumente().front()->IsModified());
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+
+    const auto ablegen = [&](const QString& pfad) {
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(pfad)});
+        // As the desktop delivers it: the drag enters the window, then drops.
+        QDragEnterEvent hinein(QPoint(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app->hauptfenster(), &hinein);
+        EXPECT_TRUE(hinein.isAccepted());
+        QDropEvent e(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app->hauptfenster(), &e);
+        delete mime;
+    };
+
+    // File/Open.
+    dd.d.oeffnen = {cup, pfad("kurz.qel"), QString()};
+    app->befehl(57601);
+    ASSERT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(app->dokumente().front()->GetPathName(), cup);
+    app->befehl(57601);
+    app->befehl(57601);  // cancelled: nothing
+    EXPECT_TRUE(dd.d.filter.front().contains(QStringLiteral("Dateityp Quarnel (*.qel)")));
+    // The recent file.
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    app->befehl(57616);
+    ASSERT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(app->dokumente().front()->GetPathName(), cup);
+    app->befehl(57602);
+    ereignisse_abarbeiten();
+    // A drop.
+    ablegen(cup);
+    ASSERT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(app->dokumente().front()->GetPathName(), cup);
+    EXPECT_FALSE(app->dokumente().front()->IsModified());
+    ablegen(pfad("kurz.qel"));
+    EXPECT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_KURZ, txt::DATEI_ZU_KURZ}));
+}
+
+TEST_F(AppTest, LetzteDateienHaltenVierUndVerlierenEineUnlesbare)
+{
+    ASSERT_TRUE(starten());
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        ASSERT_NE(app->datei_oeffnen(fixture_schreiben(verzeichnis / (std::string(name) + ".qel"), name)), nullptr);
+    EXPECT_EQ(app->letzte_dateien(),
+              (QStringList{pfad("e.qel"), pfad("d.qel"), pfad("c.qel"), pfad("b.qel")}));
+    CMainFrame* f = app->hauptfenster();
+    EXPECT_EQ(f->aktion(57616)->text(), QStringLiteral("&1 ") + pfad("e.qel"));
+    EXPECT_TRUE(f->aktion(57619)->isEnabled());
+
+    while (!app->dokumente().empty()) {
+        app->befehl(57602);
+        ereignisse_abarbeiten();
+    }
+    fs::remove(verzeichnis / "c.qel");
+    app->befehl(57618);  // c.qel is gone
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_NICHT_LESBAR});
+    EXPECT_EQ(app->letzte_dateien(), (QStringList{pfad("e.qel"), pfad("d.qel"), pfad("b.qel")}));
+    EXPECT_FALSE(f->aktion(57619)->isVisible());
+}
