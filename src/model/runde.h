@@ -95,6 +95,11 @@ struct Runde {
     // The order in which the groups of this round (index runde of t) take
     // their match days; anzahl 0 when no group has two teams.
     void dhondt_gruppenfolge(int runde, const Turnier& t, Gruppenfolge& folge, int& anzahl) const;
+    // One game of the group between positions a and b, or with gruppe
+    // LEERFELD one cell left empty, in the first slot with a free cell on
+    // courts 0 .. felder - 1 (for a game: where neither a nor b plays);
+    // KEIN_FEHLER, or the message id when a or b is bad or no slot fits.
+    int paarung_einplanen(int gruppe, int a, int b, int felder);
 
     bool operator==(const Runde&) const = default;
 

@@ -4,6 +4,8 @@
 #include "model/texte.h"
 #include "model/zufall.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The default priority list of the standings sort: points, sets won, set
@@ -101,10 +103,30 @@ int Turnier::get_max_saetze(int runde) const
     return spielparameter[runde].max_saetze();
 }
 
+namespace {
+
+// The round holds exactly these group sizes, in index order.
+bool gruppen_sind(const Runde& runde, std::initializer_list<int> groessen)
+{
+    if (runde.Anzahl_Gruppen != static_cast<int>(groessen.size())) return false;
+    int g = 0;
+    for (int n : groessen)
+        if (runde.Gruppen[static_cast<std::size_t>(g++)].Anzahl_Teams_in_Gruppe != n) return false;
+    return true;
+}
+
+} // namespace
+
 bool Turnier::is_plan_19_teams_6_felder() const
 {
-    return is_standardturnier() && AnzTeams == 19 && AnzFelder == 6 && runden[0].Anzahl_Gruppen == 5 &&
-           FeldwechselVermeiden != 0;
+    if (!(is_standardturnier() && AnzTeams == 19 && AnzFelder == 6 && runden[0].Anzahl_Gruppen == 5 &&
+          FeldwechselVermeiden != 0))
+        return false;
+    // The fixed tables hold the single round robins of exactly these first
+    // three rounds; any other groups, or return games, would lose games and
+    // teams under them.
+    return AnzRunden >= 3 && Doppelrundig == 0 && gruppen_sind(runden[0], {4, 4, 4, 4, 3}) &&
+           gruppen_sind(runden[1], {5, 5, 5, 4}) && gruppen_sind(runden[2], {2, 2, 2, 2, 2, 2, 2, 2, 2, 1});
 }
 
 // ------------------------------------------------------------------ presentation

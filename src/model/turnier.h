@@ -19,6 +19,7 @@
 class Archiv;
 class Tabellen;
 struct tab_sort_params;
+struct Paarungstabellen;
 
 // Slots of Turnier::IntPar that have a meaning; 40..299 stay 0 and are stored.
 namespace intpar {
@@ -380,6 +381,25 @@ struct Turnier {
     void zoom_pruefen();
     // A sort preset of an older file (IntPar 19) becomes sort priorities.
     void alte_sortier_vorgabe_umsetzen();
+
+    // ---- schedule build (schedule/spielplan.cpp, gruppenrunde.cpp, plan_19_6.cpp)
+    // Rebuilds the whole schedule from the tournament system by its kind;
+    // KEIN_FEHLER or the id of the first failure.
+    int spielplan_erzeugen();
+    // The scheduler of all rounds without extra time slots.
+    int spielplan_neu_berechnen();
+    // Places every group game of rounds 0 .. AnzRunden - 1 on a slot and a
+    // court (round 0 gets verlaengern extra slots), then the time plan; for
+    // the Swiss system and the pair tournament their own frames. On failure
+    // the rounds are left partly built.
+    int spielplan_berechnen(int verlaengern);
+    // The Swiss system's empty frame: no slots, cleared cells, the time plan.
+    int schweizer_spielplan_erzeugen();
+    // Every group of the round on one court, the groups of a court taking
+    // turns match day by match day; KEIN_FEHLER or the message id.
+    int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
+    // Writes rounds 0, 1 and 2 from the fixed tables of the 19-team plan.
+    void plan_19_teams_6_felder();
 
     bool operator==(const Turnier&) const = default;
 

@@ -272,12 +272,33 @@ TEST(Turnier, MaxSaetzeUndPlan19Teams6Felder)
     t->turniersystem.Modus = MODUS_STANDARD;
     t->AnzTeams = 19;
     t->AnzFelder = 6;
-    t->runden[0].Anzahl_Gruppen = 5;
+    // The first three rounds of the catalogue system the fixed plan is made for.
+    const int groessen[3][10] = {{4, 4, 4, 4, 3}, {5, 5, 5, 4}, {2, 2, 2, 2, 2, 2, 2, 2, 2, 1}};
+    const int anzahl[3] = {5, 4, 10};
+    for (int r = 0; r < 3; ++r) {
+        t->runden[r].Anzahl_Gruppen = anzahl[r];
+        for (int g = 0; g < anzahl[r]; ++g) t->runden[r].Gruppen[g].Anzahl_Teams_in_Gruppe = groessen[r][g];
+    }
+    t->AnzRunden = 4;
     EXPECT_FALSE(t->is_plan_19_teams_6_felder());
     // Any non-zero value switches it on here, not only 1.
     t->FeldwechselVermeiden = 2;
     EXPECT_TRUE(t->is_plan_19_teams_6_felder());
-    t->AnzRunden = 0;
+    // Fewer than three rounds, return games, or other groups in rounds 1 and 2:
+    // the tables would drop games.
+    t->AnzRunden = 2;
+    EXPECT_FALSE(t->is_plan_19_teams_6_felder());
+    t->AnzRunden = 3;
+    EXPECT_TRUE(t->is_plan_19_teams_6_felder());
+    t->Doppelrundig = 1;
+    EXPECT_FALSE(t->is_plan_19_teams_6_felder());
+    t->Doppelrundig = 0;
+    t->runden[2].Gruppen[9].Anzahl_Teams_in_Gruppe = 2;
+    EXPECT_FALSE(t->is_plan_19_teams_6_felder());
+    t->runden[2].Gruppen[9].Anzahl_Teams_in_Gruppe = 1;
+    t->runden[1].Anzahl_Gruppen = 5;
+    EXPECT_FALSE(t->is_plan_19_teams_6_felder());
+    t->runden[1].Anzahl_Gruppen = 4;
     EXPECT_TRUE(t->is_plan_19_teams_6_felder());
     t->turniersystem.Modus = MODUS_SCHWEIZER_SYSTEM;
     EXPECT_FALSE(t->is_plan_19_teams_6_felder());

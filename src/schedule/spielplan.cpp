@@ -1,0 +1,32 @@
+// The one entry that rebuilds a tournament's whole schedule, by its kind.
+
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+
+#include <algorithm>
+
+int Turnier::spielplan_erzeugen()
+{
+    // The double-out knock-out builds its bracket itself, which is not there yet.
+    if (is_double_out()) return txt::FUNKTION_NICHT_FERTIG;
+
+    int ergebnis = runden_aus_modus_erzeugen();
+    if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
+    // The Swiss system and the pair tournament play their rounds one by one;
+    // without a count they get seven.
+    if (ergebnis == KEIN_FEHLER && (is_schweizer_system() || is_kotb()) && AnzRunden <= 0) AnzRunden = 7;
+    return ergebnis;
+}
+
+int Turnier::spielplan_neu_berechnen() { return spielplan_berechnen(0); }
+
+int Turnier::schweizer_spielplan_erzeugen()
+{
+    Verlaengern = 0;
+    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
+    for (int r = 0; r < anz_runden; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
+    // The referees follow the time plan once their assignment exists; the
+    // empty grids have none to draw yet.
+    return zeitplan_berechnen();
+}

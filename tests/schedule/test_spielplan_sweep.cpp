@@ -1,0 +1,116 @@
+// Many structures on many court counts: every build either passes the
+// checker or fails with one of the messages that say the courts do not fit.
+
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "schedule/spielplan_hilfen.h"
+#include "schedule/spielplan_pruefer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct System {
+    const char* formal;
+    int teams;
+};
+
+void PrintTo(const System& s, std::ostream* os) { *os << s.formal << " (" << s.teams << " Teams)"; }
+
+std::string viele(int anzahl, const char* teil, const char* trenner)
+{
+    std::string s;
+    for (int i = 0; i < anzahl; ++i) {
+        if (i > 0) s += trenner;
+        s += teil;
+    }
+    return s;
+}
+
+// 176 teams in 44 groups of 4, twice, then 88 pairs.
+const std::string GROSS = "[(" + viele(44, "4", ",") + ")][(44x4)][(88x2)]";
+
+const System SYSTEME[] = {
+    {"[(3)]", 3},
+    {"2x[(3)]", 3},
+    {"[(4)][(2)(X)]", 4},
+    {"2x[(5)]", 5},
+    {"[(3,3)][(2,2)(2)][(2)(2)(1)(1)]", 6},
+    {"[(4,3)][(2,2)(2)(1)][(2)(2)(X)]", 7},
+    {"2x[(8)]", 8},
+    {"[(4,4)][(2,2)(2,2)][(2)(2)(2)(2)]", 8},
+    {"[(3,3,3)][(3)(3)(3)]", 9},
+    {"[(5,4)][(2,2)(2)(3)][(2)(2)(5x1)]", 9},
+    {"[(5,5)][(3,3)(2,2)][(5x2)]", 10},
+    {"[(6,5)][(3,3)(3,2)][(2)(2)(2)(2)(2)(1)]", 11},
+    {"2x[(4,4,4)]", 12},
+    {"[(4,4,4)][(3,3)(3,3)][(2,2)(2)(2,2)(2)][(2)(2)(1)(1)(2)(2)(1)(1)]", 12},
+    {"[(3,3,3,3)][(2,2,2,2)(2,2)][(2,2)(2,2)(2)(2)][(4x2)(X)]", 12},
+    {"[(5,5,5)][(3,3,3)(3,3)][(3)(3)(3)(2)(2)(2)]", 15},
+    {"[(8,7)][(4,4)(7)][(2)(2)(2)(2)(1)(1)(1)(1)(1)(1)(1)]", 15},
+    {"[(4,4,4,4)][(2,2,2,2)(2,2,2,2)][(2,2)(2,2)(2,2)(2,2)][(2)(2)(2)(2)(2)(2)(2)(2)]", 16},
+    {"[(4,4,4,4)][(6,6)(X)][(2,2,2,2)(X)][(2,2)(X)][(2)(X)]", 16},
+    {"[(4,4,4,4,3)][(5,5)(5,4)][(2,2)(2)(2)(2)(2)(2)(2)(2)(1)][(2x2)(X)]", 19},
+    {"[(10,10)][(PLAZ)]", 20},
+    {"[(7,7,7)][(3,3)(3,3)(3,3,3)][(2)(2)(2)(2)(2)(2)(3x3)]", 21},
+    {"[(4,4,4,4,4,4)][(3,3,3,3)(3,3)(3,3)][(2,2)(2,2)(2,2)(2)(2)(2)(2)(2)(2)][(2)(2)(2)(2)(2)(2)(X)]", 24},
+    {"[(8,8,8)][(3,3,3)(3,3,3)(3,3)][(6x3)(3x2)]", 24},
+    {"[(12,12)][(8)(8)(8)]", 24},
+    {"[(35)]", 35},
+    {"[(5,5,5,5,5,5,5,5,5)][(3,3,3)(3,3,3)(3,3,3)(3,3,3)(3,3,3)][(15x3)]", 45},
+    {"[(9,9,9,9,9)][(5,5)(5,5)(5,5)(5,5)(5)][(20x2)(X)]", 45},
+    {"[(6,6,6,6,6,6,6,6,6,6,6,6,6,6)][(4,4,4,4,4,4,4)(4,4,4,4,4,4,4)(4,4,4,4,4,4,4)][(4,4,3,3)(4,4,3,3)(4,4,3,3)"
+     "(4,4,3,3)(4,4,3,3)(4,4,3,3)][(2,2)(2,2)(2,2)(2)(2,2)(2,2)(2,2)(2)(2,2)(2,2)(2,2)(2)(2,2)(2,2)(2,2)(2)(2,2)(2,2)"
+     "(2,2)(2)(2,2)(2,2)(2,2)(2)][(6x2)(2x1)(6x2)(2x1)(6x2)(2x1)(6x2)(2x1)(6x2)(2x1)(6x2)(2x1)]",
+     84},
+    {GROSS.c_str(), 176},
+};
+
+constexpr int FELDER[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 20, 24, 25, 33, 44, 50};
+
+struct Variante {
+    int feldwechsel;
+    int verlaengern;
+};
+constexpr Variante VARIANTEN[] = {{0, 0}, {1, 0}, {0, 3}, {1, 2}};
+
+class Sweep : public ::testing::TestWithParam<System> {};
+
+} // namespace
+
+TEST_P(Sweep, JederAufbauBestehtDiePruefungOderPasstNicht)
+{
+    const System& sys = GetParam();
+    // One record for all cases: a build must not depend on what the record held.
+    auto t = turnier_mit_formal(sys.formal, sys.teams, 1);
+    int gebaut = 0;
+    for (int felder : FELDER) {
+        for (const Variante& v : VARIANTEN) {
+            t->AnzFelder = felder;
+            t->FeldwechselVermeiden = v.feldwechsel;
+            t->Verlaengern = v.verlaengern;
+            const int ergebnis = t->spielplan_erzeugen();
+            const std::string fall = std::string(sys.formal) + " auf " + std::to_string(felder) + " Feldern, FV " +
+                                     std::to_string(v.feldwechsel) + ", +" + std::to_string(v.verlaengern);
+            if (ergebnis == KEIN_FEHLER) {
+                ++gebaut;
+                const auto befund = spielplan_pruefen(*t);
+                ASSERT_TRUE(befund.empty()) << fall << "\n" << verstoesse_text(befund);
+            } else {
+                ASSERT_TRUE(ergebnis == txt::ZU_VIELE_SPIELTERMINE || ergebnis == txt::ZU_VIELE_FELDER ||
+                            ergebnis == txt::FELDWECHSEL_VERMEIDEN_FEHLER)
+                    << fall << ": " << ergebnis;
+            }
+        }
+    }
+    EXPECT_GT(gebaut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalogauswahl, Sweep, ::testing::ValuesIn(SYSTEME),
+                         [](const ::testing::TestParamInfo<System>& info) {
+                             return std::to_string(info.index) + "_" + std::to_string(info.param.teams) + "_Teams";
+                         });
