@@ -2,7 +2,7 @@
 
 #include "app/programmsymbol.h"
 #include "dialogs/dlg_hilfen.h"
-#include "model/ascii.h"
+#include "systems/version.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,29 +11,8 @@
 #include <QVBoxLayout>
 
 namespace {
-
 constexpr int ID_VERSION = 1100;
-constexpr int HAUPTVERSION = 4;
-constexpr int NEBENVERSION = 0;
-constexpr int VERSIONSNUMMER = 420;
-
-// The internal number as hundreds, then the rest when there is one: 420 is "4.20".
-std::string versionsnummer_text(int n)
-{
-    std::string s = ascii::zahl_text(n / 100);
-    if (n % 100 != 0) s += "." + ascii::zahl_text(n % 100);
-    return s;
-}
-
 } // namespace
-
-std::string programm_versionstext()
-{
-    // TODO(names of rounds and tiers): the engine's get_versionstext once it
-    // is there; until then the same "%d.%d.%s" composition here.
-    return ascii::zahl_text(HAUPTVERSION) + "." + ascii::zahl_text(NEBENVERSION) + "." +
-           versionsnummer_text(VERSIONSNUMMER);
-}
 
 CAboutDlg::CAboutDlg(QWidget* eltern) : QDialog(eltern)
 {
@@ -59,5 +38,5 @@ CAboutDlg::CAboutDlg(QWidget* eltern) : QDialog(eltern)
     layout->addLayout(zeile);
     layout->addWidget(knoepfe);
 
-    dlg_set_text(this, ID_VERSION, "Quarnel Version " + programm_versionstext());
+    dlg_set_text(this, ID_VERSION, "Quarnel Version " + get_versionstext());
 }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <string>
-
 // The about box: the program's icon, "Quarnel Version <version>" in control
 // 1100 and OK. Caption "Info über Quarnel".
 class CAboutDlg : public QDialog {
@@ -11,6 +9,3 @@ class CAboutDlg : public QDialog {
 public:
     explicit CAboutDlg(QWidget* eltern = nullptr);
 };
-
-// The program's version text, "4.0.4.20".
-std::string programm_versionstext();

@@ -17,12 +17,7 @@ int turniersystem_automatisch_waehlen(Turnier& t)
     return txt::FUNKTION_NICHT_FERTIG;
 }
 
-int spielplan_erzeugen(Turnier& t)
-{
-    // TODO(group schedule): return t.spielplan_erzeugen();
-    (void)t;
-    return txt::FUNKTION_NICHT_FERTIG;
-}
+int spielplan_erzeugen(Turnier& t) { return t.spielplan_erzeugen(); }
 
 int ko_turnier_vorbereiten(Turnier& t)
 {
