@@ -60,6 +60,9 @@ TEST_F(NewDlgTest, OeffnenZeigtDieWerteUndImmerDasStandardturnier)
     EXPECT_EQ(text_von_ctrl(&dlg, 1005), QStringLiteral("05"));
     EXPECT_EQ(text_von_ctrl(&dlg, 1006), QStringLiteral("30"));
     EXPECT_EQ(qobject_cast<QLineEdit*>(dlg_item(&dlg, 1001))->selectedText(), QStringLiteral("Alt"));
+    dlg.show();
+    EXPECT_EQ(dlg.focusWidget(), dlg_item(&dlg, 1001));
+    dlg.hide();
     EXPECT_EQ(text_von_ctrl(&dlg, 1153), QStringLiteral("Standardturnier (Gruppensystem oder  Jeder gegen jeden)"));
     EXPECT_EQ(text_von_ctrl(&dlg, 1154),
               QStringLiteral("Pärchenturnier, King of the Beach (mehrere Teams bilden eine Mannschaft)"));
