@@ -101,6 +101,23 @@ struct Runde {
     // KEIN_FEHLER, or the message id when a or b is bad or no slot fits.
     int paarung_einplanen(int gruppe, int a, int b, int felder);
 
+    // ---- referees, game lists and round operations (schedule/schiedsgericht.cpp, schedule/spielliste.cpp)
+    // Draws every referee of this round (index runde of t) anew: KEIN_FEHLER,
+    // or txt::KEIN_SPEICHER with the round's referees left cleared.
+    int schiedsgericht_einteilen(const Turnier& t, int runde);
+    // Fixed courts: each game's referee comes from the game before on its court.
+    int schiedsgericht_feste_felder(const Turnier& t, int runde);
+    // Cells among the used slots and courts whose referee is the team; 0 outside 0..175.
+    int count_schiedsgerichte(const Turnier* t, int team) const;
+    // The round's games as a list of at most max copies for output (see spielliste.cpp);
+    // *anzahl := the number of games, at most max.
+    void get_spielliste(const Turnier* t, int runde, RuEint* liste, int max, int* anzahl) const;
+    // Random set scores 0..24 into every game, as many sets as the round allows.
+    void zufallsergebnisse_eintragen(const Turnier* t);
+    // Among the groups with more than one team: (1, 0) when the smallest has
+    // two teams and the largest more, else (0, 1).
+    void zweier_und_groessere_gruppen(int& gemischt, int& nicht_gemischt) const;
+
     bool operator==(const Runde&) const = default;
 
 private:

@@ -52,6 +52,8 @@ inline constexpr int ZOOM_SCHRITT = 8;
 
 struct tab_sort_params;
 struct team_rd_info;
+struct SpielRef;
+struct Hallenlisten;
 
 // Caller buffers of the encounter and court counts: [team value][team value]
 // and [team value][court]. About 124 KB and 35 KB: keep them off the stack.
@@ -400,6 +402,32 @@ struct Turnier {
     int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
     // Writes rounds 0, 1 and 2 from the fixed tables of the 19-team plan.
     void plan_19_teams_6_felder();
+
+    // ---- referees, two halls, game swaps (schedule/schiedsgericht.cpp, zwei_hallen.cpp, spieltausch.cpp)
+    // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
+    // (except in the knock-out). KEIN_FEHLER or the first failure.
+    int schiedsgerichte_bestimmen(int ohne);
+    // 1 when round runde of a standard tournament is split over two halls.
+    // (The tournament-wide test without a round is another function.)
+    int zwei_hallen_moeglich(int runde) const;
+    // Courts of hall 1 and hall 2 (all and none without two halls); returns hall 2's.
+    int get_felder_hallen(std::array<int, 2>& felder) const;
+    // Clears the round and builds it anew hall by hall with its referees;
+    // KEIN_FEHLER or the message id (the round partly built after a failure
+    // of the placement; untouched when the split or the options do not fit).
+    int zwei_hallen_runde(int runde);
+    // Places the games of one hall's groups (halle 0 or 1) into the cleared round.
+    int hallenrunde_einplanen(int runde, int halle, const Hallenlisten& listen);
+    // Referees of a round on two halls, hall by hall. Always KEIN_FEHLER.
+    int schiedsgerichte_verteilen(int runde);
+    // Running number (from 0) of the referenced game in its round; -1 for a bad round.
+    int get_laufende_spielnummer(const SpielRef& ref, int runde) const;
+    // Exchanges the games of two courts in one slot (and a knock-out game's court).
+    void spiele_feld_tauschen(int runde, int termin, int a, int b);
+    // Exchanges the games of two slots on one court; KEIN_FEHLER, or
+    // txt::SPIELE_NICHT_TAUSCHBAR with nothing changed when a team would then
+    // play or referee twice at once. The caller shows the refusal.
+    int spiele_termin_tauschen(int runde, int feld, int a, int b);
 
     bool operator==(const Turnier&) const = default;
 

@@ -1,0 +1,302 @@
+// Referee assignment: every game of a round gets a position that is free in
+// its slot, chosen by a score that spreads duties, keeps a position near its
+// own games and avoids long runs of busy slots; then referees are exchanged
+// between courts so that a referee stays on the court it just played on.
+
+#include "schedule/schiedsgericht.h"
+
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+void TeamTerminMatrix::clear()
+{
+    for (auto& zeile : m_) zeile.fill(0);
+}
+
+int find_schiedsgericht_wenigste_einsaetze(int termin, int /*feld*/, const Einsatzliste& einsaetze,
+                                           const TeamTerminMatrix& belegt, int anzahl)
+{
+    anzahl = std::clamp(anzahl, 0, MAX_TEAMS);
+    int beste = -1;
+    for (int i = 0; i < anzahl; ++i) {
+        if (belegt.get(i, termin) != 0) continue;
+        if (beste < 0 || einsaetze[static_cast<std::size_t>(i)] < einsaetze[static_cast<std::size_t>(beste)]) beste = i;
+    }
+    return beste;
+}
+
+// ------------------------------------------------------------------ per kind
+
+int Turnier::schiedsgerichte_bestimmen(int ohne)
+{
+    // The knock-out draws its referees from its own bracket, which is not there yet.
+    if (is_double_out()) return txt::FUNKTION_NICHT_FERTIG;
+
+    int n = 1;
+    if (is_standardturnier()) {
+        n = AnzRunden;
+    } else if (is_kotb()) {
+        const int vorrunden = get_kotb_vorrunden();
+        n = vorrunden < AnzRunden ? vorrunden : 1;
+    }
+    n = std::clamp(n, 1, MAX_RUNDEN);
+    if (ohne != 0) return KEIN_FEHLER;
+
+    int ergebnis = KEIN_FEHLER;
+    for (int r = 0; r < n; ++r) {
+        ergebnis = runden[static_cast<std::size_t>(r)].schiedsgericht_einteilen(*this, r);
+        if (ergebnis != KEIN_FEHLER) break;
+    }
+    return ergebnis;
+}
+
+// ------------------------------------------------------------------ one round
+
+namespace {
+
+struct Arbeitsmatrizen {
+    TeamTerminMatrix spielt;
+    TeamTerminMatrix pfeift;
+    TeamTerminMatrix frei;
+};
+
+// A score at or above this never wins.
+constexpr long long UNWAEHLBAR = 1'000'000;
+
+} // namespace
+
+int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
+{
+    const int S = anz_termine();
+    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int N = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+
+    if (t.is_standardturnier() && t.feldwechsel_vermeiden_moeglich(runde) && S > 1)
+        return schiedsgericht_feste_felder(t, runde);
+
+    std::unique_ptr<Arbeitsmatrizen> a(new (std::nothrow) Arbeitsmatrizen);
+
+    Einsatzliste einsaetze{};
+    std::array<int, MAX_TEAMS> letzter_einsatz;
+    letzter_einsatz.fill(-1);
+    if (!t.is_standardturnier()) {
+        // Duties of earlier rounds count on, so that positions take turns
+        // across the rounds of these kinds.
+        const int bis = std::clamp(runde, 0, MAX_RUNDEN);
+        for (int r = 0; r < bis; ++r) {
+            const Runde& frueher = t.runden[static_cast<std::size_t>(r)];
+            for (int s = 0; s < frueher.anz_termine(); ++s)
+                for (int f = 0; f < F; ++f) {
+                    const int sr = frueher.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR;
+                    if (sr >= 0 && sr < MAX_TEAMS) ++einsaetze[static_cast<std::size_t>(sr)];
+                }
+        }
+    }
+
+    // Every referee goes, also one set by hand and also when no working
+    // memory could be had.
+    for (int s = 0; s < S; ++s)
+        for (int f = 0; f < F; ++f) Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR = -1;
+    if (!a) return txt::KEIN_SPEICHER;
+
+    TeamTerminMatrix& spielt = a->spielt;
+    TeamTerminMatrix& pfeift = a->pfeift;
+    TeamTerminMatrix& frei = a->frei;
+
+    const int k = t.is_kotb() ? ANZ_RTI : 2;
+    for (int s = 0; s < S; ++s)
+        for (int f = 0; f < F; ++f) {
+            const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            if (z.RTI[0] < 0) continue;
+            for (int i = 0; i < k; ++i)
+                if (z.RTI[static_cast<std::size_t>(i)] >= 0) spielt.set(z.RTI[static_cast<std::size_t>(i)], s, 1);
+        }
+
+    const bool doppelt_erlaubt = 3 * t.AnzFelder >= t.AnzTeams;
+    const bool viele_teams = static_cast<double>(t.AnzTeams) > 3.25 * static_cast<double>(t.AnzFelder);
+
+    std::array<bool, MAX_TEAMS> spielt_in_runde{};
+    for (int s = 0; s < S; ++s)
+        for (int p = 0; p < N; ++p) {
+            const bool spielt_hier = spielt.get(p, s) == 1;
+            frei.set(p, s, spielt_hier ? 0 : 1);
+            if (spielt_hier) spielt_in_runde[static_cast<std::size_t>(p)] = true;
+        }
+
+    auto beschaeftigt = [&](int p, int x) {
+        if (x < 0 || x >= S) return false;
+        return spielt.get(p, x) == 1 || pfeift.get(p, x) == 1;
+    };
+
+    std::array<bool, MAX_TEAMS> erster_vorher{};
+    for (int s = 0; s < S; ++s) {
+        // Before the first slot stands the round's last one.
+        const int vorher = s == 0 ? S - 1 : s - 1;
+        erster_vorher.fill(false);
+        for (int f = 0; f < F; ++f) {
+            const int erster = Spiele[static_cast<std::size_t>(vorher)][static_cast<std::size_t>(f)].RTI[0];
+            if (erster >= 0 && erster < MAX_TEAMS) erster_vorher[static_cast<std::size_t>(erster)] = true;
+        }
+
+        for (int f = 0; f < F; ++f) {
+            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            if (zelle.RTI[0] < 0) continue;
+
+            int groesste = 0;
+            for (int p = 0; p < N; ++p) groesste = std::max(groesste, einsaetze[static_cast<std::size_t>(p)]);
+            const long long m = static_cast<long long>(groesste) + 1;
+
+            int gewaehlt = -1;
+            long long bester = UNWAEHLBAR;
+            for (int p = 0; p < N; ++p) {
+                const auto pi = static_cast<std::size_t>(p);
+                long long wert = 500;
+                if (!spielt_in_runde[pi]) wert += 50'000;
+                if (frei.get(p, s) == 0) continue;
+                wert += 3'000LL * einsaetze[pi];
+                if (wert >= 0) {
+                    if (spielt.get(p, vorher) != 1)
+                        wert += 125;
+                    else if (!erster_vorher[pi])
+                        wert += 64;
+                    const int d = letzter_einsatz[pi];
+                    if (d >= 0)
+                        wert += 27LL * (8 - std::min(8, s - d));
+                    else
+                        wert += 27LL * (7 - s);
+                }
+                if (wert < 0) continue;
+                if (pfeift.get(p, s) == 1) wert += 3'500 * m;
+                if (wert < 0) continue;
+
+                const bool b1 = beschaeftigt(p, s - 1);
+                const bool b2 = beschaeftigt(p, s - 2);
+                const bool b3 = beschaeftigt(p, s - 3);
+                const bool a1 = beschaeftigt(p, s + 1);
+                const bool a2 = beschaeftigt(p, s + 2);
+                const bool a3 = beschaeftigt(p, s + 3);
+                if (b1 && b2) wert += 60;
+                if (a1 && a2) wert += 60;
+                if (b1 && a1) wert += 60;
+                if (b1 && a1 && a2) wert += 70;
+                if (b1 && a1 && b2) wert += 70;
+                if (b1 && a1 && b2 && a2) wert += 80;
+                if (b1 && b2 && b3) wert += 70;
+                if (a1 && a2 && a3) wert += 70;
+                if (viele_teams && b1 != a1) wert += 10;
+                if (!viele_teams) {
+                    if (b1 || a1) wert += 2 + 5;
+                    const bool jenseits_frei = (b1 && !a1 && !b2) || (a1 && !b1 && !a2);
+                    if (!jenseits_frei) wert += 3;
+                }
+
+                if (wert < bester) {
+                    bester = wert;
+                    gewaehlt = p;
+                }
+            }
+            if (gewaehlt < 0) continue;
+
+            const auto gi = static_cast<std::size_t>(gewaehlt);
+            zelle.R_I_SR = gewaehlt;
+            letzter_einsatz[gi] = s;
+            ++einsaetze[gi];
+            if (!doppelt_erlaubt) frei.set(gewaehlt, s, 0);
+            pfeift.set(gewaehlt, s, 1);
+        }
+    }
+
+    // A referee who just played on the other court of a pair takes that
+    // court, when neither of the two stays where it played.
+    auto spielte_auf = [&](int p, int s, int f) {
+        const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+        for (int i = 0; i < k; ++i)
+            if (z.RTI[static_cast<std::size_t>(i)] >= 0 && z.RTI[static_cast<std::size_t>(i)] == p) return true;
+        return false;
+    };
+    for (int s = 1; s < S; ++s)
+        for (int durchgang = 0; durchgang < 4; ++durchgang)
+            for (int c1 = 0; c1 < F; ++c1)
+                for (int c2 = c1 + 1; c2 < F; ++c2) {
+                    RuEint& z1 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c1)];
+                    RuEint& z2 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c2)];
+                    const int r1 = z1.R_I_SR;
+                    const int r2 = z2.R_I_SR;
+                    if (r1 < 0 || r2 < 0) continue;
+                    if (spielte_auf(r1, s - 1, c1) || spielte_auf(r2, s - 1, c2)) continue;
+                    if (spielte_auf(r1, s - 1, c2) || spielte_auf(r2, s - 1, c1)) std::swap(z1.R_I_SR, z2.R_I_SR);
+                }
+
+    return KEIN_FEHLER;
+}
+
+// ------------------------------------------------------------------ fixed courts
+
+int Runde::schiedsgericht_feste_felder(const Turnier& t, int /*runde*/)
+{
+    const int S = anz_termine();
+    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    Einsatzliste einsaetze{};
+    auto einsatz = [&](int p) -> int& { return einsaetze[static_cast<std::size_t>(p)]; };
+    // The second team of the first game taking the first duty on a court
+    // makes the second team the preferred one from then on.
+    bool zweiter_zuerst = false;
+    const bool vier = anz_gruppen() >= 1 && Gruppen[0].groesse() == 4;
+
+    for (int f = 0; f < F; ++f) {
+        const int start = vier ? 1 : 0;
+        int vorher = vier ? 0 : S - 1;
+        for (int s = start; s < S; ++s) {
+            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            const RuEint* quelle = get_rueint(vorher, f);
+            const int x0 = quelle ? quelle->RTI[0] : -1;
+            const int x1 = quelle ? quelle->RTI[1] : -1;
+            auto verfuegbar = [&](int x) {
+                return x >= 0 && x < MAX_TEAMS && x != zelle.RTI[0] && x != zelle.RTI[1];
+            };
+            int sr = -1;
+            if (verfuegbar(x0) && verfuegbar(x1)) {
+                const int erster = zweiter_zuerst ? x1 : x0;
+                const int zweiter = zweiter_zuerst ? x0 : x1;
+                sr = einsatz(zweiter) < einsatz(erster) ? zweiter : erster;
+            } else if (verfuegbar(x0)) {
+                sr = x0;
+            } else if (verfuegbar(x1)) {
+                sr = x1;
+            }
+            if (sr >= 0) {
+                zelle.R_I_SR = sr;
+                ++einsatz(sr);
+                if (s == start && sr == x1) zweiter_zuerst = true;
+            }
+            vorher = s;
+        }
+
+        if (vier) {
+            // The court's first game looks to its last and its second game.
+            RuEint& erste = Spiele[0][static_cast<std::size_t>(f)];
+            std::array<int, 4> kandidaten{-1, -1, -1, -1};
+            if (const RuEint* letzte = get_rueint(S - 1, f)) {
+                kandidaten[0] = letzte->RTI[0];
+                kandidaten[1] = letzte->RTI[1];
+            }
+            kandidaten[2] = Spiele[1][static_cast<std::size_t>(f)].RTI[0];
+            kandidaten[3] = Spiele[1][static_cast<std::size_t>(f)].RTI[1];
+            int sr = -1;
+            for (int x : kandidaten) {
+                if (x < 0 || x >= MAX_TEAMS || x == erste.RTI[0] || x == erste.RTI[1]) continue;
+                if (sr < 0 || einsatz(x) < einsatz(sr)) sr = x;
+            }
+            if (sr >= 0) {
+                erste.R_I_SR = sr;
+                ++einsatz(sr);
+            }
+        }
+    }
+    return KEIN_FEHLER;
+}
