@@ -205,7 +205,7 @@ std::string Turnier::get_gruppenname(int runde, int gruppe, bool kurz) const
 int Turnier::get_team_an_position(int runde, int position) const
 {
     // Game cells of these kinds hold team indexes, not positions.
-    if (is_kotb() || is_double_out()) return position;
+    if (is_kotb() || is_double_out() || is_schweizer_system()) return position;
     const Runde* r = get_runde(runde);
     if (!r) return -1;
     int gruppe = -1;
@@ -219,7 +219,7 @@ int Turnier::get_team_an_position(int runde, int position) const
 int Turnier::get_position_von_team(int runde, int team) const
 {
     if (runde < 0 || team < 0) return -1;
-    if (is_kotb() || is_double_out()) return team < AnzTeams ? team : -1;
+    if (is_kotb() || is_double_out() || is_schweizer_system()) return team < AnzTeams ? team : -1;
     const Runde* r = get_runde(runde);
     if (!r) return -1;
     // One table for the whole search instead of one per position.

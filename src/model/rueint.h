@@ -23,9 +23,9 @@ inline constexpr int PARAM_PLATZHALTER = 3952;
 inline constexpr std::uint32_t PARAM2_SR_MANUELL = 1;
 
 // One cell of a round's game grid: one court in one time slot. In the
-// standard and the Swiss kind the team values are running positions of the
-// round; in the pair tournament and the knock-out they are team (person)
-// indexes. -1 means none or not entered.
+// standard kind the team values are running positions of the round; in the
+// Swiss system, the pair tournament and the knock-out they are team (person)
+// indexes, as the standings of those kinds need. -1 means none or not entered.
 struct RuEint {
     std::array<int, ANZ_RTI> RTI{-1, -1, -1, -1, -1, -1};
     int R_I_SR = -1;  // referee

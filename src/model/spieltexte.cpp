@@ -46,7 +46,7 @@ void RuEint::get_spieltexte(const Turnier& t, int runde, std::string& text1, std
     ergebnis.clear();
     if (t.is_kotb() || !is_spiel()) return;
 
-    if (t.is_double_out()) {
+    if (t.is_double_out() || t.is_schweizer_system()) {
         // Team indexes here; one from a file outside the teams names nobody.
         if (RTI[0] < MAX_TEAMS) text1 = t.teams[RTI[0]].get_name();
         if (RTI[1] < MAX_TEAMS) text2 = t.teams[RTI[1]].get_name();

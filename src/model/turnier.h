@@ -231,8 +231,9 @@ struct Turnier {
     // Ordinal place and short group name of a running position.
     std::string get_herkunft_text(int runde, int position) const;
     std::string get_gruppenname(int runde, int gruppe, bool kurz) const;
-    // Team index at a running position (the position itself in the pair
-    // tournament and the knock-out); -1 when the place is empty or missing.
+    // Team index at a running position (the position itself in the Swiss
+    // system, the pair tournament and the knock-out, whose cells hold team
+    // indexes); -1 when the place is empty or missing.
     int get_team_an_position(int runde, int position) const;
     // The first of the positions 0 .. AnzTeams-1 whose team is this one; -1 when none.
     int get_position_von_team(int runde, int team) const;
