@@ -1,6 +1,7 @@
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
+#include "model/texte.h"
 #include "schedule/spielplan_hilfen.h"
 #include "schedule/spielplan_pruefer.h"
 #include "support/rueckfragen_recorder.h"
@@ -218,4 +219,32 @@ TEST(Spielplan, FruehererAufbauBleibtOhneWirkung)
     t->AnzFelder = 3;
     ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     EXPECT_TRUE(spielplaene_gleich(*t, *frisch));
+}
+
+// The scheduler's messages as the user reads them, odd blanks included.
+TEST(Spielplan, MeldungstexteWoertlich)
+{
+    struct Fall {
+        int id;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {txt::PAARUNGSTABELLE_KEIN_SPEICHER, "Speicherplatz f\xFCr Paarungstabelle konnte nicht angelegt werden."},
+        {txt::PAARUNGSTABELLE_FEHLER, "Paarungstabelle konnte nicht angelegt werden."},
+        {txt::SPF_HEIM_GAST_LT_0, "SPF_HEIM_GAST_LT_0"},
+        {txt::SPF_FALSCHER_RUNDENINDEX, "SPF_FALSCHER_RUNDENINDEX"},
+        {txt::ZU_VIELE_SPIELTERMINE,
+         "Einer der Paarungen konnte kein Spielfeld zugewiesen werden, weil eine interne Beschr\xE4nkung f\xFCr die "
+         "maximale Anzahl von Spielterminen in einer Runde \xFC"
+         "berschritten wurde.  Bitte die Anzahl der Spielfelder erh\xF6hen, dann klappt es vielleicht. "},
+        {txt::SPF_DHONDT_1, "Fehler bei der Feldverteilung (SPF_DHONDT_1)."},
+        {txt::ZU_VIELE_FELDER,
+         "Der Spielplan konnte nicht erzeugt werden, weil zu viele Felder zur Verf\xFCgung stehen und deshalb eine "
+         "Mannschaft zweimal gleichzeitig spielen m\xFC\xDFte. Dieser Fall ist extrem selten. Reduzieren Sie einfach die "
+         "Anzahl der Spielfelder etwas."},
+        {txt::FELDWECHSEL_VERMEIDEN_FEHLER,
+         "Fehler bei der Spielplanberechnung. Bitte schalten Sie die Option \"Feldwechsel vermeiden\" aus und versuchen "
+         "Sie es nochmal."},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(lade_text(f.id), f.text) << f.id;
 }
