@@ -215,8 +215,9 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // court, when neither of the two stays where it played.
     auto spielte_auf = [&](int p, int s, int f) {
         const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+        if (z.RTI[0] < 0) return false;
         for (int i = 0; i < k; ++i)
-            if (z.RTI[static_cast<std::size_t>(i)] >= 0 && z.RTI[static_cast<std::size_t>(i)] == p) return true;
+            if (z.RTI[static_cast<std::size_t>(i)] == p) return true;
         return false;
     };
     for (int s = 1; s < S; ++s)
