@@ -406,14 +406,20 @@ int Turnier::spielplan_berechnen(int verlaengern)
         if (fv) {
             const int ergebnis = feste_feldverteilung(r, tabellen);
             if (ergebnis != KEIN_FEHLER) return ergebnis;
-            // With two halls the round's referees are drawn here, once their
-            // assignment exists; until then they stay unset.
+            // With two halls the referees are not drawn for all rounds at
+            // the end, so a round on fixed courts gets them here.
+            if (zwei_hallen) {
+                const int sr = runde.schiedsgericht_einteilen(*this, r);
+                if (sr != KEIN_FEHLER) return sr;
+            }
         } else if (zwei_hallen) {
-            // Splitting a round over two halls is not there yet.
-            return txt::FUNKTION_NICHT_FERTIG;
+            // Laid out anew hall by hall, referees included; it is neither
+            // compacted nor sorted afterwards.
+            const int ergebnis = zwei_hallen_runde(r);
+            if (ergebnis != KEIN_FEHLER) return ergebnis;
         }
-        if (!fv) runde.spiele_nach_links_schieben(*this);
-        if (FeldwechselVermeiden == 1 && !fv) runde.spiele_im_termin_sortieren(*this);
+        if (!fv && !zwei_hallen) runde.spiele_nach_links_schieben(*this);
+        if (FeldwechselVermeiden == 1 && !fv && !zwei_hallen) runde.spiele_im_termin_sortieren(*this);
 
         const int s = runde.Zeitlich_unterschiedliche_Spiele_pro_Runde;
         if (s < MAX_TERMINE && runde.Spiele[static_cast<std::size_t>(s)][0].is_spiel()) return txt::ZU_VIELE_FELDER;
@@ -424,10 +430,9 @@ int Turnier::spielplan_berechnen(int verlaengern)
     }
 
     int ergebnis = zeitplan_berechnen();
-    // Without two halls the referees of all rounds are drawn here, once their
-    // assignment exists; until then every cell keeps the unset referee of
-    // the clearing.
-    if (is_plan_19_teams_6_felder()) {
+    // Two halls drew the referees round by round.
+    if (ergebnis == KEIN_FEHLER && !zwei_hallen) ergebnis = schiedsgerichte_bestimmen(0);
+    if (ergebnis == KEIN_FEHLER && is_plan_19_teams_6_felder()) {
         plan_19_teams_6_felder();
         ergebnis = zeitplan_berechnen();
     }

@@ -26,7 +26,7 @@ int Turnier::schweizer_spielplan_erzeugen()
     Verlaengern = 0;
     const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
     for (int r = 0; r < anz_runden; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
-    // The referees follow the time plan once their assignment exists; the
-    // empty grids have none to draw yet.
-    return zeitplan_berechnen();
+    const int ergebnis = zeitplan_berechnen();
+    if (ergebnis != KEIN_FEHLER) return ergebnis;
+    return schiedsgerichte_bestimmen(0);
 }

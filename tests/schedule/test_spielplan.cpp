@@ -2,6 +2,7 @@
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
+#include "schedule/hallen_pruefer.h"
 #include "schedule/spielplan_hilfen.h"
 #include "schedule/spielplan_pruefer.h"
 #include "support/rueckfragen_recorder.h"
@@ -39,10 +40,9 @@ TEST(Spielplan, StandardturnierVonDerNotationBisZumZeitplan)
     EXPECT_EQ(t->runden[0].Spielbeginn[0], t->zeit.Startzeit);
     EXPECT_EQ(t->runden[1].Spielbeginn[0],
               t->zeit.Startzeit + t->runden[0].Zeitlich_unterschiedliche_Spiele_pro_Runde * t->zeit.SpDauerArray[0]);
-    // Referees are not drawn yet: every cell keeps the unset one of the clearing.
-    for (int rd = 0; rd < 3; ++rd)
-        for (const auto& termin : t->runden[static_cast<std::size_t>(rd)].Spiele)
-            for (const RuEint& z : termin) ASSERT_EQ(z.R_I_SR, -1);
+    // Referees are drawn last, each a position free in its slot.
+    EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t)), "");
+    EXPECT_GE(t->runden[0].Spiele[0][0].R_I_SR, 0);
     // The wait cursor around the build, through the engine's interface.
     EXPECT_EQ(aufgerufen(r.rec, true), 1);
     EXPECT_EQ(aufgerufen(r.rec, false), 1);
@@ -97,10 +97,6 @@ TEST(Spielplan, NochNichtGebauteZweigeMeldenDas)
         EXPECT_EQ(t->spielplan_erzeugen(), txt::FUNKTION_NICHT_FERTIG) << modus;
         EXPECT_EQ(t->AnzRunden, 0) << modus;
     }
-    auto t = turnier_mit_formal("[(5,5,5)]", 15, 4);
-    t->set_zwei_hallen(1);
-    t->set_felder_halle1(2);
-    EXPECT_EQ(t->spielplan_erzeugen(), txt::FUNKTION_NICHT_FERTIG);
 }
 
 TEST(Spielplan, NeuBerechnenOhneZusatztermine)

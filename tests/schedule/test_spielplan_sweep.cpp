@@ -1,8 +1,10 @@
 // Many structures on many court counts: every build either passes the
-// checker or fails with one of the messages that say the courts do not fit.
+// checker (referee rules included) or fails with one of the messages that say
+// the courts do not fit; the same again with the courts split over two halls.
 
 #include "model/fehler.h"
 #include "model/text_ids.h"
+#include "schedule/hallen_pruefer.h"
 #include "schedule/spielplan_hilfen.h"
 #include "schedule/spielplan_pruefer.h"
 
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -98,7 +101,7 @@ TEST_P(Sweep, JederAufbauBestehtDiePruefungOderPasstNicht)
                                      std::to_string(v.feldwechsel) + ", +" + std::to_string(v.verlaengern);
             if (ergebnis == KEIN_FEHLER) {
                 ++gebaut;
-                const auto befund = spielplan_pruefen(*t);
+                const auto befund = spielplan_mit_schiedsrichtern_pruefen(*t);
                 ASSERT_TRUE(befund.empty()) << fall << "\n" << verstoesse_text(befund);
             } else {
                 ASSERT_TRUE(ergebnis == txt::ZU_VIELE_SPIELTERMINE || ergebnis == txt::ZU_VIELE_FELDER ||
@@ -108,6 +111,41 @@ TEST_P(Sweep, JederAufbauBestehtDiePruefungOderPasstNicht)
         }
     }
     EXPECT_GT(gebaut, 0);
+}
+
+TEST_P(Sweep, MitZweiHallen)
+{
+    const System& sys = GetParam();
+    auto t = turnier_mit_formal(sys.formal, sys.teams, 1);
+    t->set_zwei_hallen(1);
+    int gebaut = 0;
+    for (int felder : {2, 3, 4, 6, 10, 20, 50}) {
+        for (int h1 : std::set<int>{1, felder / 2, felder - 1}) {
+            for (int feldwechsel : {0, 1}) {
+                t->AnzFelder = felder;
+                t->set_felder_halle1(h1);
+                t->FeldwechselVermeiden = feldwechsel;
+                t->Verlaengern = 0;
+                const int ergebnis = t->spielplan_erzeugen();
+                const std::string fall = std::string(sys.formal) + " auf " + std::to_string(felder) +
+                                         " Feldern, Halle 1 " + std::to_string(h1) + ", FV " +
+                                         std::to_string(feldwechsel);
+                if (ergebnis == KEIN_FEHLER) {
+                    ++gebaut;
+                    const auto befund = spielplan_mit_schiedsrichtern_pruefen(*t, 0);
+                    ASSERT_TRUE(befund.empty()) << fall << "\n" << verstoesse_text(befund);
+                } else {
+                    ASSERT_TRUE(ergebnis == txt::ZU_VIELE_SPIELTERMINE || ergebnis == txt::ZU_VIELE_FELDER ||
+                                ergebnis == txt::FELDWECHSEL_VERMEIDEN_FEHLER ||
+                                ergebnis == txt::ZWEI_HALLEN_FEHLER_2 ||
+                                (ergebnis == txt::ZWEI_HALLEN_FEHLER && t->Doppelrundig == 1))
+                        << fall << ": " << ergebnis;
+                }
+            }
+        }
+    }
+    // Return games never go to two halls; every other system builds somewhere.
+    if (t->Doppelrundig != 1) EXPECT_GT(gebaut, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalogauswahl, Sweep, ::testing::ValuesIn(SYSTEME),

@@ -201,49 +201,25 @@ TEST(ZweiHallen, SchiedsrichterJeHalleUndRichtungDerLetztenRunde)
     EXPECT_EQ(t->schiedsgerichte_verteilen(2), KEIN_FEHLER);  // not a round: nothing
 }
 
-// Every round of a sweep rebuilt over two halls keeps the hall rules, or is
-// refused with one of the hall messages.
-TEST(ZweiHallen, SweepHallenrundenBestehenDiePruefung)
+// Through the scheduler: a round on fixed courts in two halls keeps its
+// layout and gets the referees of the fixed-court variant.
+TEST(ZweiHallen, FesteFelderImSpielplanMitSchiedsrichtern)
 {
-    struct System {
-        const char* formal;
-        int teams;
-    };
-    const System systeme[] = {
-        {"[(3)]", 3},
-        {"[(4,3)][(2,2)(2)(1)][(2)(2)(X)]", 7},
-        {"[(4,4)][(2,2)(2,2)][(2)(2)(2)(2)]", 8},
-        {"[(5,4)][(2,2)(2)(3)][(2)(2)(5x1)]", 9},
-        {"[(5,5,5)][(3,3,3)(3,3)][(3)(3)(3)(2)(2)(2)]", 15},
-        {"[(4,4,4,4,3)][(5,5)(5,4)][(2,2)(2)(2)(2)(2)(2)(2)(2)(1)][(2x2)(X)]", 19},
-        {"[(7,7,7)][(3,3)(3,3)(3,3,3)][(2)(2)(2)(2)(2)(2)(3x3)]", 21},
-        {"[(12,12)][(8)(8)(8)]", 24},
-        {"[(9,9,9,9,9)][(5,5)(5,5)(5,5)(5,5)(5)][(20x2)(X)]", 45},
-    };
+    auto t = turnier_mit_formal("[(4,4)]", 8, 2);
+    t->FeldwechselVermeiden = 1;
+    t->set_zwei_hallen(1);
+    t->set_felder_halle1(1);
     RecorderScope r;
-    int gebaut = 0;
-    for (const System& sys : systeme)
-        for (int felder : {2, 3, 5, 10}) {
-            for (int h1 : {1, felder / 2, felder - 1}) {
-                if (h1 < 1) continue;
-                auto t = turnier_mit_formal(sys.formal, sys.teams, felder);
-                if (t->spielplan_erzeugen() != KEIN_FEHLER) continue;
-                t->set_zwei_hallen(1);
-                t->set_felder_halle1(h1);
-                const std::string fall =
-                    std::string(sys.formal) + " auf " + std::to_string(felder) + " Feldern, Halle 1 " + std::to_string(h1);
-                bool gut = true;
-                for (int runde = 0; runde < t->AnzRunden && gut; ++runde) {
-                    const int e = t->zwei_hallen_runde(runde);
-                    if (e == KEIN_FEHLER) continue;
-                    ASSERT_TRUE(e == txt::ZWEI_HALLEN_FEHLER_2 || e == txt::ZU_VIELE_SPIELTERMINE) << fall << ": " << e;
-                    gut = false;
-                }
-                if (!gut) continue;
-                ++gebaut;
-                const auto befund = spielplan_mit_schiedsrichtern_pruefen(*t, 0);
-                ASSERT_TRUE(befund.empty()) << fall << "\n" << verstoesse_text(befund);
-            }
-        }
-    EXPECT_GT(gebaut, 20);
+    ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    const int erwartet[2][6] = {{4, 0, 6, 4, 6, 2}, {5, 1, 7, 5, 7, 3}};
+    for (int f = 0; f < 2; ++f)
+        for (int s = 0; s < 6; ++s)
+            EXPECT_EQ(t->runden[0].Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR, erwartet[f][s]);
+    EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t)), "");
+
+    // Without fixed courts the same tournament is laid out hall by hall.
+    t->FeldwechselVermeiden = 0;
+    ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->runden[0].AnzTeamsHalle1, 4);
+    EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t)), "");
 }
