@@ -18,6 +18,7 @@
 
 class Archiv;
 class Tabellen;
+struct Zeitinfos;
 struct tab_sort_params;
 struct Paarungstabellen;
 
@@ -429,6 +430,59 @@ struct Turnier {
     // txt::SPIELE_NICHT_TAUSCHBAR with nothing changed when a team would then
     // play or referee twice at once. The caller shows the refusal.
     int spiele_termin_tauschen(int runde, int feld, int a, int b);
+
+    // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (results/ko_*.cpp)
+    int ko_turnier_vorbereiten();
+    int ko_spielplan_erzeugen();
+    int ko_spielplan_berechnen();
+    int ko_baum_erzeugen();
+    int ko_baum_pruefen() const;
+    void ko_spielcodes_setzen();
+    // One template game (number 1..60): seeds 1.. (0 none), winner flags,
+    // source game numbers 1.. (0 none).
+    void set_spielinfo_quellen(int nummer, int seed0, int seed1, int winner0, int winner1, int quelle0, int quelle1);
+    void ko_spiel_teams(int nummer, int seed0, int seed1) { set_spielinfo_quellen(nummer, seed0, seed1, 0, 0, 0, 0); }
+    void ko_spiel_team_quelle(int nummer, int seed0, int winner1, int quelle1)
+    {
+        set_spielinfo_quellen(nummer, seed0, 0, 0, winner1, 0, quelle1);
+    }
+    void ko_spiel_quelle_team(int nummer, int winner0, int quelle0, int seed1)
+    {
+        set_spielinfo_quellen(nummer, 0, seed1, winner0, 0, quelle0, 0);
+    }
+    void ko_spiel_quellen(int nummer, int winner0, int quelle0, int winner1, int quelle1)
+    {
+        set_spielinfo_quellen(nummer, 0, 0, winner0, winner1, quelle0, quelle1);
+    }
+    // The game, or nullptr outside the double-out or 0 .. AnzSpielInfos - 1.
+    const Spielinfo* get_spielinfo(int index) const;
+    Spielinfo* get_spielinfo(int index);
+    bool is_ko_16_teams() const { return is_double_out() && AnzTeams <= 16; }
+    bool is_ko_24_teams() const { return is_double_out() && AnzTeams > 16 && AnzTeams <= 24; }
+    int get_anz_freilose() const;
+    int ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const;
+    int ko_ergebnisse_weitergeben();
+    int ko_ergebnis_eingebbar(int index) const;
+    int ko_spiele_ansetzen();
+    int ko_spiel_auf_erstes_freies_feld(int spiel);
+    int ko_spiel_auf_feld(int spiel, int termin, int feld);
+    int spiel_auf_freies_feld(int index);
+    int ko_schiedsgerichte_bestimmen();
+    void ko_schiedsgericht_setzen(int spiel);
+    int get_anz_ko_spiele_angesetzt() const;
+    // The cell of round 0 of a placed game; nullptr otherwise.
+    const RuEint* get_ko_rueint(int spiel) const;
+    RuEint* get_ko_rueint(int spiel);
+    void ko_endstand(std::array<int, MAX_TEAMS>& plaetze, std::array<int, MAX_TEAMS>& teams_sortiert) const;
+    std::string get_ko_seitenname(int spiel, int seite) const;
+    std::string get_ko_schiedsgericht(int spiel) const;
+    std::string get_ko_termin_text(int spiel) const;
+    void get_ko_zeitinfos(Zeitinfos& liste) const;
+    int get_anz_ko_zeiten() const;
+    std::string get_ko_zeit_text(int zeile) const;
+    const Spielinfo* get_ko_spiel_zu_zeit(int spalte, int zeile) const;
+    // 1 with the BeaVIS result line of a decided game, else 0 and an empty line.
+    int beavis_ergebniszeile(int index, std::string& zeile) const;
 
     bool operator==(const Turnier&) const = default;
 
