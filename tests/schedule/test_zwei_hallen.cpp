@@ -4,6 +4,7 @@
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/text_ids.h"
+#include "model/texte.h"
 #include "schedule/hallen_pruefer.h"
 #include "schedule/spielplan_hilfen.h"
 #include "schedule/zwei_hallen.h"
@@ -222,4 +223,27 @@ TEST(ZweiHallen, FesteFelderImSpielplanMitSchiedsrichtern)
     ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     EXPECT_EQ(t->runden[0].AnzTeamsHalle1, 4);
     EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t)), "");
+}
+
+// The hall and exchange messages as the user reads them, trailing blanks included.
+TEST(ZweiHallen, MeldungstexteWoertlich)
+{
+    struct Fall {
+        int id;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {txt::ZWEI_HALLEN_FEHLER,
+         "Fehler bei der Spielplanberechnung. Die Aufteilung in zwei Hallen funktioniert bei den gew\xE4hlten "
+         "Einstellungen nicht. Versuchen Sie es mit einem anderen Turniermodus oder einer anderen Feldanzahl. "},
+        {txt::HALLE1_FELDER_UNGUELTIG,
+         "In Halle 1 mu\xDF mindestens ein Feld und weniger als die Gesamtzahl der Felder sein."},
+        {txt::ZWEI_HALLEN_FEHLER_2,
+         "Fehler bei der Spielplanberechnung (2). Die Aufteilung in zwei Hallen funktioniert bei den gew\xE4hlten "
+         "Einstellungen nicht. Versuchen Sie es mit einem anderen Turniermodus oder einer anderen Feldanzahl. "},
+        {txt::SPIELE_NICHT_TAUSCHBAR,
+         "Die beiden Spiele k\xF6nnen nicht vertauscht werden, da sonst eines der beteiligten Teams zur gleichen Zeit "
+         "mehrere Spiele zu spielen oder zu pfeifen h\xE4tte."},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(lade_text(f.id), f.text) << f.id;
 }
