@@ -34,8 +34,8 @@ int find_schiedsgericht_wenigste_einsaetze(int termin, int /*feld*/, const Einsa
 
 int Turnier::schiedsgerichte_bestimmen(int ohne)
 {
-    // The knock-out draws its referees from its own bracket, which is not there yet.
-    if (is_double_out()) return txt::FUNKTION_NICHT_FERTIG;
+    // The knock-out draws its referees from its own bracket.
+    if (is_double_out()) return ko_schiedsgerichte_bestimmen();
 
     int n = 1;
     if (is_standardturnier()) {

@@ -261,7 +261,17 @@ TEST(Schiedsgericht, JeArtDieRichtigenRunden)
     EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
     EXPECT_GE(sr(*t, 1, 0, 0), 0);
 
-    // The knock-out has its own step, whatever ohne says.
+    // The knock-out has its own step, whatever ohne says: the teams of its
+    // unplaced games referee the placed ones.
     t->turniersystem.Modus = MODUS_DOUBLE_OUT;
-    EXPECT_EQ(t->schiedsgerichte_bestimmen(1), txt::FUNKTION_NICHT_FERTIG);
+    t->AnzSpielInfos = 2;
+    t->spielinfos[0].IndTeam0 = 0;
+    t->spielinfos[0].IndTeam1 = 1;
+    t->spielinfos[0].IndSpieltag = 0;
+    t->spielinfos[0].IndFeld = 0;
+    t->spielinfos[1].IndTeam0 = 2;
+    t->spielinfos[1].IndTeam1 = 3;
+    t->runden[0].Spiele[0][0].R_I_SR = -1;
+    EXPECT_EQ(t->schiedsgerichte_bestimmen(1), KEIN_FEHLER);
+    EXPECT_GE(sr(*t, 0, 0, 0), 2);
 }
