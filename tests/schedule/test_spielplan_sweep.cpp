@@ -145,7 +145,9 @@ TEST_P(Sweep, MitZweiHallen)
         }
     }
     // Return games never go to two halls; every other system builds somewhere.
-    if (t->Doppelrundig != 1) EXPECT_GT(gebaut, 0);
+    if (t->Doppelrundig != 1) {
+        EXPECT_GT(gebaut, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalogauswahl, Sweep, ::testing::ValuesIn(SYSTEME),

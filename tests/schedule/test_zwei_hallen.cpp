@@ -123,7 +123,9 @@ TEST(ZweiHallen, EineGruppeHalle2BleibtLeer)
     EXPECT_EQ(rd.Zeitlich_unterschiedliche_Spiele_pro_Runde, 8);
     for (int s = 0; s < 8; ++s)
         for (int f = 2; f < 4; ++f) EXPECT_TRUE(rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_leer());
-    if (ergebnis == KEIN_FEHLER) EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t, 0)), "");
+    if (ergebnis == KEIN_FEHLER) {
+        EXPECT_EQ(verstoesse_text(spielplan_mit_schiedsrichtern_pruefen(*t, 0)), "");
+    }
 }
 
 // Refusals that leave the round exactly as it was.
