@@ -348,9 +348,9 @@ int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
 int Turnier::spielplan_berechnen(int verlaengern)
 {
     if (is_schweizer_system()) return schweizer_spielplan_erzeugen();
-    // The pair tournament and the double-out knock-out have their own
-    // builders, which are not there yet.
-    if (is_kotb() || is_double_out()) return txt::FUNKTION_NICHT_FERTIG;
+    if (is_double_out()) return ko_spielplan_berechnen();
+    // The pair tournament has a builder of its own, which is not there yet.
+    if (is_kotb()) return txt::FUNKTION_NICHT_FERTIG;
 
     Beschaeftigt warten;
     const bool zwei_hallen = is_zwei_hallen();

@@ -8,8 +8,8 @@
 
 int Turnier::spielplan_erzeugen()
 {
-    // The double-out knock-out builds its bracket itself, which is not there yet.
-    if (is_double_out()) return txt::FUNKTION_NICHT_FERTIG;
+    // The double-out knock-out builds its bracket itself, without a notation.
+    if (is_double_out()) return ko_spielplan_erzeugen();
 
     int ergebnis = runden_aus_modus_erzeugen();
     if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);

@@ -89,7 +89,7 @@ TEST(Spielplan, SchweizerSystemLeererRahmenUndSiebenRunden)
 // passing an empty schedule off as built.
 TEST(Spielplan, NochNichtGebauteZweigeMeldenDas)
 {
-    for (int modus : {MODUS_KOTB, MODUS_DOUBLE_OUT}) {
+    for (int modus : {MODUS_KOTB}) {
         auto t = std::make_unique<Turnier>();
         t->turniersystem.Modus = modus;
         t->AnzTeams = 12;
