@@ -217,6 +217,13 @@ struct Turnier {
     // round planned in advance); all 0 when the court option is off.
     void count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_TEAMS>& anzahl) const;
 
+    // ---- round end (results/runde_beenden.cpp)
+    // Closes the open round and carries its ranked teams into the next
+    // round's places; every outcome is a message through rueckfragen().
+    void runde_beenden();
+    // Swiss system: only closes the open round and opens the next.
+    void schweizer_runde_beenden();
+
     // ---- rounds, positions and their names (positionen.cpp)
     // The round record for 0..11 (not limited by AnzRunden); nullptr otherwise.
     const Runde* get_runde(int runde) const;
