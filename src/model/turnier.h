@@ -21,6 +21,7 @@ class Tabellen;
 struct Zeitinfos;
 struct tab_sort_params;
 struct Paarungstabellen;
+struct feldinfos;
 
 // Slots of Turnier::IntPar that have a meaning; 40..299 stay 0 and are stored.
 namespace intpar {
@@ -191,6 +192,31 @@ struct Turnier {
     void set_kotb_zwischenrunden_gruppen(int n) { IntPar[intpar::KOTB_ZWISCHENRUNDEN_GRUPPEN] = n; }
     // IntPar 2..5 and the preliminary and intermediate flags of all 12 rounds to 0.
     void kotb_vorrunden_loeschen();
+
+    // ---- pair tournament: groups, rotation tables and preliminary rounds (results/kotb_vorrunden.cpp)
+    int get_kotb_zwischenrunden() const { return IntPar[intpar::KOTB_ZWISCHENRUNDEN]; }
+    // Preliminary rounds and their groups from the persons, the rounds and
+    // the option "Vorrunden"; none unless every game of a round is full.
+    void kotb_parameter_setzen();
+    // KEIN_FEHLER, or txt::KOTB_NICHT_MOEGLICH when the persons fill no court.
+    // Unequal courts are shown once while zaehler is 0 or less, which counts it up.
+    int kotb_pruefen(int& zaehler) const;
+    // Fills the preliminary rounds from the rotation tables (handing the bad
+    // courts round the groups when the court option is on); KEIN_FEHLER or
+    // the first message id, the rounds left as far as they got.
+    int kotb_runden_erzeugen();
+    int kotb_runden_erzeugen_felder();
+    // The good and the bad cells of round 0's slots in use.
+    void felder_klassifizieren(feldinfos& infos) const;
+    // KEIN_FEHLER when every person plays exactly once in the round;
+    // txt::KOTB_TEAMS_MEHRMALS or txt::KOTB_TEAMS_VERGESSEN otherwise.
+    int kotb_runde_pruefen(int runde) const;
+    // 1 when the persons of the round depend on results not yet final.
+    int is_runde_noch_nicht_bekannt(int runde) const;
+    // The pair tournament's schedule (schedule/kotb_spielplan.cpp): every
+    // round's games reserved, then the first rounds filled, the time plan and,
+    // unless vorab (rounds planned in advance), the referees.
+    int kotb_spielplan_erzeugen(int vorab);
 
     // ---- tournament queries
     // The most sets a game of the round can have; 0 for a round outside

@@ -1,0 +1,38 @@
+// The pair tournament's schedule: every round reserves the cells of its
+// games, whose persons are filled in by the preliminary rounds, the rounds
+// planned in advance or the round ends.
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+
+#include <algorithm>
+
+int Turnier::kotb_spielplan_erzeugen(int vorab)
+{
+    Verlaengern = 0;
+    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
+    for (int r = 0; r < anz_runden; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
+
+    KotbFeldgroessen groessen{};
+    int spiele = 0;
+    Turniersystem::kotb_felder_verteilen(*this, groessen, AnzTeams, spiele);
+    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int termine = felder > 0 ? std::min((spiele + felder - 1) / felder, MAX_TERMINE) : 0;
+    const int reserviert = std::min(spiele, termine * felder);
+    for (int r = 0; r < anz_runden; ++r) {
+        Runde& runde = runden[static_cast<std::size_t>(r)];
+        runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = termine;
+        for (int i = 0; i < reserviert; ++i)
+            runde.Spiele[static_cast<std::size_t>(i / felder)][static_cast<std::size_t>(i % felder)].set_platzhalter();
+    }
+
+    int ergebnis = KEIN_FEHLER;
+    if (get_kotb_vorrunden() > 0)
+        ergebnis = kotb_runden_erzeugen();
+    else
+        // Rounds filled from the standings are not there yet.
+        ergebnis = txt::FUNKTION_NICHT_FERTIG;
+    if (ergebnis == KEIN_FEHLER) ergebnis = zeitplan_berechnen();
+    if (vorab == 0 && ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_bestimmen(0);
+    return ergebnis;
+}
