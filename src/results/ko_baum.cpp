@@ -116,7 +116,8 @@ int Turnier::ko_spielplan_berechnen()
 
     int ergebnis = ko_baum_erzeugen();
     if (ergebnis == KEIN_FEHLER) ergebnis = zeitplan_berechnen();
-    if (ergebnis == KEIN_FEHLER) ergebnis = ko_schiedsgerichte_bestimmen();
+    // The referee step hands a double-out to its bracket step.
+    if (ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_bestimmen(0);
     return ergebnis;
 }
 
