@@ -307,6 +307,22 @@ struct Turnier {
     // Fills the summary of ts from this tournament's rounds; nothing for null.
     void ts_uebersicht_fuellen(Turniersystem* ts) const;
 
+    // ---- catalogue of tournament systems and the automatic choice (systems/ts_katalog.cpp, ts_auswahl.cpp)
+    // Fills the max slots of t with the systems offered for n teams to this
+    // kind and returns how many it filled; a null slot ends the filling. It
+    // changes the tournament only for the pair kind (AnzRunden 7 when below
+    // 1) and the double-out (schedule rebuilt).
+    int ts_katalog_fuellen(int n, Turniersystem** t, int max);
+    // The adders of the catalogue: each fills the slot *ret of t and counts
+    // it, or does nothing when the list is full, the slot null or n out of range.
+    void set_ts_jeder_gegen_jeden(Turniersystem** t, int n, int max, int* ret) const;
+    void set_ts_kotb(Turniersystem** t, int n, int max, int* ret) const;
+    void set_ts_double_out(Turniersystem** t, int n, int max, int* ret);
+    // Replaces the tournament system by the first catalogue entry that can be
+    // scheduled on the courts, rounds untouched; KEIN_FEHLER, KEIN_TURNIERMODUS
+    // (no entry), PARAMETER_ZU_GROSS (none builds) or KEIN_SPEICHER.
+    int turniersystem_automatisch_waehlen();
+
     // ---- time plan (schedule/zeitplan.cpp)
     // Start minute of every slot in use of rounds 0 .. AnzRunden - 1 and the
     // day of each round's first slot, from the start, the intervals and the

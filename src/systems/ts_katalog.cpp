@@ -1,0 +1,271 @@
+// The catalogue of tournament systems: every item of a team count's sequence
+// is tried on a temporary tournament, so that each entry arrives with its
+// game count and round summary, or with 0 games when it cannot be built.
+
+#include "systems/ts_katalog.h"
+
+#include "model/fehler.h"
+#include "model/rueckfragen.h"
+#include "model/text_ids.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "systems/ts_katalog_daten.h"
+#include "systems/ts_knoten.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The temporary tournament of the adders. One filling reuses one record
+// instead of allocating 11.7 MB per item: it is allocated at the first item
+// that needs it and kept.
+class Probeturnier {
+public:
+    // A tournament with the defaults of a new one; nullptr without memory.
+    Turnier* frisch()
+    {
+        if (!t_) return anlegen();
+        t_->init();
+        return t_.get();
+    }
+
+    // A copy of q; nullptr without memory.
+    Turnier* kopie_von(const Turnier& q)
+    {
+        if (!t_ && !anlegen()) return nullptr;
+        *t_ = q;
+        return t_.get();
+    }
+
+private:
+    Turnier* anlegen()
+    {
+        try {
+            t_.reset(new (std::nothrow) Turnier);
+        } catch (const std::bad_alloc&) {
+            t_.reset();
+        }
+        return t_.get();
+    }
+
+    std::unique_ptr<Turnier> t_;
+};
+
+// The slot the next adder fills; nullptr when the list is full or the slot null.
+Turniersystem* naechster_platz(Turniersystem** t, int max, const int* ret)
+{
+    if (t == nullptr || ret == nullptr || *ret < 0 || *ret >= max) return nullptr;
+    return t[*ret];
+}
+
+// The literal adder and the node-code adder report a missing temporary
+// tournament and leave the slot uncounted, so the next item takes it.
+Turnier* probe_oder_meldung(Probeturnier& probe)
+{
+    Turnier* tmp = probe.frisch();
+    if (tmp == nullptr) meldung_mit_parametern(txt::KEIN_SPEICHER);
+    return tmp;
+}
+
+void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* formal, Probeturnier& probe)
+{
+    if (n < 3) return;
+    Turniersystem* e = naechster_platz(t, max, ret);
+    if (e == nullptr) return;
+    e->set_formal(formal != nullptr ? formal : "");
+    e->set_beschreibung("");
+    e->AnzSpieleBerechnet = 0;
+    Turnier* tmp = probe_oder_meldung(probe);
+    if (tmp == nullptr) return;
+    tmp->AnzTeams = n;
+    tmp->turniersystem = *e;
+    if (tmp->runden_aus_modus_erzeugen() == KEIN_FEHLER) {
+        if (tmp->is_standardturnier()) e->AnzSpieleBerechnet = tmp->get_anz_spiele();
+        tmp->ts_uebersicht_fuellen(e);
+        // The summary starts cleared; the "2x" of the notation set the flag.
+        e->uebersicht.doppelrundig = tmp->Doppelrundig;
+    }
+    ++*ret;
+}
+
+void code_eintragen(Turniersystem** t, int code, int max, int* ret, Probeturnier& probe)
+{
+    Turniersystem* e = naechster_platz(t, max, ret);
+    if (e == nullptr) return;
+    e->AnzSpieleBerechnet = 0;
+    Turnier* tmp = probe_oder_meldung(probe);
+    if (tmp == nullptr) return;
+    e->knotencode = code;
+    tmp->turniersystem = *e;
+    if (ts_code_expandieren(*tmp, code) == KEIN_FEHLER && tmp->runden_aus_modus_erzeugen() == KEIN_FEHLER) {
+        if (tmp->is_standardturnier()) {
+            e->AnzSpieleBerechnet = tmp->get_anz_spiele();
+            e->Formal = tmp->turniersystem.Formal;
+            e->Beschreibung = tmp->turniersystem.Beschreibung;
+        }
+        tmp->ts_uebersicht_fuellen(e);
+    }
+    ++*ret;
+}
+
+} // namespace
+
+// A round-robin entry for the calling tournament; the summary comes from a
+// copy of it reduced to one round of one group.
+static void jeder_gegen_jeden_eintragen(const Turnier& turnier, Turniersystem** t, int n, int max, int* ret,
+                                        Probeturnier& probe)
+{
+    if (n < 3 || n > 35) return;
+    Turniersystem* e = naechster_platz(t, max, ret);
+    if (e == nullptr) return;
+    e->uebersicht.init();
+    e->set_formal("[(" + std::to_string(n) + ")]");
+    e->set_beschreibung(lade_text(txt::JEDER_GEGEN_JEDEN));
+    e->AnzSpieleBerechnet = n * (n - 1) / 2;
+    // Without memory for the copy the entry still counts, its summary cleared.
+    if (Turnier* kopie = probe.kopie_von(turnier)) {
+        kopie->AnzRunden = 1;
+        Runde& r = kopie->runden[0];
+        r.Anzahl_Gruppen = 1;
+        r.Gruppen[0].Anzahl_Teams_in_Gruppe = turnier.AnzTeams;
+        r.Gruppen[0].Level = 0;
+        kopie->ts_uebersicht_fuellen(e);
+    }
+    ++*ret;
+}
+
+void set_ts_formal(Turniersystem** t, int n, int max, int* ret, const char* formal)
+{
+    Probeturnier probe;
+    formal_eintragen(t, n, max, ret, formal, probe);
+}
+
+void set_ts_automatisch(Turniersystem** t, int code, int max, int* ret)
+{
+    Probeturnier probe;
+    code_eintragen(t, code, max, ret, probe);
+}
+
+void Turnier::set_ts_jeder_gegen_jeden(Turniersystem** t, int n, int max, int* ret) const
+{
+    Probeturnier probe;
+    jeder_gegen_jeden_eintragen(*this, t, n, max, ret, probe);
+}
+
+void Turnier::set_ts_kotb(Turniersystem** t, int n, int max, int* ret) const
+{
+    if (n < 3) return;
+    Turniersystem* e = naechster_platz(t, max, ret);
+    if (e == nullptr) return;
+    e->set_formal(lade_text(txt::TS_KOTB_FORMAL));
+    e->set_beschreibung(lade_text(txt::TS_KOTB));
+    e->AnzSpieleBerechnet = Turniersystem::kotb_anz_felder(*this, n) * AnzRunden;
+    e->Modus = MODUS_KOTB;
+    ts_uebersicht_fuellen(e);
+    ++*ret;
+}
+
+void Turnier::set_ts_double_out(Turniersystem** t, int n, int max, int* ret)
+{
+    if (n < 3) return;
+    Turniersystem* e = naechster_platz(t, max, ret);
+    if (e == nullptr) return;
+    e->set_formal(lade_text(txt::TS_DOUBLE_OUT_FORMAL));
+    e->set_beschreibung(lade_text(txt::TS_DOUBLE_OUT));
+    // The bracket is the tournament's own: its team count, not n.
+    e->AnzSpieleBerechnet = 2 * AnzTeams - 2;
+    e->Modus = MODUS_DOUBLE_OUT;
+    ts_uebersicht_fuellen(e);
+    spielplan_erzeugen();
+    ++*ret;
+}
+
+int Turnier::ts_katalog_fuellen(int n, Turniersystem** t, int max)
+{
+    const bool kotb = is_kotb();
+    const bool standard = is_standardturnier();
+    Beschaeftigt sanduhr;
+    int ret = 0;
+    if (standard && n >= TS_KATALOG_MIN_TEAMS && n <= TS_KATALOG_MAX_TEAMS) {
+        Probeturnier probe;
+        for (const TsKatalogPosten& p : ts_katalog_folge(n)) {
+            // Every later adder would do nothing.
+            if (naechster_platz(t, max, &ret) == nullptr) break;
+            switch (p.art) {
+            case TsArt::JEDER_GEGEN_JEDEN: jeder_gegen_jeden_eintragen(*this, t, n, max, &ret, probe); break;
+            case TsArt::FORMAL: formal_eintragen(t, n, max, &ret, p.formal, probe); break;
+            case TsArt::CODE: code_eintragen(t, p.code, max, &ret, probe); break;
+            }
+        }
+    } else if (kotb && n >= 7) {
+        if (AnzRunden < 1) AnzRunden = 7;
+        set_ts_kotb(t, n, max, &ret);
+    } else if (is_double_out()) {
+        set_ts_double_out(t, n, max, &ret);
+    }
+    return ret;
+}
+
+void ts_liste_sortieren(Turniersystem** t, int anzahl)
+{
+    if (t == nullptr || anzahl < 2) return;
+    // The key of the order: every entry with a game count before those without.
+    const auto vor = [](const Turniersystem* a, const Turniersystem* b) {
+        const int ga = a->AnzSpieleBerechnet;
+        const int gb = b->AnzSpieleBerechnet;
+        if (ga <= 0) return false;
+        return gb <= 0 || ga < gb;
+    };
+    std::unique_ptr<Turniersystem> zwischen;
+    try {
+        zwischen.reset(new (std::nothrow) Turniersystem);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    if (!zwischen) return;
+    std::vector<int> quelle;
+    std::vector<char> fertig;
+    try {
+        quelle.reserve(static_cast<std::size_t>(anzahl));
+        fertig.reserve(static_cast<std::size_t>(anzahl));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    // A null pointer blocks every exchange across it: each run of entries
+    // between null pointers is sorted on its own.
+    for (int anfang = 0; anfang < anzahl;) {
+        if (t[anfang] == nullptr) {
+            ++anfang;
+            continue;
+        }
+        int ende = anfang;
+        while (ende < anzahl && t[ende] != nullptr) ++ende;
+        const int n = ende - anfang;
+        quelle.resize(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) quelle[static_cast<std::size_t>(i)] = anfang + i;
+        std::stable_sort(quelle.begin(), quelle.end(), [&](int a, int b) { return vor(t[a], t[b]); });
+        // Position anfang + i receives the contents of quelle[i]; each cycle
+        // of the permutation moves through the one scratch entry.
+        fertig.assign(static_cast<std::size_t>(n), 0);
+        for (int s = 0; s < n; ++s) {
+            if (fertig[static_cast<std::size_t>(s)] || quelle[static_cast<std::size_t>(s)] == anfang + s) continue;
+            *zwischen = *t[anfang + s];
+            int k = s;
+            for (;;) {
+                fertig[static_cast<std::size_t>(k)] = 1;
+                const int von = quelle[static_cast<std::size_t>(k)] - anfang;
+                if (von == s) {
+                    *t[anfang + k] = *zwischen;
+                    break;
+                }
+                *t[anfang + k] = *t[anfang + von];
+                k = von;
+            }
+        }
+        anfang = ende;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The catalogue of tournament systems: the adders that fill one slot of a
+// caller's list each, by trying the system on a temporary tournament. The
+// filling itself and the adders that read the calling tournament are members
+// of Turnier (ts_katalog_fuellen, set_ts_jeder_gegen_jeden, set_ts_kotb,
+// set_ts_double_out).
+
+struct Turniersystem;
+
+// The entry of a notation tried for n teams (n >= 3): the notation, and the
+// game count and round summary of its parse; 0 games when it does not parse.
+void set_ts_formal(Turniersystem** t, int n, int max, int* ret, const char* formal);
+
+// The entry of a node code: its expanded notation, game count and round
+// summary, with knotencode set; 0 games when it cannot be built.
+void set_ts_automatisch(Turniersystem** t, int code, int max, int* ret);
+
+// Sorts the first anzahl entries by game count, those of 0 games last, equal
+// counts in their order. Contents move, the pointers stay in their slots; a
+// null pointer keeps the entries on either side of it apart.
+void ts_liste_sortieren(Turniersystem** t, int anzahl);

@@ -1,0 +1,292 @@
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "model/turniersystem.h"
+#include "support/rueckfragen_recorder.h"
+#include "systems/ts_katalog.h"
+#include "systems/ts_katalog_daten.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A list of 55 fresh entries and the pointers to them, as the callers make it.
+struct Liste {
+    std::unique_ptr<TsListe> daten = ts_liste_erzeugen();
+    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
+
+    Liste()
+    {
+        for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &daten->eintraege[i];
+    }
+    Turniersystem& operator[](int i) { return daten->eintraege[static_cast<std::size_t>(i)]; }
+    int fuellen(Turnier& t, int n, int max = TsListe::KAPAZITAET) { return t.ts_katalog_fuellen(n, zeiger.data(), max); }
+};
+
+std::unique_ptr<Turnier> turnier(int modus, int teams)
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = modus;
+    t->AnzTeams = teams;
+    return t;
+}
+
+bool unberuehrt(Liste& l)
+{
+    auto frisch = std::make_unique<Turniersystem>();
+    for (int i = 0; i < TsListe::KAPAZITAET; ++i)
+        if (!(l[i] == *frisch)) return false;
+    return true;
+}
+
+TEST(TsKatalog, StandardKindOutsideItsTeamCountsFillsNothing)
+{
+    for (const int n : {2, 109, -1}) {
+        auto t = turnier(MODUS_STANDARD, 20);
+        Liste l;
+        EXPECT_EQ(l.fuellen(*t, n), 0) << n;
+        EXPECT_TRUE(unberuehrt(l)) << n;
+    }
+    auto t = turnier(MODUS_SCHWEIZER_SYSTEM, 12);
+    Liste l;
+    EXPECT_EQ(l.fuellen(*t, 12), 0);
+}
+
+TEST(TsKatalog, ThreeTeamsGetTheRoundRobinTwice)
+{
+    RecorderScope r;
+    auto t = turnier(MODUS_STANDARD, 3);
+    Liste l;
+    ASSERT_EQ(l.fuellen(*t, 3), 2);
+    EXPECT_EQ(l[0].get_formal(), "[(3)]");
+    EXPECT_EQ(l[0].get_beschreibung(), "Jeder gegen jeden");
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 3);
+    EXPECT_EQ(l[0].uebersicht.anz_runden, 1);
+    EXPECT_EQ(l[0].uebersicht.runde[0].anzahl_gruppen, 1);
+    EXPECT_EQ(l[0].uebersicht.doppelrundig, 0);
+    EXPECT_EQ(l[1].get_formal(), "2x[(3)]");
+    EXPECT_EQ(l[1].get_beschreibung(), "");
+    EXPECT_EQ(l[1].AnzSpieleBerechnet, 3);  // counted once, as the single round robin
+    EXPECT_EQ(l[1].uebersicht.doppelrundig, 1);
+    EXPECT_EQ(l[1].knotencode, -1);
+    // The wait cursor frames the whole filling, and nothing else is shown.
+    ASSERT_EQ(r.rec.aufrufe().size(), 2u);
+    EXPECT_TRUE(r.rec.aufrufe()[0].an);
+    EXPECT_FALSE(r.rec.aufrufe()[1].an);
+}
+
+TEST(TsKatalog, CountsAndCapacity)
+{
+    struct Fall {
+        int n, max, anzahl;
+    };
+    for (const Fall f : {Fall{36, 55, 21}, Fall{72, 55, 47}, Fall{72, 10, 10}, Fall{16, 55, 20}, Fall{16, 3, 3}}) {
+        auto t = turnier(MODUS_STANDARD, f.n);
+        Liste l;
+        EXPECT_EQ(l.fuellen(*t, f.n, f.max), f.anzahl) << f.n;
+        for (int i = 0; i < f.anzahl; ++i) {
+            if (f.n > 35) {
+                EXPECT_NE(l[i].get_beschreibung(), "Jeder gegen jeden") << f.n;
+            }
+        }
+        EXPECT_EQ(l[f.anzahl].get_formal(), "") << f.n;  // the slot after the last stays fresh
+    }
+}
+
+TEST(TsKatalog, CapacityOneTakesTheFirstItem)
+{
+    auto t = turnier(MODUS_STANDARD, 9);
+    Liste l;
+    ASSERT_EQ(l.fuellen(*t, 9, 1), 1);
+    EXPECT_EQ(l[0].get_formal(), "[(5,4)][(4)(5)]");
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 10 + 6 + 6 + 10);
+    EXPECT_EQ(l[0].knotencode, -1);
+    EXPECT_EQ(l[1].get_formal(), "");
+
+    ASSERT_EQ(l.fuellen(*t, 10, 1), 1);
+    EXPECT_EQ(l[0].get_formal(), "[(5,5)][(2)(2)(2)(2)(2)]");
+    EXPECT_EQ(l[0].knotencode, 21);
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 25);
+    EXPECT_EQ(l[0].get_beschreibung(), "");
+    EXPECT_EQ(l[0].uebersicht.anz_runden, 2);
+}
+
+TEST(TsKatalog, NullSlotEndsTheFilling)
+{
+    auto t = turnier(MODUS_STANDARD, 10);
+    Liste l;
+    l.zeiger[2] = nullptr;
+    for (int n = 3; n <= 108; ++n) EXPECT_EQ(l.fuellen(*t, n), 2) << n;
+}
+
+TEST(TsKatalog, PairKind)
+{
+    auto t = turnier(MODUS_KOTB, 6);
+    Liste l;
+    EXPECT_EQ(l.fuellen(*t, 6), 0);
+    EXPECT_EQ(t->AnzRunden, 0);
+
+    // Seven persons cannot be split into courts of 4 or 6.
+    t->AnzTeams = 7;
+    ASSERT_EQ(l.fuellen(*t, 7), 1);
+    EXPECT_EQ(t->AnzRunden, 7);
+    EXPECT_EQ(l[0].Modus, MODUS_KOTB);
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 0);
+    EXPECT_EQ(l[0].get_beschreibung(), lade_text(txt::TS_KOTB));
+    EXPECT_EQ(l[0].get_formal(), lade_text(txt::TS_KOTB_FORMAL));
+
+    auto acht = turnier(MODUS_KOTB, 8);
+    Liste l8;
+    ASSERT_EQ(l8.fuellen(*acht, 8), 1);
+    EXPECT_EQ(l8[0].AnzSpieleBerechnet, 7 * 2);
+    EXPECT_EQ(l8[0].uebersicht.anz_runden, 7);
+    EXPECT_EQ(l8[0].uebersicht.anz_teams, 8);
+}
+
+TEST(TsKatalog, DoubleOutUsesTheTournamentsTeamCount)
+{
+    auto t = turnier(MODUS_DOUBLE_OUT, 8);
+    Liste l;
+    ASSERT_EQ(l.fuellen(*t, 12), 1);
+    EXPECT_EQ(l[0].Modus, MODUS_DOUBLE_OUT);
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 14);
+    EXPECT_EQ(l[0].get_formal(), lade_text(txt::TS_DOUBLE_OUT_FORMAL));
+    EXPECT_EQ(l[0].get_beschreibung(), lade_text(txt::TS_DOUBLE_OUT));
+}
+
+TEST(TsKatalog, UnbuildableItemsAreCountedWithoutGames)
+{
+    static const TsKatalogPosten posten[] = {
+        {12, TsArt::CODE, 26, ""},
+        {12, TsArt::CODE, TS_CODE_OFFEN, ""},
+        {12, TsArt::FORMAL, 0, "[(6,6)][(13)]"},
+        {12, TsArt::CODE, 52, ""},
+        {12, TsArt::FORMAL, 0, "2x[(12)]"},
+    };
+    TsKatalogErsetzen ersatz(posten);
+    RecorderScope r;
+    auto t = turnier(MODUS_STANDARD, 12);
+    Liste l;
+    ASSERT_EQ(l.fuellen(*t, 12), 5);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(l[i].AnzSpieleBerechnet, 0);
+        EXPECT_EQ(l[i].get_formal(), "");
+        EXPECT_EQ(l[i].uebersicht.anz_runden, 0);
+    }
+    EXPECT_EQ(l[0].knotencode, 26);
+    EXPECT_EQ(l[1].knotencode, TS_CODE_OFFEN);
+    EXPECT_EQ(l[2].AnzSpieleBerechnet, 0);
+    EXPECT_EQ(l[2].get_formal(), "[(6,6)][(13)]");
+    EXPECT_EQ(l[3].AnzSpieleBerechnet, 30 + 6 + 6);
+    EXPECT_EQ(l[3].get_formal(), "[(6,6)][(2,2)(2,2)(2,2)][(2)(2)(2)(2)(2)(2)]");
+    EXPECT_EQ(l[4].AnzSpieleBerechnet, 66);
+    EXPECT_EQ(l[4].uebersicht.doppelrundig, 1);
+    EXPECT_TRUE(r.rec.dialoge().empty());
+}
+
+TEST(TsKatalog, SortByGameCountKeepsPointersAndOrderOfEquals)
+{
+    Liste l;
+    const int spiele[] = {12, 0, 6, 6, 0, 3};
+    for (int i = 0; i < 6; ++i) {
+        l[i].AnzSpieleBerechnet = spiele[i];
+        l[i].set_formal("E" + std::to_string(i));
+    }
+    const auto zeiger_vorher = l.zeiger;
+    ts_liste_sortieren(l.zeiger.data(), 6);
+    EXPECT_EQ(l.zeiger, zeiger_vorher);
+    std::vector<std::string> reihenfolge;
+    for (int i = 0; i < 6; ++i) reihenfolge.emplace_back(l[i].get_formal());
+    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"E5", "E2", "E3", "E0", "E1", "E4"}));
+
+    // A null pointer keeps the entries on either side apart.
+    for (int i = 0; i < 6; ++i) {
+        l[i].AnzSpieleBerechnet = spiele[i];
+        l[i].set_formal("E" + std::to_string(i));
+    }
+    l.zeiger[3] = nullptr;
+    ts_liste_sortieren(l.zeiger.data(), 6);
+    reihenfolge.clear();
+    for (int i = 0; i < 6; ++i) reihenfolge.emplace_back(l[i].get_formal());
+    EXPECT_EQ(reihenfolge, (std::vector<std::string>{"E2", "E0", "E1", "E3", "E5", "E4"}));
+}
+
+// ---- the automatic choice
+
+TEST(TsAuswahl, TakesTheFirstEntryThatBuildsAndNothingElse)
+{
+    static const TsKatalogPosten posten[] = {
+        {21, TsArt::FORMAL, 0, "[(20)"},       // does not parse
+        {21, TsArt::FORMAL, 0, "[(21)]"},      // 210 slots on one court
+        {21, TsArt::FORMAL, 0, "[(7,7,7)]"},
+    };
+    TsKatalogErsetzen ersatz(posten);
+    RecorderScope r;
+    auto t = turnier(MODUS_STANDARD, 21);
+    t->AnzFelder = 1;
+    t->turniersystem.set_formal("[(3,3,3,3,3,3,3)]");
+    auto vorher = std::make_unique<Turnier>(*t);
+    ASSERT_EQ(t->turniersystem_automatisch_waehlen(), KEIN_FEHLER);
+    EXPECT_EQ(t->turniersystem.get_formal(), "[(7,7,7)]");
+    EXPECT_EQ(t->turniersystem.AnzSpieleBerechnet, 63);
+    auto ohne_system = std::make_unique<Turnier>(*t);
+    ohne_system->turniersystem = vorher->turniersystem;
+    EXPECT_EQ(std::memcmp(ohne_system.get(), vorher.get(), sizeof(Turnier)), 0);
+    EXPECT_TRUE(r.rec.dialoge().empty());
+}
+
+TEST(TsAuswahl, FailuresLeaveTheSystem)
+{
+    auto t = turnier(MODUS_STANDARD, 120);
+    t->turniersystem.set_formal("[(60,60)]");
+    EXPECT_EQ(t->turniersystem_automatisch_waehlen(), txt::KEIN_TURNIERMODUS);
+    EXPECT_EQ(t->turniersystem.get_formal(), "[(60,60)]");
+
+    static const TsKatalogPosten posten[] = {
+        {5, TsArt::FORMAL, 0, "[(6)]"},
+        {5, TsArt::CODE, 26, ""},
+    };
+    TsKatalogErsetzen ersatz(posten);
+    auto fuenf = turnier(MODUS_STANDARD, 5);
+    fuenf->turniersystem.set_formal("[(5)]");
+    EXPECT_EQ(fuenf->turniersystem_automatisch_waehlen(), txt::PARAMETER_ZU_GROSS);
+    EXPECT_EQ(fuenf->turniersystem.get_formal(), "[(5)]");
+}
+
+TEST(TsAuswahl, DoubleRoundRobinKeepsItsFlag)
+{
+    static const TsKatalogPosten posten[] = {{6, TsArt::FORMAL, 0, "2x[(6)]"}};
+    TsKatalogErsetzen ersatz(posten);
+    auto t = turnier(MODUS_STANDARD, 6);
+    ASSERT_EQ(t->turniersystem_automatisch_waehlen(), KEIN_FEHLER);
+    EXPECT_EQ(t->turniersystem.get_formal(), "2x[(6)]");
+    EXPECT_EQ(t->turniersystem.uebersicht.doppelrundig, 1);
+}
+
+TEST(TsAuswahl, StandardSetzenTakesTheFirstItemUntried)
+{
+    // The first item for 21 teams is taken even where it cannot be scheduled.
+    auto t = turnier(MODUS_STANDARD, 21);
+    t->turniersystem.Modus = 7;  // any other value runs as a standard tournament
+    t->turniersystem.set_formal("[(5,5,5)]");
+    t->turniersystem.standard_setzen(*t, 21);
+    EXPECT_EQ(t->turniersystem.get_formal(), "[(7,7,7)][(3,3)(3,3)(3,3,3)][(2)(2)(2)(2)(2)(2)(3x3)]");
+    EXPECT_EQ(t->turniersystem.Modus, 7);
+    EXPECT_GT(t->turniersystem.AnzSpieleBerechnet, 0);
+
+    auto gross = turnier(MODUS_STANDARD, 120);
+    gross->turniersystem.set_formal("[(60,60)]");
+    gross->turniersystem.standard_setzen(*gross, 120);
+    EXPECT_EQ(gross->turniersystem.get_formal(), "");
+    EXPECT_EQ(gross->turniersystem.Modus, MODUS_STANDARD);
+    EXPECT_EQ(gross->spielplan_erzeugen(), txt::SPF_ZU_WENIG_RUNDEN);
+}
+
+} // namespace
