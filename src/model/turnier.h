@@ -225,6 +225,18 @@ struct Turnier {
     // The fixed plan for 19 teams on 6 courts applies.
     bool is_plan_19_teams_6_felder() const;
 
+    // ---- team list (team_liste.cpp)
+    // Makes the team at the index a new team: defaults, no bye, seed index + 1,
+    // and a name (placeholders with MitRL, else asked until valid).
+    void neues_team(int index);
+    // Orders the non-bye teams at the front of the list by seed (stable) and
+    // renumbers their seeds 1..m.
+    void teams_nach_setzplatz_sortieren();
+    // set_setzplatz on the team at 0..MAX_TEAMS-1; nothing otherwise.
+    void set_setzplatz_index(int team, int setzplatz);
+    // The team's seed, and with MitRL the seed of its participant line when the line parses.
+    void set_setzplatz(Team* team, int setzplatz);
+
     // ---- standings of a round (results/tabellen_berechnen.cpp, results/kotb_schlechte_felder.cpp)
     // For a round of 0 or more: the tournament's 20 priorities as they stand,
     // and the 19/6-plan flag while that plan applies.
