@@ -4,6 +4,7 @@
 #include "ko_hilfen.h"
 
 #include "model/text_ids.h"
+#include "results/ergebnis_pruefen.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ int bracket_spielen(Turnier& t, const Orakel& orakel)
             break;
         }
         EXPECT_EQ(t.ko_ergebnis_eingebbar(naechstes), 1);
-        // The result validation would accept two won sets of 25:20.
         zwei_saetze_fuer(t, naechstes, orakel(si.IndTeam0, si.IndTeam1));
+        EXPECT_EQ(ergebnis_pruefen(t, 0, *t.get_ko_rueint(naechstes)), KEIN_FEHLER);
         EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
         const int folge = t.find_spielinfo(si.IndSpieltag + 1, si.IndFeld);
         if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
