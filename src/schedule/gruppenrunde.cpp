@@ -349,8 +349,7 @@ int Turnier::spielplan_berechnen(int verlaengern)
 {
     if (is_schweizer_system()) return schweizer_spielplan_erzeugen();
     if (is_double_out()) return ko_spielplan_berechnen();
-    // The pair tournament has a builder of its own, which is not there yet.
-    if (is_kotb()) return txt::FUNKTION_NICHT_FERTIG;
+    if (is_kotb()) return kotb_spielplan_erzeugen(has_kotb_vorab_geplante_runden() ? 1 : 0);
 
     Beschaeftigt warten;
     const bool zwei_hallen = is_zwei_hallen();

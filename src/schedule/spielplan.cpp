@@ -12,6 +12,7 @@ int Turnier::spielplan_erzeugen()
     if (is_double_out()) return ko_spielplan_erzeugen();
 
     int ergebnis = runden_aus_modus_erzeugen();
+    if (is_kotb()) kotb_parameter_setzen();
     if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
     // The Swiss system and the pair tournament play their rounds one by one;
     // without a count they get seven.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,6 +77,21 @@ TEST(KotbSpielplan, OhneVorabGeplanteRundenMitSchiedsgerichten)
                     EXPECT_GE(z.R_I_SR, 0) << r << "/" << termin << "/" << feld;
                 }
             }
+}
+
+TEST(KotbSpielplan, UeberDenEinstiegDesSpielplans)
+{
+    auto t = paerchenturnier(16, 4, 6);
+    t->set_vorrunden_aktiv(1);
+    t->set_schweizer_ab_runde_aktiv(0);
+    ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->get_kotb_vorrunden(), 3);
+    EXPECT_EQ(t->runden[2].KOTB_Vorrunde, 1);
+    EXPECT_EQ(t->runden[3].KOTB_Vorrunde, 0);
+    const RuEint& z = t->runden[1].Spiele[0][0];
+    EXPECT_EQ((std::vector<int>{z.RTI[0], z.RTI[1], z.RTI[2], z.RTI[3]}), (std::vector<int>{5, 10, 15, 0}));
+    EXPECT_TRUE(t->runden[3].Spiele[0][3].is_platzhalter());
+    EXPECT_EQ(t->AnzRunden, 6);
 }
 
 TEST(KotbSpielplan, FehlerDerVorrundenEndenDenAufbau)
