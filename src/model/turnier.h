@@ -226,6 +226,12 @@ struct Turnier {
     bool is_plan_19_teams_6_felder() const;
 
     // ---- team list (team_liste.cpp)
+    // Adds delta teams (delta > 0) or deletes the one or two teams at the
+    // indexes (delta -1 or -2, an unneeded index -1), renumbers by seed,
+    // takes the catalogue's standard system and rebuilds the schedule. Works
+    // on the caller's scratch copy, which is rebuilt even when the schedule
+    // fails: KEIN_FEHLER or the message id.
+    int teams_aendern(int delta, int erster, int zweiter);
     // Makes the team at the index a new team: defaults, no bye, seed index + 1,
     // and a name (placeholders with MitRL, else asked until valid).
     void neues_team(int index);

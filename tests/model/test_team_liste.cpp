@@ -191,3 +191,147 @@ TEST(Setzplatz, TeilnehmerzeilenFolgenDerNeuenNummer)
     t->set_setzplatz_index(MAX_TEAMS, 4);
     EXPECT_TRUE(*t == *vorher);
 }
+
+namespace {
+
+// n teams "T1".."Tn" with seeds 1..n and a schedule of the standard system.
+std::unique_ptr<Turnier> turnier_mit_plan(int n, int modus = MODUS_STANDARD)
+{
+    auto t = std::make_unique<Turnier>();
+    t->AnzTeams = n;
+    for (int i = 0; i < n; ++i) {
+        t->teams[i].set_name("T" + std::to_string(i + 1));
+        t->teams[i].NrSeed = i + 1;
+    }
+    t->turniersystem.Modus = modus;
+    t->turniersystem.standard_setzen(*t, n);
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    return t;
+}
+
+std::vector<std::string> namen(const Turnier& t)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < t.AnzTeams; ++i) v.emplace_back(t.teams[i].get_name());
+    return v;
+}
+
+} // namespace
+
+TEST(TeamsAendern, EinTeamKommtHinzu)
+{
+    auto t = turnier_mit_plan(12);
+    for (int r = 0; r < MAX_RUNDEN; ++r) t->spielparameter[r].SPP_PPS = 10 + r;
+    const int runden_alt = t->AnzRunden;
+    const auto alt = std::make_unique<Turnier>(*t);
+    NamensSkript s;
+    s.antworten = {{true, "Neu"}};
+    {
+        RueckfragenScope scope(s);
+        ASSERT_EQ(t->teams_aendern(1, -1, -1), KEIN_FEHLER);
+    }
+    EXPECT_EQ(t->AnzTeams, 13);
+    EXPECT_EQ(t->teams[12].get_name(), "Neu");
+    EXPECT_EQ(t->teams[12].NrSeed, 13);
+    EXPECT_EQ(s.anfangstexte, (std::vector<std::string>{"13"}));
+    // The system is the catalogue's first for 13 teams.
+    Turniersystem erwartet = alt->turniersystem;
+    auto vergleich = std::make_unique<Turnier>(*alt);
+    vergleich->AnzTeams = 13;
+    erwartet.standard_setzen(*vergleich, 13);
+    EXPECT_TRUE(t->turniersystem == erwartet);
+    EXPECT_EQ(t->Verlaengern, 0);
+    // Scoring parameters move forward only when rounds were added.
+    for (int r = 0; r < MAX_RUNDEN; ++r) {
+        const int pps = (t->AnzRunden > runden_alt && r >= runden_alt) ? 10 + runden_alt - 1 : 10 + r;
+        EXPECT_EQ(t->spielparameter[r].SPP_PPS, pps) << r;
+    }
+}
+
+TEST(TeamsAendern, GrenzenUndUngueltigeAuswahlAendernNichts)
+{
+    NamensSkript s;
+    RueckfragenScope scope(s);
+    auto drei = turnier_mit_plan(3);
+    auto voll = std::make_unique<Turnier>(*drei);
+    voll->AnzTeams = MAX_TEAMS;
+    auto zehn = turnier_mit_plan(10);
+    struct Fall {
+        Turnier* t;
+        int delta, a, b, id;
+    };
+    const Fall faelle[] = {
+        {drei.get(), -1, 0, -1, txt::ANZAHL_TEAMS_FALSCH},
+        {voll.get(), 1, -1, -1, txt::ANZAHL_TEAMS_FALSCH},
+        {zehn.get(), -8, 0, 1, txt::ANZAHL_TEAMS_FALSCH},
+        {zehn.get(), 0, -1, -1, KEIN_FEHLER},
+        {zehn.get(), -1, 4, 4, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -1, -1, -1, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -1, -1, 4, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -1, 10, -1, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -1, 4, 5, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -2, 4, 4, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -2, 4, -1, txt::TEAMAUSWAHL_UNGUELTIG},
+        {zehn.get(), -3, 1, 2, txt::TEAMAUSWAHL_UNGUELTIG},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.delta << " " << f.a << " " << f.b);
+        const auto vorher = std::make_unique<Turnier>(*f.t);
+        EXPECT_EQ(f.t->teams_aendern(f.delta, f.a, f.b), f.id);
+        EXPECT_TRUE(*f.t == *vorher);
+    }
+    EXPECT_TRUE(s.anfangstexte.empty());
+}
+
+TEST(TeamsAendern, LoeschenRueckenNachUndNummerierenNeu)
+{
+    auto t = turnier_mit_plan(10);
+    // Seeds in another order than the slots: the renumbering follows the seeds.
+    t->teams[0].NrSeed = 20;
+    ASSERT_EQ(t->teams_aendern(-1, 4, -1), KEIN_FEHLER);
+    EXPECT_EQ(t->AnzTeams, 9);
+    EXPECT_EQ(namen(*t), (std::vector<std::string>{"T2", "T3", "T4", "T6", "T7", "T8", "T9", "T10", "T1"}));
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(t->teams[i].NrSeed, i + 1);
+    EXPECT_EQ(t->teams[9].Freilos, 1);  // the stale slot behind the list
+
+    ASSERT_EQ(t->teams_aendern(-2, 8, 0), KEIN_FEHLER);
+    EXPECT_EQ(namen(*t), (std::vector<std::string>{"T3", "T4", "T6", "T7", "T8", "T9", "T10"}));
+}
+
+TEST(TeamsAendern, DoubleOutFuelltUndLeertFreilosplaetze)
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_DOUBLE_OUT;
+    t->AnzTeams = 16;
+    for (int i = 0; i < 16; ++i) {
+        t->teams[i].set_name("T" + std::to_string(i + 1));
+        t->teams[i].NrSeed = i + 1;
+    }
+    NamensSkript s;
+    RueckfragenScope scope(s);
+    {
+        const auto vorher = std::make_unique<Turnier>(*t);
+        EXPECT_EQ(t->teams_aendern(1, -1, -1), txt::KO_ZU_VIELE_TEAMS);
+        EXPECT_TRUE(*t == *vorher);
+    }
+
+    // Two byes at the end: the new team takes the first of them. The
+    // schedule's outcome is the bracket's business; the list is rebuilt either way.
+    t->teams[14].Freilos = 1;
+    t->teams[15].Freilos = 1;
+    s.antworten = {{true, "T15"}};  // the stale name of the bye slot itself
+    t->teams_aendern(1, -1, -1);
+    EXPECT_EQ(t->AnzTeams, 16);
+    EXPECT_EQ(t->teams[14].get_name(), "T15");
+    EXPECT_EQ(t->teams[14].Freilos, 0);
+    EXPECT_EQ(t->teams[14].NrSeed, 15);
+    EXPECT_EQ(t->teams[15].Freilos, 1);
+
+    // Deleting leaves a bye slot at the end.
+    t->teams_aendern(-1, 0, -1);
+    EXPECT_EQ(t->AnzTeams, 16);
+    EXPECT_EQ(t->teams[0].get_name(), "T2");
+    EXPECT_EQ(t->teams[13].get_name(), "T15");
+    EXPECT_EQ(t->teams[14].Freilos, 1);
+    EXPECT_EQ(t->teams[15].Freilos, 1);
+}
