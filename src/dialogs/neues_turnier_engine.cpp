@@ -4,33 +4,22 @@
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
-// Every TODO below is one engine function that a tournament's creation needs
-// and that the engine does not offer yet. Until it does, the step says so
-// with FUNKTION_NICHT_FERTIG, and the dialog shows that message.
+// One function per engine step that a tournament's creation needs. Every
+// TODO below is a step the engine does not offer yet: until it does, the step
+// says so with FUNKTION_NICHT_FERTIG, and the dialog shows that message.
 
 namespace neues_turnier {
 
-int turniersystem_automatisch_waehlen(Turnier& t)
-{
-    // TODO(automatic choice): return t.turniersystem_automatisch_waehlen();
-    (void)t;
-    return txt::FUNKTION_NICHT_FERTIG;
-}
+int turniersystem_automatisch_waehlen(Turnier& t) { return t.turniersystem_automatisch_waehlen(); }
 
 int spielplan_erzeugen(Turnier& t) { return t.spielplan_erzeugen(); }
 
-int ko_turnier_vorbereiten(Turnier& t)
-{
-    // TODO(double-out): return t.ko_turnier_vorbereiten();
-    (void)t;
-    return txt::FUNKTION_NICHT_FERTIG;
-}
+int ko_turnier_vorbereiten(Turnier& t) { return t.ko_turnier_vorbereiten(); }
 
 int teams_nach_setzplatz_sortieren(Turnier& t)
 {
-    // TODO(team list): t.teams_nach_setzplatz_sortieren(); return KEIN_FEHLER;
-    (void)t;
-    return txt::FUNKTION_NICHT_FERTIG;
+    t.teams_nach_setzplatz_sortieren();
+    return KEIN_FEHLER;
 }
 
 ImportErgebnis teilnehmerliste_lesen(const std::string& pfad, Turnier& t, ImportListe& liste)
