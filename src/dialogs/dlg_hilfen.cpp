@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,4 +277,17 @@ void dlg_combo_add(QWidget* fenster, int id, std::string_view text)
 void dlg_combo_clear(QWidget* fenster, int id)
 {
     if (auto* c = qobject_cast<QComboBox*>(dlg_item(fenster, id))) c->clear();
+}
+
+QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg)
+{
+    auto* knoepfe = new QDialogButtonBox(dlg);
+    QPushButton* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(dlg_objektname(1));
+    ok->setDefault(true);
+    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    abbrechen->setObjectName(dlg_objektname(2));
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
+    return knoepfe;
 }

@@ -23,6 +23,11 @@ class QWidget;
 // to and from Qt happens here.
 
 QString dlg_objektname(int id);
+
+class QDialogButtonBox;
+// The OK (control 1, default) and "Abbrechen" (control 2) buttons every dialog
+// ends with, wired to the dialog's accept and reject.
+QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg);
 QWidget* dlg_item(QWidget* fenster, int id);
 
 void dlg_set_check(QWidget* fenster, int id, int zustand);

@@ -114,14 +114,7 @@ NewDlg::NewDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
         arten->addWidget(knopf);
     }
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(dlg_objektname(1));
-    ok->setDefault(true);
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abbrechen->setObjectName(dlg_objektname(2));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &NewDlg::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &NewDlg::reject);
+    QDialogButtonBox* knoepfe = dlg_ok_abbrechen_knoepfe(this);
     connect(import_knopf, &QPushButton::clicked, this, &NewDlg::importieren);
 
     auto* layout = new QVBoxLayout(this);

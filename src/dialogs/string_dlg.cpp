@@ -33,14 +33,7 @@ StringDlg::StringDlg(std::string_view prompt, std::string_view anfangstext, int 
     eingabe->setObjectName(dlg_objektname(ID_EINGABE));
     eingabe->setMinimumWidth(420);
 
-    auto* knoepfe = new QDialogButtonBox(this);
-    QPushButton* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(dlg_objektname(1));
-    ok->setDefault(true);
-    QPushButton* abbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
-    abbrechen->setObjectName(dlg_objektname(2));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &StringDlg::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &StringDlg::reject);
+    QDialogButtonBox* knoepfe = dlg_ok_abbrechen_knoepfe(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_label);
@@ -50,7 +43,7 @@ StringDlg::StringDlg(std::string_view prompt, std::string_view anfangstext, int 
     dlg_set_text(this, ID_PROMPT, text_von(prompt_));
     dlg_set_text(this, ID_EINGABE, text_von(anfangstext_));
     dlg_set_focus(this, ID_EINGABE, 1);
-    if (ohne_abbrechen_) abbrechen->hide();
+    if (ohne_abbrechen_) dlg_show(this, 2, 0);
 }
 
 void StringDlg::accept()
