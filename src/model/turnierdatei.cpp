@@ -1,6 +1,7 @@
 #include "model/turnierdatei.h"
 
 #include "model/archiv.h"
+#include "model/dateiname.h"
 #include "model/ascii.h"
 #include "model/cp1252.h"
 #include "model/fixtext.h"
@@ -224,13 +225,7 @@ std::string sicherungskopie_name(const Turnier& t)
     const long long runde = static_cast<long long>(t.Akt_Runde) + 1;
     const std::string endung = "_rd_" + ascii::zahl_text(runde) + ".qel";
 
-    // The user typed the name: it must not lead the file into another folder
-    // nor carry bytes a file name cannot hold.
-    std::string name(text_von(t.Turniername));
-    for (char& c : name) {
-        const auto b = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) c = '_';
-    }
+    std::string name = dateiname_bestandteil(text_von(t.Turniername));
     while (!name.empty() && cp1252::zu_utf8(name).size() + endung.size() > NAME_MAX_BYTES) name.pop_back();
     return name + endung;
 }
