@@ -1,0 +1,26 @@
+#pragma once
+
+struct Turnier;
+
+// Creating a tournament: what the new-tournament OK does to the engine once
+// the tournament's kind (Turniersystem::Modus), its teams (names, seeds and,
+// for doubles, their participant lines, already in seed order) and its
+// courts are set. One entry for the dialog and for headless callers alike.
+//
+// By kind, read once before anything changes:
+// - standard: the catalogue's automatic choice, then the schedule. A failed
+//   choice gives txt::KEIN_TURNIERMODUS (no system for the team count) or
+//   txt::PARAMETER_ZU_GROSS (for every other reason);
+// - pair tournament: below 7 persons the catalogue offers nothing, so it
+//   becomes a standard tournament and is built as one; otherwise the
+//   catalogue's one pair entry (7 rounds when none are set), its schedule
+//   and the check that the persons fill the courts;
+// - double-out: the knock-out set-up (byes padding the bracket; refused above
+//   24 teams), the catalogue's entry (its game count over the padded teams),
+//   then the bracket;
+// - Swiss system: no catalogue entry, only the empty frame of its rounds.
+//
+// KEIN_FEHLER, or the message id to show; after a failure the tournament
+// keeps what the steps before the failing one stored, as the dialog's copy
+// does, and a second call starts over.
+int turnier_anlegen(Turnier& t);

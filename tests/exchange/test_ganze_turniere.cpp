@@ -1,0 +1,443 @@
+// Whole tournaments of every kind without a user interface: created as the
+// new-tournament OK creates them, every result typed in and checked as the
+// result entry does, every round ended that the program lets the user end,
+// then the invariants a finished tournament must hold.
+
+#include "exchange/turnier_anlegen.h"
+
+#include "model/fehler.h"
+#include "model/turnier.h"
+#include "results/ergebnis_pruefen.h"
+#include "results/tabellen.h"
+#include "support/rueckfragen_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A fresh tournament of the kind with n named teams ("T0", "T1", ...) on the courts.
+std::unique_ptr<Turnier> neues_turnier(int modus, int n, int felder)
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = modus;
+    t->AnzTeams = n;
+    t->AnzFelder = felder;
+    for (int i = 0; i < n; ++i) {
+        Team& team = t->teams[static_cast<std::size_t>(i)];
+        team.set_name("T" + std::to_string(i));
+        team.NrSeed = i + 1;
+    }
+    return t;
+}
+
+// The command "Ergebniseingabe beginnen" once its question was answered Yes.
+void ergebniseingabe_beginnen(Turnier& t)
+{
+    t.Wird_ausgewertet = 1;
+    t.Akt_Runde = 0;
+    t.Fenstermodus = FENSTER_SPIELPLAN;
+}
+
+// The command "Runde beenden" is offered for the open round.
+bool runde_beenden_angeboten(const Turnier& t)
+{
+    const int r = t.Akt_Runde;
+    return t.Wird_ausgewertet != 0 && r >= 0 && r < t.AnzRunden - 1 && t.runde_beenden_moeglich(r) &&
+           t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
+}
+
+// Types a result into the entry form of the cell's game and takes it over
+// when the check passes: side `sieger` wins each of the first `saetze` sets
+// 25 to a score that varies with `variante`; the other rows stay empty.
+void ergebnis_eingeben(const Turnier& t, int runde, RuEint& zelle, int sieger, int saetze, int variante)
+{
+    std::array<std::string, ANZ_SAETZE> h{};
+    std::array<std::string, ANZ_SAETZE> g{};
+    for (int k = 0; k < saetze && k < ANZ_SAETZE; ++k) {
+        const std::string gewinner = "25";
+        const std::string verlierer = std::to_string(12 + (variante + 3 * k) % 12);
+        h[static_cast<std::size_t>(k)] = sieger == 0 ? gewinner : verlierer;
+        g[static_cast<std::size_t>(k)] = sieger == 0 ? verlierer : gewinner;
+    }
+    Satztexte heim{};
+    Satztexte gast{};
+    for (std::size_t k = 0; k < heim.size(); ++k) {
+        heim[k] = h[k];
+        gast[k] = g[k];
+    }
+    RuEint kopie = zelle;
+    ASSERT_EQ(ergebnis_eingabe_pruefen(t, runde, heim, gast, kopie), KEIN_FEHLER)
+        << "round " << runde << ", slot " << zelle.IndSptg << ", court " << zelle.IndFeld;
+    zelle = kopie;
+}
+
+// The sets a result of the round must have.
+int pflichtsaetze(const Turnier& t, int runde) { return t.spielparameter[static_cast<std::size_t>(runde)].min_saetze(); }
+
+// Every game cell of the round's slots in use, slot by slot, court by court.
+void fuer_spiele(Turnier& t, int runde, const std::function<void(RuEint&, int termin, int feld)>& f)
+{
+    Runde& r = t.runden[static_cast<std::size_t>(runde)];
+    for (int termin = 0; termin < r.anz_termine(); ++termin)
+        for (int feld = 0; feld < t.AnzFelder; ++feld) {
+            RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            if (z.is_spiel()) f(z, termin, feld);
+        }
+}
+
+// The team entries of a game cell as team (person) indexes.
+std::vector<int> teams_der_zelle(const Turnier& t, int runde, const RuEint& z)
+{
+    std::vector<int> teams;
+    for (int e : z.RTI)
+        if (e >= 0) teams.push_back(t.get_team_an_position(runde, e));
+    return teams;
+}
+
+// Nobody plays twice in one time slot of the round.
+void keiner_zweimal_im_termin(Turnier& t, int runde)
+{
+    std::vector<std::set<int>> je_termin(static_cast<std::size_t>(t.runden[static_cast<std::size_t>(runde)].anz_termine()));
+    fuer_spiele(t, runde, [&](RuEint& z, int termin, int feld) {
+        for (int team : teams_der_zelle(t, runde, z)) {
+            EXPECT_GE(team, 0) << "round " << runde << ", slot " << termin << ", court " << feld;
+            EXPECT_TRUE(je_termin[static_cast<std::size_t>(termin)].insert(team).second)
+                << "team " << team << " twice in round " << runde << ", slot " << termin;
+        }
+    });
+}
+
+bool ist_permutation(std::vector<int> v, int n)
+{
+    std::sort(v.begin(), v.end());
+    std::vector<int> alle(static_cast<std::size_t>(n));
+    std::iota(alle.begin(), alle.end(), 0);
+    return v == alle;
+}
+
+// The standings of the round: in every table points won and conceded, and
+// balls scored and conceded, balance; without a drawn place where none may
+// be. Returns the set for further reading.
+std::unique_ptr<Tabellen> tabellen_pruefen(const Turnier& t, int runde, bool ohne_zufall)
+{
+    int fehler = KEIN_FEHLER;
+    auto tabellen = tabellen_neu(fehler);
+    EXPECT_NE(tabellen, nullptr);
+    if (!tabellen) return tabellen;
+    EXPECT_EQ(t.tabellen_berechnen(runde, tabellen.get()), KEIN_FEHLER);
+    for (int i = 0; i < Tabellen::ANZ_TABELLEN; ++i) {
+        const Tabelle* tab = tabellen->get_tabelle(i);
+        if (!tab || tab->anz_teams() == 0) continue;
+        long punkte = 0;
+        long baelle = 0;
+        for (int z = 0; z < tab->anz_teams(); ++z) {
+            punkte += tab->zeile(z)->Punkte_plus - tab->zeile(z)->Punkte_minus;
+            baelle += tab->zeile(z)->Tore_plus - tab->zeile(z)->Tore_minus;
+        }
+        EXPECT_EQ(punkte, 0) << "round " << runde << ", table " << i;
+        EXPECT_EQ(baelle, 0) << "round " << runde << ", table " << i;
+        if (ohne_zufall) {
+            EXPECT_EQ(tab->zufall, 0) << "round " << runde << ", table " << i;
+        }
+    }
+    return tabellen;
+}
+
+// The final standings as the export lists them: the tables of the last
+// round in group order (one table for the kinds that rank all teams
+// together), each row turned into its team.
+std::vector<int> endstand_aus_tabellen(const Turnier& t)
+{
+    const int letzte = t.AnzRunden - 1;
+    auto tabellen = tabellen_pruefen(t, letzte, false);
+    std::vector<int> endstand;
+    if (!tabellen) return endstand;
+    const int anz = t.is_standardturnier() ? t.runden[static_cast<std::size_t>(letzte)].anz_gruppen() : 1;
+    for (int g = 0; g < anz; ++g) {
+        const Tabelle* tab = tabellen->get_tabelle(g);
+        if (!tab) continue;
+        for (int z = 0; z < tab->anz_teams(); ++z) endstand.push_back(t.get_team_an_position(letzte, tab->zeile(z)->RI));
+    }
+    return endstand;
+}
+
+// ------------------------------------------------------------------ standard
+
+struct Standardfall {
+    int teams;
+    int felder;
+    int satzmodus;
+};
+
+TEST(GanzesTurnier, StandardMitPlatzierungsspielen)
+{
+    // Two to four rounds, placement rounds with single places, a fixed plan
+    // of 19 teams on 6 courts, and every set mode.
+    for (const Standardfall fall : {Standardfall{10, 2, 2}, Standardfall{11, 3, 4}, Standardfall{16, 4, 1},
+                                    Standardfall{17, 3, 5}, Standardfall{19, 6, 2}, Standardfall{22, 4, 3},
+                                    Standardfall{24, 5, 2}}) {
+        SCOPED_TRACE(testing::Message() << fall.teams << " teams, " << fall.felder << " courts, set mode "
+                                        << fall.satzmodus);
+        auto t = neues_turnier(MODUS_STANDARD, fall.teams, fall.felder);
+        for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = fall.satzmodus;
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+        SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
+
+        // Several rounds, and placement games of two at the end.
+        ASSERT_GT(t->AnzRunden, 1);
+        const Runde& letzte = t->runden[static_cast<std::size_t>(t->AnzRunden - 1)];
+        int zweier = 0;
+        for (int g = 0; g < letzte.anz_gruppen(); ++g) zweier += letzte.Gruppen[static_cast<std::size_t>(g)].groesse() == 2;
+        EXPECT_GT(zweier, 0);
+
+        ergebniseingabe_beginnen(*t);
+        int summe = 0;
+        for (int runde = 0; runde < t->AnzRunden; ++runde) {
+            ASSERT_EQ(t->Akt_Runde, runde);
+            ASSERT_TRUE(t->ergebniseingabe_moeglich());
+            int gespielt = 0;
+            fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
+                const std::vector<int> teams = teams_der_zelle(*t, runde, z);
+                ASSERT_EQ(teams.size(), 2u);
+                // The lower team index wins.
+                ergebnis_eingeben(*t, runde, z, teams[0] < teams[1] ? 0 : 1, pflichtsaetze(*t, runde), gespielt);
+                ++gespielt;
+            });
+            EXPECT_GT(gespielt, 0) << "round " << runde;
+            EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
+            summe += gespielt;
+            if (runde == t->AnzRunden - 1) {
+                // The last round is never ended.
+                EXPECT_FALSE(runde_beenden_angeboten(*t));
+                break;
+            }
+            ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+            t->runde_beenden();
+            // The better team always wins: no place is drawn, nothing is asked.
+            EXPECT_TRUE(r.rec.dialoge().empty());
+            ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
+        }
+        EXPECT_EQ(summe, t->get_anz_spiele());
+
+        for (int runde = 0; runde < t->AnzRunden; ++runde) {
+            std::vector<int> plaetze;
+            const Runde& rd = t->runden[static_cast<std::size_t>(runde)];
+            for (int g = 0; g < rd.anz_gruppen(); ++g)
+                for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
+                    plaetze.push_back(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)]);
+            EXPECT_TRUE(ist_permutation(plaetze, t->AnzTeams)) << "places of round " << runde;
+            keiner_zweimal_im_termin(*t, runde);
+            tabellen_pruefen(*t, runde, true);
+        }
+        const std::vector<int> endstand = endstand_aus_tabellen(*t);
+        EXPECT_TRUE(ist_permutation(endstand, t->AnzTeams));
+        // The team that wins every game wins the tournament.
+        ASSERT_FALSE(endstand.empty());
+        EXPECT_EQ(endstand[0], 0);
+    }
+}
+
+// ------------------------------------------------------------------ double-out
+
+// The knock-out game placed at the cell, as the view finds it.
+int ko_spiel_der_zelle(const Turnier& t, int termin, int feld) { return t.find_spielinfo(termin, feld); }
+
+// Plays the bracket as the organiser works through the schedule: the placed
+// games in slot and court order get their results, each followed by what the
+// view does after a knock-out result; when none is left, every game that has
+// both teams goes onto a free court ("Spiel auf freies Feld"). Returns the
+// games played.
+int ko_turnier_spielen(Turnier& t)
+{
+    int gespielt = 0;
+    for (int schritt = 0; schritt < 200; ++schritt) {
+        bool weiter = false;
+        Runde& r = t.runden[0];
+        for (int termin = 0; termin < r.anz_termine() && !weiter; ++termin)
+            for (int feld = 0; feld < t.AnzFelder && !weiter; ++feld) {
+                RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+                if (!z.is_spiel() || z.has_ergebnis()) continue;
+                const int spiel = ko_spiel_der_zelle(t, termin, feld);
+                EXPECT_GE(spiel, 0) << "slot " << termin << ", court " << feld;
+                if (spiel < 0) return gespielt;
+                EXPECT_EQ(t.ko_ergebnis_eingebbar(spiel), 1);
+                // The lower team index wins.
+                ergebnis_eingeben(t, 0, z, z.RTI[0] < z.RTI[1] ? 0 : 1, pflichtsaetze(t, 0), gespielt);
+                EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
+                const int folge = t.find_spielinfo(termin + 1, feld);
+                if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
+                ++gespielt;
+                weiter = true;
+            }
+        if (weiter) continue;
+        for (int i = 0; i < t.AnzSpielInfos; ++i) {
+            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
+            if (si.has_teams() && !si.is_freispiel() && !si.is_angesetzt()) {
+                EXPECT_EQ(t.spiel_auf_freies_feld(i), KEIN_FEHLER) << "game " << i + 1;
+                weiter = true;
+            }
+        }
+        if (!weiter) break;
+    }
+    return gespielt;
+}
+
+TEST(GanzesTurnier, DoubleOut)
+{
+    for (const auto& [n, felder] : std::vector<std::pair<int, int>>{{4, 1}, {7, 2}, {12, 3}, {16, 4}, {17, 3}, {24, 6}}) {
+        SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts");
+        auto t = neues_turnier(MODUS_DOUBLE_OUT, n, felder);
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+        const int gepolstert = n <= 16 ? 16 : 24;
+        ASSERT_EQ(t->AnzTeams, gepolstert);
+        ASSERT_EQ(t->AnzRunden, 1);
+        // The catalogue's figure over the padded bracket, byes included.
+        EXPECT_EQ(t->get_anz_spiele(), 2 * gepolstert - 2);
+
+        ergebniseingabe_beginnen(*t);
+        ASSERT_TRUE(t->ergebniseingabe_moeglich());
+        const int gespielt = ko_turnier_spielen(*t);
+        // The round of a double-out is never ended.
+        EXPECT_FALSE(runde_beenden_angeboten(*t));
+        EXPECT_TRUE(r.rec.dialoge().empty());
+
+        EXPECT_EQ(gespielt, t->runden[0].get_anz_spiele(*t));
+        EXPECT_EQ(gespielt, 2 * n - 2);
+        for (int i = 0; i < t->AnzSpielInfos; ++i) {
+            int s = -1;
+            int v = -1;
+            EXPECT_EQ(t->ko_sieger_verlierer(i, s, v), 1) << "game " << i + 1 << " undecided";
+        }
+        // Games are queued on a court as soon as they are known, so one slot
+        // may hold a team twice; but never two games in one cell.
+        std::set<std::pair<int, int>> zellen;
+        for (int i = 0; i < t->AnzSpielInfos; ++i) {
+            const Spielinfo& si = t->spielinfos[static_cast<std::size_t>(i)];
+            if (si.is_angesetzt()) EXPECT_TRUE(zellen.insert({si.IndSpieltag, si.IndFeld}).second) << "game " << i + 1;
+        }
+
+        std::array<int, MAX_TEAMS> plaetze{};
+        std::array<int, MAX_TEAMS> teams{};
+        t->ko_endstand(plaetze, teams);
+        std::vector<int> echte;
+        int sieger = -1;
+        for (int k = 0; k < t->AnzTeams; ++k) {
+            const int team = teams[static_cast<std::size_t>(k)];
+            if (team < 0 || t->teams[static_cast<std::size_t>(team)].Freilos != 0) continue;
+            EXPECT_GE(plaetze[static_cast<std::size_t>(k)], 0);
+            echte.push_back(team);
+            if (plaetze[static_cast<std::size_t>(k)] == 0) sieger = team;
+        }
+        EXPECT_TRUE(ist_permutation(echte, n));
+        EXPECT_EQ(sieger, 0);
+    }
+}
+
+// ------------------------------------------------------------------ Swiss system
+
+// Pairs the open round as nothing in the program does yet: neighbours in
+// table 0 of the standings so far, 1st against 2nd, 3rd against 4th, ...,
+// the games laid out slot by slot over the courts. Returns the games.
+int schweizer_runde_paaren(Turnier& t, int runde)
+{
+    int fehler = KEIN_FEHLER;
+    auto tabellen = tabellen_neu(fehler);
+    EXPECT_NE(tabellen, nullptr);
+    if (!tabellen) return 0;
+    // Before the first result the table ranks by team index.
+    EXPECT_EQ(t.tabellen_berechnen(std::max(runde - 1, 0), tabellen.get()), KEIN_FEHLER);
+    const Tabelle* tab = tabellen->get_tabelle(0);
+    EXPECT_NE(tab, nullptr);
+    if (!tab) return 0;
+    EXPECT_EQ(tab->anz_teams(), t.AnzTeams);
+    Runde& r = t.runden[static_cast<std::size_t>(runde)];
+    const int spiele = tab->anz_teams() / 2;
+    r.Zeitlich_unterschiedliche_Spiele_pro_Runde = (spiele + t.AnzFelder - 1) / t.AnzFelder;
+    for (int k = 0; k < spiele; ++k) {
+        RuEint& z = r.Spiele[static_cast<std::size_t>(k / t.AnzFelder)][static_cast<std::size_t>(k % t.AnzFelder)];
+        z.RTI[0] = tab->zeile(2 * k)->RI;
+        z.RTI[1] = tab->zeile(2 * k + 1)->RI;
+    }
+    return spiele;
+}
+
+TEST(GanzesTurnier, SchweizerSystem)
+{
+    for (const auto& [n, felder] : std::vector<std::pair<int, int>>{{8, 2}, {11, 3}, {20, 4}}) {
+        SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts");
+        auto t = neues_turnier(MODUS_SCHWEIZER_SYSTEM, n, felder);
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+        // Only the frame: seven rounds without a game.
+        ASSERT_EQ(t->AnzRunden, 7);
+        for (int runde = 0; runde < t->AnzRunden; ++runde)
+            EXPECT_EQ(t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t), 0) << "round " << runde;
+
+        ergebniseingabe_beginnen(*t);
+        int summe = 0;
+        long baelle = 0;
+        for (int runde = 0; runde < t->AnzRunden; ++runde) {
+            ASSERT_EQ(t->Akt_Runde, runde);
+            ASSERT_TRUE(t->ergebniseingabe_moeglich());
+            const int gepaart = schweizer_runde_paaren(*t, runde);
+            int gespielt = 0;
+            fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
+                ergebnis_eingeben(*t, runde, z, z.RTI[0] < z.RTI[1] ? 0 : 1, pflichtsaetze(*t, runde), gespielt);
+                for (int k = 0; k < ANZ_SAETZE; ++k)
+                    if (z.SatzH[static_cast<std::size_t>(k)] >= 0)
+                        baelle += z.SatzH[static_cast<std::size_t>(k)] + z.SatzV[static_cast<std::size_t>(k)];
+                ++gespielt;
+            });
+            EXPECT_EQ(gespielt, gepaart);
+            EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t));
+            summe += gespielt;
+            if (runde == t->AnzRunden - 1) {
+                EXPECT_FALSE(runde_beenden_angeboten(*t));
+                break;
+            }
+            ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+            // The round end only closes the round and opens the next.
+            auto erwartet = std::make_unique<Turnier>(*t);
+            erwartet->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet = 1;
+            erwartet->Akt_Runde = runde + 1;
+            t->runde_beenden();
+            EXPECT_TRUE(*t == *erwartet) << "round end of round " << runde;
+            EXPECT_TRUE(r.rec.dialoge().empty());
+        }
+        EXPECT_EQ(summe, t->get_anz_spiele());
+
+        for (int runde = 0; runde < t->AnzRunden; ++runde) {
+            keiner_zweimal_im_termin(*t, runde);
+            tabellen_pruefen(*t, runde, false);
+        }
+        // Every round in one table: all teams, all balls of all rounds.
+        auto tabellen = tabellen_pruefen(*t, t->AnzRunden - 1, false);
+        ASSERT_NE(tabellen, nullptr);
+        const Tabelle* tab = tabellen->get_tabelle(0);
+        ASSERT_NE(tab, nullptr);
+        long tore = 0;
+        for (int z = 0; z < tab->anz_teams(); ++z) tore += tab->zeile(z)->Tore_plus;
+        EXPECT_EQ(tore, baelle);
+        for (int i = 1; i < Tabellen::ANZ_TABELLEN; ++i) {
+            const Tabelle* andere = tabellen->get_tabelle(i);
+            EXPECT_TRUE(!andere || andere->anz_teams() == 0) << "table " << i;
+        }
+        const std::vector<int> endstand = endstand_aus_tabellen(*t);
+        EXPECT_TRUE(ist_permutation(endstand, n));
+        ASSERT_FALSE(endstand.empty());
+        EXPECT_EQ(endstand[0], 0);
+    }
+}
+
+} // namespace
