@@ -178,72 +178,96 @@ struct Standardfall {
     int satzmodus;
 };
 
-TEST(GanzesTurnier, StandardMitPlatzierungsspielen)
+// Creates, plays and ends a standard tournament; the team with the lower
+// (or the higher) index wins every game.
+void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
 {
-    // Two to four rounds, placement rounds with single places, a fixed plan
-    // of 19 teams on 6 courts, and every set mode.
-    for (const Standardfall fall : {Standardfall{10, 2, 2}, Standardfall{11, 3, 4}, Standardfall{16, 4, 1},
-                                    Standardfall{17, 3, 5}, Standardfall{19, 6, 2}, Standardfall{22, 4, 3},
-                                    Standardfall{24, 5, 2}}) {
-        SCOPED_TRACE(testing::Message() << fall.teams << " teams, " << fall.felder << " courts, set mode "
-                                        << fall.satzmodus);
-        auto t = neues_turnier(MODUS_STANDARD, fall.teams, fall.felder);
-        for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = fall.satzmodus;
-        RecorderScope r;
-        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-        SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
+    auto t = neues_turnier(MODUS_STANDARD, fall.teams, fall.felder);
+    for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = fall.satzmodus;
+    RecorderScope r;
+    ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
 
-        // Several rounds, and placement games of two at the end.
-        ASSERT_GT(t->AnzRunden, 1);
-        const Runde& letzte = t->runden[static_cast<std::size_t>(t->AnzRunden - 1)];
-        int zweier = 0;
-        for (int g = 0; g < letzte.anz_gruppen(); ++g) zweier += letzte.Gruppen[static_cast<std::size_t>(g)].groesse() == 2;
-        EXPECT_GT(zweier, 0);
+    // Several rounds, and placement games of two at the end.
+    ASSERT_GT(t->AnzRunden, 1);
+    const Runde& letzte = t->runden[static_cast<std::size_t>(t->AnzRunden - 1)];
+    int zweier = 0;
+    for (int g = 0; g < letzte.anz_gruppen(); ++g) zweier += letzte.Gruppen[static_cast<std::size_t>(g)].groesse() == 2;
+    EXPECT_GT(zweier, 0);
 
-        ergebniseingabe_beginnen(*t);
-        int summe = 0;
-        for (int runde = 0; runde < t->AnzRunden; ++runde) {
-            ASSERT_EQ(t->Akt_Runde, runde);
-            ASSERT_TRUE(t->ergebniseingabe_moeglich());
-            int gespielt = 0;
-            fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
-                const std::vector<int> teams = teams_der_zelle(*t, runde, z);
-                ASSERT_EQ(teams.size(), 2u);
-                // The lower team index wins.
-                ergebnis_eingeben(*t, runde, z, teams[0] < teams[1] ? 0 : 1, pflichtsaetze(*t, runde), gespielt);
-                ++gespielt;
-            });
-            EXPECT_GT(gespielt, 0) << "round " << runde;
-            EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
-            summe += gespielt;
-            if (runde == t->AnzRunden - 1) {
-                // The last round is never ended.
-                EXPECT_FALSE(runde_beenden_angeboten(*t));
-                break;
-            }
-            ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
-            t->runde_beenden();
-            // The better team always wins: no place is drawn, nothing is asked.
-            EXPECT_TRUE(r.rec.dialoge().empty());
-            ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
+    ergebniseingabe_beginnen(*t);
+    int summe = 0;
+    for (int runde = 0; runde < t->AnzRunden; ++runde) {
+        ASSERT_EQ(t->Akt_Runde, runde);
+        ASSERT_TRUE(t->ergebniseingabe_moeglich());
+        int gespielt = 0;
+        fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
+            const std::vector<int> teams = teams_der_zelle(*t, runde, z);
+            ASSERT_EQ(teams.size(), 2u);
+            ergebnis_eingeben(*t, runde, z, (teams[0] < teams[1]) == niedriger_gewinnt ? 0 : 1,
+                              pflichtsaetze(*t, runde), gespielt);
+            ++gespielt;
+        });
+        EXPECT_GT(gespielt, 0) << "round " << runde;
+        EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
+        summe += gespielt;
+        if (runde == t->AnzRunden - 1) {
+            // The last round is never ended.
+            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            break;
         }
-        EXPECT_EQ(summe, t->get_anz_spiele());
+        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        t->runde_beenden();
+        // One team always beats the other: no place is drawn, nothing is asked.
+        EXPECT_TRUE(r.rec.dialoge().empty());
+        ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
+    }
+    EXPECT_EQ(summe, t->get_anz_spiele());
 
-        for (int runde = 0; runde < t->AnzRunden; ++runde) {
-            std::vector<int> plaetze;
-            const Runde& rd = t->runden[static_cast<std::size_t>(runde)];
-            for (int g = 0; g < rd.anz_gruppen(); ++g)
-                for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
-                    plaetze.push_back(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)]);
-            EXPECT_TRUE(ist_permutation(plaetze, t->AnzTeams)) << "places of round " << runde;
-            keiner_zweimal_im_termin(*t, runde);
-            tabellen_pruefen(*t, runde, true);
-        }
-        const std::vector<int> endstand = endstand_aus_tabellen(*t);
-        EXPECT_TRUE(ist_permutation(endstand, t->AnzTeams));
-        // The team that wins every game wins the tournament.
-        ASSERT_FALSE(endstand.empty());
-        EXPECT_EQ(endstand[0], 0);
+    for (int runde = 0; runde < t->AnzRunden; ++runde) {
+        std::vector<int> plaetze;
+        const Runde& rd = t->runden[static_cast<std::size_t>(runde)];
+        for (int g = 0; g < rd.anz_gruppen(); ++g)
+            for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
+                plaetze.push_back(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)]);
+        EXPECT_TRUE(ist_permutation(plaetze, t->AnzTeams)) << "places of round " << runde;
+        keiner_zweimal_im_termin(*t, runde);
+        tabellen_pruefen(*t, runde, true);
+    }
+    const std::vector<int> endstand = endstand_aus_tabellen(*t);
+    EXPECT_TRUE(ist_permutation(endstand, t->AnzTeams));
+    // The team that wins every game wins the tournament.
+    ASSERT_FALSE(endstand.empty());
+    EXPECT_EQ(endstand[0], niedriger_gewinnt ? 0 : t->AnzTeams - 1);
+}
+
+// Two to four rounds, placement rounds with groups of one and of three
+// beside the games of two, and every set mode.
+const std::array<Standardfall, 7> STANDARDFAELLE{Standardfall{10, 2, 2}, Standardfall{11, 3, 4},
+                                                 Standardfall{16, 4, 1}, Standardfall{17, 3, 5},
+                                                 Standardfall{22, 4, 3}, Standardfall{24, 5, 2},
+                                                 Standardfall{28, 6, 2}};
+
+std::string fallname(const Standardfall& fall)
+{
+    return std::to_string(fall.teams) + " teams, " + std::to_string(fall.felder) + " courts, set mode " +
+           std::to_string(fall.satzmodus);
+}
+
+TEST(GanzesTurnier, StandardDieBesserGesetztenGewinnen)
+{
+    for (const Standardfall& fall : STANDARDFAELLE) {
+        SCOPED_TRACE(fallname(fall));
+        standardturnier_spielen(fall, true);
+    }
+}
+
+// Every round moves teams far from where their seeds put them.
+TEST(GanzesTurnier, StandardDieSchlechterGesetztenGewinnen)
+{
+    for (const Standardfall& fall : STANDARDFAELLE) {
+        SCOPED_TRACE(fallname(fall));
+        standardturnier_spielen(fall, false);
     }
 }
 
