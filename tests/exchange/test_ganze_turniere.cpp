@@ -176,6 +176,8 @@ struct Standardfall {
     int teams;
     int felder;
     int satzmodus;
+    int felder_halle1 = 0;          // more than 0: two halls
+    int feldwechsel_vermeiden = 0;  // a group keeps its court
 };
 
 // Creates, plays and ends a standard tournament; the team with the lower
@@ -184,6 +186,11 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
 {
     auto t = neues_turnier(MODUS_STANDARD, fall.teams, fall.felder);
     for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = fall.satzmodus;
+    if (fall.felder_halle1 > 0) {
+        t->set_zwei_hallen(1);
+        t->set_felder_halle1(fall.felder_halle1);
+    }
+    t->FeldwechselVermeiden = fall.feldwechsel_vermeiden;
     RecorderScope r;
     ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
@@ -243,15 +250,16 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
 
 // Two to four rounds, placement rounds with groups of one and of three
 // beside the games of two, and every set mode.
-const std::array<Standardfall, 7> STANDARDFAELLE{Standardfall{10, 2, 2}, Standardfall{11, 3, 4},
-                                                 Standardfall{16, 4, 1}, Standardfall{17, 3, 5},
-                                                 Standardfall{22, 4, 3}, Standardfall{24, 5, 2},
-                                                 Standardfall{28, 6, 2}};
+const std::array<Standardfall, 9> STANDARDFAELLE{
+    Standardfall{10, 2, 2},       Standardfall{11, 3, 4},       Standardfall{16, 4, 1},
+    Standardfall{17, 3, 5},       Standardfall{22, 4, 3},       Standardfall{24, 5, 2},
+    Standardfall{28, 6, 2},       Standardfall{16, 5, 2, 2, 0}, Standardfall{22, 6, 4, 0, 1}};
 
 std::string fallname(const Standardfall& fall)
 {
     return std::to_string(fall.teams) + " teams, " + std::to_string(fall.felder) + " courts, set mode " +
-           std::to_string(fall.satzmodus);
+           std::to_string(fall.satzmodus) + ", hall 1 " + std::to_string(fall.felder_halle1) +
+           ", keep courts " + std::to_string(fall.feldwechsel_vermeiden);
 }
 
 TEST(GanzesTurnier, StandardDieBesserGesetztenGewinnen)
