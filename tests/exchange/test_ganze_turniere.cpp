@@ -6,6 +6,7 @@
 #include "exchange/turnier_anlegen.h"
 
 #include "model/fehler.h"
+#include "model/text_ids.h"
 #include "model/turnier.h"
 #include "results/ergebnis_pruefen.h"
 #include "results/tabellen.h"
@@ -15,9 +16,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <numeric>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,18 +56,18 @@ bool runde_beenden_angeboten(const Turnier& t)
            t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
 }
 
-// Types a result into the entry form of the cell's game and takes it over
-// when the check passes: side `sieger` wins each of the first `saetze` sets
-// 25 to a score that varies with `variante`; the other rows stay empty.
-void ergebnis_eingeben(const Turnier& t, int runde, RuEint& zelle, int sieger, int saetze, int variante)
+// Home and guest score of each set typed in; the other rows stay empty.
+using Saetze = std::vector<std::pair<int, int>>;
+
+// Types the sets into the entry form of the cell's game and takes the
+// result over when the check passes.
+void saetze_eingeben(const Turnier& t, int runde, RuEint& zelle, const Saetze& saetze)
 {
     std::array<std::string, ANZ_SAETZE> h{};
     std::array<std::string, ANZ_SAETZE> g{};
-    for (int k = 0; k < saetze && k < ANZ_SAETZE; ++k) {
-        const std::string gewinner = "25";
-        const std::string verlierer = std::to_string(12 + (variante + 3 * k) % 12);
-        h[static_cast<std::size_t>(k)] = sieger == 0 ? gewinner : verlierer;
-        g[static_cast<std::size_t>(k)] = sieger == 0 ? verlierer : gewinner;
+    for (std::size_t k = 0; k < saetze.size() && k < h.size(); ++k) {
+        h[k] = std::to_string(saetze[k].first);
+        g[k] = std::to_string(saetze[k].second);
     }
     Satztexte heim{};
     Satztexte gast{};
@@ -80,16 +81,30 @@ void ergebnis_eingeben(const Turnier& t, int runde, RuEint& zelle, int sieger, i
     zelle = kopie;
 }
 
+// Side `sieger` wins each of the first `saetze` sets 25 to a score that
+// varies with `variante`.
+void ergebnis_eingeben(const Turnier& t, int runde, RuEint& zelle, int sieger, int saetze, int variante)
+{
+    Saetze s;
+    for (int k = 0; k < saetze; ++k) {
+        const int verlierer = 12 + (variante + 3 * k) % 12;
+        s.emplace_back(sieger == 0 ? 25 : verlierer, sieger == 0 ? verlierer : 25);
+    }
+    saetze_eingeben(t, runde, zelle, s);
+}
+
 // The sets a result of the round must have.
 int pflichtsaetze(const Turnier& t, int runde) { return t.spielparameter[static_cast<std::size_t>(runde)].min_saetze(); }
 
-// Every game cell of the round's slots in use, slot by slot, court by court.
-void fuer_spiele(Turnier& t, int runde, const std::function<void(RuEint&, int termin, int feld)>& f)
+// Every game cell of the round's slots in use, slot by slot, court by court:
+// f(cell, slot, court).
+template <class T, class F>
+void fuer_spiele(T& t, int runde, F&& f)
 {
-    Runde& r = t.runden[static_cast<std::size_t>(runde)];
+    auto& r = t.runden[static_cast<std::size_t>(runde)];
     for (int termin = 0; termin < r.anz_termine(); ++termin)
         for (int feld = 0; feld < t.AnzFelder; ++feld) {
-            RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            auto& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
             if (z.is_spiel()) f(z, termin, feld);
         }
 }
@@ -104,10 +119,10 @@ std::vector<int> teams_der_zelle(const Turnier& t, int runde, const RuEint& z)
 }
 
 // Nobody plays twice in one time slot of the round.
-void keiner_zweimal_im_termin(Turnier& t, int runde)
+void keiner_zweimal_im_termin(const Turnier& t, int runde)
 {
     std::vector<std::set<int>> je_termin(static_cast<std::size_t>(t.runden[static_cast<std::size_t>(runde)].anz_termine()));
-    fuer_spiele(t, runde, [&](RuEint& z, int termin, int feld) {
+    fuer_spiele(t, runde, [&](const RuEint& z, int termin, int feld) {
         for (int team : teams_der_zelle(t, runde, z)) {
             EXPECT_GE(team, 0) << "round " << runde << ", slot " << termin << ", court " << feld;
             EXPECT_TRUE(je_termin[static_cast<std::size_t>(termin)].insert(team).second)
@@ -180,9 +195,9 @@ struct Standardfall {
     int feldwechsel_vermeiden = 0;  // a group keeps its court
 };
 
-// Creates, plays and ends a standard tournament; the team with the lower
-// (or the higher) index wins every game.
-void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
+// A standard tournament created for the case, with several rounds and
+// placement games of two at the end; nullptr after a failed check.
+std::unique_ptr<Turnier> standardturnier(const Standardfall& fall)
 {
     auto t = neues_turnier(MODUS_STANDARD, fall.teams, fall.felder);
     for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = fall.satzmodus;
@@ -192,15 +207,45 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
     }
     t->FeldwechselVermeiden = fall.feldwechsel_vermeiden;
     RecorderScope r;
-    ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
-
-    // Several rounds, and placement games of two at the end.
-    ASSERT_GT(t->AnzRunden, 1);
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    EXPECT_TRUE(r.rec.dialoge().empty());
+    EXPECT_GT(t->AnzRunden, 1) << t->turniersystem.get_formal();
+    if (t->AnzRunden <= 1) return nullptr;
     const Runde& letzte = t->runden[static_cast<std::size_t>(t->AnzRunden - 1)];
     int zweier = 0;
     for (int g = 0; g < letzte.anz_gruppen(); ++g) zweier += letzte.Gruppen[static_cast<std::size_t>(g)].groesse() == 2;
-    EXPECT_GT(zweier, 0);
+    EXPECT_GT(zweier, 0) << t->turniersystem.get_formal();
+    return t;
+}
+
+// What must hold of a standard tournament played to its end: each round's
+// places are the teams, nobody plays twice at once, every table balances,
+// and the final standings name every team once. Returns the final standings.
+std::vector<int> standardturnier_pruefen(const Turnier& t, bool ohne_zufall)
+{
+    for (int runde = 0; runde < t.AnzRunden; ++runde) {
+        std::vector<int> plaetze;
+        const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
+        for (int g = 0; g < rd.anz_gruppen(); ++g)
+            for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
+                plaetze.push_back(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)]);
+        EXPECT_TRUE(ist_permutation(plaetze, t.AnzTeams)) << "places of round " << runde;
+        keiner_zweimal_im_termin(t, runde);
+        tabellen_pruefen(t, runde, ohne_zufall);
+    }
+    const std::vector<int> endstand = endstand_aus_tabellen(t);
+    EXPECT_TRUE(ist_permutation(endstand, t.AnzTeams));
+    return endstand;
+}
+
+// Creates, plays and ends a standard tournament; the team with the lower
+// (or the higher) index wins every game.
+void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
+{
+    auto t = standardturnier(fall);
+    ASSERT_NE(t, nullptr);
+    SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
+    RecorderScope r;
 
     ergebniseingabe_beginnen(*t);
     int summe = 0;
@@ -231,18 +276,7 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
     }
     EXPECT_EQ(summe, t->get_anz_spiele());
 
-    for (int runde = 0; runde < t->AnzRunden; ++runde) {
-        std::vector<int> plaetze;
-        const Runde& rd = t->runden[static_cast<std::size_t>(runde)];
-        for (int g = 0; g < rd.anz_gruppen(); ++g)
-            for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
-                plaetze.push_back(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)]);
-        EXPECT_TRUE(ist_permutation(plaetze, t->AnzTeams)) << "places of round " << runde;
-        keiner_zweimal_im_termin(*t, runde);
-        tabellen_pruefen(*t, runde, true);
-    }
-    const std::vector<int> endstand = endstand_aus_tabellen(*t);
-    EXPECT_TRUE(ist_permutation(endstand, t->AnzTeams));
+    const std::vector<int> endstand = standardturnier_pruefen(*t, true);
     // The team that wins every game wins the tournament.
     ASSERT_FALSE(endstand.empty());
     EXPECT_EQ(endstand[0], niedriger_gewinnt ? 0 : t->AnzTeams - 1);
@@ -277,6 +311,77 @@ TEST(GanzesTurnier, StandardDieSchlechterGesetztenGewinnen)
         SCOPED_TRACE(fallname(fall));
         standardturnier_spielen(fall, false);
     }
+}
+
+// Results drawn at random, draws wherever the round's rules allow them, and
+// every score the same so that teams often end level and places are drawn.
+// The first warning about a drawn place is cancelled, as an organiser who
+// wants to look at the tables would, then the round is ended with OK.
+// gezogen counts the round ends that met a drawn place.
+void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, int& gezogen)
+{
+    auto t = standardturnier(fall);
+    ASSERT_NE(t, nullptr);
+    SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
+    std::mt19937 zufall(saat);
+
+    ergebniseingabe_beginnen(*t);
+    int summe = 0;
+    for (int runde = 0; runde < t->AnzRunden; ++runde) {
+        ASSERT_EQ(t->Akt_Runde, runde);
+        const int modus = t->spielparameter[static_cast<std::size_t>(runde)].SPP_PARAM;
+        fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
+            int gruppe = -1;
+            int platz = 0;
+            t->position_zu_gruppe(runde, z.RTI[0], gruppe, platz);
+            const bool ko = t->get_gruppengroesse(runde, gruppe) <= 2;
+            const bool remis_erlaubt = !ko && modus >= 1 && modus <= 3;
+            const int ausgang = std::uniform_int_distribution<int>(0, remis_erlaubt ? 2 : 1)(zufall);
+            if (ausgang == 2)
+                saetze_eingeben(*t, runde, z, modus == 1 ? Saetze{{20, 20}} : Saetze{{25, 20}, {20, 25}});
+            else
+                ergebnis_eingeben(*t, runde, z, ausgang, pflichtsaetze(*t, runde), 0);
+            ++summe;
+        });
+        if (runde == t->AnzRunden - 1) {
+            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            break;
+        }
+        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        {
+            RecorderScope r;
+            r.rec.antworte_ok_abbrechen(false);
+            t->runde_beenden();
+            if (r.rec.ids().empty()) {
+                ASSERT_EQ(t->Akt_Runde, runde + 1);
+                continue;
+            }
+            ASSERT_EQ(r.rec.ids(), (std::vector<int>{txt::RUNDENENDE_ZUFALL, txt::RUNDENENDE_ABGEBROCHEN}));
+        }
+        ++gezogen;
+        EXPECT_EQ(t->Akt_Runde, runde);
+        EXPECT_EQ(t->Fenstermodus, FENSTER_TABELLEN);
+        ASSERT_TRUE(runde_beenden_angeboten(*t));
+        RecorderScope r;
+        r.rec.antworte_ok_abbrechen(true);
+        t->runde_beenden();
+        EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::RUNDENENDE_ZUFALL}));
+        ASSERT_EQ(t->Akt_Runde, runde + 1);
+    }
+    EXPECT_EQ(summe, t->get_anz_spiele());
+    standardturnier_pruefen(*t, false);
+}
+
+TEST(GanzesTurnier, StandardMitZufallsergebnissenUndGezogenenPlaetzen)
+{
+    unsigned saat = 1;
+    int gezogen = 0;
+    for (const Standardfall& fall : STANDARDFAELLE) {
+        SCOPED_TRACE(fallname(fall));
+        standardturnier_zufaellig_spielen(fall, saat++, gezogen);
+    }
+    // Not a test that never met a drawn place.
+    EXPECT_GT(gezogen, 0);
 }
 
 // ------------------------------------------------------------------ double-out
