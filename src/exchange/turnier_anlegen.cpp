@@ -29,10 +29,12 @@ int kotb_anlegen(Turnier& t)
 {
     katalogeintrag_uebernehmen(t);
     t.Verlaengern = 0;
-    const int rc = t.spielplan_erzeugen();
-    if (rc != KEIN_FEHLER) return rc;
+    // Persons that fill no court are refused as such, before a build that
+    // would only report them as forgotten by a program error.
     int warnungen = 0;
-    return t.kotb_pruefen(warnungen);
+    const int rc = t.kotb_pruefen(warnungen);
+    if (rc != KEIN_FEHLER) return rc;
+    return t.spielplan_erzeugen();
 }
 
 int double_out_anlegen(Turnier& t)

@@ -13,8 +13,8 @@ struct Turnier;
 //   txt::PARAMETER_ZU_GROSS (for every other reason);
 // - pair tournament: below 7 persons the catalogue offers nothing, so it
 //   becomes a standard tournament and is built as one; otherwise the
-//   catalogue's one pair entry (7 rounds when none are set), its schedule
-//   and the check that the persons fill the courts;
+//   catalogue's one pair entry (7 rounds when none are set), the check that
+//   the persons fill the courts (txt::KOTB_NICHT_MOEGLICH), then the schedule;
 // - double-out: the knock-out set-up (byes padding the bracket; refused above
 //   24 teams), the catalogue's entry (its game count over the padded teams),
 //   then the bracket;

@@ -31,6 +31,8 @@ TEST(TurnierAnlegen, AbgelehnteAnlagenLassenDieTeamzahl)
         // Entries exist, but none can be laid out without a court.
         {MODUS_STANDARD, 12, 0, txt::PARAMETER_ZU_GROSS},
         {MODUS_DOUBLE_OUT, 25, 4, txt::KO_ZU_VIELE_TEAMS},
+        // Thirteen persons, two a side: no split into games of four and six.
+        {MODUS_KOTB, 13, 3, txt::KOTB_NICHT_MOEGLICH},
     };
     for (const Anlegefall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "kind " << f.modus << ", " << f.teams << " teams, " << f.felder
