@@ -1,9 +1,15 @@
 #include "model/doppel.h"
 
+#include "model/archiv.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
+#include "model/team.h"
 #include "model/text_ids.h"
+
+#include <cstdio>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -15,25 +21,79 @@ std::string_view ohne_blanks(std::string_view s)
     return s;
 }
 
-} // namespace
-
-void Spieler::setzen(std::string_view nummer, std::string_view vorname, std::string_view nachname)
+// The leading signed integer of a field (0 without digits). A value beyond
+// the int range is kept saturated and reported: the line could not be
+// written back as it was read.
+int zahl_feld(std::string_view s, bool& zu_gross)
 {
-    loeschen();
-    text_kopieren(Spielernr, nummer);
-    text_kopieren(Vorname, vorname);
-    text_kopieren(Nachname, nachname);
+    std::size_t i = 0;
+    while (i < s.size() && ascii::ist_leer(s[i])) ++i;
+    bool negativ = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negativ = s[i] == '-';
+        ++i;
+    }
+    const long long grenze = negativ ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                     : static_cast<long long>(std::numeric_limits<int>::max());
+    long long wert = 0;
+    for (; i < s.size() && ascii::ist_ziffer(s[i]); ++i) {
+        wert = wert * 10 + (s[i] - '0');
+        if (wert > grenze) {
+            zu_gross = true;
+            wert = grenze;
+            break;
+        }
+    }
+    return static_cast<int>(negativ ? -wert : wert);
 }
 
-void Doppel::setzen(int setznummer, std::string_view nr1, std::string_view vorname1, std::string_view nachname1,
+// Copies a field into its buffer; true when it had to be cut.
+template <std::size_t N>
+bool feld_kopieren(std::array<char, N>& ziel, std::string_view text)
+{
+    text_kopieren(ziel, text);
+    return text.size() > N - 1;
+}
+
+} // namespace
+
+bool spielertext_erlaubt(std::string_view text)
+{
+    return text.find_first_of(";\r\n") == std::string_view::npos;
+}
+
+std::string paar_teamname(std::string_view nachname1, std::string_view nachname2)
+{
+    std::string name;
+    name.reserve(nachname1.size() + nachname2.size() + 3);
+    name.append(nachname1).append(" / ").append(nachname2);
+    if (name.size() > TEAMNAME_MAX) name.resize(TEAMNAME_MAX);
+    return name;
+}
+
+bool Spieler::setzen(std::string_view nummer, std::string_view vorname, std::string_view nachname)
+{
+    if (!spielertext_erlaubt(nummer) || !spielertext_erlaubt(vorname) || !spielertext_erlaubt(nachname))
+        return false;
+    loeschen();
+    text_kopieren(Spielernr, ohne_blanks(nummer));
+    text_kopieren(Vorname, ohne_blanks(vorname));
+    text_kopieren(Nachname, ohne_blanks(nachname));
+    return true;
+}
+
+bool Doppel::setzen(int setznummer, std::string_view nr1, std::string_view vorname1, std::string_view nachname1,
                     std::string_view nr2, std::string_view vorname2, std::string_view nachname2, int dvv, int lv)
 {
+    for (std::string_view text : {nr1, vorname1, nachname1, nr2, vorname2, nachname2})
+        if (!spielertext_erlaubt(text)) return false;
     loeschen();
     Setznummer = setznummer;
     spieler[0].setzen(nr1, vorname1, nachname1);
     spieler[1].setzen(nr2, vorname2, nachname2);
     DVV_Punkte = dvv;
     LV_Punkte = lv;
+    return true;
 }
 
 std::string Doppel::als_zeile() const
@@ -54,9 +114,21 @@ std::string Doppel::als_zeile() const
     return z;
 }
 
+std::string Doppel::teamname() const
+{
+    return paar_teamname(text_von(spieler[0].Nachname), text_von(spieler[1].Nachname));
+}
+
 int Doppel::aus_zeile(std::string_view zeile)
 {
+    bool passt_nicht = false;
+    return aus_zeile(zeile, passt_nicht);
+}
+
+int Doppel::aus_zeile(std::string_view zeile, bool& passt_nicht)
+{
     loeschen();
+    passt_nicht = false;
     int ergebnis = KEIN_FEHLER;
     int felder = 0;
     std::size_t pos = 0;
@@ -69,22 +141,50 @@ int Doppel::aus_zeile(std::string_view zeile)
         ++felder;
         const std::string_view feld = ohne_blanks(roh);
         if (!feld.empty()) {
+            bool gekuerzt = false;
             switch (felder) {
-            case 1: Setznummer = ascii::zahl_lesen(feld); break;
-            case 2: text_kopieren(spieler[0].Spielernr, feld); break;
-            case 3: text_kopieren(spieler[0].Vorname, feld); break;
-            case 4: text_kopieren(spieler[0].Nachname, feld); break;
-            case 5: text_kopieren(spieler[1].Spielernr, feld); break;
-            case 6: text_kopieren(spieler[1].Vorname, feld); break;
-            case 7: text_kopieren(spieler[1].Nachname, feld); break;
-            case 8: DVV_Punkte = ascii::zahl_lesen(feld); break;
-            case 9: LV_Punkte = ascii::zahl_lesen(feld); break;
+            case 1: Setznummer = zahl_feld(feld, gekuerzt); break;
+            case 2: gekuerzt = feld_kopieren(spieler[0].Spielernr, feld); break;
+            case 3: gekuerzt = feld_kopieren(spieler[0].Vorname, feld); break;
+            case 4: gekuerzt = feld_kopieren(spieler[0].Nachname, feld); break;
+            case 5: gekuerzt = feld_kopieren(spieler[1].Spielernr, feld); break;
+            case 6: gekuerzt = feld_kopieren(spieler[1].Vorname, feld); break;
+            case 7: gekuerzt = feld_kopieren(spieler[1].Nachname, feld); break;
+            case 8: DVV_Punkte = zahl_feld(feld, gekuerzt); break;
+            case 9: LV_Punkte = zahl_feld(feld, gekuerzt); break;
             default: ergebnis = txt::TEILNEHMERZEILE_ZU_VIELE_SPALTEN; break;
             }
+            if (gekuerzt) passt_nicht = true;
         }
         if (letztes) break;
         pos = ende + 1;
     }
     if (ergebnis == KEIN_FEHLER && felder < 6) ergebnis = txt::TEILNEHMERZEILE_ZU_WENIGE_SPALTEN;
+    if (!passt_nicht && als_zeile().size() > TEILNEHMERZEILE_MAX) passt_nicht = true;
     return ergebnis;
+}
+
+int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt)
+{
+    anzahl = 0;
+    abgelehnt = 0;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(pfad.c_str(), "rb"), &std::fclose);
+    if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
+
+    // Lines are read whole and only then cut, so that a long line stays one
+    // line; any line longer than this cannot fit a team anyway.
+    constexpr int ZEILENLAENGE = 1024;
+    std::string zeile;
+    while (anzahl < MAX_TEAMS && datei_zeile_lesen(f.get(), zeile, ZEILENLAENGE)) {
+        if (zeile.empty()) continue;
+        Doppel& d = liste[static_cast<std::size_t>(anzahl)];
+        bool passt_nicht = false;
+        if (d.aus_zeile(zeile, passt_nicht) == KEIN_FEHLER && !passt_nicht)
+            ++anzahl;
+        else
+            ++abgelehnt;
+    }
+    // A refused line may have left its fields in the next free entry.
+    if (anzahl < MAX_TEAMS) liste[static_cast<std::size_t>(anzahl)].loeschen();
+    return anzahl < 3 ? txt::ANZAHL_TEAMS_FALSCH : KEIN_FEHLER;
 }

@@ -32,6 +32,14 @@ struct Team {
     std::string_view get_name_lang() const;
     void set_name_lang(std::string_view name);
 
+    // Flags of a doubles team's registration: 1 when set.
+    int is_anwesend() const { return (Flags & TEAM_ANWESEND) != 0 ? 1 : 0; }
+    int is_startgeld_bezahlt() const { return (Flags & TEAM_STARTGELD_BEZAHLT) != 0 ? 1 : 0; }
+    int is_kaution_zurueck() const { return (Flags & TEAM_KAUTION_ZURUECK) != 0 ? 1 : 0; }
+    void set_anwesend(int an) { flag_setzen(TEAM_ANWESEND, an); }
+    void set_startgeld_bezahlt(int an) { flag_setzen(TEAM_STARTGELD_BEZAHLT, an); }
+    void set_kaution_zurueck(int an) { flag_setzen(TEAM_KAUTION_ZURUECK, an); }
+
     // The ">>Team>>" section.
     void schreiben(Archiv& ar) const;
     // Called after ">>Team>>"; reads up to "<<Team<<" or the end of the input.
@@ -39,6 +47,9 @@ struct Team {
     void zeile_lesen(std::string_view key, std::string_view wert);
 
     bool operator==(const Team&) const = default;
+
+private:
+    void flag_setzen(std::uint32_t maske, int an) { Flags = an != 0 ? (Flags | maske) : (Flags & ~maske); }
 };
 
 static_assert(std::is_trivially_copyable_v<Team>);

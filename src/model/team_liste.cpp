@@ -108,7 +108,7 @@ void Turnier::neues_team(int index)
         Doppel d;
         d.setzen(index + 1, "", "", nn1, "", "", nn2, 0, 0);
         team.set_name_lang(d.als_zeile());
-        team.set_name(nn1 + " / " + nn2);
+        team.set_name(d.teamname());
         return;
     }
 

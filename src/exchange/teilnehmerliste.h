@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/doppel.h"
+#include "model/fehler.h"
+
+#include <filesystem>
+
+struct Turnier;
+
+// What importing a participant list found. The new-tournament dialog shows
+// the message of fehler and, by format, the counts.
+struct TeilnehmerImport {
+    int fehler = KEIN_FEHLER; // KEIN_FEHLER or the message id to show
+    int anzahl = 0;           // pairs read (participant format) or team names read
+    int abgelehnt = 0;        // non-empty participant lines that were refused
+    int teilnehmerformat = 0; // 1: pairs into the list; 0: team names into the tournament
+};
+
+// The format of a file: true when its first line (trimmed) holds more than
+// four ';' (a participant file); false for a list of team names, also when
+// the first line is empty or the file cannot be opened.
+bool ist_teilnehmerformat(const std::filesystem::path& pfad);
+
+// Reads the team names of a names list into the tournament: AnzTeams becomes
+// the number of non-empty lines (at most MAX_TEAMS), each name cut to a team
+// name's length; the other fields of those teams stay as they were.
+// KEIN_FEHLER, or TEILNEHMERDATEI_NICHT_GEOEFFNET with the tournament untouched.
+int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl);
+
+// Detects the format of the file and reads it: a participant file into the
+// list (teilnehmerdatei_lesen), a names list into the tournament.
+TeilnehmerImport teilnehmerliste_importieren(const std::filesystem::path& pfad, Turnier& t, Teilnehmerliste& liste);
