@@ -56,6 +56,7 @@ struct tab_sort_params;
 struct team_rd_info;
 struct SpielRef;
 struct Hallenlisten;
+struct HtmlExportOptionen;
 
 // Caller buffers of the encounter and court counts: [team value][team value]
 // and [team value][court]. About 124 KB and 35 KB: keep them off the stack.
@@ -550,6 +551,14 @@ struct Turnier {
     const Spielinfo* get_ko_spiel_zu_zeit(int spalte, int zeile) const;
     // 1 with the BeaVIS result line of a decided game, else 0 and an empty line.
     int beavis_ergebniszeile(int index, std::string& zeile) const;
+
+    // ---- HTML export (exchange/html_export.cpp)
+    // Writes the one-page export into the folder (empty: the current
+    // directory) under dateiname (Windows-1252); when that file cannot be
+    // created, under "turnier.htm", which dateiname then receives. 1 when
+    // every part was written and the file closed without error, else 0.
+    int html_exportieren(const std::string& ordner, std::string& dateiname,
+                         const HtmlExportOptionen& optionen) const;
 
     bool operator==(const Turnier&) const = default;
 
