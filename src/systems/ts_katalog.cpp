@@ -20,6 +20,9 @@
 
 namespace {
 
+// Allocations still to refuse (TsProbeturnierVerweigern).
+int verweigern = 0;
+
 // The temporary tournament of the adders. One filling reuses one record
 // instead of allocating 11.7 MB per item: it is allocated at the first item
 // that needs it and kept.
@@ -44,6 +47,10 @@ public:
 private:
     Turnier* anlegen()
     {
+        if (verweigern > 0) {
+            --verweigern;
+            return nullptr;
+        }
         try {
             t_.reset(new (std::nothrow) Turnier);
         } catch (const std::bad_alloc&) {
@@ -209,6 +216,10 @@ int Turnier::ts_katalog_fuellen(int n, Turniersystem** t, int max)
     }
     return ret;
 }
+
+TsProbeturnierVerweigern::TsProbeturnierVerweigern(int anzahl) { verweigern = anzahl; }
+
+TsProbeturnierVerweigern::~TsProbeturnierVerweigern() { verweigern = 0; }
 
 void ts_liste_sortieren(Turniersystem** t, int anzahl)
 {

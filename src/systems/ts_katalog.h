@@ -20,3 +20,14 @@ void set_ts_automatisch(Turniersystem** t, int code, int max, int* ret);
 // counts in their order. Contents move, the pointers stay in their slots; a
 // null pointer keeps the entries on either side of it apart.
 void ts_liste_sortieren(Turniersystem** t, int anzahl);
+
+// For its lifetime the next `anzahl` allocations of the adders' temporary
+// tournament fail as on a shortage of memory (tests of that path). Not
+// nestable.
+class TsProbeturnierVerweigern {
+public:
+    explicit TsProbeturnierVerweigern(int anzahl);
+    ~TsProbeturnierVerweigern();
+    TsProbeturnierVerweigern(const TsProbeturnierVerweigern&) = delete;
+    TsProbeturnierVerweigern& operator=(const TsProbeturnierVerweigern&) = delete;
+};

@@ -191,6 +191,62 @@ TEST(TsKatalog, UnbuildableItemsAreCountedWithoutGames)
     EXPECT_TRUE(r.rec.dialoge().empty());
 }
 
+TEST(TsKatalog, NoMemoryForTheTemporaryTournament)
+{
+    // A literal item without its temporary tournament says so and leaves its
+    // slot to the next item; the record allocated later serves the rest.
+    {
+        RecorderScope r;
+        auto t = turnier(MODUS_STANDARD, 9);
+        Liste voll;
+        const int alle = voll.fuellen(*t, 9);
+        TsProbeturnierVerweigern verweigern(1);
+        Liste l;
+        ASSERT_EQ(l.fuellen(*t, 9), alle - 1);
+        for (int i = 0; i < alle - 1; ++i) {
+            EXPECT_EQ(l[i].get_formal(), voll[i + 1].get_formal()) << i;
+            EXPECT_EQ(l[i].AnzSpieleBerechnet, voll[i + 1].AnzSpieleBerechnet) << i;
+        }
+        EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEIN_SPEICHER});
+    }
+    // The same for a node code: 10 teams start with one.
+    {
+        RecorderScope r;
+        auto t = turnier(MODUS_STANDARD, 10);
+        TsProbeturnierVerweigern verweigern(1);
+        Liste l;
+        ASSERT_EQ(l.fuellen(*t, 10, 1), 1);
+        EXPECT_EQ(l[0].knotencode, 22);  // the second item
+        EXPECT_GT(l[0].AnzSpieleBerechnet, 0);
+        EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEIN_SPEICHER});
+    }
+    // The round robin counts without its copy, its summary cleared, silently.
+    {
+        RecorderScope r;
+        auto t = turnier(MODUS_STANDARD, 5);
+        TsProbeturnierVerweigern verweigern(1);
+        Liste l;
+        ASSERT_EQ(l.fuellen(*t, 5, 2), 2);
+        EXPECT_EQ(l[0].get_formal(), "[(5)]");
+        EXPECT_EQ(l[0].AnzSpieleBerechnet, 10);
+        EXPECT_EQ(l[0].uebersicht.anz_runden, 0);
+        EXPECT_EQ(l[1].get_formal(), "[(5)][(2)(X)]");
+        EXPECT_GT(l[1].uebersicht.anz_runden, 0);
+        EXPECT_TRUE(r.rec.dialoge().empty());
+    }
+    // The single adders: nothing counted.
+    {
+        RecorderScope r;
+        TsProbeturnierVerweigern verweigern(2);
+        Liste l;
+        int ret = 0;
+        set_ts_formal(l.zeiger.data(), 6, 55, &ret, "[(6)]");
+        set_ts_automatisch(l.zeiger.data(), 21, 55, &ret);
+        EXPECT_EQ(ret, 0);
+        EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::KEIN_SPEICHER, txt::KEIN_SPEICHER}));
+    }
+}
+
 TEST(TsKatalog, SortByGameCountKeepsPointersAndOrderOfEquals)
 {
     Liste l;
