@@ -399,3 +399,18 @@ TEST(HtmlExport, BegegnungenZaehlenNurFertigeSpiele)
     EXPECT_TRUE(enthaelt(s, "<p>Durchschnittliche Anzahl Gegner: 3.0 <br><p>"));
     EXPECT_TRUE(enthaelt(s, "<p>Verteilung: 100.000% ("));
 }
+
+TEST(HtmlExport, GruppennameAusDemTurniernamenMaskiert)
+{
+    // A tournament of one round and one group names its group after itself.
+    TempVerzeichnis tmp;
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "A & B <C>");
+    t->AnzTeams = 3;
+    t->AnzFelder = 1;
+    t->turniersystem.set_formal("[(3)]");
+    ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    const std::string s = seite(*t, HtmlExportOptionen{});
+    EXPECT_TRUE(enthaelt(s, "<h3>A &amp; B &lt;C&gt;</h3>\r\n"));
+    EXPECT_FALSE(enthaelt(s, "A & B"));
+}
