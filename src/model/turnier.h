@@ -552,6 +552,17 @@ struct Turnier {
     // 1 with the BeaVIS result line of a decided game, else 0 and an empty line.
     int beavis_ergebniszeile(int index, std::string& zeile) const;
 
+    // ---- BeaVIS exports (exchange/beavis_export.cpp)
+    // Each writes its file into the folder (empty: the current directory)
+    // under the name exchange/beavis_export.h builds, or "turnier.txt" there
+    // when that name cannot be created; dateiname receives the name used
+    // (Windows-1252, for the message). 1 when every line reached the file and
+    // it was closed without error, else 0. The final standing exists for a
+    // double-out only: any other tournament gets txt::NUR_KO_TURNIERE and no
+    // file is created.
+    int beavis_endstand_exportieren(const std::string& ordner, std::string& dateiname) const;
+    int beavis_ergebnisse_exportieren(const std::string& ordner, std::string& dateiname) const;
+
     // ---- HTML export (exchange/html_export.cpp)
     // Writes the one-page export into the folder (empty: the current
     // directory) under dateiname (Windows-1252); when that file cannot be
