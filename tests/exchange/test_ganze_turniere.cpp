@@ -5,12 +5,16 @@
 
 #include "exchange/turnier_anlegen.h"
 
+#include "exchange/html_export.h"
+
 #include "model/fehler.h"
+#include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "results/ergebnis_pruefen.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
+#include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,7 @@ namespace {
 std::unique_ptr<Turnier> neues_turnier(int modus, int n, int felder)
 {
     auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Ganzes Turnier");
     t->turniersystem.Modus = modus;
     t->AnzTeams = n;
     t->AnzFelder = felder;
@@ -185,6 +190,24 @@ std::vector<int> endstand_aus_tabellen(const Turnier& t)
     return endstand;
 }
 
+// The HTML export as its command writes it, every part of every round (and
+// the statistics of a pair tournament), into a folder of its own: a complete
+// page whose final standings name the first `teams_im_endstand` teams.
+void html_export_pruefen(const Turnier& t, int teams_im_endstand)
+{
+    TempVerzeichnis ordner;
+    HtmlExportOptionen optionen;
+    optionen.statistik = t.is_kotb() ? 1 : 0;
+    std::string name = html_dateiname(t, optionen);
+    ASSERT_EQ(t.html_exportieren(ordner.pfad().string(), name, optionen), 1);
+    const std::string seite = datei_lesen(ordner / name);
+    ASSERT_FALSE(seite.empty()) << name;
+    EXPECT_EQ(seite.substr(seite.size() - std::min<std::size_t>(seite.size(), 9)), "</html>\r\n");
+    for (int i = 0; i < teams_im_endstand; ++i)
+        EXPECT_NE(seite.find(">" + std::string(t.teams[static_cast<std::size_t>(i)].get_name()) + "</td>"), std::string::npos)
+            << "team " << i << " missing from the page";
+}
+
 // ------------------------------------------------------------------ standard
 
 struct Standardfall {
@@ -280,6 +303,7 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
     // The team that wins every game wins the tournament.
     ASSERT_FALSE(endstand.empty());
     EXPECT_EQ(endstand[0], niedriger_gewinnt ? 0 : t->AnzTeams - 1);
+    html_export_pruefen(*t, t->AnzTeams);
 }
 
 // Two to four rounds, placement rounds with groups of one and of three
@@ -370,6 +394,7 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
     }
     EXPECT_EQ(summe, t->get_anz_spiele());
     standardturnier_pruefen(*t, false);
+    html_export_pruefen(*t, t->AnzTeams);
 }
 
 TEST(GanzesTurnier, StandardMitZufallsergebnissenUndGezogenenPlaetzen)
@@ -478,6 +503,9 @@ TEST(GanzesTurnier, DoubleOut)
         }
         EXPECT_TRUE(ist_permutation(echte, n));
         EXPECT_EQ(sieger, 0);
+        // The page ranks the groups of the last round, and the bracket has
+        // none: its final standings stay an empty table.
+        html_export_pruefen(*t, 0);
     }
 }
 
@@ -574,6 +602,121 @@ TEST(GanzesTurnier, SchweizerSystem)
         EXPECT_TRUE(ist_permutation(endstand, n));
         ASSERT_FALSE(endstand.empty());
         EXPECT_EQ(endstand[0], 0);
+        html_export_pruefen(*t, n);
+    }
+}
+
+// ------------------------------------------------------------------ pair tournament
+
+struct Paerchenfall {
+    int personen;
+    int felder;
+    int pro_seite = 2;          // persons per side
+    int schweizer_ab = 0;       // more than 0: rounds from this one (1-based) filled at the round ends
+    int letzte_nach_rang = 0;   // the last round by plain ranking
+    int schlechtes_feld = 0;    // more than 0: the first bad court (1-based)
+};
+
+std::string fallname(const Paerchenfall& f)
+{
+    return std::to_string(f.personen) + " persons, " + std::to_string(f.felder) + " courts, " +
+           std::to_string(f.pro_seite) + " a side, Swiss from " + std::to_string(f.schweizer_ab) +
+           ", last by rank " + std::to_string(f.letzte_nach_rang) + ", bad court " +
+           std::to_string(f.schlechtes_feld);
+}
+
+// Every person of the round plays exactly once in it.
+void jede_person_einmal(const Turnier& t, int runde)
+{
+    std::vector<int> anzahl(static_cast<std::size_t>(t.AnzTeams), 0);
+    fuer_spiele(t, runde, [&](const RuEint& z, int termin, int feld) {
+        for (int person : z.RTI) {
+            if (person < 0) continue;
+            EXPECT_LT(person, t.AnzTeams) << "round " << runde << ", slot " << termin << ", court " << feld;
+            if (person < t.AnzTeams) ++anzahl[static_cast<std::size_t>(person)];
+        }
+    });
+    for (int p = 0; p < t.AnzTeams; ++p)
+        EXPECT_EQ(anzahl[static_cast<std::size_t>(p)], 1) << "person " << p << " in round " << runde;
+    EXPECT_EQ(t.kotb_runde_pruefen(runde), KEIN_FEHLER) << "round " << runde;
+}
+
+void paerchenturnier_spielen(const Paerchenfall& fall)
+{
+    auto t = neues_turnier(MODUS_KOTB, fall.personen, fall.felder);
+    t->Teams_pro_Team = fall.pro_seite;
+    if (fall.schweizer_ab > 0) {
+        t->set_schweizer_ab_runde_aktiv(1);
+        t->set_schweizer_ab_runde(fall.schweizer_ab - 1);
+    }
+    t->set_letzte_runde_nach_rangfolge(fall.letzte_nach_rang);
+    if (fall.schlechtes_feld > 0) {
+        t->set_schlechtes_feld_aktiv(1);
+        t->set_erstes_schlechtes_feld(fall.schlechtes_feld - 1);
+    }
+    {
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+        // At most the warning that the courts hold unequal numbers of persons.
+        for (int id : r.rec.ids()) EXPECT_EQ(id, txt::KOTB_FELDER_UNGLEICH);
+    }
+    ASSERT_TRUE(t->is_kotb());
+    ASSERT_EQ(t->AnzRunden, 7);
+
+    ergebniseingabe_beginnen(*t);
+    int summe = 0;
+    for (int runde = 0; runde < t->AnzRunden; ++runde) {
+        ASSERT_EQ(t->Akt_Runde, runde);
+        ASSERT_TRUE(t->ergebniseingabe_moeglich());
+        EXPECT_EQ(t->is_runde_noch_nicht_bekannt(runde), 0) << "round " << runde;
+        jede_person_einmal(*t, runde);
+        keiner_zweimal_im_termin(*t, runde);
+        int gespielt = 0;
+        fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
+            // Any scores are valid; each set goes to one side or the other.
+            Saetze s;
+            for (int k = 0; k < t->get_max_saetze(runde); ++k)
+                s.emplace_back((gespielt + k) % 2 == 0 ? 21 : 10 + k, (gespielt + k) % 2 == 0 ? 15 + k : 21);
+            saetze_eingeben(*t, runde, z, s);
+            ++gespielt;
+        });
+        EXPECT_GT(gespielt, 0) << "round " << runde;
+        EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
+        summe += gespielt;
+        if (runde == t->AnzRunden - 1) {
+            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            break;
+        }
+        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        RecorderScope r;
+        t->runde_beenden();
+        EXPECT_TRUE(r.rec.dialoge().empty()) << "round end of round " << runde << ": message " << (r.rec.ids().empty() ? 0 : r.rec.ids()[0]);
+        ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
+    }
+    EXPECT_EQ(summe, t->get_anz_spiele());
+
+    for (int runde = 0; runde < t->AnzRunden; ++runde) tabellen_pruefen(*t, runde, false);
+    EXPECT_TRUE(ist_permutation(endstand_aus_tabellen(*t), t->AnzTeams));
+    html_export_pruefen(*t, t->AnzTeams);
+}
+
+TEST(GanzesTurnier, Paerchenturnier)
+{
+    GTEST_SKIP() << "waits for the pair tournament's fills from the standings (Turnier::kotb_runde_besetzen, "
+                    "results/kotb_besetzen) and its round end (Turnier::kotb_runde_beenden)";
+    const std::vector<Paerchenfall> faelle{
+        // Every round planned in advance.
+        {8, 2},
+        // Rounds from the fourth on filled at the round ends, the last by plain ranking.
+        {12, 3, 2, 4, 1},
+        // Three a side; good and bad courts.
+        {18, 3, 3, 0, 0, 3},
+        // Games of four and of six persons.
+        {14, 3, 2, 3},
+    };
+    for (const Paerchenfall& fall : faelle) {
+        SCOPED_TRACE(fallname(fall));
+        paerchenturnier_spielen(fall);
     }
 }
 
