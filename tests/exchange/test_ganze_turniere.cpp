@@ -7,6 +7,7 @@
 
 #include "exchange/html_export.h"
 
+#include "model/doppel.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
@@ -99,7 +100,10 @@ void ergebnis_eingeben(const Turnier& t, int runde, RuEint& zelle, int sieger, i
 }
 
 // The sets a result of the round must have.
-int pflichtsaetze(const Turnier& t, int runde) { return t.spielparameter[static_cast<std::size_t>(runde)].min_saetze(); }
+int pflichtsaetze(const Turnier& t, int runde)
+{
+    return t.spielparameter[static_cast<std::size_t>(runde)].min_saetze();
+}
 
 // Every game cell of the round's slots in use, slot by slot, court by court:
 // f(cell, slot, court).
@@ -126,7 +130,8 @@ std::vector<int> teams_der_zelle(const Turnier& t, int runde, const RuEint& z)
 // Nobody plays twice in one time slot of the round.
 void keiner_zweimal_im_termin(const Turnier& t, int runde)
 {
-    std::vector<std::set<int>> je_termin(static_cast<std::size_t>(t.runden[static_cast<std::size_t>(runde)].anz_termine()));
+    const int termine = t.runden[static_cast<std::size_t>(runde)].anz_termine();
+    std::vector<std::set<int>> je_termin(static_cast<std::size_t>(termine));
     fuer_spiele(t, runde, [&](const RuEint& z, int termin, int feld) {
         for (int team : teams_der_zelle(t, runde, z)) {
             EXPECT_GE(team, 0) << "round " << runde << ", slot " << termin << ", court " << feld;
@@ -185,7 +190,8 @@ std::vector<int> endstand_aus_tabellen(const Turnier& t)
     for (int g = 0; g < anz; ++g) {
         const Tabelle* tab = tabellen->get_tabelle(g);
         if (!tab) continue;
-        for (int z = 0; z < tab->anz_teams(); ++z) endstand.push_back(t.get_team_an_position(letzte, tab->zeile(z)->RI));
+        for (int z = 0; z < tab->anz_teams(); ++z)
+            endstand.push_back(t.get_team_an_position(letzte, tab->zeile(z)->RI));
     }
     return endstand;
 }
@@ -203,9 +209,10 @@ void html_export_pruefen(const Turnier& t, int teams_im_endstand)
     const std::string seite = datei_lesen(ordner / name);
     ASSERT_FALSE(seite.empty()) << name;
     EXPECT_EQ(seite.substr(seite.size() - std::min<std::size_t>(seite.size(), 9)), "</html>\r\n");
-    for (int i = 0; i < teams_im_endstand; ++i)
-        EXPECT_NE(seite.find(">" + std::string(t.teams[static_cast<std::size_t>(i)].get_name()) + "</td>"), std::string::npos)
-            << "team " << i << " missing from the page";
+    for (int i = 0; i < teams_im_endstand; ++i) {
+        const std::string zelle = ">" + std::string(t.teams[static_cast<std::size_t>(i)].get_name()) + "</td>";
+        EXPECT_NE(seite.find(zelle), std::string::npos) << "team " << i << " missing from the page";
+    }
 }
 
 // ------------------------------------------------------------------ standard
@@ -456,7 +463,8 @@ int ko_turnier_spielen(Turnier& t)
 
 TEST(GanzesTurnier, DoubleOut)
 {
-    for (const auto& [n, felder] : std::vector<std::pair<int, int>>{{4, 1}, {7, 2}, {12, 3}, {16, 4}, {17, 3}, {24, 6}}) {
+    const std::vector<std::pair<int, int>> faelle{{4, 1}, {7, 2}, {12, 3}, {16, 4}, {17, 3}, {24, 6}};
+    for (const auto& [n, felder] : faelle) {
         SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts");
         auto t = neues_turnier(MODUS_DOUBLE_OUT, n, felder);
         RecorderScope r;
@@ -505,6 +513,100 @@ TEST(GanzesTurnier, DoubleOut)
         EXPECT_EQ(sieger, 0);
         // The page ranks the groups of the last round, and the bracket has
         // none: its final standings stay an empty table.
+        html_export_pruefen(*t, 0);
+    }
+}
+
+// A double-out of n player pairs, as the new-tournament OK makes it from an
+// imported participant list handed over in reverse seed order: team i is
+// the pair of seed i + 1 with the player numbers "<i>01" and "<i>02".
+std::unique_ptr<Turnier> double_out_aus_spielerpaaren(int n, int felder)
+{
+    auto t = neues_turnier(MODUS_DOUBLE_OUT, n, felder);
+    t->MitRL = 1;
+    for (int i = 0; i < n; ++i) {
+        const int seed = n - i;
+        Doppel d;
+        EXPECT_TRUE(d.setzen(seed, std::to_string(seed - 1) + "01", "Anna", "Nord" + std::to_string(seed - 1),
+                             std::to_string(seed - 1) + "02", "Ben", "Sued" + std::to_string(seed - 1), 100, 10));
+        Team& team = t->teams[static_cast<std::size_t>(i)];
+        team.set_name(d.teamname());
+        team.NrSeed = d.Setznummer;
+        team.set_name_lang(d.als_zeile());
+    }
+    t->teams_nach_setzplatz_sortieren();
+    return t;
+}
+
+// The lines of a file written with CR LF line ends, each without its end.
+std::vector<std::string> zeilen_crlf(const std::string& inhalt)
+{
+    std::vector<std::string> zeilen;
+    std::size_t anfang = 0;
+    while (anfang < inhalt.size()) {
+        const std::size_t ende = inhalt.find("\r\n", anfang);
+        EXPECT_NE(ende, std::string::npos) << "a line without CR LF at the end of the file";
+        if (ende == std::string::npos) break;
+        zeilen.push_back(inhalt.substr(anfang, ende - anfang));
+        anfang = ende + 2;
+    }
+    return zeilen;
+}
+
+TEST(GanzesTurnier, DoubleOutMitSpielerpaarenUndBeavisExport)
+{
+    for (const auto& [n, felder] : std::vector<std::pair<int, int>>{{6, 2}, {19, 4}}) {
+        SCOPED_TRACE(testing::Message() << n << " pairs, " << felder << " courts");
+        auto t = double_out_aus_spielerpaaren(n, felder);
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+        // Sorted by seed: team i holds the pair of seed i + 1.
+        for (int i = 0; i < n; ++i)
+            ASSERT_EQ(t->teams[static_cast<std::size_t>(i)].get_name(),
+                      "Nord" + std::to_string(i) + " / Sued" + std::to_string(i));
+        ergebniseingabe_beginnen(*t);
+        const int gespielt = ko_turnier_spielen(*t);
+        ASSERT_EQ(gespielt, 2 * n - 2);
+        EXPECT_TRUE(r.rec.dialoge().empty());
+
+        TempVerzeichnis ordner;
+        std::string name;
+        ASSERT_EQ(t->beavis_endstand_exportieren(ordner.pfad().string(), name), 1);
+        EXPECT_EQ(name, "Ganzes Tur_end_beavis.txt");
+        // One line per real team in the order of the final placing, which
+        // the better pair wins: the winner's two player numbers first.
+        const std::vector<std::string> endstand = zeilen_crlf(datei_lesen(ordner / name));
+        ASSERT_EQ(static_cast<int>(endstand.size()), n);
+        EXPECT_EQ(endstand[0], "1 ; 001 ; 002");
+        std::set<std::string> paare;
+        for (const std::string& zeile : endstand) paare.insert(zeile.substr(zeile.find(';')));
+        EXPECT_EQ(static_cast<int>(paare.size()), n) << "a pair listed twice";
+
+        ASSERT_EQ(t->beavis_ergebnisse_exportieren(ordner.pfad().string(), name), 1);
+        EXPECT_EQ(name, "Ganzes Tur_ergebnisse.txt");
+        // One line per game played, the games in bracket order.
+        const std::vector<std::string> ergebnisse = zeilen_crlf(datei_lesen(ordner / name));
+        ASSERT_EQ(static_cast<int>(ergebnisse.size()), gespielt);
+        int vorige = 0;
+        for (const std::string& zeile : ergebnisse) {
+            std::vector<std::string> felder_der_zeile;
+            std::size_t anfang = 0;
+            for (std::size_t ende; (ende = zeile.find(';', anfang)) != std::string::npos; anfang = ende + 1)
+                felder_der_zeile.push_back(zeile.substr(anfang, ende - anfang));
+            felder_der_zeile.push_back(zeile.substr(anfang));
+            ASSERT_EQ(felder_der_zeile.size(), 9u) << zeile;
+            const int nummer = std::stoi(felder_der_zeile[0]);
+            EXPECT_GT(nummer, vorige) << zeile;
+            vorige = nummer;
+            // The pair with the lower index won two sets to nil, no third set, on a court.
+            const int team1 = std::stoi(felder_der_zeile[1]) / 100;
+            const int team2 = std::stoi(felder_der_zeile[2]) / 100;
+            EXPECT_EQ(felder_der_zeile[3], team1 < team2 ? "2:0" : "0:2") << zeile;
+            EXPECT_EQ(felder_der_zeile[6], "") << zeile;
+            EXPECT_EQ(felder_der_zeile[7], "0") << zeile;
+            const int feld = std::stoi(felder_der_zeile[8]);
+            EXPECT_TRUE(feld >= 1 && feld <= felder) << zeile;
+        }
         html_export_pruefen(*t, 0);
     }
 }
@@ -690,7 +792,8 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
         ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
         RecorderScope r;
         t->runde_beenden();
-        EXPECT_TRUE(r.rec.dialoge().empty()) << "round end of round " << runde << ": message " << (r.rec.ids().empty() ? 0 : r.rec.ids()[0]);
+        EXPECT_TRUE(r.rec.dialoge().empty())
+            << "round end of round " << runde << ": message " << (r.rec.ids().empty() ? 0 : r.rec.ids()[0]);
         ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
     }
     EXPECT_EQ(summe, t->get_anz_spiele());
