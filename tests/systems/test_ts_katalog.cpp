@@ -148,6 +148,23 @@ TEST(TsKatalog, PairKind)
     EXPECT_EQ(l8[0].AnzSpieleBerechnet, 7 * 2);
     EXPECT_EQ(l8[0].uebersicht.anz_runden, 7);
     EXPECT_EQ(l8[0].uebersicht.anz_teams, 8);
+
+    // A round count already set stays and multiplies the courts.
+    acht->AnzRunden = 3;
+    ASSERT_EQ(l8.fuellen(*acht, 8), 1);
+    EXPECT_EQ(acht->AnzRunden, 3);
+    EXPECT_EQ(l8[0].AnzSpieleBerechnet, 3 * 2);
+
+    // Only the catalogue holds back below 7 persons; the adder itself takes 3 on.
+    auto sechs = turnier(MODUS_KOTB, 6);
+    sechs->AnzRunden = 2;
+    Liste l6;
+    int ret = 0;
+    sechs->set_ts_kotb(l6.zeiger.data(), 6, TsListe::KAPAZITAET, &ret);
+    EXPECT_EQ(ret, 1);
+    EXPECT_EQ(l6[0].AnzSpieleBerechnet, 2 * 1);  // one court of 6
+    sechs->set_ts_kotb(l6.zeiger.data(), 2, TsListe::KAPAZITAET, &ret);
+    EXPECT_EQ(ret, 1);
 }
 
 TEST(TsKatalog, DoubleOutUsesTheTournamentsTeamCount)
