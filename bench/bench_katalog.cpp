@@ -1,5 +1,7 @@
 // Filling the catalogue of tournament systems and the automatic choice (run
-// from a release build).
+// from a release build). Targets: the filling for 72 teams, the longest
+// sequence, under 100 ms; the automatic choice under 200 ms for every team
+// count on its usual court count.
 
 #include "model/fehler.h"
 #include "model/turnier.h"
