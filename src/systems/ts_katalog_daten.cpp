@@ -7,11 +7,35 @@ namespace {
 constexpr TsArt R = TsArt::JEDER_GEGEN_JEDEN;
 constexpr TsArt L = TsArt::FORMAL;
 constexpr TsArt C = TsArt::CODE;
-constexpr int OFFEN = TS_CODE_OFFEN;
+// A node-code item whose code is the next one of catalogue_codes.inc.
+constexpr int LISTE = -2;
 
-constexpr TsKatalogPosten posten[] = {
+constexpr TsKatalogPosten posten_roh[] = {
 #include "systems/catalogue_data.inc"
 };
+
+constexpr int codes[] = {
+#include "systems/catalogue_codes.inc"
+};
+
+constexpr std::size_t anzahl_liste()
+{
+    std::size_t n = 0;
+    for (const TsKatalogPosten& p : posten_roh)
+        if (p.art == C && p.code == LISTE) ++n;
+    return n;
+}
+static_assert(anzahl_liste() == std::size(codes), "one listed code per node-code item");
+
+constexpr std::array<TsKatalogPosten, std::size(posten_roh)> posten = [] {
+    std::array<TsKatalogPosten, std::size(posten_roh)> a{};
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i] = posten_roh[i];
+        if (a[i].art == C && a[i].code == LISTE) a[i].code = codes[k++];
+    }
+    return a;
+}();
 
 constexpr bool nach_teams_geordnet()
 {

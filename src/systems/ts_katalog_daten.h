@@ -13,7 +13,7 @@ enum class TsArt : char {
     CODE = 'C',               // a node code (systems/ts_knoten.h) of the same team count
 };
 
-// A node-code item whose code is not designed yet; no node has it.
+// A code no node has: an item that carries it cannot be built.
 inline constexpr int TS_CODE_OFFEN = -1;
 
 inline constexpr int TS_KATALOG_MIN_TEAMS = 3;

@@ -21,9 +21,26 @@ struct Zeile {
     std::array<int, MAX_KINDER_DATEN> subtur;
 };
 
-constexpr Zeile zeilen[] = {
+constexpr Zeile zeilen_fest[] = {
 #include "systems/knoten_data.inc"
 };
+
+constexpr Zeile zeilen_17_108[] = {
+#include "systems/knoten_17_108.inc"
+};
+
+// Both parts ascend by code; the table is their merge.
+constexpr std::array<Zeile, std::size(zeilen_fest) + std::size(zeilen_17_108)> zeilen = [] {
+    std::array<Zeile, std::size(zeilen_fest) + std::size(zeilen_17_108)> a{};
+    std::size_t i = 0, j = 0, k = 0;
+    while (i < std::size(zeilen_fest) || j < std::size(zeilen_17_108)) {
+        if (j == std::size(zeilen_17_108) || (i < std::size(zeilen_fest) && zeilen_fest[i].code < zeilen_17_108[j].code))
+            a[k++] = zeilen_fest[i++];
+        else
+            a[k++] = zeilen_17_108[j++];
+    }
+    return a;
+}();
 
 constexpr bool nach_code_sortiert()
 {

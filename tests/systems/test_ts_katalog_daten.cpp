@@ -1,10 +1,13 @@
 #include "model/fehler.h"
 #include "model/turnier.h"
+#include "model/turniersystem.h"
 #include "systems/ts_katalog_daten.h"
+#include "systems/modus_parser.h"
 #include "systems/ts_knoten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -262,14 +265,56 @@ TEST(TsKnotenDaten, EveryNodeKeepsTheRules)
     }
 }
 
+// The notation with "(AxB)" written out and "(X)" as the single places it
+// stands for: two items of one system compare equal.
+std::string vergleichsform(const std::string& formal, int n)
+{
+    std::string aus;
+    std::size_t i = 0;
+    while ((i = formal.find('[', i)) != std::string::npos) {
+        const std::size_t zu = formal.find(']', i);
+        std::string runde = formal.substr(i + 1, zu - i - 1);
+        EXPECT_EQ(kurzform_expandieren(runde), KEIN_FEHLER) << formal;
+        if (const std::size_t x = runde.find("(X)"); x != std::string::npos) {
+            int belegt = 0;
+            int wert = 0;
+            for (const char c : runde.substr(0, x)) {
+                if (c >= '0' && c <= '9') {
+                    wert = wert * 10 + (c - '0');
+                } else {
+                    belegt += wert;
+                    wert = 0;
+                }
+            }
+            std::string einzeln;
+            for (int k = belegt; k < n; ++k) einzeln += "(1)";
+            runde.replace(x, 3, einzeln);
+        }
+        aus += "[" + runde + "]";
+        i = zu + 1;
+    }
+    return aus;
+}
+
+// The group sizes of the first round.
+std::vector<int> erste_runde(const std::string& formal)
+{
+    const std::size_t zu = formal.find(')');
+    return groessen(formal.substr(1, zu));
+}
+
 // Every item of the team count builds: codes expand within 1008 characters
-// to their own team count, and every notation parses and links.
+// to their own team count, and every notation parses and links. A code of
+// 17 teams or more repeats no other item of its team count, a first item
+// among them is a plain system, and no 19-team code opens with five groups.
 class TsKatalogFolge : public ::testing::TestWithParam<int> {};
 
 TEST_P(TsKatalogFolge, ItemsParseForTheirTeamCount)
 {
     const int n = GetParam();
     int pos = 0;
+    std::map<std::string, int> form;  // comparison form -> items
+    std::vector<std::pair<int, std::string>> codes;
     for (const TsKatalogPosten& p : ts_katalog_folge(n)) {
         ++pos;
         const std::string ort = std::to_string(n) + " teams, item " + std::to_string(pos);
@@ -278,23 +323,68 @@ TEST_P(TsKatalogFolge, ItemsParseForTheirTeamCount)
         case TsArt::JEDER_GEGEN_JEDEN: formal = "[(" + std::to_string(n) + ")]"; break;
         case TsArt::FORMAL: formal = p.formal; break;
         case TsArt::CODE: {
-            if (p.code == TS_CODE_OFFEN) {
-                EXPECT_GE(n, 17) << ort;
-                continue;
-            }
             EXPECT_EQ(erwartete_teams(p.code), n) << ort;
             auto t = std::make_unique<Turnier>();
             ASSERT_EQ(ts_code_expandieren(*t, p.code), KEIN_FEHLER) << ort;
             EXPECT_EQ(t->AnzTeams, n) << ort;
             formal = std::string(t->turniersystem.get_formal());
             EXPECT_LE(formal.size(), 1008u) << ort;
+            if (n >= 17) codes.emplace_back(pos, formal);
             break;
         }
         }
         EXPECT_EQ(parsen(formal, n), KEIN_FEHLER) << ort << ": " << formal;
+        if (formal.rfind("2x", 0) != 0) ++form[vergleichsform(formal, n)];
+    }
+    for (const auto& [p, formal] : codes) {
+        const std::string ort = std::to_string(n) + " teams, item " + std::to_string(p) + ": " + formal;
+        EXPECT_EQ(form.at(vergleichsform(formal, n)), 1) << ort << " repeats another item";
+        const std::vector<int> g = erste_runde(formal);
+        if (n == 19) {
+            EXPECT_NE(g.size(), 5u) << ort;
+        }
+        if (p == 1) {
+            EXPECT_GE(g.back(), 4) << ort;
+            EXPECT_LE(g.front(), 6) << ort;
+            EXPECT_LE(std::count(formal.begin(), formal.end(), '['), 4) << ort;
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AlleTeamzahlen, TsKatalogFolge, ::testing::Range(3, 109));
+
+// From 43 teams on a code is n*1000 + 10*d + w below n*1000 + 100, and every
+// code of one n and d opens with the same level.
+TEST(TsKnotenDaten, LargeCodesNumberTheirFirstLevel)
+{
+    std::map<int, std::string> erste_ebene;  // n*100 + d -> cs1
+    for (const TsKnoten& k : ts_standard_knotentabelle()) {
+        if (k.anz_teams < 43) continue;
+        const int v = k.code % 1000;
+        EXPECT_LT(v, 100) << k.code;
+        const auto [it, neu] = erste_ebene.emplace(k.anz_teams * 100 + v / 10, std::string(k.cs1));
+        EXPECT_EQ(it->second, k.cs1) << k.code;
+    }
+    // Division 0 of 64 teams is sixteen groups of four.
+    EXPECT_EQ(erste_ebene.at(6400), "(4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4)");
+}
+
+// The automatic choice finds a system for every team count on about a fifth
+// as many courts as teams.
+class TsKatalogAuswahl : public ::testing::TestWithParam<int> {};
+
+TEST_P(TsKatalogAuswahl, FindsASystemOnAFifthAsManyCourts)
+{
+    const int n = GetParam();
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_STANDARD;
+    t->AnzTeams = n;
+    t->AnzFelder = std::max(1, (n + 2) / 5);
+    ASSERT_EQ(t->turniersystem_automatisch_waehlen(), KEIN_FEHLER) << n;
+    EXPECT_GT(t->turniersystem.AnzSpieleBerechnet, 0) << n;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER) << n << ": " << t->turniersystem.get_formal();
+}
+
+INSTANTIATE_TEST_SUITE_P(AlleTeamzahlen, TsKatalogAuswahl, ::testing::Range(3, 109));
 
 } // namespace
