@@ -117,15 +117,15 @@ std::vector<Gewaehlt> auswaehlen(int n, int anzahl, Pruefer& p)
         return true;
     };
 
-    // The plain system first: the plainest, fewest rounds, then about seven
-    // games a team.
+    // The plain system first: the plainest, then about seven games a team in
+    // few rounds (a round weighs as much as one and a half games a team).
     std::vector<std::size_t> schlicht;
     for (std::size_t i = 0; i < alle.size(); ++i)
         if (alle[i].schlicht <= 2 && alle[i].runden <= 4) schlicht.push_back(i);
     std::stable_sort(schlicht.begin(), schlicht.end(), [&](std::size_t a, std::size_t b) {
         const auto wert = [&](std::size_t i) {
-            return std::make_tuple(alle[i].schlicht, alle[i].runden,
-                                   std::abs(spiele_je_team(alle[i].spiele, n) - 70));
+            return std::make_pair(alle[i].schlicht,
+                                  std::abs(spiele_je_team(alle[i].spiele, n) - 70) + 15 * alle[i].runden);
         };
         return wert(a) < wert(b);
     });
