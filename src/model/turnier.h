@@ -219,6 +219,45 @@ struct Turnier {
     // unless vorab (rounds planned in advance), the referees.
     int kotb_spielplan_erzeugen(int vorab);
 
+    // ---- pair tournament: rounds from the standings (results/kotb_besetzen.cpp,
+    //      kotb_neu_setzen.cpp, kotb_verteilen.cpp)
+    // Fills round r (0 .. AnzRunden - 1; nothing outside) from the standings
+    // of the round before: with minimieren the draw order and the placement
+    // search of a round planned in advance, else game by game in ranking
+    // order. Re-seeding and the court option refine it. KEIN_FEHLER or the
+    // first message id (the round then left as far as it got).
+    int kotb_runde_besetzen(int r, int minimieren);
+    // Fills every round planned in advance and draws its referees; Akt_Runde
+    // is left alone. KEIN_FEHLER or the first message id.
+    int kotb_runden_besetzen();
+    // The court-option fill: the preliminary groups mixed by D'Hondt onto the
+    // good and the bad courts (with re-seeding: kotb_runde_neu_setzen_felder).
+    int kotb_runde_besetzen_felder(int r, int minimieren);
+    // The court-option fill with re-seeding of the good and the bad persons apart.
+    int kotb_runde_neu_setzen_felder(int r, int minimieren);
+    // Every cell of round r's used slots on the courts 0 .. AnzFelder - 1,
+    // game after game, takes the next persons of table 0 in ranking order;
+    // the cells after the last game are marked Leer.
+    void kotb_runde_einfach_besetzen(int r, const Tabellen& tabellen);
+    // Re-seeds every table of the set in blocks of one game's persons so that
+    // they have met as rarely as possible (meetings up to round r - 1);
+    // nothing for r <= 0.
+    void kotb_neu_setzen_bloecke(int r, Tabellen& tabellen) const;
+    // The same after raising the points of persons with repeated meetings
+    // (finished games only) and re-sorting; nothing for r <= 0.
+    void kotb_neu_setzen(int r, Tabellen& tabellen) const;
+    // Places the ranked persons of table 0 onto the round's cells: rows
+    // 0 .. b - 1 onto c good games, the rest onto d bad games; without cell
+    // classes the first c cells in slot order (d must be 0). Unused cells
+    // become empty placeholders. KEIN_FEHLER, txt::KOTB_ALGO_2 or txt::KOTB_ALGO_3.
+    int kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen, const KotbFeldgroessen& groessen,
+                               const Tabellen& tabellen, int b, int c, int d);
+    // One court class of the placement (rows erste .. letzte of table 0);
+    // KEIN_FEHLER or txt::KOTB_ALGO_3 when a position found nobody who fits.
+    int kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen, const KotbFeldgroessen& groessen,
+                                const Tabellen& tabellen, int erste, int letzte, int c, int d, bool gut,
+                                const Begegnungsmatrix& begegnungen);
+
     // ---- tournament queries
     // The most sets a game of the round can have; 0 for a round outside
     // 0..11 (outside the pair tournament).
@@ -268,6 +307,10 @@ struct Turnier {
     void runde_beenden();
     // Swiss system: only closes the open round and opens the next.
     void schweizer_runde_beenden();
+    // Pair tournament (results/kotb_runde_beenden.cpp): fills the next round
+    // from the standings unless it is planned in advance (vorab) and already
+    // holds its games, draws its referees and closes the open round.
+    void kotb_runde_beenden(bool vorab);
 
     // ---- rounds, positions and their names (positionen.cpp)
     // The round record for 0..11 (not limited by AnzRunden); nullptr otherwise.

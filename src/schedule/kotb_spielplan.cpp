@@ -2,7 +2,6 @@
 // games, whose persons are filled in by the preliminary rounds, the rounds
 // planned in advance or the round ends.
 #include "model/fehler.h"
-#include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
@@ -29,9 +28,10 @@ int Turnier::kotb_spielplan_erzeugen(int vorab)
     int ergebnis = KEIN_FEHLER;
     if (get_kotb_vorrunden() > 0)
         ergebnis = kotb_runden_erzeugen();
+    else if (vorab != 0)
+        ergebnis = kotb_runden_besetzen();
     else
-        // Rounds filled from the standings are not there yet.
-        ergebnis = txt::FUNKTION_NICHT_FERTIG;
+        ergebnis = kotb_runde_besetzen(0, 0);
     if (ergebnis == KEIN_FEHLER) ergebnis = zeitplan_berechnen();
     if (vorab == 0 && ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_bestimmen(0);
     return ergebnis;

@@ -85,18 +85,14 @@ TEST(Spielplan, SchweizerSystemLeererRahmenUndSiebenRunden)
     EXPECT_TRUE(t->runden[2].Spiele[4][1] == RuEint{});
 }
 
-// Kinds and options whose builders are not there yet say so instead of
-// passing an empty schedule off as built.
-TEST(Spielplan, NochNichtGebauteZweigeMeldenDas)
+TEST(Spielplan, PaarturnierOhneRundenBekommtSieben)
 {
-    for (int modus : {MODUS_KOTB}) {
-        auto t = std::make_unique<Turnier>();
-        t->turniersystem.Modus = modus;
-        t->AnzTeams = 12;
-        t->AnzRunden = 0;
-        EXPECT_EQ(t->spielplan_erzeugen(), txt::FUNKTION_NICHT_FERTIG) << modus;
-        EXPECT_EQ(t->AnzRunden, 0) << modus;
-    }
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_KOTB;
+    t->AnzTeams = 12;
+    t->AnzRunden = 0;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->AnzRunden, 7);
 }
 
 TEST(Spielplan, NeuBerechnenOhneZusatztermine)
