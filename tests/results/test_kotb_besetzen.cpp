@@ -215,6 +215,24 @@ TEST(KotbBesetzen, VorabGeplanteRundenTrennenWerSichGetroffenHat)
             EXPECT_LE((*begegnungen)[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)], 1) << a << "/" << b;
 }
 
+TEST(KotbBesetzen, GeleerteZellenHaltenNiemanden)
+{
+    // A stored round with a second slot whose cell still names persons: the
+    // fill marks it empty, and nobody in it counts as playing twice.
+    for (const int schlechtes_feld : {0, 1})
+        for (const int neu_setzen : {0, 1}) {
+            auto t = paerchenturnier(16, 4, 2);
+            t->set_schlechtes_feld_aktiv(schlechtes_feld);
+            t->set_erstes_schlechtes_feld(2);
+            t->set_kotb_neu_setzen(neu_setzen);
+            t->runden[1].Zeitlich_unterschiedliche_Spiele_pro_Runde = 2;
+            zelle(*t, 1, 1, 3).RTI = {1, 2, 3, 4, -1, -1};
+            EXPECT_EQ(t->kotb_runde_besetzen(1, 0), KEIN_FEHLER) << schlechtes_feld << neu_setzen;
+            EXPECT_TRUE(zelle(*t, 1, 1, 3).is_leer()) << schlechtes_feld << neu_setzen;
+            EXPECT_EQ(zelle(*t, 1, 1, 3).RTI[1], -1) << schlechtes_feld << neu_setzen;
+        }
+}
+
 // ------------------------------------------------------------------ courts of the tournament only
 
 TEST(KotbBesetzen, KeineZelleJenseitsDerFelder)
