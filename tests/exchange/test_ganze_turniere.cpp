@@ -805,8 +805,8 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
 
 TEST(GanzesTurnier, Paerchenturnier)
 {
-    GTEST_SKIP() << "waits for the pair tournament's fills from the standings (Turnier::kotb_runde_besetzen, "
-                    "results/kotb_besetzen) and its round end (Turnier::kotb_runde_beenden)";
+    GTEST_SKIP() << "waits for the pair tournament's round end (Turnier::kotb_runde_beenden, "
+                    "results/kotb_runde_beenden.cpp, called by Turnier::runde_beenden)";
     const std::vector<Paerchenfall> faelle{
         // Every round planned in advance.
         {8, 2},
