@@ -13,9 +13,11 @@
 
 namespace {
 
-// Blanks only, as the line format has always trimmed its fields.
+// A text as a record keeps it: up to a NUL, where a record's text ends, and
+// trimmed of blanks only, as the line format has always trimmed its fields.
 std::string_view ohne_blanks(std::string_view s)
 {
+    if (const std::size_t nul = s.find('\0'); nul != std::string_view::npos) s = s.substr(0, nul);
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;

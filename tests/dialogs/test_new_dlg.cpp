@@ -32,12 +32,6 @@ struct NewDlgTest : ::testing::Test {
     RecorderScope r;
     DialogdiensteSkript dd;
     std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
-
-    // The dialog is skipped over while the engine cannot import yet.
-    bool import_fehlt() const
-    {
-        return !r.rec.ids().empty() && r.rec.ids().front() == txt::FUNKTION_NICHT_FERTIG;
-    }
 };
 
 } // namespace
@@ -131,7 +125,6 @@ TEST_F(NewDlgTest, NamenslisteMitZweiNamenLaesstNurAbbrechen)
     NewDlg dlg(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "namen.txt").string())};
     klicken(&dlg, 1175);
-    if (import_fehlt()) GTEST_SKIP() << "the participant-list reader is not there yet";
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::NAMENSLISTE_GELADEN});
     EXPECT_EQ(r.rec.dialoge()[0].nachricht.parameter[0], "2");
     EXPECT_FALSE(dlg_item(&dlg, 1003)->isEnabled());
@@ -162,9 +155,9 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
     NewDlg dlg(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "teilnehmer.txt").string())};
     klicken(&dlg, 1175);
-    if (import_fehlt()) GTEST_SKIP() << "the participant-list reader is not there yet";
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::TEILNEHMER_EINGELESEN_ABGELEHNT});
-    const Nachricht& n = r.rec.dialoge()[0].nachricht;
+    const auto dialoge = r.rec.dialoge();  // a copy: the message must outlive this line
+    const Nachricht& n = dialoge[0].nachricht;
     EXPECT_EQ(n.parameter[0], "10");
     EXPECT_EQ(n.parameter[1], "2");
     EXPECT_NE(n.text.find("von 10 Teams eingelesen. 2 Zeile(n)"), std::string::npos);
@@ -174,7 +167,6 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
     dlg_set_text(&dlg, 1001, "Beach");
     klicken(&dlg, 1154);  // ten persons: no schedule of the standard kind needed
     dlg.accept();
-    if (r.rec.ids().back() == txt::FUNKTION_NICHT_FERTIG) GTEST_SKIP() << "the seed order is not there yet";
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
     const Turnier& k = dlg.kopie();
     EXPECT_EQ(k.MitRL, 1);
@@ -183,7 +175,7 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
         const std::string s = std::to_string(i + 1);
         EXPECT_EQ(k.teams[static_cast<std::size_t>(i)].get_name(), "Berg" + s + " / Klein" + s);
         EXPECT_EQ(k.teams[static_cast<std::size_t>(i)].NrSeed, i + 1);
-        EXPECT_EQ(k.teams[static_cast<std::size_t>(i)].get_name_lang().substr(0, s.size() + 3), s + ";A" + s);
+        EXPECT_EQ(k.teams[static_cast<std::size_t>(i)].get_name_lang().substr(0, 2 * s.size() + 2), s + ";A" + s);
     }
 }
 

@@ -62,6 +62,10 @@ TEST(Doppel, LeereFelderBehaltenIhrenPlatz)
     EXPECT_EQ(d.DVV_Punkte, -1);
     EXPECT_EQ(d.LV_Punkte, -1);
 
+    // A record's text ends at a NUL; what stands before it is trimmed like any field.
+    EXPECT_EQ(d.aus_zeile(std::string("1;102 \0x;a;b;c;d", 16)), KEIN_FEHLER);
+    EXPECT_EQ(text_von(d.spieler[0].Spielernr), "102");
+
     // Too many fields: the first nine stay read.
     EXPECT_EQ(d.aus_zeile("1;a;b;c;d;e;f;x7;9;zu viel"), txt::TEILNEHMERZEILE_ZU_VIELE_SPALTEN);
     EXPECT_EQ(text_von(d.spieler[1].Nachname), "f");
