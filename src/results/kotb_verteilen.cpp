@@ -26,11 +26,12 @@ int treffen(const Begegnungsmatrix& b, int x, int y)
 
 } // namespace
 
-int Turnier::kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen, const KotbFeldgroessen& groessen,
-                                     const Tabellen& tabellen, int erste, int letzte, int c, int d, bool gut,
-                                     const Begegnungsmatrix& begegnungen)
+// The meetings up to the round before come from the caller, counted once for
+// both court classes.
+int Turnier::kotb_spieler_auf_felder(int /*r*/, Runde& runde, const feldinfos& zellen,
+                                     const KotbFeldgroessen& groessen, const Tabellen& tabellen, int erste,
+                                     int letzte, int c, int d, bool gut, const Begegnungsmatrix& begegnungen)
 {
-    (void)r;
     const int spiele = gut ? c : d;
     if (spiele <= 0) return KEIN_FEHLER;
     const int anz_zellen = std::min(spiele, gut ? zellen.count_gut() : zellen.count_schlecht());

@@ -194,7 +194,8 @@ TEST(KotbBesetzen, NurVorabGeplanteRundenBeimAufbau)
         ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
         for (int r = 0; r < 6; ++r) {
             if (r < f.gefuellt)
-                EXPECT_EQ(t->kotb_runde_pruefen(r), KEIN_FEHLER) << f.ab_runde << "/" << f.letzte_nach_rang << " r " << r;
+                EXPECT_EQ(t->kotb_runde_pruefen(r), KEIN_FEHLER)
+                    << f.ab_runde << "/" << f.letzte_nach_rang << " r " << r;
             else
                 EXPECT_TRUE(offen(*t, r)) << f.ab_runde << "/" << f.letzte_nach_rang << " r " << r;
         }
@@ -350,7 +351,7 @@ TEST(KotbBesetzen, MeldungenFehlenderZellen)
     // slot 0 of 4 courts, courts 3 and 4 bad: a third bad cell is missing.
     {
         auto t = paerchenturnier(20, 4, 3);
-        for (int r = 0; r < 3; ++r) t->runden[static_cast<std::size_t>(r)].Zeitlich_unterschiedliche_Spiele_pro_Runde = 1;
+        for (Runde& rd : t->runden) rd.Zeitlich_unterschiedliche_Spiele_pro_Runde = 1;
         t->set_schlechtes_feld_aktiv(1);
         t->set_erstes_schlechtes_feld(2);
         t->set_kotb_neu_setzen(0);
@@ -374,7 +375,8 @@ TEST(KotbBesetzen, MeldungenFehlenderZellen)
     }
     EXPECT_EQ(lade_text(txt::KOTB_FEHLER_SCHLECHTES_FELD),
               "Programmfehler bei der Spielplanerzeugung (KOTBF_FEHLER_SCHLECHTES_FELD)");
-    EXPECT_EQ(lade_text(txt::KOTB_FEHLER_GUTES_FELD), "Programmfehler bei der Spielplanerzeugung  (KOTBF_FEHLER_GUTES_FELD)");
+    EXPECT_EQ(lade_text(txt::KOTB_FEHLER_GUTES_FELD),
+              "Programmfehler bei der Spielplanerzeugung  (KOTBF_FEHLER_GUTES_FELD)");
     EXPECT_EQ(lade_text(txt::KOTB_FEHLER_DHONDT), "Programmfehler bei der Spielplanerzeugung  KOTBF_FEHLER_DHONDT");
 }
 

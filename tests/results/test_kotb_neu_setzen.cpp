@@ -101,7 +101,8 @@ TEST(KotbNeuSetzen, StrafenDerKandidaten)
 
     // A position that opens a block weighs nobody.
     kotb_kandidaten_bewerten(*begegnungen, frei, *kandidaten->get_tabelle(0), *ziel->get_tabelle(0), 4, 3, strafen);
-    EXPECT_EQ((std::vector<int>(strafen.begin(), strafen.begin() + 6)), (std::vector<int>{-1, 200, 200, 200, 200, 200}));
+    EXPECT_EQ((std::vector<int>(strafen.begin(), strafen.begin() + 6)),
+              (std::vector<int>{-1, 200, 200, 200, 200, 200}));
 }
 
 TEST(KotbNeuSetzen, BloeckeTrennenWerSichGetroffenHat)
