@@ -71,7 +71,8 @@ std::string liste_text(const std::vector<Eintrag>& liste)
     std::string s =
         "The catalogue of tournament systems: every item of every team count, in\n"
         "catalogue order. Kind R is the round robin, L a notation, C a node code.\n"
-        "Games per team counts both sides of every game. Written by tools/knoten_gen.\n\n"
+        "Games per team counts both sides of every game; a double round robin\n"
+        "counts its games once, as the catalogue does. Written by tools/knoten_gen.\n\n"
         "teams  pos kind   code  games  rounds  games/team  notation\n";
     for (const Eintrag& e : liste) {
         const long je_team = (e.spiele * 20 + e.anz_teams / 2) / e.anz_teams;
