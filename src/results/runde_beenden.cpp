@@ -1,6 +1,6 @@
 // Closing the open round: the standard kind ranks every group and moves the
 // teams into the places of the next round; the Swiss system only closes the
-// round.
+// round; the pair tournament fills its next round (kotb_runde_beenden.cpp).
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
 #include "model/text_ids.h"
@@ -40,7 +40,7 @@ void Turnier::runde_beenden()
         return;
     }
     if (is_kotb()) {
-        funktion_nicht_fertig();
+        kotb_runde_beenden(is_kotb_runde_vorab_geplant(Akt_Runde + 1));
         return;
     }
 

@@ -268,19 +268,6 @@ TEST(RundeBeenden, SchweizerSystemSchliesstNurDieRunde)
     EXPECT_EQ(t->Akt_Runde, 3);
 }
 
-TEST(RundeBeenden, PaarturnierMeldetNochNichtFertig)
-{
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_KOTB;
-    t->AnzTeams = 8;
-    t->AnzRunden = 3;
-    const std::unique_ptr<Turnier> vorher = std::make_unique<Turnier>(*t);
-    RecorderScope r;
-    t->runde_beenden();
-    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::FUNKTION_NICHT_FERTIG}));
-    EXPECT_TRUE(*t == *vorher);
-}
-
 TEST(RundeBeenden, DoubleOutSchliesstSeineEinzigeRunde)
 {
     auto t = std::make_unique<Turnier>();
