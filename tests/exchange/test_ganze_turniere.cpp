@@ -805,8 +805,6 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
 
 TEST(GanzesTurnier, Paerchenturnier)
 {
-    GTEST_SKIP() << "waits for the pair tournament's round end (Turnier::kotb_runde_beenden, "
-                    "results/kotb_runde_beenden.cpp, called by Turnier::runde_beenden)";
     const std::vector<Paerchenfall> faelle{
         // Every round planned in advance.
         {8, 2},
