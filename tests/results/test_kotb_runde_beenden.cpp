@@ -70,6 +70,29 @@ TEST(KotbRundeBeenden, FuelltDieNaechsteRundeNachRangfolge)
     EXPECT_EQ(t->Akt_Runde, 3);
 }
 
+TEST(KotbRundeBeenden, NachRangfolgeFuerJedeSpielgroesse)
+{
+    struct Fall {
+        int personen;
+        int felder;
+        int pro_seite;
+    };
+    // Games of six with three a side; games of 4, 4 and 6 with two a side.
+    for (const Fall& f : {Fall{18, 3, 3}, Fall{14, 4, 2}}) {
+        SCOPED_TRACE(f.personen);
+        RecorderScope r;
+        auto t = kotb_turnier(f.personen, f.felder, 3, f.pro_seite);
+        t->set_kotb_neu_setzen(0);
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+        kotb_runde_spielen_und_beenden(*t);
+        ASSERT_FALSE(HasFatalFailure());
+        const Spiele erwartet = kotb_nach_rangfolge(*t, kotb_rangfolge(*t, 0));
+        EXPECT_EQ(kotb_spiele(*t, 1), erwartet);
+        EXPECT_NE(kotb_spiele(*t, 0), erwartet);
+        EXPECT_TRUE(r.rec.dialoge().empty());
+    }
+}
+
 TEST(KotbRundeBeenden, LetzteRundeNachRangfolgeOhneFeldOptionenDieDanachWiederGelten)
 {
     RecorderScope r;
