@@ -9,10 +9,6 @@
 
 namespace neues_turnier {
 
-int turniersystem_automatisch_waehlen(Turnier& t) { return t.turniersystem_automatisch_waehlen(); }
-
-int spielplan_erzeugen(Turnier& t) { return t.spielplan_erzeugen(); }
-
 int ko_turnier_vorbereiten(Turnier& t) { return t.ko_turnier_vorbereiten(); }
 
 int teams_nach_setzplatz_sortieren(Turnier& t)

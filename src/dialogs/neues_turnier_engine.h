@@ -15,11 +15,8 @@ struct Turnier;
 
 namespace neues_turnier {
 
-// Standard kind: the automatic choice of a tournament system
-// (KEIN_FEHLER, or KEIN_TURNIERMODUS, PARAMETER_ZU_GROSS, KEIN_SPEICHER).
-int turniersystem_automatisch_waehlen(Turnier& t);
-// The complete schedule for the tournament's kind from its teams and system.
-int spielplan_erzeugen(Turnier& t);
+// The standard kind's choice and schedule are the engine's own entry,
+// standardturnier_anlegen (exchange/turnier_anlegen.h).
 // Double-out: the set-up of the knock-out games (KO_ZU_VIELE_TEAMS above 24 teams).
 int ko_turnier_vorbereiten(Turnier& t);
 // Orders the teams by seed and renumbers the seeds 1..n.

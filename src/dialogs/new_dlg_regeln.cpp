@@ -1,6 +1,7 @@
 #include "dialogs/new_dlg_regeln.h"
 
 #include "dialogs/dlg_werte.h"
+#include "exchange/turnier_anlegen.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
@@ -14,21 +15,6 @@ namespace {
 constexpr int MIN_TEAMS = 3;
 constexpr int MIN_SPIELDAUER = 2;
 constexpr int EINSPALTIG_AB_FELDERN = 5;
-// Below this many persons a pair tournament has no system of its own.
-constexpr int KOTB_MIN_PERSONEN = 7;
-
-// The automatic choice and the schedule of a standard tournament. A failed
-// choice is reported as "no system for this count" or, for every other
-// reason, as "parameters too large"; the schedule's own result is not judged.
-int standard_aufbauen(Turnier& kopie)
-{
-    const int rc = neues_turnier::turniersystem_automatisch_waehlen(kopie);
-    if (rc == txt::FUNKTION_NICHT_FERTIG) return rc;  // the program cannot do it yet: say so
-    if (rc != KEIN_FEHLER) return rc == txt::KEIN_TURNIERMODUS ? txt::KEIN_TURNIERMODUS : txt::PARAMETER_ZU_GROSS;
-    const int plan = neues_turnier::spielplan_erzeugen(kopie);
-    if (plan == txt::FUNKTION_NICHT_FERTIG) return plan;
-    return KEIN_FEHLER;
-}
 
 } // namespace
 
@@ -75,7 +61,7 @@ int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Tur
 
     // 8. Standard kind: system and schedule.
     if (standard) {
-        const int rc = standard_aufbauen(kopie);
+        const int rc = standardturnier_anlegen(kopie);
         if (rc != KEIN_FEHLER) return rc;
     }
 
@@ -83,7 +69,7 @@ int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Tur
     // then gets its system and schedule like one chosen as such.
     if (kotb && kopie.AnzTeams < KOTB_MIN_PERSONEN) {
         kopie.turniersystem.Modus = MODUS_STANDARD;
-        const int rc = standard_aufbauen(kopie);
+        const int rc = standardturnier_anlegen(kopie);
         if (rc != KEIN_FEHLER) return rc;
     }
 

@@ -6,18 +6,6 @@
 
 namespace {
 
-// Fewer persons than this fill no pair-tournament system of the catalogue.
-constexpr int KOTB_MIN_PERSONEN = 7;
-
-int standardturnier_anlegen(Turnier& t)
-{
-    const int rc = t.turniersystem_automatisch_waehlen();
-    if (rc != KEIN_FEHLER) return rc == txt::KEIN_TURNIERMODUS ? txt::KEIN_TURNIERMODUS : txt::PARAMETER_ZU_GROSS;
-    // The choice has built this very schedule on a copy already; should the
-    // rebuild still fail, the half-built rounds must not pass for a schedule.
-    return t.spielplan_erzeugen();
-}
-
 // The catalogue entry a kind with a single entry gets, as the parameter
 // dialog takes the first row of its list; the system's kind stays.
 void katalogeintrag_uebernehmen(Turnier& t)
@@ -48,6 +36,15 @@ int double_out_anlegen(Turnier& t)
 }
 
 } // namespace
+
+int standardturnier_anlegen(Turnier& t)
+{
+    const int rc = t.turniersystem_automatisch_waehlen();
+    if (rc != KEIN_FEHLER) return rc == txt::KEIN_TURNIERMODUS ? txt::KEIN_TURNIERMODUS : txt::PARAMETER_ZU_GROSS;
+    // The choice has built this very schedule on a copy already; should the
+    // rebuild still fail, the half-built rounds must not pass for a schedule.
+    return t.spielplan_erzeugen();
+}
 
 int turnier_anlegen(Turnier& t)
 {

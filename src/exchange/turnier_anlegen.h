@@ -2,10 +2,14 @@
 
 struct Turnier;
 
-// Creating a tournament: what the new-tournament OK does to the engine once
-// the tournament's kind (Turniersystem::Modus), its teams (names, seeds and,
-// for doubles, their participant lines, already in seed order) and its
-// courts are set. One entry for the dialog and for headless callers alike.
+// Fewer persons than this fill no pair-tournament system of the catalogue.
+inline constexpr int KOTB_MIN_PERSONEN = 7;
+
+// Creating a tournament in one call, for a headless caller: what the
+// new-tournament dialog and the tournament-parameter dialog after it do to
+// the engine once the tournament's kind (Turniersystem::Modus), its teams
+// (names, seeds and, for doubles, their participant lines, already in seed
+// order) and its courts are set.
 //
 // By kind, read once before anything changes:
 // - standard: the catalogue's automatic choice, then the schedule. A failed
@@ -24,3 +28,10 @@ struct Turnier;
 // keeps what the steps before the failing one stored, as the dialog's copy
 // does, and a second call starts over.
 int turnier_anlegen(Turnier& t);
+
+// The standard kind's steps alone: the automatic choice (txt::KEIN_TURNIERMODUS
+// or txt::PARAMETER_ZU_GROSS when it fails), then the schedule. The
+// new-tournament dialog takes this for a standard tournament and for a pair
+// tournament too small to be one; it leaves the other kinds' builds to the
+// tournament-parameter dialog.
+int standardturnier_anlegen(Turnier& t);
