@@ -31,6 +31,35 @@ inline std::unique_ptr<Turnier> kotb_turnier(int personen, int felder, int runde
     return t;
 }
 
+// A pair tournament (persons without names) whose rounds hold the reserved
+// cells of its games, as the schedule build leaves them before the rounds
+// are filled.
+inline std::unique_ptr<Turnier> kotb_reserviert(int personen, int felder, int runden, int pro_seite = 2)
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_KOTB;
+    t->AnzTeams = personen;
+    t->AnzFelder = felder;
+    t->Teams_pro_Team = pro_seite;
+    t->AnzRunden = runden;
+    const int spiele = Turniersystem::kotb_anz_felder(*t, personen);
+    for (int r = 0; r < runden; ++r) {
+        Runde& rd = t->runden[static_cast<std::size_t>(r)];
+        rd.Zeitlich_unterschiedliche_Spiele_pro_Runde = (spiele + felder - 1) / felder;
+        for (int s = 0; s < spiele; ++s)
+            rd.Spiele[static_cast<std::size_t>(s / felder)][static_cast<std::size_t>(s % felder)].set_platzhalter();
+    }
+    return t;
+}
+
+// One cell of a round.
+template <class T>
+auto& kotb_zelle(T& t, int runde, int termin, int feld)
+{
+    return t.runden[static_cast<std::size_t>(runde)].Spiele[static_cast<std::size_t>(termin)]
+                                                           [static_cast<std::size_t>(feld)];
+}
+
 // Calls f(cell, slot, court) for every cell of the round's used slots on the
 // tournament's courts.
 template <class T, class F>

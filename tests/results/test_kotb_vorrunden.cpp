@@ -5,6 +5,7 @@
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "results/kotb_hilfen.h"
 #include "support/rueckfragen_recorder.h"
 #include "schedule/feldinfos.h"
 
@@ -15,31 +16,14 @@
 
 namespace {
 
-// A pair tournament whose rounds hold the reserved cells of its games, as
-// the schedule build leaves them before the rounds are filled.
 std::unique_ptr<Turnier> paerchenturnier(int personen, int felder, int teamgroesse = 2, int runden = 6)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_KOTB;
-    t->AnzTeams = personen;
-    t->AnzFelder = felder;
-    t->Teams_pro_Team = teamgroesse;
-    t->AnzRunden = runden;
-    const int spiele = Turniersystem::kotb_anz_felder(*t, personen);
-    for (int r = 0; r < runden; ++r) {
-        Runde& rd = t->runden[static_cast<std::size_t>(r)];
-        rd.Zeitlich_unterschiedliche_Spiele_pro_Runde = (spiele + felder - 1) / felder;
-        for (int s = 0; s < spiele; ++s)
-            rd.Spiele[static_cast<std::size_t>(s / felder)][static_cast<std::size_t>(s % felder)].set_platzhalter();
-    }
-    return t;
+    return kotb_reserviert(personen, felder, runden, teamgroesse);
 }
 
 std::vector<int> zelle(const Turnier& t, int runde, int termin, int feld)
 {
-    const RuEint& z = t.runden[static_cast<std::size_t>(runde)].Spiele[static_cast<std::size_t>(termin)]
-                                                                    [static_cast<std::size_t>(feld)];
-    return {z.RTI.begin(), z.RTI.begin() + z.anz_teams()};
+    return kotb_personen(kotb_zelle(t, runde, termin, feld));
 }
 
 std::string text(const char* utf8) { return cp1252::aus_utf8(utf8); }
