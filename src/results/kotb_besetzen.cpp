@@ -84,13 +84,23 @@ struct Spielaufteilung {
     }
 };
 
-// The standings the round r is filled from: those of the round before (of
-// round 0 for round 0), ranked by the draw key of round r when minimising.
-int rangfolge_berechnen(const Turnier& t, int r, int minimieren, Tabellen& tabellen, tab_sort_params& p)
+// The standings the round r is filled from, in a new table set: those of
+// the round before (of round 0 for round 0), ranked by the draw key of round
+// r when minimising; with schl_zuerst, persons with more games on bad courts
+// rank first. Null with the message id in fehler when they cannot be had.
+std::unique_ptr<Tabellen> rangfolge_berechnen(const Turnier& t, int r, int minimieren, int schl_zuerst, int& fehler)
 {
+    std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
+    if (!tabellen) return nullptr;
+    tab_sort_params p;
+    p.init();
+    p.Runde = r;
+    p.schl_zuerst = schl_zuerst;
     const int quelle = std::max(r - 1, 0);
-    if (minimieren != 0) return t.tabellen_berechnen_mit_los(quelle, &tabellen, &p);
-    return t.tabellen_berechnen_mit(quelle, &tabellen, &p);
+    fehler = minimieren != 0 ? t.tabellen_berechnen_mit_los(quelle, tabellen.get(), &p)
+                             : t.tabellen_berechnen_mit(quelle, tabellen.get(), &p);
+    if (fehler != KEIN_FEHLER) return nullptr;
+    return tabellen;
 }
 
 // Next persons of the table into the cell, which becomes an ordinary game.
@@ -199,13 +209,8 @@ int Turnier::kotb_runde_besetzen(int r, int minimieren)
     if (!runde_gueltig(*this, r)) return KEIN_FEHLER;
     try {
         int fehler = KEIN_FEHLER;
-        const std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
+        const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 0, fehler);
         if (!tabellen) return fehler;
-        tab_sort_params p;
-        p.init();
-        p.Runde = r;
-        fehler = rangfolge_berechnen(*this, r, minimieren, *tabellen, p);
-        if (fehler != KEIN_FEHLER) return fehler;
 
         if (is_kotb_neu_setzen()) {
             if (minimieren != 0)
@@ -253,14 +258,8 @@ int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
     try {
         const Spielaufteilung a(*this);
         int fehler = KEIN_FEHLER;
-        const std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
+        const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 1, fehler);
         if (!tabellen) return fehler;
-        tab_sort_params p;
-        p.init();
-        p.Runde = r;
-        p.schl_zuerst = 1;
-        fehler = rangfolge_berechnen(*this, r, minimieren, *tabellen, p);
-        if (fehler != KEIN_FEHLER) return fehler;
 
         // Group i ranks its persons for the good courts in table 2i + 1 and
         // for the bad courts in table 2i + 2.
@@ -322,14 +321,8 @@ int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
     try {
         const Spielaufteilung a(*this);
         int fehler = KEIN_FEHLER;
-        const std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
+        const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 1, fehler);
         if (!tabellen) return fehler;
-        tab_sort_params p;
-        p.init();
-        p.Runde = r;
-        p.schl_zuerst = 1;
-        fehler = rangfolge_berechnen(*this, r, minimieren, *tabellen, p);
-        if (fehler != KEIN_FEHLER) return fehler;
 
         // The persons bound for the bad courts are re-seeded among themselves.
         Tabelle& gute = *tabellen->get_tabelle(0);
