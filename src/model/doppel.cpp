@@ -7,6 +7,7 @@
 #include "model/team.h"
 #include "model/text_ids.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <memory>
@@ -57,6 +58,15 @@ bool feld_kopieren(std::array<char, N>& ziel, std::string_view text)
     return text.size() > N - 1;
 }
 
+// A player text set by hand: trimmed, cut to its field, and trimmed again,
+// so that a cut never leaves a blank at the end that the parse would drop.
+template <std::size_t N>
+void spielertext_setzen(std::array<char, N>& ziel, std::string_view text)
+{
+    text = ohne_blanks(text);
+    text_kopieren(ziel, ohne_blanks(text.substr(0, std::min(text.size(), N - 1))));
+}
+
 } // namespace
 
 bool spielertext_erlaubt(std::string_view text)
@@ -78,9 +88,9 @@ bool Spieler::setzen(std::string_view nummer, std::string_view vorname, std::str
     if (!spielertext_erlaubt(nummer) || !spielertext_erlaubt(vorname) || !spielertext_erlaubt(nachname))
         return false;
     loeschen();
-    text_kopieren(Spielernr, ohne_blanks(nummer));
-    text_kopieren(Vorname, ohne_blanks(vorname));
-    text_kopieren(Nachname, ohne_blanks(nachname));
+    spielertext_setzen(Spielernr, nummer);
+    spielertext_setzen(Vorname, vorname);
+    spielertext_setzen(Nachname, nachname);
     return true;
 }
 

@@ -175,6 +175,15 @@ TEST(Doppel, GesetztesPaarKommtUnveraendertZurueck)
     EXPECT_EQ(e.als_zeile(), d.als_zeile());
     EXPECT_EQ(text_von(e.spieler[0].Nachname), "Anna Maria");
     EXPECT_EQ(e.LV_Punkte, -2147483647 - 1);
+
+    // A text cut to its field must not end in a blank the parse would trim.
+    const std::string nr = std::string(38, '1') + " 2";
+    const std::string vorname = std::string(254, 'v') + " w";
+    ASSERT_TRUE(d.setzen(1, nr, vorname, "b", "2", "c", "d", 0, 0));
+    EXPECT_EQ(text_von(d.spieler[0].Spielernr), std::string(38, '1'));
+    EXPECT_EQ(text_von(d.spieler[0].Vorname), std::string(254, 'v'));
+    EXPECT_EQ(e.aus_zeile(d.als_zeile()), KEIN_FEHLER);
+    EXPECT_EQ(e.als_zeile(), d.als_zeile());
 }
 
 TEST(Doppel, TeamnameHoechstens40Zeichen)
