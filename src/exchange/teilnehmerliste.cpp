@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,13 +34,17 @@ int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl
     anzahl = 0;
     const Datei f = oeffnen(pfad);
     if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
-    t.AnzTeams = 0;
+    // The names are collected first: a file that breaks off with a read
+    // error (or a folder, which opens but cannot be read) must not replace
+    // the teams already entered.
+    std::vector<std::string> namen;
     std::string zeile;
-    while (t.AnzTeams < MAX_TEAMS && datei_zeile_lesen(f.get(), zeile, ZEILENLAENGE)) {
-        if (zeile.empty()) continue;
-        t.teams[static_cast<std::size_t>(t.AnzTeams)].set_name(zeile);
-        ++t.AnzTeams;
-    }
+    while (namen.size() < static_cast<std::size_t>(MAX_TEAMS) && datei_zeile_lesen(f.get(), zeile, ZEILENLAENGE))
+        if (!zeile.empty()) namen.push_back(zeile);
+    if (std::ferror(f.get())) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
+
+    t.AnzTeams = 0;
+    for (const std::string& name : namen) t.teams[static_cast<std::size_t>(t.AnzTeams++)].set_name(name);
     anzahl = t.AnzTeams;
     return KEIN_FEHLER;
 }

@@ -24,7 +24,8 @@ bool ist_teilnehmerformat(const std::filesystem::path& pfad);
 // Reads the team names of a names list into the tournament: AnzTeams becomes
 // the number of non-empty lines (at most MAX_TEAMS), each name cut to a team
 // name's length; the other fields of those teams stay as they were.
-// KEIN_FEHLER, or TEILNEHMERDATEI_NICHT_GEOEFFNET with the tournament untouched.
+// KEIN_FEHLER, or TEILNEHMERDATEI_NICHT_GEOEFFNET (not opened, or not readable
+// to its end) with the tournament untouched.
 int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl);
 
 // Detects the format of the file and reads it: a participant file into the

@@ -198,5 +198,13 @@ int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& li
     }
     // A refused line may have left its fields in the next free entry.
     if (anzahl < MAX_TEAMS) liste[static_cast<std::size_t>(anzahl)].loeschen();
+    // A read error (or a folder, which opens but cannot be read) is no list
+    // that merely holds too few pairs.
+    if (std::ferror(f.get())) {
+        for (int i = 0; i < anzahl; ++i) liste[static_cast<std::size_t>(i)].loeschen();
+        anzahl = 0;
+        abgelehnt = 0;
+        return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
+    }
     return anzahl < 3 ? txt::ANZAHL_TEAMS_FALSCH : KEIN_FEHLER;
 }

@@ -168,4 +168,24 @@ TEST_F(Import, DateiFehlt)
     EXPECT_EQ(abgelehnt, 0);
 }
 
+TEST_F(Import, DateiDieSichNichtLesenLaesst)
+{
+    // A folder opens as a stream on some systems but yields no line: that is
+    // no list of no names, and the teams already entered stay.
+    std::filesystem::create_directory(tmp / "ordner");
+    t->AnzTeams = 5;
+    t->teams[0].set_name("Nord");
+    const TeilnehmerImport e = teilnehmerliste_importieren(tmp / "ordner", *t, *liste);
+    EXPECT_EQ(e.fehler, txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
+    EXPECT_EQ(e.anzahl, 0);
+    EXPECT_EQ(t->AnzTeams, 5);
+    EXPECT_EQ(t->teams[0].get_name(), "Nord");
+
+    int anzahl = -1;
+    int abgelehnt = -1;
+    EXPECT_EQ(teilnehmerdatei_lesen(tmp / "ordner", *liste, anzahl, abgelehnt), txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(abgelehnt, 0);
+}
+
 } // namespace
