@@ -12,11 +12,16 @@ int Turnier::spielplan_erzeugen()
     if (is_double_out()) return ko_spielplan_erzeugen();
 
     int ergebnis = runden_aus_modus_erzeugen();
+    // The Swiss system and the pair tournament play their rounds one by one;
+    // without a count they get seven. A pair tournament gets them before its
+    // build, which reserves and fills only the rounds it has: afterwards they
+    // would stay empty for good.
+    const int runden_vorher = AnzRunden;
+    if (is_kotb() && AnzRunden <= 0) AnzRunden = 7;
     if (is_kotb()) kotb_parameter_setzen();
     if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
-    // The Swiss system and the pair tournament play their rounds one by one;
-    // without a count they get seven.
-    if (ergebnis == KEIN_FEHLER && (is_schweizer_system() || is_kotb()) && AnzRunden <= 0) AnzRunden = 7;
+    if (ergebnis != KEIN_FEHLER && is_kotb()) AnzRunden = runden_vorher;
+    if (ergebnis == KEIN_FEHLER && is_schweizer_system() && AnzRunden <= 0) AnzRunden = 7;
     return ergebnis;
 }
 

@@ -85,14 +85,22 @@ TEST(Spielplan, SchweizerSystemLeererRahmenUndSiebenRunden)
     EXPECT_TRUE(t->runden[2].Spiele[4][1] == RuEint{});
 }
 
-TEST(Spielplan, PaarturnierOhneRundenBekommtSieben)
+TEST(Spielplan, PaarturnierOhneRundenBekommtSiebenBelegteRunden)
 {
+    // Without a round count the seven rounds are there before the build, so
+    // each holds its games rather than staying empty for good.
     auto t = std::make_unique<Turnier>();
     t->turniersystem.Modus = MODUS_KOTB;
     t->AnzTeams = 12;
+    t->AnzFelder = 3;
     t->AnzRunden = 0;
     EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-    EXPECT_EQ(t->AnzRunden, 7);
+    ASSERT_EQ(t->AnzRunden, 7);
+    for (int r = 0; r < 7; ++r) EXPECT_EQ(t->runden[static_cast<std::size_t>(r)].anz_termine(), 1) << r;
+    EXPECT_EQ(t->kotb_runde_pruefen(0), KEIN_FEHLER);
+    int spiele = 0;
+    for (int f = 0; f < 3; ++f) spiele += t->runden[0].Spiele[0][static_cast<std::size_t>(f)].is_spiel() ? 1 : 0;
+    EXPECT_EQ(spiele, 3);
 }
 
 TEST(Spielplan, NeuBerechnenOhneZusatztermine)
