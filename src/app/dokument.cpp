@@ -22,6 +22,15 @@ namespace {
 // A path as the messages name it.
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
 
+// The path of a file that exists, free of links and "..", so that one file
+// has one name: the application finds an open document by it.
+QString datei_pfad(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
+
 } // namespace
 
 QString turnierdatei_filter() { return QStringLiteral("Dateityp Quarnel (*.qel);;Alle Dateien (*)"); }
@@ -80,7 +89,7 @@ bool CTamberDoc::OnOpenDocument(const QString& pfad)
     if (r.unvollstaendig) meldung_mit_parametern(txt::DATEI_UNVOLLSTAENDIG, pfad_text(pfad).c_str());
 
     turnier_ = std::move(t);
-    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    pfad_ = datei_pfad(pfad);
     geaendert_ = false;
     SetTitle(aus_cp1252(turnier_->get_titel()));
     return true;
@@ -106,7 +115,7 @@ bool CTamberDoc::OnSaveDocument(const QString& pfad)
         return false;
     }
     // The title stays the tournament's, whatever the file is called now.
-    pfad_ = QFileInfo(pfad).absoluteFilePath();
+    pfad_ = datei_pfad(pfad);
     SetModifiedFlag(false);
     emit gespeichert(pfad_);
     return true;

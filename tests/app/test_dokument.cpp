@@ -292,3 +292,23 @@ TEST_F(AppTest, LetzteDateienHaltenVierUndVerlierenEineUnlesbare)
     EXPECT_EQ(app->letzte_dateien(), (QStringList{pfad("e.qel"), pfad("d.qel"), pfad("b.qel")}));
     EXPECT_FALSE(f->aktion(57619)->isVisible());
 }
+
+// Saved under a path through a linked folder, the file is still the one the
+// document holds: opening it by its real path only activates the document,
+// rather than opening it a second time, where saving one copy would undo the
+// other's changes.
+TEST_F(AppTest, GespeichertUeberEinenLinkWirdDieDateiNichtZweimalGeoeffnet)
+{
+    ASSERT_TRUE(starten());
+    fs::create_directory(verzeichnis / "echt");
+    fs::create_directory_symlink(verzeichnis / "echt", verzeichnis / "link");
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    dd.d.speichern = {pfad("link/neu.qel")};
+    app->befehl(57604);
+    ASSERT_TRUE(fs::exists(verzeichnis / "echt" / "neu.qel"));
+    EXPECT_EQ(app->datei_oeffnen(pfad("echt/neu.qel")), d);
+    EXPECT_EQ(app->dokumente().size(), 1u);
+    EXPECT_EQ(app->letzte_dateien().join(QLatin1Char('|')).toStdString(),
+              (pfad("echt/neu.qel") + QLatin1Char('|') + pfad("cup.qel")).toStdString());
+}
