@@ -147,7 +147,10 @@ void CMainFrame::letzte_dateien_zeigen(const QStringList& pfade)
     for (int i = 0; i < cmd::ANZ_LETZTE_DATEIEN; ++i) {
         QAction* a = aktion(cmd::LETZTE_DATEI_1 + i);
         if (i < pfade.size()) {
-            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(pfade[i])));
+            // A "&" of the path is doubled, or it would mark the next letter as a shortcut.
+            QString pfad = QDir::toNativeSeparators(pfade[i]);
+            pfad.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(pfad));
             a->setVisible(true);
         } else if (i == 0) {
             a->setText(QStringLiteral("Letzte Datei"));

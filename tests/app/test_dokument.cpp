@@ -312,3 +312,15 @@ TEST_F(AppTest, GespeichertUeberEinenLinkWirdDieDateiNichtZweimalGeoeffnet)
     EXPECT_EQ(app->letzte_dateien().join(QLatin1Char('|')).toStdString(),
               (pfad("echt/neu.qel") + QLatin1Char('|') + pfad("cup.qel")).toStdString());
 }
+
+// A "&" in a recent file's path is shown as itself, not as the mark of the
+// next letter's shortcut.
+TEST_F(AppTest, LetzteDateiMitKaufmannsUndZeigtIhrenPfad)
+{
+    ASSERT_TRUE(starten());
+    fs::create_directory(verzeichnis / "A&B");
+    ASSERT_NE(app->datei_oeffnen(fixture_schreiben(verzeichnis / "A&B" / "cup.qel", "Cup")), nullptr);
+    QString erwartet = pfad("A&B/cup.qel");
+    erwartet.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    EXPECT_EQ(app->hauptfenster()->aktion(57616)->text().toStdString(), (QStringLiteral("&1 ") + erwartet).toStdString());
+}
