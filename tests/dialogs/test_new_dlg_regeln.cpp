@@ -25,11 +25,6 @@ struct Fall {
     int ok() { return NewDlg_ok_regeln(felder, *import, *kopie); }
 };
 
-// A step that the engine cannot do yet reports itself; a test that needs it
-// is skipped until it can.
-#define ENGINE_NOETIG(rc)                                                                       \
-    if ((rc) == txt::FUNKTION_NICHT_FERTIG) GTEST_SKIP() << "an engine step of the creation is not there yet"
-
 } // namespace
 
 TEST(NewDlgRegeln, PaarturnierAbSiebenPersonenSchliesstOhneEngine)
@@ -166,7 +161,6 @@ TEST(NewDlgRegeln, PaarturnierUnterSiebenWirdStandardturnierMitSpielplan)
     Fall f;
     f.felder.anz_teams = "6";
     const int rc = f.ok();
-    ENGINE_NOETIG(rc);
     ASSERT_EQ(rc, KEIN_FEHLER);
     EXPECT_TRUE(f.kopie->is_standardturnier());
     EXPECT_GT(f.kopie->AnzRunden, 0);
@@ -179,7 +173,6 @@ TEST(NewDlgRegeln, StandardturnierMitHundertzwanzigTeamsHatKeinenModus)
     f.art(MODUS_STANDARD);
     f.felder.anz_teams = "120";
     const int rc = f.ok();
-    ENGINE_NOETIG(rc);
     EXPECT_EQ(rc, txt::KEIN_TURNIERMODUS);
 }
 
@@ -189,7 +182,6 @@ TEST(NewDlgRegeln, DoubleOutMitFuenfundzwanzigTeamsScheitert)
     f.art(MODUS_DOUBLE_OUT);
     f.felder.anz_teams = "25";
     const int rc = f.ok();
-    ENGINE_NOETIG(rc);
     EXPECT_EQ(rc, txt::KO_ZU_VIELE_TEAMS);
 }
 
@@ -199,7 +191,6 @@ TEST(NewDlgRegeln, StandardturnierBekommtSystemUndSpielplan)
     f.art(MODUS_STANDARD);
     f.felder.anz_teams = "10";
     const int rc = f.ok();
-    ENGINE_NOETIG(rc);
     ASSERT_EQ(rc, KEIN_FEHLER);
     EXPECT_GT(f.kopie->AnzRunden, 0);
     EXPECT_GT(f.kopie->turniersystem.AnzSpieleBerechnet, 0);
