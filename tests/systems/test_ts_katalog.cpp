@@ -82,6 +82,28 @@ TEST(TsKatalog, ThreeTeamsGetTheRoundRobinTwice)
     EXPECT_FALSE(r.rec.aufrufe()[1].an);
 }
 
+TEST(TsKatalog, RoundRobinSummaryHoldsTheTournamentsOwnTeams)
+{
+    // Notation and games follow n; the summary's one group is the calling
+    // tournament's teams.
+    auto t = turnier(MODUS_STANDARD, 20);
+    Liste l;
+    int ret = 0;
+    t->set_ts_jeder_gegen_jeden(l.zeiger.data(), 4, TsListe::KAPAZITAET, &ret);
+    ASSERT_EQ(ret, 1);
+    EXPECT_EQ(l[0].get_formal(), "[(4)]");
+    EXPECT_EQ(l[0].AnzSpieleBerechnet, 6);
+    EXPECT_EQ(l[0].uebersicht.anz_runden, 1);
+    EXPECT_EQ(l[0].uebersicht.anz_teams, 20);
+    EXPECT_EQ(l[0].uebersicht.runde[0].anzahl_gruppen, 1);
+    EXPECT_EQ(l[0].uebersicht.runde[0].gruppengroesse[0], 20);
+    // Outside 3..35 teams nothing is added.
+    for (const int n : {2, 36}) {
+        t->set_ts_jeder_gegen_jeden(l.zeiger.data(), n, TsListe::KAPAZITAET, &ret);
+        EXPECT_EQ(ret, 1) << n;
+    }
+}
+
 TEST(TsKatalog, CountsAndCapacity)
 {
     struct Fall {
@@ -353,6 +375,21 @@ TEST(TsAuswahl, StandardSetzenTakesTheFirstItemUntried)
     EXPECT_EQ(t->turniersystem.get_formal(), "[(7,7,7)][(3,3)(3,3)(3,3,3)][(2)(2)(2)(2)(2)(2)(3x3)]");
     EXPECT_EQ(t->turniersystem.Modus, 7);
     EXPECT_GT(t->turniersystem.AnzSpieleBerechnet, 0);
+
+    // Untried: on one court the first item cannot be scheduled, the second
+    // could, and still the first replaces the system.
+    {
+        static const TsKatalogPosten posten[] = {
+            {21, TsArt::FORMAL, 0, "[(21)]"},
+            {21, TsArt::FORMAL, 0, "[(7,7,7)]"},
+        };
+        TsKatalogErsetzen ersatz(posten);
+        auto eng = turnier(MODUS_STANDARD, 21);
+        eng->AnzFelder = 1;
+        eng->turniersystem.standard_setzen(*eng, 21);
+        EXPECT_EQ(eng->turniersystem.get_formal(), "[(21)]");
+        EXPECT_EQ(eng->spielplan_erzeugen(), txt::ZU_VIELE_SPIELTERMINE);
+    }
 
     auto gross = turnier(MODUS_STANDARD, 120);
     gross->turniersystem.set_formal("[(60,60)]");
