@@ -146,6 +146,37 @@ TEST(TsKnoten, RefusesNotationsBeyondTheComposingLimits)
     EXPECT_EQ(t->turniersystem.get_formal().size(), 8u + 2u + 30u * 33u);
 }
 
+TEST(TsKnoten, ComposingLimitsAtTheirEdges)
+{
+    // Round 1 is one level of `laenge` characters over `plaetze` places;
+    // round 2, if any, a game for places 0-1 and "(1)" for each further place.
+    struct Fall {
+        int laenge, plaetze;
+        bool zweite_runde;
+        int fehler;
+        std::size_t groesse;
+    };
+    const Fall faelle[] = {
+        {1018, 2, false, KEIN_FEHLER, 1020u},            // the text ends at 1019
+        {1019, 2, false, txt::TS_STRING_ZU_LANG, 0u},   // it would end at 1020
+        {1014, 3, true, txt::TS_STRING_ZU_LANG, 0u},    // "(2)" would end at 1020
+        {1013, 3, true, KEIN_FEHLER, 1023u},             // a "(1)" may start at 1019
+        {1011, 4, true, txt::TS_STRING_ZU_LANG, 0u},    // but not at 1020
+    };
+    for (const Fall& f : faelle) {
+        const std::string text(static_cast<std::size_t>(f.laenge), 'x');
+        auto tab = std::make_unique<TsEbenenTabelle>();
+        tab->init();
+        ts_ebene_merken(*tab, 0, text, 0, f.plaetze - 1);
+        if (f.zweite_runde) ts_ebene_merken(*tab, 1, "(2)", 0, 1);
+        const std::string formal = ts_formal_zusammensetzen(*tab);
+        EXPECT_EQ(tab->fehler, f.fehler) << f.laenge << "/" << f.plaetze;
+        if (f.fehler == KEIN_FEHLER) {
+            EXPECT_EQ(formal.size(), f.groesse) << f.laenge << "/" << f.plaetze;
+        }
+    }
+}
+
 TEST(TsKnoten, ChainDeeperThanThirtyLevelsRunsOutOfRows)
 {
     static const int selbst[] = {7};
