@@ -355,6 +355,19 @@ TEST(TsAuswahl, FailuresLeaveTheSystem)
     EXPECT_EQ(fuenf->turniersystem.get_formal(), "[(5)]");
 }
 
+TEST(TsAuswahl, TriesInCatalogueOrderNotByGames)
+{
+    // Both build; the one with fewer games stands second and is not taken.
+    static const TsKatalogPosten posten[] = {
+        {6, TsArt::FORMAL, 0, "[(6)]"},
+        {6, TsArt::FORMAL, 0, "[(3,3)][(2)(2)(2)]"},
+    };
+    TsKatalogErsetzen ersatz(posten);
+    auto t = turnier(MODUS_STANDARD, 6);
+    ASSERT_EQ(t->turniersystem_automatisch_waehlen(), KEIN_FEHLER);
+    EXPECT_EQ(t->turniersystem.get_formal(), "[(6)]");
+}
+
 TEST(TsAuswahl, DoubleRoundRobinKeepsItsFlag)
 {
     static const TsKatalogPosten posten[] = {{6, TsArt::FORMAL, 0, "2x[(6)]"}};
