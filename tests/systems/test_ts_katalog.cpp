@@ -192,8 +192,11 @@ TEST(TsKatalog, PairKind)
 TEST(TsKatalog, DoubleOutUsesTheTournamentsTeamCount)
 {
     auto t = turnier(MODUS_DOUBLE_OUT, 8);
+    ASSERT_EQ(t->AnzSpielInfos, 0);
     Liste l;
     ASSERT_EQ(l.fuellen(*t, 12), 1);
+    // The filling builds the tournament's own bracket anew.
+    EXPECT_GT(t->AnzSpielInfos, 0);
     EXPECT_EQ(l[0].Modus, MODUS_DOUBLE_OUT);
     EXPECT_EQ(l[0].AnzSpieleBerechnet, 14);
     EXPECT_EQ(l[0].get_formal(), lade_text(txt::TS_DOUBLE_OUT_FORMAL));
