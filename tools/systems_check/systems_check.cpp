@@ -102,6 +102,10 @@ bool teams_pruefen(int n, const Bereich& felder, bool nur_summe)
 {
     std::vector<Eintrag> eintraege;
     auto liste = ts_liste_erzeugen();
+    if (!liste) {
+        std::cout << n << ": no memory for the list of entries\n";
+        return false;
+    }
     std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
     for (int c = felder.von; c <= felder.bis; ++c) {
         auto t = std::make_unique<Turnier>();
@@ -174,7 +178,8 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "--summary") {
             nur_summe = true;
-        } else if (arg == "--teams" && i + 1 < argc && bereich_lesen(argv[i + 1], teams) && teams.von >= 0) {
+        } else if (arg == "--teams" && i + 1 < argc && bereich_lesen(argv[i + 1], teams) && teams.von >= 0 &&
+                   teams.bis <= MAX_TEAMS) {
             ++i;
         } else if (arg == "--courts" && i + 1 < argc && bereich_lesen(argv[i + 1], felder) && felder.von >= 1 &&
                    felder.bis <= MAX_FELDER) {
