@@ -100,8 +100,10 @@ int ergebnis_pruefen(const Turnier& t, int runde, const RuEint& spiel)
     }
     if (ko) {
         if (modus == 1 && unentschieden > 0) return txt::KO_SPIEL_UNENTSCHIEDEN;
-        if ((modus == 2 || modus == 3) && spiel.SatzH[0] + spiel.SatzH[1] == spiel.SatzV[0] + spiel.SatzV[1])
-            return txt::KO_SPIEL_UNENTSCHIEDEN;
+        // Scores may reach the int range: the sums are taken in long long.
+        const long long summe_heim = static_cast<long long>(spiel.SatzH[0]) + spiel.SatzH[1];
+        const long long summe_gast = static_cast<long long>(spiel.SatzV[0]) + spiel.SatzV[1];
+        if ((modus == 2 || modus == 3) && summe_heim == summe_gast) return txt::KO_SPIEL_UNENTSCHIEDEN;
     }
     if (modus == 4 || modus == 5) {
         const int sieger = heim > gast ? 1 : 2;

@@ -84,6 +84,10 @@ TEST(ErgebnisPruefen, FaelleNachSatzmodusUndTurnierart)
         {"Gruppe von zwei, verschiedene Ballsumme", STD, 2, 2, {{"25", "20"}, {"20", "24"}}, OK},
         {"Gruppe von zwei, zusammengezaehlt", STD, 2, 3, {{"25", "20"}, {"20", "25"}}, txt::KO_SPIEL_UNENTSCHIEDEN},
         {"Gruppe von drei, gleiche Ballsumme", STD, 3, 2, {{"25", "20"}, {"20", "25"}}, OK},
+        // Ball sums beyond the int range are still compared exactly.
+        {"Gruppe von zwei, Ballsumme ueber int", STD, 2, 2, {{"2147483647", "0"}, {"1", "0"}}, OK},
+        {"Gruppe von zwei, gleiche Ballsumme ueber int", STD, 2, 3, {{"2147483647", "2147483646"}, {"1", "2"}},
+         txt::KO_SPIEL_UNENTSCHIEDEN},
         {"ein Satz unentschieden, Gruppe von drei", STD, 3, 1, {{"20", "20"}}, OK},
         {"ein Satz unentschieden, Double-out", DO, 8, 1, {{"20", "20"}}, txt::KO_SPIEL_UNENTSCHIEDEN},
         {"ein Satz unentschieden, Schweizer System", CH, 2, 1, {{"20", "20"}}, OK},
