@@ -26,6 +26,15 @@ std::string_view int_text(char (&puffer)[16], long long wert)
     return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
 }
 
+// A line break cannot stand inside a value: the rest of the text would be
+// read as a line of its own (and could close the section or add a key). A CR
+// or LF of a value is written as a blank.
+void zeilenumbrueche_weg(std::string& s, std::size_t ab)
+{
+    for (std::size_t i = ab; i < s.size(); ++i)
+        if (s[i] == '\r' || s[i] == '\n') s[i] = ' ';
+}
+
 // The indented "key = value" line, without line end.
 std::string kv_zeile(std::string_view key, std::string_view wert, int level)
 {
@@ -35,7 +44,9 @@ std::string kv_zeile(std::string_view key, std::string_view wert, int level)
     zeile.append(einrueck_blanks(laenge, level), ' ');
     zeile.append(key);
     zeile.append(" = ");
+    const std::size_t wert_ab = zeile.size();
     zeile.append(wert);
+    zeilenumbrueche_weg(zeile, wert_ab);
     return zeile;
 }
 
@@ -120,7 +131,9 @@ void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int
     daten_.append(einrueck_blanks(laenge, level), ' ');
     daten_.append(key);
     daten_.append(" = ");
+    const std::size_t wert_ab = daten_.size();
     daten_.append(wert);
+    zeilenumbrueche_weg(daten_, wert_ab);
     daten_.append("\r\n");
 }
 

@@ -369,3 +369,17 @@ TEST(DateiKanal, LesenGetrimmtGanzUndBisZumEnde)
     EXPECT_EQ(datei_zeile_lesen(g.get(), 10), std::string(9, 'L'));
     EXPECT_EQ(datei_zeile_lesen(g.get(), 10), "naechste");
 }
+
+TEST(KeyValueSchreiben, ZeilenumbruchImWertWirdLeerzeichen)
+{
+    // On both channels: the line stays one line, the key after it is not
+    // taken from the value.
+    Archiv ar;
+    ar_schreibe_string(ar, "a\r\nTeam = b\rc\n", "Name", 1);
+    EXPECT_EQ(ar.daten(), "   Name = a  Team = b c \r\n");
+
+    Datei f(std::tmpfile());
+    ASSERT_TRUE(f);
+    schreibe_string(f.get(), "Arial\nSize0 = 99", "Font", 1);
+    EXPECT_EQ(inhalt_von(f.get()), "   Font = Arial Size0 = 99\r\n");
+}

@@ -226,3 +226,28 @@ TEST(Sicherungskopie, FehlerWerdenGemeldet)
               "ge\xF6"
               "ffnet werden konnte.");
 }
+
+TEST(TurnierdateiGrenzen, ZeilenumbruchImTextBleibtImWert)
+{
+    // A line break inside a text cannot stand in a line of its own format:
+    // written as it stands, the rest of a long name would close the team's
+    // section and open a new one.
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Cup\r\nAkt.Runde = 7");
+    t->AnzTeams = 2;
+    t->teams[0].set_name("A\nB");
+    t->teams[1].set_name_lang("x\r\n<<Team<<\r\n>>Team>>\n      Name = Eingeschleust\r");
+    text_kopieren(t->turniersystem.Beschreibung, "eins\rzwei");
+
+    const std::string bytes = turnierdatei_schreiben(*t, Dateikopf{});
+    auto z = std::make_unique<Turnier>();
+    Dateikopf kopf;
+    EXPECT_FALSE(turnierdatei_lesen(bytes, *z, kopf).unvollstaendig);
+    EXPECT_EQ(z->AnzTeams, 2);
+    EXPECT_EQ(z->Akt_Runde, 0);
+    EXPECT_EQ(text_von(z->Turniername), "Cup  Akt.Runde = 7");
+    EXPECT_EQ(z->teams[0].get_name(), "A B");
+    EXPECT_EQ(z->teams[1].get_name_lang(), "x  <<Team<<  >>Team>>       Name = Eingeschleust");
+    EXPECT_EQ(text_von(z->turniersystem.Beschreibung), "eins zwei");
+    stabil_beim_speichern(*z);
+}
