@@ -76,6 +76,12 @@ void tabellen_fuellen(const Runde& runde, const Turnier& t, int g, Tabellen& tab
     const bool alle_teams = t.is_schweizer_system() || t.is_kotb();
     const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
 
+    // A table the set could not allocate would leave its group without rows,
+    // and a round end would move nobody out of it: a shortage, not standings.
+    const int benoetigt = alle_teams ? 1 : runde.anz_gruppen();
+    for (int i = 0; i < benoetigt; ++i)
+        if (!tabellen.get_tabelle(i)) throw std::bad_alloc();
+
     if (alle_teams) {
         if (Tabelle* tab = tabellen.get_tabelle(0)) {
             tab->reservieren(n);

@@ -1,6 +1,7 @@
 // The standings of a round from its results: standard groups, the Swiss
 // system and the pair tournament, repeated encounters and bad courts.
 #include "model/fehler.h"
+#include "model/text_ids.h"
 #include "model/turnier.h"
 #include "results/tabellen.h"
 
@@ -176,6 +177,21 @@ TEST_F(Standardrunde, SortierparameterAusDemTurnier)
     ASSERT_EQ(t->tabellen_berechnen_mit_los(0, satz.get(), &los), KEIN_FEHLER);
     EXPECT_EQ(los.dopp_und_los, 0);
     EXPECT_EQ(satz->get_tabelle(0)->sortierparameter.dopp_und_los, 1);
+}
+
+TEST_F(Standardrunde, FehlendeTabelleMeldetSpeichermangelStattLeererTabellen)
+{
+    // A table that could not be allocated is missing from the set: its group
+    // would have no rows, and a round end would move nobody out of it.
+    tab_sort_params p;
+    satz->freigeben();
+    EXPECT_EQ(t->runden[0].tabellen_berechnen(t.get(), satz.get(), &p), txt::KEIN_SPEICHER);
+    EXPECT_EQ(satz->get_team(0, 0), -1);
+
+    auto schweizer = std::make_unique<Turnier>(*t);
+    schweizer->turniersystem.Modus = MODUS_SCHWEIZER_SYSTEM;
+    satz->freigeben();
+    EXPECT_EQ(schweizer->runden[0].tabellen_berechnen(schweizer.get(), satz.get(), &p), txt::KEIN_SPEICHER);
 }
 
 // ------------------------------------------------------------------ Swiss system
