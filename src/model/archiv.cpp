@@ -26,27 +26,34 @@ std::string_view int_text(char (&puffer)[16], long long wert)
     return {puffer, static_cast<std::size_t>(r.ptr - puffer)};
 }
 
-// A line break cannot stand inside a value: the rest of the text would be
-// read as a line of its own (and could close the section or add a key). A CR
-// or LF of a value is written as a blank.
-void zeilenumbrueche_weg(std::string& s, std::size_t ab)
+// A value as its line carries it. A line break cannot stand inside a value
+// (the rest of the text would be read as a line of its own, which could close
+// the section or set a key): a CR or LF is written as a blank. The blanks at
+// the value's ends are left out, as the reader drops them: what is written is
+// what reads back, so saving what was read gives the same bytes.
+std::string_view zeilenwert(std::string_view wert, std::string& kopie)
 {
-    for (std::size_t i = ab; i < s.size(); ++i)
-        if (s[i] == '\r' || s[i] == '\n') s[i] = ' ';
+    if (wert.find_first_of("\r\n") != std::string_view::npos) {
+        kopie.assign(wert);
+        for (char& c : kopie)
+            if (c == '\r' || c == '\n') c = ' ';
+        wert = kopie;
+    }
+    return blanks_weg(wert);
 }
 
 // The indented "key = value" line, without line end.
 std::string kv_zeile(std::string_view key, std::string_view wert, int level)
 {
+    std::string kopie;
+    wert = zeilenwert(wert, kopie);
     const std::size_t laenge = key.size() + 3 + wert.size();
     std::string zeile;
     zeile.reserve(laenge + static_cast<std::size_t>(level > 0 ? level * 3 : 0));
     zeile.append(einrueck_blanks(laenge, level), ' ');
     zeile.append(key);
     zeile.append(" = ");
-    const std::size_t wert_ab = zeile.size();
     zeile.append(wert);
-    zeilenumbrueche_weg(zeile, wert_ab);
     return zeile;
 }
 
@@ -127,13 +134,13 @@ void Archiv::zeile_schreiben(std::string_view text)
 
 void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int level)
 {
+    std::string kopie;
+    wert = zeilenwert(wert, kopie);
     const std::size_t laenge = key.size() + 3 + wert.size();
     daten_.append(einrueck_blanks(laenge, level), ' ');
     daten_.append(key);
     daten_.append(" = ");
-    const std::size_t wert_ab = daten_.size();
     daten_.append(wert);
-    zeilenumbrueche_weg(daten_, wert_ab);
     daten_.append("\r\n");
 }
 

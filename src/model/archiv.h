@@ -42,7 +42,8 @@ public:
     void zeile_schreiben(std::string_view text);
     // "key = value" after 3 * level blanks (none when the line would then
     // reach 1024 characters), then CR LF. The value is written whole, a CR
-    // or LF in it as a blank (a line break would end the line).
+    // or LF in it as a blank (a line break would end the line), without the
+    // blanks at its ends (which the reader drops).
     void kv_zeile_schreiben(std::string_view key, std::string_view wert, int level);
     void reservieren(std::size_t n) { daten_.reserve(n); }
 

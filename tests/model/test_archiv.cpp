@@ -376,7 +376,7 @@ TEST(KeyValueSchreiben, ZeilenumbruchImWertWirdLeerzeichen)
     // taken from the value.
     Archiv ar;
     ar_schreibe_string(ar, "a\r\nTeam = b\rc\n", "Name", 1);
-    EXPECT_EQ(ar.daten(), "   Name = a  Team = b c \r\n");
+    EXPECT_EQ(ar.daten(), "   Name = a  Team = b c\r\n");
 
     Datei f(std::tmpfile());
     ASSERT_TRUE(f);

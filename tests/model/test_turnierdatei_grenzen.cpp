@@ -250,4 +250,14 @@ TEST(TurnierdateiGrenzen, ZeilenumbruchImTextBleibtImWert)
     EXPECT_EQ(z->teams[1].get_name_lang(), "x  <<Team<<  >>Team>>       Name = Eingeschleust");
     EXPECT_EQ(text_von(z->turniersystem.Beschreibung), "eins zwei");
     stabil_beim_speichern(*z);
+
+    // A file whose values begin or end in a lone CR: what is saved reads
+    // back as itself.
+    auto h = std::make_unique<Turnier>();
+    EXPECT_FALSE(oeffnen(">>Turnier>>\r\n      Turniername = \rCup\r\r\n>>Team>>\r\n      Name = A\r\r\n"
+                         "<<Team<<\r\n<<Turnier<<\r\n",
+                         *h)
+                     .unvollstaendig);
+    EXPECT_EQ(h->AnzTeams, 1);
+    stabil_beim_speichern(*h);
 }
