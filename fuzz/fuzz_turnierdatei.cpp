@@ -1,6 +1,7 @@
 // libFuzzer target: opening a tournament file. The bytes are read into one
 // reused heap record, as the document does, and the record is written out
-// again, so the writer also sees every state the reader can produce.
+// again, so the writer also sees every state the reader can produce, and what
+// it wrote is read and written once more, which must give the same bytes.
 //
 // Build (clang with libFuzzer, package libclang-rt-14-dev) and run:
 //   CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug
@@ -14,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -26,5 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         turnierdatei_lesen(std::string(reinterpret_cast<const char*>(daten), groesse), *t, kopf);
     if (erg.fehler != KEIN_FEHLER) return 0;
     turnierdatei_schreiben(*t, kopf, puffer);
+
+    // What was written reads back as the same file: saving never turns a
+    // record into bytes that the reader takes differently.
+    static const std::unique_ptr<Turnier> zwei = std::make_unique<Turnier>();
+    static std::string nochmal;
+    Dateikopf kopf2;
+    const Ladeergebnis erg2 = turnierdatei_lesen(puffer, *zwei, kopf2);
+    turnierdatei_schreiben(*zwei, kopf2, nochmal);
+    if (erg2.fehler != KEIN_FEHLER || erg2.unvollstaendig || kopf2 != kopf || nochmal != puffer) std::abort();
     return 0;
 }
