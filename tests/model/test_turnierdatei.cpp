@@ -355,3 +355,102 @@ TEST(Turnierdatei, ZuKurzOderAbgeschnitten)
     EXPECT_FALSE(erg.unvollstaendig);
     EXPECT_TRUE(*t == *golden_turnier());
 }
+
+TEST(Turnierdatei, VollesTurnierKommtGanzZurueck)
+{
+    // Every count at the record's capacity and every member away from its
+    // default: a writer that stops one short, or a reader that places a cell
+    // or an array entry one off, changes the tournament.
+    auto t = std::make_unique<Turnier>();
+    unsigned s = 12345;
+    auto z = [&s] {
+        s = s * 1103515245u + 12345u;
+        return static_cast<int>((s >> 8) % 20001) - 10000;
+    };
+    t->AnzTeams = MAX_TEAMS;
+    t->AnzFelder = MAX_FELDER;
+    t->AnzRunden = MAX_RUNDEN;
+    t->AnzSpielInfos = MAX_SPIELINFOS;
+    t->Akt_Runde = 11;
+    t->Fenstermodus = z();
+    t->Verlaengern = z();
+    t->Feldoffset = z();
+    t->Teams_pro_Team = z();
+    t->AnzSpKOTB = z();
+    t->MaxPauKOTB = z();
+    t->AnzSaeKOTB = z();
+    t->Doppelrundig = t->FeldwechselVermeiden = t->Wird_ausgewertet = t->MitRL = t->OptDurchVert = 1;
+    for (int& x : t->IntPar) x = z();
+    t->IntPar[intpar::ZOOM_X] = 150;
+    t->IntPar[intpar::ZOOM_Y] = 77;
+    t->IntPar[intpar::ALTE_SORTIER_VORGABE] = -1;
+    text_kopieren(t->Turniername, "Cup \xE4;=x");
+    text_kopieren(t->Feldname, "Feld\x80");
+    for (int i = 0; i < MAX_TEAMS; ++i) {
+        Team& tm = t->teams[static_cast<std::size_t>(i)];
+        tm.set_name("T" + std::to_string(i) + "\xE4;=");
+        tm.set_name_lang("L;" + std::to_string(i) + "=\x9F");
+        tm.Freilos = i % 2;
+        tm.NrSeed = z();
+        tm.Flags = 0x80000000u | static_cast<unsigned>(i);
+    }
+    for (Runde& r : t->runden) {
+        r.Anzahl_Gruppen = 5;
+        r.Zeitlich_unterschiedliche_Spiele_pro_Runde = 7;
+        r.AnzTeamsHalle1 = z();
+        r.TagSpielbeginn = z();
+        r.Fertig_ausgewertet = r.KOTB_Vorrunde = r.KOTB_Zwischenrunde = 1;
+        for (int& x : r.Spielbeginn) x = z();
+        for (int g = 0; g < 5; ++g) {
+            Gruppe& gr = r.Gruppen[static_cast<std::size_t>(g)];
+            gr.Anzahl_Teams_in_Gruppe = MAX_GRUPPENGROESSE;
+            gr.Level = z();
+            for (int& x : gr.Teamindex) x = z();
+            for (int& x : gr.R_Index_letzte_Runde) x = z();
+            for (int& x : gr.Plazierung_letzte_Runde) x = z();
+        }
+        for (int termin = 0; termin < 7; ++termin)
+            for (RuEint& c : r.Spiele[static_cast<std::size_t>(termin)]) {
+                for (int& x : c.RTI) x = z();
+                for (int& x : c.SatzH) x = z();
+                for (int& x : c.SatzV) x = z();
+                c.R_I_SR = z();
+                c.Param = z();
+                c.Param2 = 0xFFFFFFFFu;
+                c.IndFeld = z();
+                c.IndSptg = z();
+                c.Leer = 1;
+            }
+    }
+    for (int& x : t->zeit.SpDauerArray) x = z();
+    for (int& x : t->zeit.SpEchteArray) x = z();
+    for (int i = 0; i < ANZ_PAUSEN; ++i) {
+        t->zeit.Pause_von[static_cast<std::size_t>(i)] = 100 + i;
+        t->zeit.Pause_bis[static_cast<std::size_t>(i)] = 200 + i;
+    }
+    t->zeit.Startzeit = z();
+    t->zeit.Verzoegerung = z();
+    for (Spielparameter& sp : t->spielparameter) {
+        sp.SPP_PARAM = z();
+        sp.SPP_PPS = z();
+        sp.SPP_PPR = z();
+    }
+    for (Spielinfo& si : t->spielinfos) {
+        for (int* x : {&si.IndSI, &si.IndTeam0, &si.IndTeam1, &si.DestWinner, &si.DestLoser, &si.SourceSpiel0,
+                       &si.SourceSpiel1, &si.IndFeld, &si.IndSpieltag, &si.MinFeld, &si.MaxFeld, &si.Spielcode,
+                       &si.Stunde, &si.Minute})
+            *x = z();
+        si.SourceWinner0 = si.SourceWinner1 = si.Freispiel = si.Termin = 1;
+    }
+    t->turniersystem.set_formal("[(4)]");
+    t->turniersystem.set_beschreibung("B\xFC;=");
+    t->turniersystem.Modus = 3;
+    t->turniersystem.AnzSpieleBerechnet = z();
+
+    auto gelesen = std::make_unique<Turnier>();
+    EXPECT_FALSE(oeffnen(turnierdatei_schreiben(*t, Dateikopf{}), *gelesen).unvollstaendig);
+    EXPECT_TRUE(gelesen->teams == t->teams);
+    EXPECT_TRUE(gelesen->runden == t->runden);
+    EXPECT_TRUE(gelesen->spielinfos == t->spielinfos);
+    EXPECT_TRUE(*gelesen == *t);
+}
