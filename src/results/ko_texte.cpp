@@ -56,7 +56,8 @@ std::string Turnier::get_ko_seitenname(int spiel, int seite) const
         if (teams[static_cast<std::size_t>(team)].Freilos != 0) return lade_text(txt::FREILOS);
         return teamname(*this, team);
     }
-    if (quelle >= 0) return als_sieger != 0 ? sieger_text(quelle + 1) : verlierer_text(quelle + 1);
+    // A source outside the games (a damaged file) names none.
+    if (quelle >= 0 && quelle < MAX_SPIELINFOS) return als_sieger != 0 ? sieger_text(quelle + 1) : verlierer_text(quelle + 1);
     return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,11 @@ TEST(KoTexte, Seitennamen)
         {30, 0, ""},
     };
     for (const Fall& f : faelle) EXPECT_EQ(t->get_ko_seitenname(f.spiel, f.seite), f.erwartet) << f.spiel << "/" << f.seite;
+    // A source beyond the games (a damaged file) names no game.
+    t->spielinfos[21].SourceSpiel1 = INT_MAX;
+    EXPECT_EQ(t->get_ko_seitenname(21, 1), "");
+    t->spielinfos[21].SourceSpiel1 = MAX_SPIELINFOS;
+    EXPECT_EQ(t->get_ko_seitenname(21, 1), "");
     EXPECT_EQ(sieger_text(3), "Sieger #3");
     EXPECT_EQ(verlierer_text(41), "Verlierer #41");
 }
