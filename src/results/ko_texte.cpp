@@ -12,8 +12,17 @@
 #include "model/zeitinfo.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
+
+// Hours and minutes as minutes of the day; a sum beyond int (a damaged file)
+// shows as an unknown time.
+std::string uhrzeit_text(int stunde, int minute)
+{
+    const long long minuten = static_cast<long long>(stunde) * 60 + minute;
+    return format_uhrzeit(minuten > INT_MAX ? -1 : static_cast<int>(std::max<long long>(minuten, -1)));
+}
 
 std::string nummer_text(int id, int nummer) { return lade_text(id) + " #" + ascii::zahl_text(nummer); }
 
@@ -72,7 +81,7 @@ std::string Turnier::get_ko_termin_text(int spiel) const
 {
     const Spielinfo* si = get_spielinfo(spiel);
     if (!si || !si->Termin) return {};
-    return format_uhrzeit(si->Stunde * 60 + si->Minute);
+    return uhrzeit_text(si->Stunde, si->Minute);
 }
 
 // ------------------------------------------------------------------ time plan
@@ -102,7 +111,7 @@ std::string Turnier::get_ko_zeit_text(int zeile) const
     if (zeile < 0 || zeile >= liste.anz) return {};
     const Zeitinfo& z = liste.info[static_cast<std::size_t>(zeile)];
     if (z.stunde < 0 || z.minute < 0) return {};
-    return format_uhrzeit(z.stunde * 60 + z.minute);
+    return uhrzeit_text(z.stunde, z.minute);
 }
 
 const Spielinfo* Turnier::get_ko_spiel_zu_zeit(int spalte_nr, int zeile) const

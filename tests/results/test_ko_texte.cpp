@@ -51,6 +51,10 @@ TEST(KoTexte, SchiedsgerichtUndTermin)
     si.Stunde = 9;
     si.Minute = 5;
     EXPECT_EQ(t->get_ko_termin_text(9), " 9:05");
+    // Hours from a damaged file too large for minutes of the day.
+    si.Stunde = INT_MAX / 30;
+    EXPECT_EQ(t->get_ko_termin_text(9), "?");
+    EXPECT_EQ(t->get_ko_zeit_text(1), "?");
 }
 
 TEST(KoZeitplan, ZeilenUndSpiele)
