@@ -18,24 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Plays the whole bracket, the lower team index winning every game.
-void bracket_spielen(Turnier& t)
-{
-    for (int zug = 0; zug < 100; ++zug) {
-        int naechstes = -1;
-        for (int i = 0; i < t.AnzSpielInfos && naechstes < 0; ++i) {
-            int s = -1;
-            int v = -1;
-            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
-            if (si.has_teams() && !si.is_freispiel() && !t.ko_sieger_verlierer(i, s, v)) naechstes = i;
-        }
-        if (naechstes < 0) return;
-        const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
-        if (!si.is_angesetzt()) ASSERT_EQ(t.spiel_auf_freies_feld(naechstes), KEIN_FEHLER);
-        zwei_saetze_fuer(t, naechstes, si.IndTeam0 < si.IndTeam1 ? 0 : 1);
-        ASSERT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
-    }
-}
+// The lower team index wins every game.
+int untere_gewinnt(int team0, int team1) { return team0 < team1 ? 0 : 1; }
 
 class BeavisExport : public ::testing::Test {
 protected:
@@ -80,7 +64,7 @@ TEST_F(BeavisExport, Dateinamen)
 
 TEST_F(BeavisExport, Endstand)
 {
-    bracket_spielen(*t);
+    bracket_spielen(*t, untere_gewinnt);
     ASSERT_TRUE(t->teams[5].Freilos) << "the bracket is padded with byes";
     std::string name;
     ASSERT_EQ(t->beavis_endstand_exportieren("", name), 1);
@@ -172,7 +156,7 @@ TEST_F(BeavisExport, OrdnerErsatznameUndSchreibfehler)
     EXPECT_EQ(beavis_meldung(1), txt::EXPORT_GESPEICHERT);
 
     // Created, but the device takes no data: a failure, reported under its own name.
-    bracket_spielen(*t);
+    bracket_spielen(*t, untere_gewinnt);
     fs::create_symlink("/dev/full", tmp / "Strandturn_ergebnisse.txt");
     EXPECT_EQ(t->beavis_ergebnisse_exportieren("", name), 0);
     EXPECT_EQ(name, "Strandturn_ergebnisse.txt");

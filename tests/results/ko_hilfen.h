@@ -1,13 +1,15 @@
 #pragma once
 
 // Small fixtures for the knock-out tests: a set-up bracket, results typed
-// into a game's cell.
+// into a game's cell, a whole bracket played as the view plays it.
 
 #include "model/fehler.h"
 #include "model/turnier.h"
+#include "results/ergebnis_pruefen.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,4 +56,41 @@ inline void zwei_saetze_fuer(Turnier& t, int spiel, int seite)
         saetze_eintragen(t, spiel, {{25, 20}, {25, 20}});
     else
         saetze_eintragen(t, spiel, {{20, 25}, {20, 25}});
+}
+
+// Which side wins a game between two real teams.
+using Orakel = std::function<int(int team0, int team1)>;
+
+// Plays the bracket as the view does: the lowest ready game, onto a court
+// when needed, its result, the propagation, then the referee of the game
+// that follows on that court. Returns the games played.
+inline int bracket_spielen(Turnier& t, const Orakel& orakel)
+{
+    int gespielt = 0;
+    for (int runde = 0; runde < 100; ++runde) {
+        int naechstes = -1;
+        for (int i = 0; i < t.AnzSpielInfos && naechstes < 0; ++i) {
+            int s = -1;
+            int v = -1;
+            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
+            if (si.has_teams() && !si.is_freispiel() && !t.ko_sieger_verlierer(i, s, v)) naechstes = i;
+        }
+        if (naechstes < 0) break;
+        Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
+        if (!si.is_angesetzt()) {
+            EXPECT_EQ(t.spiel_auf_freies_feld(naechstes), KEIN_FEHLER) << naechstes;
+        }
+        if (!si.is_angesetzt()) {
+            ADD_FAILURE() << "game " << naechstes << " found no court";
+            break;
+        }
+        EXPECT_EQ(t.ko_ergebnis_eingebbar(naechstes), 1);
+        zwei_saetze_fuer(t, naechstes, orakel(si.IndTeam0, si.IndTeam1));
+        EXPECT_EQ(ergebnis_pruefen(t, 0, *t.get_ko_rueint(naechstes)), KEIN_FEHLER);
+        EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
+        const int folge = t.find_spielinfo(si.IndSpieltag + 1, si.IndFeld);
+        if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
+        ++gespielt;
+    }
+    return gespielt;
 }

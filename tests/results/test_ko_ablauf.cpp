@@ -18,43 +18,6 @@
 
 namespace {
 
-// Which side wins a game between two real teams.
-using Orakel = std::function<int(int team0, int team1)>;
-
-// Plays the bracket as the view does: the lowest ready game, onto a court
-// when needed, its result, the propagation, then the referee of the game
-// that follows on that court. Returns the games played.
-int bracket_spielen(Turnier& t, const Orakel& orakel)
-{
-    int gespielt = 0;
-    for (int runde = 0; runde < 100; ++runde) {
-        int naechstes = -1;
-        for (int i = 0; i < t.AnzSpielInfos && naechstes < 0; ++i) {
-            int s = -1;
-            int v = -1;
-            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
-            if (si.has_teams() && !si.is_freispiel() && !t.ko_sieger_verlierer(i, s, v)) naechstes = i;
-        }
-        if (naechstes < 0) break;
-        Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
-        if (!si.is_angesetzt()) {
-            EXPECT_EQ(t.spiel_auf_freies_feld(naechstes), KEIN_FEHLER) << naechstes;
-        }
-        if (!si.is_angesetzt()) {
-            ADD_FAILURE() << "game " << naechstes << " found no court";
-            break;
-        }
-        EXPECT_EQ(t.ko_ergebnis_eingebbar(naechstes), 1);
-        zwei_saetze_fuer(t, naechstes, orakel(si.IndTeam0, si.IndTeam1));
-        EXPECT_EQ(ergebnis_pruefen(t, 0, *t.get_ko_rueint(naechstes)), KEIN_FEHLER);
-        EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
-        const int folge = t.find_spielinfo(si.IndSpieltag + 1, si.IndFeld);
-        if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
-        ++gespielt;
-    }
-    return gespielt;
-}
-
 const std::array<int, 24> ERWARTETE_PLAETZE{1,  2,  3,  4,  5,  5,  7,  7,  9,  9,  9,  9,
                                             13, 13, 13, 13, 17, 17, 17, 17, 17, 17, 17, 17};
 
