@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-// A pair tournament of n persons "P0", "P1", ... with sides of pro_seite
+// A pair tournament of persons without names, with sides of pro_seite
 // persons, not built yet.
-inline std::unique_ptr<Turnier> kotb_turnier(int personen, int felder, int runden, int pro_seite = 2)
+inline std::unique_ptr<Turnier> kotb_rahmen(int personen, int felder, int runden, int pro_seite)
 {
     auto t = std::make_unique<Turnier>();
     t->turniersystem.Modus = MODUS_KOTB;
@@ -27,6 +27,14 @@ inline std::unique_ptr<Turnier> kotb_turnier(int personen, int felder, int runde
     t->AnzFelder = felder;
     t->Teams_pro_Team = pro_seite;
     t->AnzRunden = runden;
+    return t;
+}
+
+// A pair tournament of n persons "P0", "P1", ... with sides of pro_seite
+// persons, not built yet.
+inline std::unique_ptr<Turnier> kotb_turnier(int personen, int felder, int runden, int pro_seite = 2)
+{
+    auto t = kotb_rahmen(personen, felder, runden, pro_seite);
     for (int i = 0; i < personen; ++i) t->teams[static_cast<std::size_t>(i)].set_name("P" + std::to_string(i));
     return t;
 }
@@ -36,12 +44,7 @@ inline std::unique_ptr<Turnier> kotb_turnier(int personen, int felder, int runde
 // are filled.
 inline std::unique_ptr<Turnier> kotb_reserviert(int personen, int felder, int runden, int pro_seite = 2)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_KOTB;
-    t->AnzTeams = personen;
-    t->AnzFelder = felder;
-    t->Teams_pro_Team = pro_seite;
-    t->AnzRunden = runden;
+    auto t = kotb_rahmen(personen, felder, runden, pro_seite);
     const int spiele = Turniersystem::kotb_anz_felder(*t, personen);
     for (int r = 0; r < runden; ++r) {
         Runde& rd = t->runden[static_cast<std::size_t>(r)];
