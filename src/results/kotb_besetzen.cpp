@@ -48,14 +48,6 @@ void runde_leeren(const Turnier& t, Runde& runde)
     zellen_der_runde(t, runde, [](RuEint& zelle) { leer_machen(zelle); });
 }
 
-// The cell of a court class in round r; nullptr when it lies outside the
-// round's used slots or the tournament's courts, where nobody could see it.
-RuEint* klassenzelle(const Turnier& t, Runde& runde, int termin, int feld)
-{
-    if (termin < 0 || termin >= runde.anz_termine() || feld < 0 || feld >= felder_in_gebrauch(t)) return nullptr;
-    return runde.get_rueint(termin, feld);
-}
-
 // The games of a round and how they split over the good and the bad courts.
 struct Spielaufteilung {
     KotbFeldgroessen groessen{};
@@ -288,13 +280,7 @@ int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
             }
             const int anzahl = gut ? a.gute_spiele : a.schlechte_spiele;
             for (int j = 0; j < anzahl; ++j, ++spiel) {
-                int termin = -1;
-                int feld = -1;
-                if (gut)
-                    a.zellen->get_gut(j, &termin, &feld);
-                else
-                    a.zellen->get_schlecht(j, &termin, &feld);
-                RuEint* zelle = klassenzelle(*this, runde, termin, feld);
+                RuEint* zelle = kotb_klassenzelle(*this, runde, *a.zellen, gut, j);
                 if (!zelle) return gut ? txt::KOTB_FEHLER_GUTES_FELD : txt::KOTB_FEHLER_SCHLECHTES_FELD;
                 zelle->RTI.fill(-1);
                 for (int pos = 0; pos < a.groesse(spiel); ++pos) {
@@ -358,13 +344,7 @@ int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
             for (const bool gut : {true, false}) {
                 const int anzahl = gut ? a.zellen->count_gut() : a.zellen->count_schlecht();
                 for (int j = 0; j < anzahl && spiel < a.spiele; ++j) {
-                    int termin = -1;
-                    int feld = -1;
-                    if (gut)
-                        a.zellen->get_gut(j, &termin, &feld);
-                    else
-                        a.zellen->get_schlecht(j, &termin, &feld);
-                    RuEint* zelle = klassenzelle(*this, runde, termin, feld);
+                    RuEint* zelle = kotb_klassenzelle(*this, runde, *a.zellen, gut, j);
                     if (!zelle) continue;
                     spiel_aus_tabelle(*zelle, gute, zeile, a.groesse(spiel));
                     ++spiel;
@@ -375,4 +355,16 @@ int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
     } catch (const std::bad_alloc&) {
         return txt::KEIN_SPEICHER;
     }
+}
+
+RuEint* kotb_klassenzelle(const Turnier& t, Runde& runde, const feldinfos& zellen, bool gut, int j)
+{
+    int termin = -1;
+    int feld = -1;
+    if (gut)
+        zellen.get_gut(j, &termin, &feld);
+    else
+        zellen.get_schlecht(j, &termin, &feld);
+    if (termin < 0 || termin >= runde.anz_termine() || feld < 0 || feld >= felder_in_gebrauch(t)) return nullptr;
+    return runde.get_rueint(termin, feld);
 }

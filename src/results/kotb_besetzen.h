@@ -27,5 +27,12 @@ void kotb_kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFre
                               const Tabelle& kandidaten, const Tabelle& ziel, int blockanfang, int letzte,
                               KotbStrafen& strafen);
 
+struct feldinfos;
+
+// Cell j of the good (gut) or the bad court class in the round; nullptr when
+// the class has no such cell or it lies outside the round's used slots or
+// the tournament's courts, where nobody could see it or enter its result.
+RuEint* kotb_klassenzelle(const Turnier& t, Runde& runde, const feldinfos& zellen, bool gut, int j);
+
 // Appends a copy of the row to the table; its start index becomes its add order.
 void kotb_zeile_anhaengen(Tabelle& tabelle, const tab_team& zeile);

@@ -51,17 +51,8 @@ int Turnier::kotb_spieler_auf_felder(int /*r*/, Runde& runde, const feldinfos& z
     int ergebnis = KEIN_FEHLER;
     const int erstes_spiel = gut ? 0 : c;
     for (int i = 0; i < anz_zellen; ++i) {
-        int termin = -1;
-        int feld = -1;
-        if (gut)
-            zellen.get_gut(i, &termin, &feld);
-        else
-            zellen.get_schlecht(i, &termin, &feld);
-        // A cell outside the round's used slots or the tournament's courts
-        // could be neither seen nor entered: it counts as missing.
-        if (termin < 0 || termin >= runde.anz_termine() || feld < 0 || feld >= std::clamp(AnzFelder, 0, MAX_FELDER))
-            continue;
-        RuEint* zelle = runde.get_rueint(termin, feld);
+        // A cell nobody could see or enter counts as missing.
+        RuEint* zelle = kotb_klassenzelle(*this, runde, zellen, gut, i);
         if (!zelle) continue;
         const int spiel = erstes_spiel + i;
         const int q = spiel >= 0 && spiel < static_cast<int>(groessen.size())
