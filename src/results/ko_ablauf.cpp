@@ -27,6 +27,38 @@ int felder_in_betrieb(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_
 Runde& runde0(Turnier& t) { return t.runden[0]; }
 const Runde& runde0(const Turnier& t) { return t.runden[0]; }
 
+// A team is busy in the slot of every placed game it plays or referees.
+bool ist_beteiligt(const Turnier& t, int spiel, int team)
+{
+    const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(spiel)];
+    const RuEint* zelle = t.get_ko_rueint(spiel);
+    return team >= 0 && zelle && (si.IndTeam0 == team || si.IndTeam1 == team || zelle->R_I_SR == team);
+}
+
+bool im_termin_beschaeftigt(const Turnier& t, int team, int termin)
+{
+    const int anz = anz_spiele(t);
+    for (int i = 0; i < anz; ++i)
+        if (t.spielinfos[static_cast<std::size_t>(i)].IndSpieltag == termin && ist_beteiligt(t, i, team)) return true;
+    return false;
+}
+
+// The earliest slot for the game: one past the latest slot in which one of
+// its teams is busy, so no team is in two places at once and a game never
+// starts before the games its teams come from are over.
+int erster_moeglicher_termin(const Turnier& t, int spiel)
+{
+    const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(spiel)];
+    const int anz = anz_spiele(t);
+    int termin = 0;
+    for (int i = 0; i < anz; ++i) {
+        if (i == spiel) continue;
+        if (ist_beteiligt(t, i, si.IndTeam0) || ist_beteiligt(t, i, si.IndTeam1))
+            termin = std::max(termin, t.spielinfos[static_cast<std::size_t>(i)].IndSpieltag + 1);
+    }
+    return termin;
+}
+
 } // namespace
 
 const RuEint* Turnier::get_ko_rueint(int spiel) const
@@ -169,7 +201,7 @@ int Turnier::ko_spiel_auf_erstes_freies_feld(int spiel)
     const Spielinfo* si = get_spielinfo(spiel);
     if (!si || si->is_freispiel()) return 0;
     const int felder = felder_in_betrieb(*this);
-    for (int s = 0; s < MAX_TERMINE; ++s)
+    for (int s = erster_moeglicher_termin(*this, spiel); s < MAX_TERMINE; ++s)
         for (int f = 0; f < felder; ++f)
             if (runde0(*this).Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_leer())
                 return ko_spiel_auf_feld(spiel, s, f);
@@ -195,6 +227,7 @@ int Turnier::spiel_auf_freies_feld(int index)
 
     const Runde& r0 = runde0(*this);
     const int felder = felder_in_betrieb(*this);
+    const int fruehestens = erster_moeglicher_termin(*this, index);
     std::array<int, MAX_FELDER> naechster{};
     std::array<bool, MAX_FELDER> fertig{};
     for (int f = 0; f < felder; ++f) {
@@ -202,7 +235,9 @@ int Turnier::spiel_auf_freies_feld(int index)
         for (int s = 0; s < MAX_TERMINE; ++s)
             if (r0.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_spiel()) letzter = s;
         const int n = letzter >= 0 ? letzter + 1 : r0.anz_termine();
-        naechster[static_cast<std::size_t>(f)] = n;
+        // A court may have to wait until the game's teams are free; whether
+        // it is finished still depends on its own last game.
+        naechster[static_cast<std::size_t>(f)] = std::max(n, fruehestens);
         fertig[static_cast<std::size_t>(f)] =
             n > 0 && n <= MAX_TERMINE && r0.Spiele[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)].has_ergebnis();
     }
@@ -297,7 +332,10 @@ void Turnier::ko_schiedsgericht_setzen(int spiel)
     int sieger = -1;
     int verlierer = -1;
     if (vorher < 0 || !ko_sieger_verlierer(vorher, sieger, verlierer)) return;
-    const auto frei = [&](int t) { return !ist_freilos(*this, t) && t != si->IndTeam0 && t != si->IndTeam1; };
+    // Its own teams and anyone playing or refereeing elsewhere in the slot are busy.
+    const auto frei = [&](int t) {
+        return !ist_freilos(*this, t) && !im_termin_beschaeftigt(*this, t, si->IndSpieltag);
+    };
     const bool sieger_frei = frei(sieger);
     const bool verlierer_frei = frei(verlierer);
     if (sieger_frei && verlierer_frei) {

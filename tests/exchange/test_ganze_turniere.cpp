@@ -13,6 +13,7 @@
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "results/ergebnis_pruefen.h"
+#include "results/ko_hilfen.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
 #include "support/temp_verzeichnis.h"
@@ -484,17 +485,16 @@ TEST(GanzesTurnier, DoubleOut)
 
         EXPECT_EQ(gespielt, t->runden[0].get_anz_spiele(*t));
         EXPECT_EQ(gespielt, 2 * n - 2);
-        for (int i = 0; i < t->AnzSpielInfos; ++i) {
-            int s = -1;
-            int v = -1;
-            EXPECT_EQ(t->ko_sieger_verlierer(i, s, v), 1) << "game " << i + 1 << " undecided";
-        }
-        // Games are queued on a court as soon as they are known, so one slot
-        // may hold a team twice; but never two games in one cell.
+        alle_spiele_entschieden(*t);
+        // Never two games in one cell, never a team in two places at once,
+        // never a game before the games its teams come from.
+        ko_termine_pruefen(*t);
         std::set<std::pair<int, int>> zellen;
         for (int i = 0; i < t->AnzSpielInfos; ++i) {
             const Spielinfo& si = t->spielinfos[static_cast<std::size_t>(i)];
-            if (si.is_angesetzt()) EXPECT_TRUE(zellen.insert({si.IndSpieltag, si.IndFeld}).second) << "game " << i + 1;
+            if (si.is_angesetzt()) {
+                EXPECT_TRUE(zellen.insert({si.IndSpieltag, si.IndFeld}).second) << "game " << i + 1;
+            }
         }
 
         std::array<int, MAX_TEAMS> plaetze{};
@@ -568,6 +568,7 @@ TEST(GanzesTurnier, DoubleOutMitSpielerpaarenUndBeavisExport)
         const int gespielt = ko_turnier_spielen(*t);
         ASSERT_EQ(gespielt, 2 * n - 2);
         EXPECT_TRUE(r.rec.dialoge().empty());
+        ko_termine_pruefen(*t);
 
         TempVerzeichnis ordner;
         std::string name;

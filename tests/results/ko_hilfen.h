@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -61,6 +63,21 @@ inline void zwei_saetze_fuer(Turnier& t, int spiel, int seite)
 // Which side wins a game between two real teams.
 using Orakel = std::function<int(int team0, int team1)>;
 
+// The view's steps after a result of a knock-out game: the winner of
+// `spiel` is the side the oracle names, the result is checked as the entry
+// checks it, the teams move on, and the game that follows on that court gets
+// its referee.
+inline void ergebnis_eintragen(Turnier& t, int spiel, const Orakel& orakel)
+{
+    const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(spiel)];
+    EXPECT_EQ(t.ko_ergebnis_eingebbar(spiel), 1);
+    zwei_saetze_fuer(t, spiel, orakel(si.IndTeam0, si.IndTeam1));
+    EXPECT_EQ(ergebnis_pruefen(t, 0, *t.get_ko_rueint(spiel)), KEIN_FEHLER);
+    EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
+    const int folge = t.find_spielinfo(si.IndSpieltag + 1, si.IndFeld);
+    if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
+}
+
 // Plays the bracket as the view does: the lowest ready game, onto a court
 // when needed, its result, the propagation, then the referee of the game
 // that follows on that court. Returns the games played.
@@ -76,7 +93,7 @@ inline int bracket_spielen(Turnier& t, const Orakel& orakel)
             if (si.has_teams() && !si.is_freispiel() && !t.ko_sieger_verlierer(i, s, v)) naechstes = i;
         }
         if (naechstes < 0) break;
-        Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
+        const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
         if (!si.is_angesetzt()) {
             EXPECT_EQ(t.spiel_auf_freies_feld(naechstes), KEIN_FEHLER) << naechstes;
         }
@@ -84,13 +101,83 @@ inline int bracket_spielen(Turnier& t, const Orakel& orakel)
             ADD_FAILURE() << "game " << naechstes << " found no court";
             break;
         }
-        EXPECT_EQ(t.ko_ergebnis_eingebbar(naechstes), 1);
-        zwei_saetze_fuer(t, naechstes, orakel(si.IndTeam0, si.IndTeam1));
-        EXPECT_EQ(ergebnis_pruefen(t, 0, *t.get_ko_rueint(naechstes)), KEIN_FEHLER);
-        EXPECT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
-        const int folge = t.find_spielinfo(si.IndSpieltag + 1, si.IndFeld);
-        if (folge >= 0) t.ko_schiedsgericht_setzen(folge);
+        ergebnis_eintragen(t, naechstes, orakel);
         ++gespielt;
     }
     return gespielt;
+}
+
+// The order in which the organiser types in the results of the games on court.
+enum class Eingabefolge { nach_terminen, nach_spielen };
+
+// Plays the bracket from the schedule: every game whose two teams are known
+// goes onto a free court at once ("Spiel auf freies Feld", in game order);
+// then the placed game without a result that comes first in slot and court
+// order, or by game number, gets its result. Returns the games played.
+inline int bracket_nach_plan_spielen(Turnier& t, Eingabefolge folge, const Orakel& orakel)
+{
+    int gespielt = 0;
+    for (int runde = 0; runde < 100; ++runde) {
+        for (int i = 0; i < t.AnzSpielInfos; ++i) {
+            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
+            if (si.has_teams() && !si.is_freispiel() && !si.is_angesetzt()) {
+                EXPECT_EQ(t.spiel_auf_freies_feld(i), KEIN_FEHLER) << "game " << i + 1;
+            }
+        }
+        int naechstes = -1;
+        for (int i = 0; i < t.AnzSpielInfos; ++i) {
+            int s = -1;
+            int v = -1;
+            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
+            if (!si.is_angesetzt() || t.ko_sieger_verlierer(i, s, v)) continue;
+            if (naechstes < 0) {
+                naechstes = i;
+                continue;
+            }
+            const Spielinfo& bisher = t.spielinfos[static_cast<std::size_t>(naechstes)];
+            if (folge == Eingabefolge::nach_terminen &&
+                std::pair(si.IndSpieltag, si.IndFeld) < std::pair(bisher.IndSpieltag, bisher.IndFeld))
+                naechstes = i;
+        }
+        if (naechstes < 0) break;
+        ergebnis_eintragen(t, naechstes, orakel);
+        ++gespielt;
+    }
+    return gespielt;
+}
+
+// Every game of the bracket is decided.
+inline void alle_spiele_entschieden(const Turnier& t)
+{
+    for (int i = 0; i < t.AnzSpielInfos; ++i) {
+        int s = -1;
+        int v = -1;
+        EXPECT_EQ(t.ko_sieger_verlierer(i, s, v), 1) << "game " << i + 1 << " undecided";
+    }
+}
+
+// What every knock-out schedule holds: a team is in at most one game of a
+// slot, playing or refereeing, and every placed game comes after the placed
+// games its teams come from.
+inline void ko_termine_pruefen(const Turnier& t)
+{
+    std::set<std::pair<int, int>> belegt;  // slot, team
+    for (int i = 0; i < t.AnzSpielInfos; ++i) {
+        const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
+        const RuEint* zelle = t.get_ko_rueint(i);
+        if (!zelle) continue;
+        const int termin = si.IndSpieltag;
+        for (int team : {si.IndTeam0, si.IndTeam1, zelle->R_I_SR})
+            if (team >= 0) {
+                EXPECT_TRUE(belegt.insert({termin, team}).second)
+                    << "team " << team << " twice in slot " << termin << " (game " << i + 1 << ", court "
+                    << si.IndFeld << (team == zelle->R_I_SR ? ", referee)" : ")");
+            }
+        for (int quelle : {si.SourceSpiel0, si.SourceSpiel1}) {
+            const Spielinfo* vorher = t.get_spielinfo(quelle);
+            if (vorher && vorher->is_angesetzt()) {
+                EXPECT_LT(vorher->IndSpieltag, termin) << "game " << i + 1 << " not after game " << quelle + 1;
+            }
+        }
+    }
 }

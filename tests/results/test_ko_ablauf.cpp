@@ -23,11 +23,7 @@ const std::array<int, 24> ERWARTETE_PLAETZE{1,  2,  3,  4,  5,  5,  7,  7,  9,  
 
 void bracket_pruefen(const Turnier& t, int n, int gespielt, bool niedrigster_gewinnt)
 {
-    for (int i = 0; i < t.AnzSpielInfos; ++i) {
-        int s = -1;
-        int v = -1;
-        EXPECT_EQ(t.ko_sieger_verlierer(i, s, v), 1) << "game " << i + 1 << " undecided";
-    }
+    alle_spiele_entschieden(t);
     EXPECT_EQ(gespielt, t.runden[0].get_anz_spiele(t));
     EXPECT_EQ(gespielt, n == 3 ? 3 : 2 * n - 2);
 
@@ -47,6 +43,8 @@ void bracket_pruefen(const Turnier& t, int n, int gespielt, bool niedrigster_gew
             EXPECT_EQ(t.teams[static_cast<std::size_t>(z->R_I_SR)].Freilos, 0);
         }
     }
+
+    ko_termine_pruefen(t);
 
     std::array<int, MAX_TEAMS> plaetze{};
     std::array<int, MAX_TEAMS> teams{};
@@ -235,6 +233,68 @@ TEST(KoFeld, KeinFeldMehrFreiAendertNichts)
     EXPECT_EQ(u->runden[0].Zeitlich_unterschiedliche_Spiele_pro_Runde, MAX_TERMINE);
     auto b = ko_turnier(12, 2);
     EXPECT_EQ(b->ko_spiel_auf_feld(0, 3, 0), 0) << "a bye game";
+}
+
+TEST(KoFeld, SpielKommtNachDenSpielenSeinerTeams)
+{
+    auto t = ko_turnier(16, 2);
+    // Games 1 and 2 in slot 0; game 4 on court 0 in slot 1, game 3 on
+    // court 1 in slot 5. Both are decided, so game 10 (their winners, teams
+    // 4 and 3) and game 14 (their losers, teams 12 and 11) are ready.
+    ASSERT_EQ(t->ko_spiel_auf_feld(3, 1, 0), 1);
+    ASSERT_EQ(t->ko_spiel_auf_feld(2, 5, 1), 1);
+    zwei_saetze_fuer(*t, 2, 0);
+    zwei_saetze_fuer(*t, 3, 1);
+    t->ko_ergebnisse_weitergeben();
+
+    // Court 0 would be free from slot 2 and is the earlier of two finished
+    // courts, but team 4 plays game 3 in slot 5.
+    ASSERT_EQ(t->spiel_auf_freies_feld(9), KEIN_FEHLER);
+    EXPECT_EQ(t->spielinfos[9].IndSpieltag, 6);
+    EXPECT_EQ(t->spielinfos[9].IndFeld, 0);
+    // The first free cell, likewise, is the first one after slot 5.
+    ASSERT_EQ(t->ko_spiel_auf_erstes_freies_feld(13), 1);
+    EXPECT_EQ(t->spielinfos[13].IndSpieltag, 6);
+    EXPECT_EQ(t->spielinfos[13].IndFeld, 1);
+    ko_termine_pruefen(*t);
+}
+
+TEST(KoFeld, SpielNichtImTerminInDemEinTeamSchiedsrichtert)
+{
+    auto t = ko_turnier(16, 2);
+    zwei_saetze_fuer(*t, 0, 0);  // team 0 beats team 15
+    zwei_saetze_fuer(*t, 1, 1);  // team 7 beats team 8
+    t->ko_ergebnisse_weitergeben();
+    // Game 3 follows game 1 on court 0, refereed by game 1's loser.
+    ASSERT_EQ(t->spiel_auf_freies_feld(2), KEIN_FEHLER);
+    ASSERT_EQ(t->spielinfos[2].IndSpieltag, 1);
+    ASSERT_EQ(t->spielinfos[2].IndFeld, 0);
+    ASSERT_EQ(t->get_ko_rueint(2)->R_I_SR, 15);
+    // Game 13 (teams 8 and 15): court 1 is finished and free from slot 1,
+    // where team 15 referees; the game waits one slot.
+    ASSERT_EQ(t->spiel_auf_freies_feld(12), KEIN_FEHLER);
+    EXPECT_EQ(t->spielinfos[12].IndSpieltag, 2);
+    EXPECT_EQ(t->spielinfos[12].IndFeld, 1);
+    ko_termine_pruefen(*t);
+}
+
+TEST(KoSchiedsgericht, NurWerImTerminNichtSpielt)
+{
+    auto t = ko_turnier(16, 3);
+    zwei_saetze_fuer(*t, 0, 0);  // team 0 beats team 15
+    zwei_saetze_fuer(*t, 1, 0);  // team 8 beats team 7
+    t->ko_ergebnisse_weitergeben();
+    // Game 4 follows game 1 on court 0; game 1's loser would referee it.
+    ASSERT_EQ(t->ko_spiel_auf_feld(3, 1, 0), 1);
+    // Game 13 (teams 7 and 15) in the same slot: the winner referees.
+    ASSERT_EQ(t->ko_spiel_auf_feld(12, 1, 1), 1);
+    auto u = std::make_unique<Turnier>(*t);
+    u->ko_schiedsgericht_setzen(3);
+    EXPECT_EQ(u->get_ko_rueint(3)->R_I_SR, 0);
+    // With game 9 (teams 0 and 8) there as well, nobody does.
+    ASSERT_EQ(t->ko_spiel_auf_feld(8, 1, 2), 1);
+    t->ko_schiedsgericht_setzen(3);
+    EXPECT_EQ(t->get_ko_rueint(3)->R_I_SR, -1);
 }
 
 TEST(KoWeitergabe, KorrekturErreichtDieZelleDesFolgespiels)
