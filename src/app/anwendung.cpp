@@ -6,12 +6,13 @@
 #include "app/hauptfenster.h"
 #include "app/info_dlg.h"
 #include "app/kindfenster.h"
+#include "app/programmsymbol.h"
 #include "app/qt_text.h"
 #include "dialogs/dialogdienste.h"
 #include "model/programmstart.h"
 #include "model/texte.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -48,6 +49,8 @@ std::unique_ptr<QTranslator> qt_texte_deutsch()
 CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen)
     : qt_texte_(qt_texte_deutsch()), einstellungen_(std::move(einstellungen))
 {
+    // Dialogs and any other window without an icon of its own show this one.
+    QApplication::setWindowIcon(programmsymbol());
     programmstart(einstellungsordner());
     if (!einstellungen_) einstellungen_ = std::make_unique<QSettings>();
 }

@@ -25,10 +25,10 @@ public:
     // Removes the developer trace of the last run and loads the font and
     // program settings from the user's configuration folder (defaults when
     // they are missing). The recent files live in einstellungen, or in the
-    // program's QSettings when none is given. The toolkit's own texts (file
-    // choosers, standard buttons) are German for as long as the application
-    // lives, whatever the user's locale, when the toolkit's translations are
-    // installed.
+    // program's QSettings when none is given. Every window carries the
+    // program's icon. The toolkit's own texts (file choosers, standard
+    // buttons) are German for as long as the application lives, whatever the
+    // user's locale, when the toolkit's translations are installed.
     explicit CTamberApp(std::unique_ptr<QSettings> einstellungen = {});
     ~CTamberApp() override;
 
