@@ -1,8 +1,10 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the
 # build needs, with apt-get, only when one is missing.
+# qt6-translations-l10n: the toolkit's own dialogs (file choosers, standard
+# buttons) in German.
 QUARNEL_PAKETE=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
-                libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 clang
-                libclang-rt-14-dev libxml2-utils)
+                qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
+                fonts-liberation2 clang libclang-rt-14-dev libxml2-utils)
 
 pakete_installieren() {
   local fehlend=() p

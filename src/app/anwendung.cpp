@@ -6,17 +6,21 @@
 #include "app/hauptfenster.h"
 #include "app/info_dlg.h"
 #include "app/kindfenster.h"
+#include "app/programmsymbol.h"
 #include "app/qt_text.h"
 #include "dialogs/dialogdienste.h"
 #include "model/programmstart.h"
 #include "model/texte.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSettings>
+#include <QTranslator>
 
 #include <algorithm>
 #include <new>
@@ -30,10 +34,23 @@ QString pfad_normal(const QString& pfad)
     const QString kanonisch = info.canonicalFilePath();
     return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
 }
+
+// Every text of the program is German, so the toolkit's are too; without the
+// translations installed they stay English and nothing else changes.
+std::unique_ptr<QTranslator> qt_texte_deutsch()
+{
+    auto t = std::make_unique<QTranslator>();
+    if (!t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return {};
+    QCoreApplication::installTranslator(t.get());
+    return t;
+}
 } // namespace
 
-CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen) : einstellungen_(std::move(einstellungen))
+CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen)
+    : qt_texte_(qt_texte_deutsch()), einstellungen_(std::move(einstellungen))
 {
+    // Dialogs and any other window without an icon of its own show this one.
+    QApplication::setWindowIcon(programmsymbol());
     programmstart(einstellungsordner());
     if (!einstellungen_) einstellungen_ = std::make_unique<QSettings>();
 }

@@ -12,6 +12,7 @@
 class CChildFrame;
 class CMainFrame;
 class CTamberDoc;
+class QTranslator;
 
 
 // The application: start-up, the main window, the open documents, the
@@ -24,7 +25,10 @@ public:
     // Removes the developer trace of the last run and loads the font and
     // program settings from the user's configuration folder (defaults when
     // they are missing). The recent files live in einstellungen, or in the
-    // program's QSettings when none is given.
+    // program's QSettings when none is given. Every window carries the
+    // program's icon. The toolkit's own texts (file choosers, standard
+    // buttons) are German for as long as the application lives, whatever the
+    // user's locale, when the toolkit's translations are installed.
     explicit CTamberApp(std::unique_ptr<QSettings> einstellungen = {});
     ~CTamberApp() override;
 
@@ -73,6 +77,7 @@ private:
     void letzte_datei_oeffnen(int index);
     void datei_oeffnen_fragen();
 
+    std::unique_ptr<QTranslator> qt_texte_;
     std::unique_ptr<QSettings> einstellungen_;
     std::unique_ptr<CMainFrame> hauptfenster_;
     std::vector<std::unique_ptr<CTamberDoc>> dokumente_;

@@ -2,6 +2,7 @@
 
 #include "app/ansicht.h"
 #include "app/dokument.h"
+#include "app/programmsymbol.h"
 
 #include <QCloseEvent>
 
@@ -9,6 +10,10 @@ CChildFrame::CChildFrame(CTamberDoc* dokument, QWidget* eltern) : QMdiSubWindow(
 {
     setObjectName(QStringLiteral("CChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The sub-window takes the picture of its system menu when it is made,
+    // before it has a parent to inherit one from: without its own it shows
+    // the toolkit's logo.
+    setWindowIcon(programmsymbol());
     view_ = new CTamberView(dokument, this);
     setWidget(view_);
 }

@@ -3,9 +3,6 @@
 #include "app/qt_rueckfragen.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace {
 CTamberApp* g_app = nullptr;
@@ -15,13 +12,6 @@ QWidget* hauptfenster() { return g_app ? g_app->hauptfenster() : nullptr; }
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
-    // The desktop's standard dialogs (file choosers) speak German when Qt's
-    // translations are installed; the program's own texts do not need them.
-    QTranslator qt_deutsch;
-    if (qt_deutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qt_deutsch);
-
     QtRueckfragen rueckfragen_qt(&hauptfenster);
     RueckfragenScope rueckfragen_scope(rueckfragen_qt);
 

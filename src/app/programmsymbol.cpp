@@ -6,24 +6,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace {
-
-QPixmap zeichen(const QString& text, QColor farbe)
-{
-    QPixmap p(16, 15);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QFont f = g.font();
-    f.setPixelSize(12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(farbe);
-    g.drawText(p.rect(), Qt::AlignCenter, text);
-    return p;
-}
-
-} // namespace
+// Outside any namespace: the macro declares the resource's initialiser.
+static void eigene_symbole_einbinden() { Q_INIT_RESOURCE(symbole); }
 
 QIcon programmsymbol()
 {
@@ -57,20 +41,29 @@ QIcon befehlssymbol(int id)
 {
     struct Symbol {
         int id;
-        const char* thema;
-        const char* ersatz;
+        const char* name;  // freedesktop name, and the file name of our own picture
     };
     static const Symbol symbole[] = {
-        {cmd::DATEI_NEU, "document-new", "N"},   {cmd::DATEI_OEFFNEN, "document-open", "Ö"},
-        {cmd::DATEI_SPEICHERN, "document-save", "S"}, {cmd::AUSSCHNEIDEN, "edit-cut", "X"},
-        {cmd::KOPIEREN, "edit-copy", "C"},       {cmd::EINFUEGEN, "edit-paste", "V"},
-        {cmd::DRUCKEN, "document-print", "P"},   {cmd::INFO, "help-about", "?"},
+        {cmd::DATEI_NEU, "document-new"}, {cmd::DATEI_OEFFNEN, "document-open"},
+        {cmd::DATEI_SPEICHERN, "document-save"}, {cmd::AUSSCHNEIDEN, "edit-cut"},
+        {cmd::KOPIEREN, "edit-copy"}, {cmd::EINFUEGEN, "edit-paste"},
+        {cmd::DRUCKEN, "document-print"}, {cmd::INFO, "help-about"},
     };
+    // The pictures live in the static UI library, which nothing else would
+    // make the linker keep.
+    static const bool eingebunden = (eigene_symbole_einbinden(), true);
+    (void)eingebunden;
     for (const Symbol& s : symbole) {
         if (s.id != id) continue;
-        const QIcon thema = QIcon::fromTheme(QString::fromLatin1(s.thema));
+        const QString name = QString::fromLatin1(s.name);
+        const QIcon thema = QIcon::fromTheme(name);
         if (!thema.isNull()) return thema;
-        return QIcon(zeichen(QString::fromUtf8(s.ersatz), QColor(30, 60, 140)));
+        // A bare X server has no icon theme: our own pictures, the same size as
+        // the tool bar's buttons, and twice that for a high-resolution screen.
+        QIcon eigenes;
+        eigenes.addFile(QStringLiteral(":/symbole/%1.png").arg(name));
+        eigenes.addFile(QStringLiteral(":/symbole/%1@2x.png").arg(name));
+        return eigenes;
     }
     return {};
 }

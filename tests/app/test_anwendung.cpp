@@ -10,11 +10,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTextStream>
 #include <QToolBar>
@@ -249,4 +255,27 @@ TEST_F(AppTest, EineUnlesbareDateiAufDerBefehlszeileBeendetDenStart)
     EXPECT_FALSE(starten({pfad("kurz.qel")}));
     EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_ZU_KURZ});
     EXPECT_TRUE(app->dokumente().empty());
+}
+
+// The tests run under the C locale: the toolkit's texts are German all the same.
+TEST_F(AppTest, DieDialogeDesToolkitsSprechenDeutsch)
+{
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+    if (!QFileInfo::exists(qm))
+        GTEST_SKIP() << "the toolkit's German translation is not installed (" << qm.toStdString()
+                     << "; Debian package qt6-translations-l10n)";
+    ASSERT_TRUE(starten());
+
+    QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+
+    QFileDialog waehler(app->hauptfenster());
+    waehler.setOption(QFileDialog::DontUseNativeDialog);
+    waehler.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(waehler.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
+    EXPECT_EQ(waehler.labelText(QFileDialog::Accept), QStringLiteral("S&peichern"));
+    EXPECT_EQ(waehler.labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
+    // The chooser's question before it replaces a file.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+              QString::fromUtf8("Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?"));
 }
