@@ -52,7 +52,9 @@ constexpr int fontinfo_index(int size, int face, int style, bool drucker)
 // font for each, the size classes the painters ask by and the layout units.
 // The table outlives the surfaces it is measured on: screen fonts stay for
 // the view's life, printer fonts for a print job, and the measurements of
-// the printer's entries from one job to the next.
+// the printer's entries from one job to the next. A font is kept as the
+// request a surface accepted; each surface makes its own device font from it
+// when it is selected. A print job without a view has a table of its own.
 struct Fonttabelle {
     std::array<fontinfo, FONTINFO_ANZ> fontinfos{};
 

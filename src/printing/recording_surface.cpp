@@ -8,12 +8,10 @@ int halb_auf(int zaehler, int nenner) { return zaehler >= 0 ? (2 * zaehler + nen
 
 } // namespace
 
-RecordingSurface::RecordingSurface(bool printing, Rect bereich) : printing_(printing), bereich_(bereich)
+RecordingSurface::RecordingSurface(bool printing, Rect bereich)
+    : printing_(printing), bereich_(bereich), font_(geraetefont())
 {
     if (bereich_ == Rect{}) bereich_ = printing ? PAPIER_BEREICH : BILDSCHIRM_BEREICH;
-    font_.spec.set_face("System");
-    font_.spec.tenths = 100;
-    font_.deviceDefault = true;
 }
 
 RecordingSurface::Aufruf& RecordingSurface::aufnehmen(Art art)

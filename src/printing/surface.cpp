@@ -12,6 +12,15 @@ bool FontSpec::operator==(const FontSpec& o) const
            fixedPitch == o.fixedPitch && charset == o.charset;
 }
 
+Font geraetefont()
+{
+    Font f;
+    f.spec.set_face("System");
+    f.spec.tenths = 100;
+    f.deviceDefault = true;
+    return f;
+}
+
 int font_em(int tenths, int dpi)
 {
     // Integer arithmetic, so that an exact half rounds up on every machine;

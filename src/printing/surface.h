@@ -74,6 +74,9 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
+// The font a fresh surface has selected: "System", 10 points.
+Font geraetefont();
+
 // The em height in logical units of a font of that many tenths of a point on
 // a device of that many units per inch, rounded half up.
 int font_em(int tenths, int dpi);

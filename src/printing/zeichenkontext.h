@@ -147,26 +147,19 @@ private:
     std::optional<Font> vorher_;
 };
 
-class StiftWahl {
+// Selects a pen or a brush for the lifetime of the scope.
+template <typename Werkzeug, Werkzeug (Surface::*waehlen)(Werkzeug)>
+class Werkzeugwahl {
 public:
-    StiftWahl(Surface& dc, Pen pen) : dc_(dc), vorher_(dc.selectPen(pen)) {}
-    ~StiftWahl() { dc_.selectPen(vorher_); }
-    StiftWahl(const StiftWahl&) = delete;
-    StiftWahl& operator=(const StiftWahl&) = delete;
+    Werkzeugwahl(Surface& dc, Werkzeug w) : dc_(dc), vorher_((dc.*waehlen)(w)) {}
+    ~Werkzeugwahl() { (dc_.*waehlen)(vorher_); }
+    Werkzeugwahl(const Werkzeugwahl&) = delete;
+    Werkzeugwahl& operator=(const Werkzeugwahl&) = delete;
 
 private:
     Surface& dc_;
-    Pen vorher_;
+    Werkzeug vorher_;
 };
 
-class PinselWahl {
-public:
-    PinselWahl(Surface& dc, Brush brush) : dc_(dc), vorher_(dc.selectBrush(brush)) {}
-    ~PinselWahl() { dc_.selectBrush(vorher_); }
-    PinselWahl(const PinselWahl&) = delete;
-    PinselWahl& operator=(const PinselWahl&) = delete;
-
-private:
-    Surface& dc_;
-    Brush vorher_;
-};
+using StiftWahl = Werkzeugwahl<Pen, &Surface::selectPen>;
+using PinselWahl = Werkzeugwahl<Brush, &Surface::selectBrush>;
