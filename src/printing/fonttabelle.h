@@ -10,7 +10,8 @@
 class Rueckfragen;
 
 // Texts of a font that could not be made; the fonts of a view report at
-// most one of them in the view's life.
+// most one of them in the view's life. An entry holds its font in place, so
+// making room for one cannot fail, and the first text is never shown.
 namespace txt {
 inline constexpr int CFONT_FEHLGESCHLAGEN = 49750;
 inline constexpr int FONT_NICHT_ERZEUGT = 49751;
