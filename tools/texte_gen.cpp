@@ -88,14 +88,17 @@ int main(int argc, char** argv)
     aus << "// Generated from texte.tsv by texte_gen. Do not edit.\n";
     for (const auto& [id, text] : texte) {
         aus << "{" << id << ", std::string_view(\"";
+        unsigned char vorher = 0;
         for (unsigned char c : text) {
-            if (c == '"' || c == '\\') aus << '\\' << c;
+            // "??" followed by another character would read as a trigraph.
+            if (c == '"' || c == '\\' || (c == '?' && vorher == '?')) aus << '\\' << c;
             else if (c >= 0x20 && c < 0x7F) aus << c;
             else {
                 char oct[8];
                 std::snprintf(oct, sizeof oct, "\\%03o", c);
                 aus << oct;
             }
+            vorher = c;
         }
         aus << "\", " << text.size() << ")},\n";
     }

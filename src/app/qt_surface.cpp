@@ -1,0 +1,253 @@
+#include "app/qt_surface.h"
+
+#include "app/qt_text.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPolygon>
+#include <QWidget>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+QRect qrect(const Rect& r) { return QRect(r.l, r.t, r.r - r.l, r.b - r.t); }
+
+// The faces the settings name by default, and their companions, are drawn
+// in the metric-compatible Liberation fonts, so a layout measured for them
+// holds; fontconfig's own aliases differ between systems.
+void faces_zuordnen()
+{
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    });
+}
+
+int dpi_aus_bild(int punkte_pro_meter)
+{
+    const int dpi = qRound(punkte_pro_meter * 0.0254);
+    return dpi > 0 ? dpi : 96;
+}
+
+} // namespace
+
+QtSurface::QtSurface(QWidget* widget) : art_(Art::Bildschirm), font_(geraetefont())
+{
+    faces_zuordnen();
+    if (!widget || !painter_.begin(widget)) return;
+    bereich_ = {0, 0, widget->width(), widget->height()};
+    werkzeuge_setzen();
+}
+
+QtSurface::QtSurface(QImage& bild, Art art) : art_(art), font_(geraetefont())
+{
+    faces_zuordnen();
+    if (!painter_.begin(&bild)) return;
+    if (art == Art::Papier)
+        papier_einrichten(dpi_aus_bild(bild.dotsPerMeterX()), dpi_aus_bild(bild.dotsPerMeterY()), bild.width(),
+                          bild.height());
+    else
+        bereich_ = {0, 0, bild.width(), bild.height()};
+    werkzeuge_setzen();
+}
+
+QtSurface::QtSurface(QPagedPaintDevice& geraet) : art_(Art::Papier), font_(geraetefont())
+{
+    faces_zuordnen();
+    if (!painter_.begin(&geraet)) return;
+    // A printer measures its printable area (the origin of the painter) in
+    // device pixels of its resolution.
+    papier_einrichten(geraet.logicalDpiX(), geraet.logicalDpiY(), geraet.width(), geraet.height());
+    werkzeuge_setzen();
+}
+
+QtSurface::~QtSurface()
+{
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtSurface::papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px)
+{
+    if (dpi_x <= 0) dpi_x = 600;
+    if (dpi_y <= 0) dpi_y = 600;
+    painter_.scale(dpi_x / 600.0, dpi_y / 600.0);
+    geraetepixel_ = std::min(dpi_x, dpi_y) / 600.0;
+    bereich_ = {0, 0, static_cast<int>(static_cast<long long>(breite_px) * 600 / dpi_x),
+                static_cast<int>(static_cast<long long>(hoehe_px) * 600 / dpi_y)};
+    painter_.setClipRect(qrect(bereich_));
+}
+
+void QtSurface::werkzeuge_setzen()
+{
+    qfont_ = qfont(font_);
+    painter_.setFont(qfont_);
+    painter_.setPen(qpen(pen_));
+    painter_.setBrush(Qt::white);
+}
+
+QFont QtSurface::qfont(const Font& font) const
+{
+    const FontSpec& s = font.spec;
+    QFont f(aus_cp1252(s.face_name()));
+    f.setPixelSize(std::max(1, font_em(s.tenths, logicalDpi())));
+    f.setWeight(s.weight > 0 ? static_cast<QFont::Weight>(std::clamp(s.weight, 1, 1000)) : QFont::Normal);
+    f.setItalic(false);
+    f.setUnderline(s.underline);
+    if (s.fixedPitch) {
+        f.setFixedPitch(true);
+        f.setStyleHint(QFont::TypeWriter);
+    }
+    // Hinting would fit the glyphs to each device's pixels: printer, PDF and
+    // preview would measure the same text differently.
+    if (printing()) f.setHintingPreference(QFont::PreferNoHinting);
+    // The character set of the settings changes nothing: the texts are
+    // converted to Unicode before they are drawn.
+    return f;
+}
+
+QPen QtSurface::qpen(Pen pen) const
+{
+    QPen p = stift(pen);
+    // A line never gets thinner than one pixel of the device, as a printer
+    // draws it: on a device coarser than 600 per inch a fraction of a pixel
+    // would come out grey, or not at all.
+    if (p.widthF() * geraetepixel_ < 1.0) {
+        p.setCosmetic(true);
+        p.setWidthF(1.0);
+    }
+    return p;
+}
+
+QPen QtSurface::stift(Pen pen) const
+{
+    switch (pen) {
+    case Pen::Thin:
+        return QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    case Pen::Frame:
+    case Pen::PrintFrame:
+        // A frame is four separate lines: round ends close its corners.
+        return QPen(Qt::black, pen == Pen::Frame ? 3 : 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    case Pen::Dotted:
+        if (printing()) {
+            // Dots of 1/600 inch vanish on paper: dashes of one pen width and
+            // gaps of two, three units wide, with flat ends so the gaps stay open.
+            QPen p(Qt::black, 3, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+            p.setDashPattern({1.0, 2.0});
+            return p;
+        }
+        return QPen(Qt::black, 1, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin);
+    }
+    return QPen(Qt::black);
+}
+
+std::optional<Font> QtSurface::createFont(const FontSpec& spec)
+{
+    if (font_em(spec.tenths, logicalDpi()) < 1) return std::nullopt;
+    return Font{spec, false};
+}
+
+Font QtSurface::selectFont(const Font& font)
+{
+    const Font vorher = font_;
+    if (!(font == font_)) {
+        font_ = font;
+        qfont_ = qfont(font_);
+        if (aktiv()) painter_.setFont(qfont_);
+    }
+    return vorher;
+}
+
+Pen QtSurface::selectPen(Pen pen)
+{
+    const Pen vorher = pen_;
+    pen_ = pen;
+    if (aktiv()) painter_.setPen(qpen(pen_));
+    return vorher;
+}
+
+Brush QtSurface::selectBrush(Brush brush)
+{
+    const Brush vorher = brush_;
+    brush_ = brush;
+    if (aktiv()) painter_.setBrush(brush_ == Brush::Black ? Qt::black : Qt::white);
+    return vorher;
+}
+
+Extent QtSurface::textExtent(std::string_view text)
+{
+    const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
+    return {qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
+}
+
+void QtSurface::line(Point a, Point b)
+{
+    if (aktiv()) painter_.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
+}
+
+void QtSurface::ellipse(const Rect& box)
+{
+    if (aktiv()) painter_.drawEllipse(qrect(box));
+}
+
+void QtSurface::polygon(const Point* punkte, int anzahl)
+{
+    if (!aktiv() || !punkte || anzahl <= 0) return;
+    QPolygon p;
+    p.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i) p << QPoint(punkte[i].x, punkte[i].y);
+    painter_.drawPolygon(p);
+}
+
+void QtSurface::fillRect(const Rect& box, Brush brush)
+{
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
+    painter_.fillRect(qrect(box), brush == Brush::Black ? Qt::black : Qt::white);
+}
+
+void QtSurface::invertRect(const Rect& box)
+{
+    // Only pixels can be inverted; on paper the mark is left out.
+    if (!aktiv() || printing() || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
+    painter_.save();
+    painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter_.fillRect(qrect(box), Qt::black);
+    painter_.restore();
+}
+
+void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
+{
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
+    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+    flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    painter_.save();
+    // Within whatever clip is set; a text never leaves its box.
+    painter_.setClipRect(qrect(box), Qt::IntersectClip);
+    painter_.setPen(Qt::black);
+    painter_.drawText(qrect(box), flags, aus_cp1252(text));
+    painter_.restore();
+}
+
+std::optional<Rect> QtSurface::setClip(const std::optional<Rect>& box)
+{
+    const std::optional<Rect> vorher = clip_;
+    clip_ = box;
+    if (!aktiv()) return vorher;
+    if (box) {
+        QRect r = qrect(*box);
+        if (printing()) r = r.intersected(qrect(bereich_));
+        painter_.setClipRect(r);
+    } else if (printing()) {
+        painter_.setClipRect(qrect(bereich_));
+    } else {
+        painter_.setClipping(false);
+    }
+    return vorher;
+}

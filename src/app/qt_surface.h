@@ -1,0 +1,78 @@
+#pragma once
+
+#include "printing/surface.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+#include <optional>
+
+class QImage;
+class QPagedPaintDevice;
+class QWidget;
+
+// The painters' surface on a Qt paint device. On paper (a printer, a PDF,
+// the print preview, a paper image) one logical unit is 1/600 inch whatever
+// the device's resolution, the origin is the top left of the printable area
+// and drawing is clipped to that area; on screen one unit is one pixel at 96
+// per inch. Fonts are made from their specs when they are selected, in
+// pixel sizes of the logical units, so the device's resolution never enters
+// twice. The Windows-1252 texts of the painters become Unicode here.
+class QtSurface final : public Surface {
+public:
+    enum class Art { Papier, Bildschirm };
+
+    // The screen: in the widget's paint event.
+    explicit QtSurface(QWidget* widget);
+    // An image as paper, scaled by the image's resolution, or as the screen.
+    QtSurface(QImage& bild, Art art);
+    // A printer (also a PDF printer or the preview's) or a PDF writer, for
+    // a whole job: the printer's next page keeps the surface. With the
+    // printer's full-page mode off, the painter's origin and the area are
+    // the printable part of the page.
+    explicit QtSurface(QPagedPaintDevice& geraet);
+    ~QtSurface() override;
+    QtSurface(const QtSurface&) = delete;
+    QtSurface& operator=(const QtSurface&) = delete;
+
+    // False when the device could not be painted on.
+    bool aktiv() const { return painter_.isActive(); }
+    QPainter& painter() { return painter_; }
+    // The Qt font of a font of this surface.
+    QFont qfont(const Font& font) const;
+
+    bool printing() const override { return art_ == Art::Papier; }
+    int logicalDpi() const override { return printing() ? 600 : 96; }
+    Rect area() const override { return bereich_; }
+    std::optional<Font> createFont(const FontSpec& spec) override;
+    Font selectFont(const Font& font) override;
+    Pen selectPen(Pen pen) override;
+    Brush selectBrush(Brush brush) override;
+    Extent textExtent(std::string_view text) override;
+    void line(Point a, Point b) override;
+    void ellipse(const Rect& box) override;
+    void polygon(const Point* punkte, int anzahl) override;
+    void fillRect(const Rect& box, Brush brush) override;
+    void invertRect(const Rect& box) override;
+    void textInBox(const Rect& box, std::string_view text, Align align) override;
+    std::optional<Rect> setClip(const std::optional<Rect>& box) override;
+
+private:
+    // Scales paper to 600 units per inch for a device of that resolution
+    // and sets the printable area of that many device pixels.
+    void papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px);
+    void werkzeuge_setzen();
+    QPen qpen(Pen pen) const;
+    QPen stift(Pen pen) const;
+
+    QPainter painter_;
+    Art art_;
+    Rect bereich_{};
+    double geraetepixel_ = 1.0;  // device pixels per logical unit
+    Font font_;
+    QFont qfont_;
+    Pen pen_ = Pen::Thin;
+    Brush brush_ = Brush::Default;
+    std::optional<Rect> clip_;
+};

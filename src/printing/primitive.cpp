@@ -1,0 +1,401 @@
+#include "model/fixtext.h"
+#include "model/hilfen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+using namespace geometrie;
+
+// ---------------------------------------------------------------- geometry
+
+double punkt_abstand(Point p, Point q)
+{
+    const double dx = static_cast<double>(q.x) - p.x;
+    const double dy = static_cast<double>(q.y) - p.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double punkt_winkel(Point p, Point q)
+{
+    double w;
+    if (q.x != p.x) {
+        w = std::atan((static_cast<double>(q.y) - p.y) / (static_cast<double>(q.x) - p.x));
+        if (q.x < p.x) w += PI;
+    } else {
+        w = p.y < q.y ? PI_HALBE : PI_DREIHALBE;
+    }
+    while (w < 0) w += ZWEI_PI;
+    while (w >= ZWEI_PI) w -= ZWEI_PI;
+    return w;
+}
+
+Point punkt_polar(Point p, double winkel, double r)
+{
+    return {kaufm_runden(p.x + std::cos(winkel) * r), kaufm_runden(p.y + std::sin(winkel) * r)};
+}
+
+// ---------------------------------------------------------------- lines and shapes
+
+void Zeichenkontext::move_to(int x, int y) { position_ = {x, y}; }
+
+void Zeichenkontext::line_to(int x, int y)
+{
+    const Point ziel{x, y};
+    dc_.line(position_, ziel);
+    position_ = ziel;
+}
+
+void Zeichenkontext::draw_linie(int x0, int y0, int x1, int y1)
+{
+    move_to(x0, y0);
+    line_to(x1, y1);
+}
+
+void Zeichenkontext::draw_rahmen(int x0, int y0, int x1, int y1)
+{
+    move_to(x0, y0);
+    line_to(x0, y1);
+    line_to(x1, y1);
+    line_to(x1, y0);
+    line_to(x0, y0);
+}
+
+void Zeichenkontext::draw_rahmen_rect(const Rect& r) { draw_rahmen(r.l, r.t, r.r, r.b); }
+
+void Zeichenkontext::draw_rahmen_kreuz(int x0, int y0, int x1, int y1, bool kreuz)
+{
+    draw_rahmen(x0, y0, x1, y1);
+    if (!kreuz) return;
+    draw_linie(x0, y0, x1, y1);
+    draw_linie(x0, y1, x1, y0);
+}
+
+void Zeichenkontext::draw_ellipse(int x0, int y0, int x1, int y1) { dc_.ellipse({x0, y0, x1, y1}); }
+
+void Zeichenkontext::invert_rect(int x0, int y0, int x1, int y1) { dc_.invertRect({x0, y0, x1, y1}); }
+
+// ---------------------------------------------------------------- text
+
+namespace {
+
+// The texts the painters hand in are at most 255 bytes; a longer one is cut
+// to its first 255 bytes.
+constexpr std::size_t TEXT_MAX = 255;
+
+Align ausrichtung(int code)
+{
+    if (code == 0) return Align::Left;
+    if (code == 2) return Align::Right;
+    return Align::Center;
+}
+
+} // namespace
+
+void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char* text, int align, bool split)
+{
+    if (!text) return;
+    char puffer[TEXT_MAX + 1];
+    std::size_t laenge = strnlen(text, TEXT_MAX);
+    std::memcpy(puffer, text, laenge);
+    puffer[laenge] = '\0';
+    if (y1 < y0) std::swap(y0, y1);
+
+    if (split) {
+        // The tenth part keeps whatever '+' follow it.
+        constexpr int MAX_TEILE = 10;
+        const char* teile[MAX_TEILE] = {puffer};
+        int anz = 1;
+        for (std::size_t i = 0; i < laenge && anz < MAX_TEILE; ++i)
+            if (puffer[i] == '+') {
+                puffer[i] = '\0';
+                teile[anz++] = puffer + i + 1;
+            }
+        if (anz > 1) {
+            const int h = y1 - y0;
+            for (int p = 0; p < anz; ++p)
+                draw_text_basis(x0, y0 + skaliere(h, p, anz), x1, y0 + skaliere(h, p + 1, anz), teile[p], align,
+                                false);
+            return;
+        }
+    }
+
+    const Rect box{x0, y0, x1, y1};
+    const int breite = box.r - box.l;
+    const int w = dc_.textExtent(std::string_view(puffer, laenge)).cx;
+    std::string_view zeile(puffer, laenge);
+
+    // Too wide by more than a few units: the middle gives way to "...", so
+    // both ends of a name stay readable.
+    char kurz[TEXT_MAX + 1];
+    const int n = static_cast<int>(laenge);
+    if (w - breite > 5 && n > 8 && w > 0) {
+        const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
+        if (m > 6 && m < n && m < 250) {
+            const std::size_t h = static_cast<std::size_t>((m - 4) / 2);
+            std::memcpy(kurz, puffer, h);
+            std::memcpy(kurz + h, "...", 3);
+            std::memcpy(kurz + h + 3, puffer + laenge - h, h);
+            zeile = std::string_view(kurz, 2 * h + 3);
+        }
+    }
+    dc_.textInBox(box, zeile, ausrichtung(align));
+}
+
+void Zeichenkontext::draw_text(int x0, int y0, int x1, int y1, const char* text, int align)
+{
+    draw_text_basis(x0, y0, x1, y1, text, align, false);
+}
+
+void Zeichenkontext::draw_text_rect(const Rect& r, const char* text, int align)
+{
+    draw_text(r.l, r.t, r.r, r.b, text, align);
+}
+
+void Zeichenkontext::draw_text_mitte(int x0, int y0, int x1, int y1, const char* text)
+{
+    draw_text(x0, y0, x1, y1, text, 1);
+}
+
+void Zeichenkontext::draw_text_mitte_rect(const Rect& r, const char* text) { draw_text_rect(r, text, 1); }
+
+namespace {
+constexpr int TEXT_ID_PUFFER = 233;
+}
+
+void Zeichenkontext::draw_text_id(int x0, int y0, int x1, int y1, int id)
+{
+    char puffer[TEXT_ID_PUFFER];
+    lade_text(id, puffer, TEXT_ID_PUFFER);
+    draw_text(x0, y0, x1, y1, puffer, 0);
+}
+
+void Zeichenkontext::draw_text_id_mitte(int x0, int y0, int x1, int y1, int id)
+{
+    char puffer[TEXT_ID_PUFFER];
+    lade_text(id, puffer, TEXT_ID_PUFFER);
+    draw_text(x0, y0, x1, y1, puffer, 1);
+}
+
+void Zeichenkontext::draw_text_id_mitte_rect(const Rect& r, int id) { draw_text_id_mitte(r.l, r.t, r.r, r.b, id); }
+
+void Zeichenkontext::draw_fusstext(const char* text, int x0, int y0, int x1, int y1, int align)
+{
+    if (!text || !*text) return;
+    FontWahl font(dc_, get_font(0, 0, 0));
+    draw_text_rect({x0, y0, x1, y1}, text, align);
+}
+
+void Zeichenkontext::draw_fusszeile(int x0, int y0, int x1, int y1, int align)
+{
+    if (!turnier_) return;
+    draw_fusstext(turnier_->get_titel().c_str(), x0, y0, x1, y1, align);
+}
+
+// ---------------------------------------------------------------- marks
+
+void Zeichenkontext::draw_pfeil(int x0, int y0, int x1, int y1, double verkuerzen)
+{
+    const double l = printing() ? 22 : 6;
+    const Point start{x0, y0};
+    Point ende{x1, y1};
+    if (verkuerzen != 1.0)
+        ende = punkt_polar(start, punkt_winkel(start, ende), punkt_abstand(start, ende) - 0.7 * l);
+    dc_.line(start, ende);
+    position_ = ende;
+
+    const double a = punkt_winkel(start, ende);
+    const Point kopf[3] = {ende, punkt_polar(ende, a + 0.4 * PI_VIERTEL + PI, l),
+                           punkt_polar(ende, a - 0.4 * PI_VIERTEL + PI, l)};
+    PinselWahl pinsel(dc_, brush_schwarz);
+    dc_.polygon(kopf, 3);
+}
+
+void Zeichenkontext::draw_pfeilspitzen(int x, int y, int dx, int dy)
+{
+    if (dx != 0) {
+        draw_linie(x, y, x - 4 * dx, y - 4);
+        draw_linie(x, y, x - 4 * dx, y + 4);
+    }
+    if (dy != 0) {
+        draw_linie(x, y, x - 4, y + 4 * dy);
+        draw_linie(x, y, x + 4, y + 4 * dy);
+    }
+}
+
+void Zeichenkontext::draw_pfeife(int x0, int y0, int x1, int y1)
+{
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    const int s = std::min(w, h);
+    int x = x0;
+    int y = y0;
+    if (h >= w)
+        y += (h - s) / 2;
+    else
+        x += (w - s) / 2;
+
+    const int cx = x + skaliere(s, 2, 5);
+    const int cy = y + skaliere(s, 4, 7);
+    const int r = skaliere(s, 80, 300);
+    PinselWahl pinsel(dc_, brush_schwarz);
+    draw_ellipse(cx - r, cy - r, cx + r, cy + r);
+    dc_.fillRect({cx, cy - r, x + skaliere(s, 11, 12), cy - r + skaliere(s, 1, 6)}, brush_schwarz);
+}
+
+void Zeichenkontext::draw_streichpunkte(int x0, int y0, int x1, int y1)
+{
+    const int breite = x1 - x0;
+    const int hoehe = y1 - y0;
+    double bw = einheit_x();
+    double bh = einheit_y();
+    if (einheit_x() <= 0) bw = breite / 15;
+    if (einheit_y() <= 0) bh = hoehe / 3;
+    const double gy = 0.2 * bh;
+    const double gx = 0.285 * bw;
+
+    int r = bh == 0 ? 2 : static_cast<int>((hoehe + gy) / (bh + gy));
+    int c = bw == 0 ? 10 : static_cast<int>((breite + gx) / (bw + gx));
+    r = std::max(r, 1);
+    c = std::max(c, 1);
+
+    const bool standard = turnier_ && turnier_->is_standardturnier();
+    const bool kotb = turnier_ && turnier_->is_kotb();
+    const bool zehn_oder_fuenfzehn = turnier_ && turnier_->druckparameter.DP_FoZuKP != 0;
+
+    for (int durchgang = 0; durchgang < 21; ++durchgang) {
+        const int rc = r * c;
+        if (rc <= 30 || r <= 1 || c <= 1) break;
+        const int r_vorher = r;
+        const int c_vorher = c;
+        if (c > 10 && r >= 4)
+            c = 10;
+        else if (c > 5 && rc > 45 && r >= 7)
+            c = 5;
+        else if (r > 5 && (r - 1) * c > 59)
+            r = r - 1;
+        else if (c > 15 && r >= 4)
+            c = 15;
+        if (standard && zehn_oder_fuenfzehn) {
+            if (c >= 15 && r * 15 >= 30) {
+                c = 15;
+                break;
+            }
+            if (c >= 10 && r * 10 >= 30) {
+                c = 10;
+                break;
+            }
+        }
+        if (r == r_vorher && c == c_vorher) break;
+    }
+
+    if (r > 1) bh = (hoehe - (r - 1) * gy) / r;
+
+    if (kotb && zehn_oder_fuenfzehn && c % 15 != 0 && c % 10 != 0) {
+        const int c15 = c % 15;
+        const int c10 = c % 10;
+        const int t = r > 2 ? 10 : 15;
+        if (c15 >= 12)
+            c = kaufm_runden(c / 15.0) * 15;
+        else if (c10 >= 7)
+            c = kaufm_runden(c / 10.0) * 10;
+        else {
+            const int d = c - std::min(c15, c10);
+            c = d >= t ? d : t;
+        }
+    }
+
+    if (c > 1) bw = (breite - (c - 1) * gx) / c;
+
+    {
+        FontWahl font(dc_, get_font_klein());
+        char zahl[16];
+        int nummer = 1;
+        double y = y0;
+        for (int i = 0; i < r; ++i, y += bh + gy) {
+            double x = x0;
+            for (int j = 0; j < c; ++j, x += bw + gx) {
+                std::snprintf(zahl, sizeof zahl, "%d", nummer++);
+                draw_text_mitte(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + bw),
+                                static_cast<int>(y + bh), zahl);
+            }
+        }
+    }
+    StiftWahl stift(dc_, pen_duenn);
+    double y = y0;
+    for (int i = 0; i < r; ++i, y += bh + gy) {
+        double x = x0;
+        for (int j = 0; j < c; ++j, x += bw + gx)
+            draw_rahmen(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + bw), static_cast<int>(y + bh));
+    }
+}
+
+void Zeichenkontext::draw_zahl_kasten(int n, int x0, int y0, int x1, int y1)
+{
+    StiftWahl stift(dc_, pen_druckrahmen);
+    const FontParameter& fp = get_fontparameter();
+    std::string_view name = text_von(fp.FontStandard);
+    if (name.empty()) name = "Arial";
+    FontSpec spec = fontspec_punkte(name, 0, 0, false, false, fp.CharSet);
+    spec.tenths = static_cast<int>(1.2 * (y1 - y0));
+    // A font made for this number alone, given up with it; without one the
+    // number is left out, silently.
+    const std::optional<Font> font = dc_.createFont(spec);
+    if (!font) return;
+    FontWahl wahl(dc_, &*font);
+    char zahl[16];
+    std::snprintf(zahl, sizeof zahl, "%d", n);
+    draw_text_basis(x0, y0, x1, y1, zahl, 1, false);
+}
+
+void Zeichenkontext::draw_unterschriften(int x0, int, int x1, int y, const char* name1, const char* name2,
+                                         const char* name3)
+{
+    const char* namen[3] = {name1, name2, name3};
+    int n = 0;
+    for (const char* name : namen)
+        if (name && *name) ++n;
+    if (n == 0) return;
+
+    const double u = einheit_y();
+    const int e = einheit_x();
+    const int yb = static_cast<int>(y - 0.175 * u);
+    const int yt = static_cast<int>(yb - 1.175 * u);
+
+    int von[3] = {};
+    int bis[3] = {};
+    if (n == 1) {
+        von[0] = x0 + 10 * e;
+        bis[0] = x1 - 10 * e;
+    } else if (n == 2) {
+        const int mitte = (x0 + x1) / 2;
+        von[0] = x0 + 3 * e;
+        bis[0] = static_cast<int>(mitte - 1.5 * e);
+        von[1] = static_cast<int>(mitte + 1.5 * e);
+        bis[1] = x1 - 3 * e;
+    } else {
+        const int g = ((x1 - x0) - 4 * e) / 3;
+        for (int i = 0; i < 3; ++i) {
+            von[i] = x0 + e + i * (e + g);
+            bis[i] = von[i] + g;
+        }
+    }
+
+    {
+        // The captions belong to the first n arguments, wherever the given
+        // names stand among the three.
+        FontWahl font(dc_, get_font_klein());
+        char zeile[TEXT_MAX + 1];
+        for (int i = 0; i < n; ++i) {
+            std::snprintf(zeile, sizeof zeile, "(%s)", namen[i] ? namen[i] : "");
+            draw_text_mitte(von[i], yt, bis[i], yb, zeile);
+        }
+    }
+    StiftWahl stift(dc_, pen_punktiert);
+    const int linie = static_cast<int>(yt - 0.1 * u);
+    for (int i = 0; i < n; ++i) draw_linie(von[i], linie, bis[i], linie);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// What the painters draw on: paper or the screen, without any knowledge of
+// the graphics system behind it. Coordinates are ints in logical units with
+// y downward and the origin at the top left of the drawing area: 600 units
+// per inch on paper, so that a 16-unit frame keeps its size on any printer,
+// and 96 on screen. Texts are Windows-1252 bytes.
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+// A rectangle by its edges. Right and bottom are the edges themselves, not
+// the last unit inside, so the width is r - l.
+struct Rect {
+    int l = 0;
+    int t = 0;
+    int r = 0;
+    int b = 0;
+
+    int breite() const { return r - l; }
+    int hoehe() const { return b - t; }
+    bool operator==(const Rect&) const = default;
+};
+
+// Width and height of a text.
+struct Extent {
+    int cx = 0;
+    int cy = 0;
+
+    bool operator==(const Extent&) const = default;
+};
+
+enum class Align { Left, Center, Right };
+
+// The pens the painters use, all black: width 1; the screen frame, width 3;
+// the paper frame, width 16; and the dotted line. A fresh surface draws with
+// the thin pen.
+enum class Pen { Thin, Frame, PrintFrame, Dotted };
+
+// The device default fills white; the black brush fills the marks.
+enum class Brush { Default, Black };
+
+// A font as the painters ask for it: a point size, not a size in units, so
+// the same request gives the same physical size on every device.
+struct FontSpec {
+    static constexpr int FACE_GROESSE = 256;
+
+    char face[FACE_GROESSE] = {};  // Windows-1252 face name
+    int tenths = 0;                // height in tenths of a point
+    int weight = 0;                // 0 the default weight, 700 bold
+    bool underline = false;
+    bool fixedPitch = false;       // the fixed-pitch modern family
+    std::uint32_t charset = 0;     // kept with the settings; it changes no glyph
+
+    void set_face(std::string_view name);
+    std::string_view face_name() const;
+    bool operator==(const FontSpec& o) const;
+};
+
+// A font a surface has made. It is a value: a surface turns it into a font of
+// its device when it is selected, so a font outlives the surface that made it.
+struct Font {
+    FontSpec spec;
+    bool deviceDefault = false;  // the font a fresh surface has selected
+
+    bool operator==(const Font&) const = default;
+};
+
+// The font a fresh surface has selected: "System", 10 points.
+Font geraetefont();
+
+// The em height in logical units of a font of that many tenths of a point on
+// a device of that many units per inch, rounded half up.
+int font_em(int tenths, int dpi);
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Paper (a printer, a PDF, the preview, a paper image) or the screen.
+    virtual bool printing() const = 0;
+    // Logical units per inch: 600 on paper, 96 on screen.
+    virtual int logicalDpi() const = 0;
+    // The drawing area from (0, 0): the printable area of the page on paper.
+    virtual Rect area() const = 0;
+
+    // No font when the surface cannot make one at all, such as one of no
+    // size; a face the system lacks is replaced, and is no failure.
+    virtual std::optional<Font> createFont(const FontSpec& spec) = 0;
+    // Each returns what was selected before.
+    virtual Font selectFont(const Font& font) = 0;
+    virtual Pen selectPen(Pen pen) = 0;
+    virtual Brush selectBrush(Brush brush) = 0;
+
+    // Width and height of one line of text in the selected font.
+    virtual Extent textExtent(std::string_view text) = 0;
+    // A line in the selected pen.
+    virtual void line(Point a, Point b) = 0;
+    // Outlined in the selected pen and filled with the selected brush.
+    virtual void ellipse(const Rect& box) = 0;
+    virtual void polygon(const Point* punkte, int anzahl) = 0;
+    // Filled with the brush, without an outline.
+    virtual void fillRect(const Rect& box, Brush brush) = 0;
+    // Inverts the colours on screen; nothing on paper.
+    virtual void invertRect(const Rect& box) = 0;
+    // One line, vertically centred in the box, clipped to it; '&' is drawn
+    // as it stands.
+    virtual void textInBox(const Rect& box, std::string_view text, Align align) = 0;
+    // Limits drawing to the box within the drawing area; no box lifts the
+    // limit. Returns the box that was set before.
+    virtual std::optional<Rect> setClip(const std::optional<Rect>& box) = 0;
+};

@@ -1,0 +1,136 @@
+#include "printing/zeichenkontext.h"
+
+#include "model/turnier.h"
+
+#include <cstdlib>
+#include <cstring>
+
+Zeichenkontext::Zeichenkontext(Surface& dc, Fonttabelle& fonts, const Turnier* turnier, Trefferzellen* treffer,
+                               Rueckfragen& meldungen)
+    : dc_(dc), fonts_(fonts), turnier_(turnier), treffer_(dc.printing() ? nullptr : treffer), meldungen_(meldungen)
+{
+}
+
+void Zeichenkontext::trefferzelle_eintragen(const spielrect& zelle) const
+{
+    if (!treffer_) return;
+    if (zelle.ko_spiel >= 0)
+        treffer_->ko_spielzelle(zelle);
+    else
+        treffer_->spielzelle(zelle);
+}
+
+// ---------------------------------------------------------------- font table
+
+bool Zeichenkontext::small_font() const { return turnier_ && turnier_->druckparameter.DP_Small_Font != 0; }
+
+int Zeichenkontext::eintrag(int size, int face, int style) const
+{
+    return fontinfo_index(size, face, style, printing());
+}
+
+void Zeichenkontext::fontinfos_ausmessen()
+{
+    const int erster = printing() ? FONTINFO_DRUCKER : 0;
+    for (int i = erster; i < erster + 18; ++i) fonts_.fi(i).ausmessen(&dc_, FONT_MESSTEXT);
+    const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;
+    fonts_.fi(ueb).ausmessen(&dc_, FONT_MESSTEXT);
+
+    if (printing()) {
+        fonts_.fontklasse_kopf = 2;
+        fonts_.fontklasse_text = 1;
+        fonts_.fontklasse_zelle = 1;
+    } else {
+        fonts_.fontklasse_kopf = 1;
+        fonts_.fontklasse_text = 0;
+        fonts_.fontklasse_zelle = 0;
+    }
+    const fontinfo& basis = fonts_.fi(eintrag(0, 1, 0));
+    fonts_.einheit_x = static_cast<int>(basis.cx * 0.325);
+    fonts_.einheit_y = static_cast<int>(basis.cy * 1.25);
+}
+
+const Font* Zeichenkontext::get_font(int size, int face, int style) const
+{
+    if (size < 0 || size > 2 || small_font()) size = 0;
+    if (face < 0 || face > 1) face = 0;
+    if (style < 0 || style > 2) style = 0;
+    const fontinfo& fi = fonts_.fi(eintrag(size, face, style));
+    return fi.font ? &*fi.font : nullptr;
+}
+
+const Font* Zeichenkontext::get_passenden_font(int size, int face, int style, const Rect* box, const char* text,
+                                               int* gewaehlt) const
+{
+    begrenzen(size, 0, 2);
+    begrenzen(face, 0, 1);
+    begrenzen(style, 0, 2);
+    int wahl = size;
+    if (box && text) {
+        const float n = static_cast<float>(std::strlen(text));
+        const int breite = box->r - box->l;
+        const int hoehe = std::abs(box->b - box->t);
+        wahl = 0;
+        for (int s = size; s >= 0; --s) {
+            const fontinfo& fi = fonts_.fi(eintrag(s, face, style));
+            const double schaetzung = static_cast<double>(n) * 0.1 * static_cast<double>(static_cast<float>(fi.cx));
+            if (static_cast<int>(schaetzung) < breite && fi.cy < hoehe) {
+                wahl = s;
+                break;
+            }
+        }
+    }
+    if (gewaehlt) *gewaehlt = wahl;
+    return get_font(wahl, face, style);
+}
+
+const Font* Zeichenkontext::get_ueberschrift_font() const
+{
+    const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;
+    const fontinfo& fi = fonts_.fi(ueb);
+    if (fi.font) return &*fi.font;
+    return get_font(2, 1, 2);
+}
+
+const Font* Zeichenkontext::get_font_kopf(const Rect* box, const char* text) const
+{
+    return get_passenden_font(fonts_.fontklasse_kopf, 1, 1, box, text, nullptr);
+}
+
+const Font* Zeichenkontext::get_font_text(const Rect* box, const char* text) const
+{
+    return get_passenden_font(fonts_.fontklasse_text, 1, 0, box, text, nullptr);
+}
+
+const Font* Zeichenkontext::get_font_zelle(const Rect* box, const char* text) const
+{
+    return get_passenden_font(fonts_.fontklasse_zelle, 1, 0, box, text, nullptr);
+}
+
+const Font* Zeichenkontext::get_font_klein() const { return get_font(0, 1, 0); }
+const Font* Zeichenkontext::get_font_ko_titel() const { return get_font(fonts_.fontklasse_ko_titel, 1, 1); }
+const Font* Zeichenkontext::get_font_ko_runde() const { return get_font(fonts_.fontklasse_ko_runde, 1, 0); }
+const Font* Zeichenkontext::get_font_ko_fett() const { return get_font(fonts_.fontklasse_ko_text, 1, 1); }
+const Font* Zeichenkontext::get_font_ko_text() const { return get_font(fonts_.fontklasse_ko_text, 1, 0); }
+
+const Font* Zeichenkontext::get_font_sizesmall() const
+{
+    return fonts_.font_sizesmall ? &*fonts_.font_sizesmall : get_font_klein();
+}
+
+const Font* Zeichenkontext::get_font_sizemini() const
+{
+    return fonts_.font_sizemini ? &*fonts_.font_sizemini : get_font_klein();
+}
+
+int Zeichenkontext::get_fonthoehe() const
+{
+    const int erster = printing() ? FONTINFO_DRUCKER : 0;
+    for (int i = erster; i < erster + 18; ++i)
+        if (fonts_.fi(i).cy > 0) return fonts_.fi(i).cy;
+    const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;
+    if (fonts_.fi(ueb).cy > 0) return fonts_.fi(ueb).cy;
+    return 8;
+}
+
+int Zeichenkontext::get_rand() const { return printing() ? get_fonthoehe() / 2 : 6; }

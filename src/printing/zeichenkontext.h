@@ -1,0 +1,165 @@
+#pragma once
+
+#include "printing/fonttabelle.h"
+#include "printing/surface.h"
+#include "printing/trefferzellen.h"
+
+class Rueckfragen;
+struct Turnier;
+
+// Geometry on integer points, angles in radians, with the constants written
+// out as the layouts were made with them.
+namespace geometrie {
+inline constexpr double PI = 3.1415926;
+inline constexpr double PI_HALBE = 1.5707963;
+inline constexpr double PI_DREIHALBE = 4.7123889;
+inline constexpr double ZWEI_PI = 6.2831852;
+inline constexpr double PI_VIERTEL = 0.78539815;
+} // namespace geometrie
+
+double punkt_abstand(Point p, Point q);
+// Direction from p to q in [0, 2 pi); straight down (y grows) is pi/2, and
+// equal points give 3 pi/2.
+double punkt_winkel(Point p, Point q);
+// The point r away from p in that direction, rounded half up.
+Point punkt_polar(Point p, double winkel, double r);
+
+// What every painter draws with, for one paint of the screen or one print
+// job: the surface, the view's font table, the tournament (read only), the
+// sink of hit cells and the sink of messages. Painters never open a box:
+// whatever they have to say goes to the message sink, which shows it when
+// the paint is over.
+class Zeichenkontext {
+public:
+    // The hit cells are dropped on paper, whatever sink is given.
+    Zeichenkontext(Surface& dc, Fonttabelle& fonts, const Turnier* turnier, Trefferzellen* treffer,
+                   Rueckfragen& meldungen);
+
+    Surface& dc() const { return dc_; }
+    Fonttabelle& fonts() const { return fonts_; }
+    const Turnier* get_turnier() const { return turnier_; }
+    Rueckfragen& meldungen() const { return meldungen_; }
+    bool printing() const { return dc_.printing(); }
+    int einheit_x() const { return fonts_.einheit_x; }
+    int einheit_y() const { return fonts_.einheit_y; }
+
+    // The only way a painter records a hit cell: a knock-out cell when the
+    // cell names a knock-out game, else a grid cell; nothing while printing.
+    void trefferzelle_eintragen(const spielrect& zelle) const;
+    bool hat_trefferzellen() const { return treffer_ != nullptr; }
+
+    // ---- pens and brush of the view
+    static constexpr Pen pen_duenn = Pen::Thin;
+    static constexpr Pen pen_rahmen = Pen::Frame;
+    static constexpr Pen pen_druckrahmen = Pen::PrintFrame;
+    static constexpr Pen pen_punktiert = Pen::Dotted;
+    static constexpr Brush brush_schwarz = Brush::Black;
+    // The frame pen of the device: the paper frame when printing.
+    Pen get_rahmenstift() const { return printing() ? pen_druckrahmen : pen_rahmen; }
+
+    // ---- font table
+    const FontParameter& get_fontparameter() const { return fonts_.get_fontparameter(); }
+    std::uint32_t get_charset() const { return fonts_.get_charset(); }
+    // Measures the device's 18 entries and its heading font, then sets the
+    // size classes and the layout units of the device.
+    void fontinfos_ausmessen();
+    const Font* get_font(int size, int face, int style) const;
+    // The largest class, from size down, whose estimate of the text fits the
+    // box; class 0 when none does. Without a box or text the font of size.
+    const Font* get_passenden_font(int size, int face, int style, const Rect* box, const char* text,
+                                   int* gewaehlt) const;
+    const Font* get_ueberschrift_font() const;
+    const Font* get_font_kopf(const Rect* box = nullptr, const char* text = nullptr) const;
+    const Font* get_font_text(const Rect* box = nullptr, const char* text = nullptr) const;
+    const Font* get_font_zelle(const Rect* box = nullptr, const char* text = nullptr) const;
+    const Font* get_font_klein() const;
+    const Font* get_font_ko_titel() const;
+    const Font* get_font_ko_runde() const;
+    const Font* get_font_ko_fett() const;
+    const Font* get_font_ko_text() const;
+    const Font* get_font_sizesmall() const;
+    const Font* get_font_sizemini() const;
+    // Height of the first measured entry of the device; 8 when none is.
+    int get_fonthoehe() const;
+    // Half the font height on paper, 6 on screen.
+    int get_rand() const;
+
+    // ---- primitives. Alignment codes: 0 left, 2 right, anything else centred.
+    void move_to(int x, int y);
+    void line_to(int x, int y);
+    void draw_linie(int x0, int y0, int x1, int y1);
+    void draw_rahmen(int x0, int y0, int x1, int y1);
+    void draw_rahmen_rect(const Rect& r);
+    void draw_rahmen_kreuz(int x0, int y0, int x1, int y1, bool kreuz);
+    void draw_ellipse(int x0, int y0, int x1, int y1);
+    void invert_rect(int x0, int y0, int x1, int y1);
+    // One line, vertically centred, shortened in the middle with "..." when
+    // it does not fit; with split cut at '+' into at most ten stacked lines.
+    void draw_text_basis(int x0, int y0, int x1, int y1, const char* text, int align, bool split);
+    void draw_text(int x0, int y0, int x1, int y1, const char* text, int align);
+    void draw_text_rect(const Rect& r, const char* text, int align);
+    void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
+    void draw_text_mitte_rect(const Rect& r, const char* text);
+    void draw_text_id(int x0, int y0, int x1, int y1, int id);
+    void draw_text_id_mitte(int x0, int y0, int x1, int y1, int id);
+    void draw_text_id_mitte_rect(const Rect& r, int id);
+    // Any verkuerzen but exactly 1.0 ends the arrow 0.7 head lengths short.
+    void draw_pfeil(int x0, int y0, int x1, int y1, double verkuerzen);
+    void draw_pfeilspitzen(int x, int y, int dx, int dy);
+    void draw_pfeife(int x0, int y0, int x1, int y1);
+    void draw_streichpunkte(int x0, int y0, int x1, int y1);
+    void draw_zahl_kasten(int n, int x0, int y0, int x1, int y1);
+    // y0 is not used: the captions stand just above y.
+    void draw_unterschriften(int x0, int y0, int x1, int y, const char* name1, const char* name2,
+                             const char* name3);
+    void draw_fusstext(const char* text, int x0, int y0, int x1, int y1, int align);
+    void draw_fusszeile(int x0, int y0, int x1, int y1, int align);
+
+private:
+    bool small_font() const;
+    int eintrag(int size, int face, int style) const;
+
+    Surface& dc_;
+    Fonttabelle& fonts_;
+    const Turnier* turnier_;
+    Trefferzellen* treffer_;
+    Rueckfragen& meldungen_;
+    Point position_{};
+};
+
+// Selects a font when there is one, for the lifetime of the scope; the
+// previous font comes back only when one was selected.
+class FontWahl {
+public:
+    FontWahl(Surface& dc, const Font* font) : dc_(dc)
+    {
+        if (font) vorher_ = dc.selectFont(*font);
+    }
+    ~FontWahl()
+    {
+        if (vorher_) dc_.selectFont(*vorher_);
+    }
+    FontWahl(const FontWahl&) = delete;
+    FontWahl& operator=(const FontWahl&) = delete;
+
+private:
+    Surface& dc_;
+    std::optional<Font> vorher_;
+};
+
+// Selects a pen or a brush for the lifetime of the scope.
+template <typename Werkzeug, Werkzeug (Surface::*waehlen)(Werkzeug)>
+class Werkzeugwahl {
+public:
+    Werkzeugwahl(Surface& dc, Werkzeug w) : dc_(dc), vorher_((dc.*waehlen)(w)) {}
+    ~Werkzeugwahl() { (dc_.*waehlen)(vorher_); }
+    Werkzeugwahl(const Werkzeugwahl&) = delete;
+    Werkzeugwahl& operator=(const Werkzeugwahl&) = delete;
+
+private:
+    Surface& dc_;
+    Werkzeug vorher_;
+};
+
+using StiftWahl = Werkzeugwahl<Pen, &Surface::selectPen>;
+using PinselWahl = Werkzeugwahl<Brush, &Surface::selectBrush>;

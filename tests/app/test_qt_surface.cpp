@@ -1,0 +1,309 @@
+#include "app/qt_surface.h"
+#include "printing/fonttabelle.h"
+#include "support/temp_verzeichnis.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A white image of that many pixels at that resolution.
+QImage papier(int breite, int hoehe, int dpi)
+{
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+    bild.setDotsPerMeterY(qRound(dpi / 0.0254));
+    bild.fill(Qt::white);
+    return bild;
+}
+
+bool dunkel(const QImage& bild, int x, int y) { return qGray(bild.pixel(x, y)) < 128; }
+
+// The runs of dark and light pixels along a row, from its first dark pixel
+// to its last.
+std::vector<std::pair<bool, int>> laeufe(const QImage& bild, int y)
+{
+    std::vector<std::pair<bool, int>> l;
+    int erster = -1, letzter = -1;
+    for (int x = 0; x < bild.width(); ++x)
+        if (dunkel(bild, x, y)) {
+            if (erster < 0) erster = x;
+            letzter = x;
+        }
+    for (int x = erster; x >= 0 && x <= letzter; ++x) {
+        const bool d = dunkel(bild, x, y);
+        if (l.empty() || l.back().first != d)
+            l.push_back({d, 1});
+        else
+            ++l.back().second;
+    }
+    return l;
+}
+
+Font font_aus(QtSurface& dc, const char* face, int punkte, bool fest = false)
+{
+    const std::optional<Font> f = dc.createFont(fontspec_punkte(face, punkte, 0, false, fest, 1));
+    EXPECT_TRUE(f);
+    return f ? *f : geraetefont();
+}
+
+} // namespace
+
+TEST(QtSurface, PapierRahmenstiftIstSechzehnEinheitenBreit)
+{
+    // 16 units of 1/600 inch are 8 pixels at 300 dpi.
+    QImage bild = papier(600, 400, 300);
+    {
+        QtSurface dc(bild, QtSurface::Art::Papier);
+        ASSERT_TRUE(dc.aktiv());
+        EXPECT_TRUE(dc.printing());
+        EXPECT_EQ(dc.logicalDpi(), 600);
+        EXPECT_EQ(dc.area(), (Rect{0, 0, 1200, 800}));
+        dc.selectPen(Pen::PrintFrame);
+        dc.line({100, 400}, {1000, 400});
+    }
+    int dicke = 0;
+    for (int y = 0; y < bild.height(); ++y) dicke += dunkel(bild, 300, y) ? 1 : 0;
+    EXPECT_EQ(dicke, 8);
+    EXPECT_TRUE(dunkel(bild, 300, 199));
+    EXPECT_TRUE(dunkel(bild, 300, 200));
+}
+
+TEST(QtSurface, DuenneLinieAufPapierMindestensEinVollesPixel)
+{
+    // One unit is 1/600 inch: two pixels at 1200 dpi, one at 600, and no
+    // less than one full pixel on a coarser device, where a fraction of a
+    // pixel would come out grey or not at all.
+    struct Fall {
+        int dpi, pixel;
+    };
+    for (const Fall& f : {Fall{1200, 2}, Fall{600, 1}, Fall{300, 1}, Fall{150, 1}}) {
+        QImage bild = papier(200, 200, f.dpi);
+        {
+            QtSurface dc(bild, QtSurface::Art::Papier);
+            dc.line({0, 200 * 600 / f.dpi / 2}, {200 * 600 / f.dpi, 200 * 600 / f.dpi / 2});
+        }
+        int schwarz = 0, grau = 0;
+        for (int y = 0; y < 200; ++y) {
+            const int g = qGray(bild.pixel(100, y));
+            schwarz += g < 64 ? 1 : 0;
+            grau += g >= 64 && g < 250 ? 1 : 0;
+        }
+        EXPECT_EQ(schwarz, f.pixel) << f.dpi << " dpi";
+        EXPECT_EQ(grau, 0) << f.dpi << " dpi";
+    }
+}
+
+TEST(QtSurface, SchriftgroessenInEinheitenDesGeraets)
+{
+    struct Fall {
+        bool papier;
+        int punkte, pixel;
+    };
+    const Fall faelle[] = {{true, 8, 67},  {true, 10, 83},  {true, 12, 100}, {true, 16, 133}, {true, 6, 50},
+                           {true, 5, 42},  {false, 8, 11},  {false, 10, 13}, {false, 12, 16}, {false, 16, 21}};
+    for (const Fall& f : faelle) {
+        QImage bild = papier(100, 100, f.papier ? 300 : 96);
+        QtSurface dc(bild, f.papier ? QtSurface::Art::Papier : QtSurface::Art::Bildschirm);
+        dc.selectFont(font_aus(dc, "Arial", f.punkte));
+        EXPECT_EQ(dc.painter().font().pixelSize(), f.pixel) << f.punkte << " pt, papier " << f.papier;
+        EXPECT_EQ(dc.painter().font().hintingPreference(),
+                  f.papier ? QFont::PreferNoHinting : QFont::PreferDefaultHinting);
+    }
+    QImage bild = papier(100, 100, 96);
+    QtSurface dc(bild, QtSurface::Art::Bildschirm);
+    EXPECT_FALSE(dc.createFont(fontspec_punkte("Arial", 0, 0, false, false, 1)));
+    EXPECT_FALSE(dc.createFont(fontspec_punkte("Arial", -3, 0, false, false, 1)));
+    // A face the system lacks is replaced, and is no failure.
+    EXPECT_TRUE(dc.createFont(fontspec_punkte("Gibt es nicht", 10, 0, false, false, 1)));
+}
+
+TEST(QtSurface, ArialUndCourierAlsLiberationSchriften)
+{
+    QImage bild = papier(100, 100, 300);
+    QtSurface dc(bild, QtSurface::Art::Papier);
+    dc.selectFont(font_aus(dc, "Arial", 10));
+    EXPECT_EQ(QFontInfo(dc.painter().font()).family(), QStringLiteral("Liberation Sans"));
+    dc.selectFont(font_aus(dc, "Courier", 10, true));
+    const QFontInfo mono(dc.painter().font());
+    EXPECT_EQ(mono.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(mono.fixedPitch());
+    FontSpec fett = fontspec_punkte("Arial", 10, 700, true, false, 1);
+    dc.selectFont(*dc.createFont(fett));
+    EXPECT_TRUE(dc.painter().font().bold());
+    EXPECT_TRUE(dc.painter().font().underline());
+    EXPECT_FALSE(dc.painter().font().italic());
+}
+
+TEST(QtSurface, GleicheTextbreiteImPdfUndAufPapierbild)
+{
+    TempVerzeichnis dir;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString((dir.pfad() / "mass.pdf").string()));
+    QImage bild = papier(400, 400, 300);
+    const char* texte[] = {"012345q789", "Gr\xFC\xDF" "e an alle Teams & Schiedsrichter", "WWWWiiii"};
+    for (const char* face : {"Arial", "Courier"}) {
+        QtSurface pdf(drucker);
+        QtSurface bildflaeche(bild, QtSurface::Art::Papier);
+        ASSERT_TRUE(pdf.aktiv());
+        EXPECT_TRUE(pdf.printing());
+        EXPECT_GT(pdf.area().r, 4000);  // an A4 page less its margins, in 1/600 inch
+        pdf.selectFont(font_aus(pdf, face, 10));
+        bildflaeche.selectFont(font_aus(bildflaeche, face, 10));
+        for (const char* t : texte) {
+            const Extent a = pdf.textExtent(t);
+            const Extent b = bildflaeche.textExtent(t);
+            EXPECT_NEAR(a.cx, b.cx, 1) << face << ": " << t;
+            EXPECT_NEAR(a.cy, b.cy, 1) << face << ": " << t;
+            EXPECT_GT(a.cx, 0);
+        }
+    }
+}
+
+TEST(QtSurface, TexthoeheIstDieZellhoehe)
+{
+    QImage bild = papier(100, 100, 300);
+    QtSurface dc(bild, QtSurface::Art::Papier);
+    dc.selectFont(font_aus(dc, "Arial", 10));
+    const QFontMetricsF fm(dc.painter().font(), &bild);
+    EXPECT_EQ(dc.textExtent("012345q789").cy, qRound(fm.height()));
+    EXPECT_GT(dc.textExtent("012345q789").cy, 83);  // more than the em of 83 units
+}
+
+TEST(QtSurface, UmwandlungDerTexteAnDerGrenze)
+{
+    // 0xFC is "ü" and 0x80 is "€" in Windows-1252 (and a control character in Latin-1).
+    QImage bild = papier(100, 100, 96);
+    QtSurface dc(bild, QtSurface::Art::Bildschirm);
+    dc.selectFont(font_aus(dc, "Arial", 48));
+    const QFontMetricsF fm(dc.painter().font(), &bild);
+    EXPECT_EQ(dc.textExtent("\xFC\x80").cx, qRound(fm.horizontalAdvance(QString::fromUtf8("ü€"))));
+    EXPECT_NE(dc.textExtent("\x80").cx, qRound(fm.horizontalAdvance(QString(QChar(0x80)))));
+}
+
+TEST(QtSurface, TextBleibtInSeinerBox)
+{
+    for (Align align : {Align::Left, Align::Center, Align::Right}) {
+        QImage bild = papier(200, 100, 96);
+        {
+            QtSurface dc(bild, QtSurface::Art::Bildschirm);
+            dc.selectFont(font_aus(dc, "Arial", 14));
+            dc.textInBox({50, 20, 100, 60}, "WWWWWWWWWWWWWWWWWWWW", align);
+        }
+        int innen = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const bool in_box = x >= 50 && x < 100 && y >= 20 && y < 60;
+                if (!in_box) {
+                    ASSERT_FALSE(dunkel(bild, x, y)) << x << "," << y;
+                }
+                innen += in_box && dunkel(bild, x, y);
+            }
+        EXPECT_GT(innen, 50);
+    }
+}
+
+TEST(QtSurface, KastenclipSchneidetDenGesetztenClip)
+{
+    QImage bild = papier(200, 100, 96);
+    {
+        QtSurface dc(bild, QtSurface::Art::Bildschirm);
+        EXPECT_EQ(dc.setClip(Rect{0, 0, 70, 100}), std::nullopt);
+        dc.textInBox({50, 20, 150, 60}, "WWWWWWWWWWWWWWWWWWWW", Align::Left);
+        dc.line({0, 80}, {199, 80});
+        EXPECT_EQ(dc.setClip(std::nullopt), (Rect{0, 0, 70, 100}));
+        dc.line({0, 90}, {199, 90});
+    }
+    for (int y = 0; y < 100; ++y)
+        for (int x = 70; x < 200; ++x)
+            if (y != 90) {
+                ASSERT_FALSE(dunkel(bild, x, y)) << x << "," << y;
+            }
+    EXPECT_TRUE(dunkel(bild, 60, 40));
+    EXPECT_TRUE(dunkel(bild, 60, 80));
+    EXPECT_TRUE(dunkel(bild, 150, 90));  // the clip is lifted
+}
+
+TEST(QtSurface, PunktierteLinieAufPapierHatStricheUndLuecken)
+{
+    QImage bild = papier(800, 100, 600);
+    {
+        QtSurface dc(bild, QtSurface::Art::Papier);
+        dc.selectPen(Pen::Dotted);
+        dc.line({10, 50}, {700, 50});
+    }
+    const auto l = laeufe(bild, 50);
+    ASSERT_GT(l.size(), 20u);
+    int striche = 0, luecken = 0;
+    for (const auto& [d, n] : l) {
+        (d ? striche : luecken) += 1;
+        EXPECT_GE(n, 2) << (d ? "ink" : "gap");
+    }
+    EXPECT_GT(striche, 10);
+    EXPECT_GT(luecken, 10);
+    // The dots are three units wide.
+    int dicke = 0;
+    for (int y = 0; y < 100; ++y) dicke += dunkel(bild, 10, y) ? 1 : 0;
+    EXPECT_EQ(dicke, 3);
+}
+
+TEST(QtSurface, PunktierteLinieAmBildschirmEinPixelBreit)
+{
+    QImage bild = papier(200, 20, 96);
+    {
+        QtSurface dc(bild, QtSurface::Art::Bildschirm);
+        dc.selectPen(Pen::Dotted);
+        dc.line({10, 10}, {190, 10});
+    }
+    const auto l = laeufe(bild, 10);
+    EXPECT_GT(l.size(), 20u);
+    EXPECT_FALSE(dunkel(bild, 50, 9));
+    EXPECT_FALSE(dunkel(bild, 50, 11));
+}
+
+TEST(QtSurface, InvertierenNurAmBildschirm)
+{
+    for (auto art : {QtSurface::Art::Papier, QtSurface::Art::Bildschirm}) {
+        QImage bild = papier(100, 100, 600);
+        {
+            QtSurface dc(bild, art);
+            dc.fillRect({0, 0, 10, 100}, Brush::Black);
+            dc.invertRect({0, 0, 50, 50});
+        }
+        const bool bildschirm = art == QtSurface::Art::Bildschirm;
+        EXPECT_EQ(dunkel(bild, 30, 30), bildschirm);
+        // A black part turns white, and is opaque like the rest.
+        if (bildschirm) {
+            EXPECT_FALSE(dunkel(bild, 0, 10));
+            EXPECT_EQ(qAlpha(bild.pixel(30, 30)), 255);
+        }
+        EXPECT_FALSE(dunkel(bild, 30, 70));
+    }
+}
+
+TEST(QtSurface, FlaechenEllipsenUndPolygoneMitDemPinsel)
+{
+    QImage bild = papier(100, 100, 96);
+    {
+        QtSurface dc(bild, QtSurface::Art::Bildschirm);
+        dc.fillRect({0, 0, 100, 100}, Brush::Black);
+        // The default brush fills white inside the outline.
+        dc.ellipse({10, 10, 50, 50});
+        const Brush vorher = dc.selectBrush(Brush::Black);
+        EXPECT_EQ(vorher, Brush::Default);
+        dc.fillRect({60, 0, 100, 40}, Brush::Default);
+        const Point dreieck[3] = {{60, 60}, {95, 60}, {60, 95}};
+        dc.polygon(dreieck, 3);
+    }
+    EXPECT_FALSE(dunkel(bild, 30, 30));
+    EXPECT_TRUE(dunkel(bild, 30, 10));  // the outline
+    EXPECT_FALSE(dunkel(bild, 80, 20));
+    EXPECT_TRUE(dunkel(bild, 65, 65));
+    EXPECT_TRUE(dunkel(bild, 5, 80));
+}

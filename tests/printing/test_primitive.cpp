@@ -1,0 +1,498 @@
+#include "druck_test_hilfen.h"
+#include "model/fixtext.h"
+#include "model/text_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+using Art = RecordingSurface::Art;
+using Linie = RecordingSurface::Linie;
+
+namespace {
+
+std::vector<Rect> text_boxen(const RecordingSurface& dc)
+{
+    std::vector<Rect> l;
+    for (const auto& a : dc.aufrufe(Art::Text)) l.push_back(a.box);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text rule
+
+TEST(Textregel, TeilungAnPlusZeichen)
+{
+    struct Fall {
+        const char* text;
+        int y0, y1;
+        std::vector<std::string> zeilen;
+        std::vector<int> grenzen;  // tops of the lines, then the last bottom
+    };
+    const Fall faelle[] = {
+        {"A+B+C", 0, 90, {"A", "B", "C"}, {0, 30, 60, 90}},
+        {"A+B+C", 90, 0, {"A", "B", "C"}, {0, 30, 60, 90}},  // y swapped
+        {"A+B+C", 0, 100, {"A", "B", "C"}, {0, 33, 67, 100}},
+        {"++", 10, 40, {"", "", ""}, {10, 20, 30, 40}},
+        // The tenth line keeps the '+' that follow.
+        {"a+b+c+d+e+f+g+h+i+j+k+l", 0, 100, {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j+k+l"},
+         {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+        {"ohne Plus", 0, 90, {"ohne Plus"}, {0, 90}},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(false);
+        z.k.draw_text_basis(5, f.y0, 200, f.y1, f.text, 0, true);
+        EXPECT_EQ(z.dc.texte(), f.zeilen) << f.text;
+        const auto boxen = text_boxen(z.dc);
+        ASSERT_EQ(boxen.size() + 1, f.grenzen.size()) << f.text;
+        for (std::size_t i = 0; i < boxen.size(); ++i)
+            EXPECT_EQ(boxen[i], (Rect{5, f.grenzen[i], 200, f.grenzen[i + 1]})) << f.text << " line " << i;
+    }
+    // Without split the '+' is text.
+    Zeichnung z(false);
+    z.k.draw_text(0, 0, 200, 20, "A+B", 1);
+    EXPECT_EQ(z.dc.texte(), std::vector<std::string>{"A+B"});
+}
+
+TEST(Textregel, KuerzenInDerMitte)
+{
+    // The screen's default font advances 8 units a character.
+    struct Fall {
+        const char* text;
+        int breite;
+        const char* gezeichnet;
+    };
+    const Fall faelle[] = {
+        {"ABCDEFGHIJKLMNOPQRST", 150, "ABCDEFG...NOPQRST"},  // 10 too wide: m = 18, 7 on each side
+        {"ABCDEFGHIJKLMNOPQRST", 155, "ABCDEFGHIJKLMNOPQRST"},  // 5 too wide
+        {"ABCDEFGH", 50, "ABCDEFGH"},                         // 8 characters are never shortened
+        {"ABCDEFGHI", 60, "A...I"},                           // m = 7
+        {"ABCDEFGHI", 50, "ABCDEFGHI"},                       // m = 6 is too few
+        {"ABCDEFGHI", -20, "ABCDEFGHI"},                      // a box of negative width
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(false);
+        z.k.draw_text(10, 0, 10 + f.breite, 20, f.text, 0);
+        EXPECT_EQ(z.dc.texte(), std::vector<std::string>{f.gezeichnet}) << f.text << " in " << f.breite;
+    }
+}
+
+TEST(Textregel, AusrichtungUndVertikaleBox)
+{
+    const int codes[] = {0, 1, 2, 7, -1};
+    const Align erwartet[] = {Align::Left, Align::Center, Align::Right, Align::Center, Align::Center};
+    for (int i = 0; i < 5; ++i) {
+        Zeichnung z(false);
+        z.k.draw_text(0, 30, 100, 10, "x", codes[i]);
+        ASSERT_EQ(z.dc.aufrufe(Art::Text).size(), 1u);
+        EXPECT_EQ(z.dc.aufrufe(Art::Text)[0].align, erwartet[i]);
+        EXPECT_EQ(z.dc.aufrufe(Art::Text)[0].box, (Rect{0, 10, 100, 30}));
+    }
+    Zeichnung z(false);
+    z.k.draw_text(0, 0, 100, 10, nullptr, 0);
+    EXPECT_TRUE(z.dc.aufrufe().empty());
+}
+
+TEST(Textregel, TexteUeber255ZeichenWerdenVorDerRegelAbgeschnitten)
+{
+    std::string lang;
+    for (int i = 0; i < 300; ++i) lang += static_cast<char>('a' + i % 26);
+    lang[200] = '\xFC';
+    const std::string erste = lang.substr(0, 255);
+
+    Zeichnung z(false);
+    z.k.draw_text(0, 0, 3000, 20, lang.c_str(), 0);
+    EXPECT_EQ(z.dc.texte(), std::vector<std::string>{erste});
+
+    // Shortened, the end comes from the first 255 bytes, not from the 300.
+    z.dc.leeren();
+    z.k.draw_text(0, 0, 1001, 20, lang.c_str(), 0);  // m = trunc(255 * 1001 / 2040) = 125
+    ASSERT_EQ(z.dc.texte().size(), 1u);
+    EXPECT_EQ(z.dc.texte()[0], erste.substr(0, 60) + "..." + erste.substr(195, 60));
+}
+
+TEST(Textregel, TexteAusDerTabelle)
+{
+    Zeichnung z(false);
+    z.k.draw_text_id(0, 0, 300, 20, txt::RUNDE);
+    z.k.draw_text_id_mitte_rect({0, 0, 300, 20}, txt::RUNDE);
+    const auto texte = z.dc.aufrufe(Art::Text);
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0].text, "Runde");
+    EXPECT_EQ(texte[0].align, Align::Left);
+    EXPECT_EQ(texte[1].align, Align::Center);
+}
+
+TEST(Textregel, FusszeileMitDemTurniertitelInFesterBreite)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    z.k.draw_fusszeile(0, 100, 1000, 150, 2);
+    EXPECT_TRUE(z.dc.texte().empty());  // no title, no footer
+
+    text_kopieren(z.turnier->Turniername, "Beach & Cup");
+    z.k.draw_fusszeile(0, 100, 1000, 150, 2);
+    const auto texte = z.dc.aufrufe(Art::Text);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].text, "Beach & Cup");
+    EXPECT_EQ(texte[0].box, (Rect{0, 100, 1000, 150}));
+    EXPECT_EQ(texte[0].align, Align::Right);
+    EXPECT_TRUE(texte[0].font.fixedPitch);
+    EXPECT_EQ(texte[0].font.tenths, 80);
+    EXPECT_TRUE(z.dc.font().deviceDefault);
+}
+
+// ---------------------------------------------------------------- geometry and arrows
+
+TEST(Geometrie, WinkelAbstandUndPolar)
+{
+    using namespace geometrie;
+    struct Fall {
+        Point p, q;
+        double winkel;
+    };
+    const Fall faelle[] = {
+        {{0, 0}, {10, 0}, 0.0},
+        {{0, 0}, {0, 10}, PI_HALBE},  // y grows downward: straight down
+        {{0, 0}, {0, -10}, PI_DREIHALBE},
+        {{3, 3}, {3, 3}, PI_DREIHALBE},
+        {{0, 0}, {-10, 0}, PI},
+        {{0, 0}, {10, -10}, std::atan(-1.0) + ZWEI_PI},
+        {{0, 0}, {-10, 10}, std::atan(-1.0) + PI},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_DOUBLE_EQ(punkt_winkel(f.p, f.q), f.winkel) << f.q.x << "," << f.q.y;
+    EXPECT_DOUBLE_EQ(punkt_abstand({1, 1}, {4, 5}), 5.0);
+    // Half up as the layouts round: -2.7 is -2, not -3.
+    EXPECT_EQ(punkt_polar({0, 0}, PI, 2.7), (Point{-2, 0}));
+    EXPECT_EQ(punkt_polar({10, 10}, PI_HALBE, 2.5), (Point{10, 13}));
+}
+
+TEST(Pfeil, VerkuerztUmSiebenZehntelDerSpitze)
+{
+    struct Fall {
+        bool papier;
+        Point ende;
+        double verkuerzen;
+        Point schaftende;
+    };
+    const Fall faelle[] = {
+        {false, {100, 0}, 1.0, {100, 0}},
+        {false, {100, 0}, 0.0, {96, 0}},  // 4.2 short on screen
+        {false, {100, 0}, 2.5, {96, 0}},  // any value but 1.0
+        {true, {100, 0}, 0.5, {85, 0}},   // 15.4 short on paper
+        {true, {0, 100}, 0.0, {0, 85}},
+        {true, {0, 100}, 1.0, {0, 100}},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(f.papier);
+        z.k.draw_pfeil(0, 0, f.ende.x, f.ende.y, f.verkuerzen);
+        const auto linien = z.dc.linien();
+        ASSERT_EQ(linien.size(), 1u);
+        EXPECT_EQ(linien[0], (Linie{{0, 0}, f.schaftende})) << f.papier << " " << f.verkuerzen;
+        const auto kopf = z.dc.aufrufe(Art::Polygon);
+        ASSERT_EQ(kopf.size(), 1u);
+        EXPECT_EQ(kopf[0].punkte.front(), f.schaftende);
+        EXPECT_EQ(kopf[0].brush, Brush::Black);
+        EXPECT_EQ(z.dc.brush(), Brush::Default);
+    }
+}
+
+TEST(Pfeil, SpitzenLaengeUndRichtung)
+{
+    // Screen head 6 units, paper 22; the back corners lie 0.1 pi to either
+    // side of the reversed direction, rounded half up.
+    struct Fall {
+        bool papier;
+        Point ende;
+        std::vector<Point> kopf;
+    };
+    const Fall faelle[] = {
+        {false, {100, 0}, {{100, 0}, {94, -1}, {94, 2}}},
+        {false, {0, 100}, {{0, 100}, {2, 94}, {-1, 94}}},  // straight down: the head points down
+        {true, {0, 100}, {{0, 100}, {7, 79}, {-6, 79}}},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(f.papier);
+        z.k.draw_pfeil(0, 0, f.ende.x, f.ende.y, 1.0);
+        ASSERT_EQ(z.dc.aufrufe(Art::Polygon).size(), 1u);
+        EXPECT_EQ(z.dc.aufrufe(Art::Polygon)[0].punkte, f.kopf) << f.ende.x << "," << f.ende.y;
+    }
+}
+
+TEST(Pfeil, OffeneSpitzen)
+{
+    Zeichnung z(true);
+    z.k.draw_pfeilspitzen(50, 50, 1, 0);
+    z.k.draw_pfeilspitzen(50, 50, 0, -1);
+    const std::vector<Linie> erwartet = {
+        {{50, 50}, {46, 46}}, {{50, 50}, {46, 54}}, {{50, 50}, {46, 46}}, {{50, 50}, {54, 46}}};
+    EXPECT_EQ(z.dc.linien(), erwartet);
+}
+
+// ---------------------------------------------------------------- marks
+
+TEST(Pfeife, KreisUndMundstueckImQuadrat)
+{
+    struct Fall {
+        Rect box;
+        Rect kreis, mundstueck;
+    };
+    const Fall faelle[] = {
+        {{0, 0, 120, 60}, {38, 18, 70, 50}, {54, 18, 85, 28}},  // wide: square centred horizontally
+        {{0, 0, 60, 120}, {8, 48, 40, 80}, {24, 48, 55, 58}},   // tall: centred vertically
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(false);
+        z.k.draw_pfeife(f.box.l, f.box.t, f.box.r, f.box.b);
+        const auto kreis = z.dc.aufrufe(Art::Ellipse);
+        const auto mund = z.dc.aufrufe(Art::Flaeche);
+        ASSERT_EQ(kreis.size(), 1u);
+        ASSERT_EQ(mund.size(), 1u);
+        EXPECT_EQ(kreis[0].box, f.kreis);
+        EXPECT_EQ(kreis[0].brush, Brush::Black);
+        EXPECT_EQ(mund[0].box, f.mundstueck);
+        EXPECT_EQ(mund[0].brush, Brush::Black);
+        EXPECT_EQ(z.dc.brush(), Brush::Default);
+    }
+}
+
+TEST(Streichpunkte, ZeilenUndSpaltenNachDenReduktionsregeln)
+{
+    // Boxes 30 x 18 (the default units) with gaps 8.55 and 3.6: a box just
+    // large enough for c columns and r rows.
+    const auto breite = [](int c) { return static_cast<int>(std::ceil(c * 30 + (c - 1) * 8.55)); };
+    const auto hoehe = [](int r) { return static_cast<int>(std::ceil(r * 18 + (r - 1) * 3.6)); };
+    enum Art { STANDARD, PAAR };
+    struct Fall {
+        int c, r;
+        Art art;
+        int zehn_oder_fuenfzehn;
+        int spalten, zeilen;
+    };
+    const Fall faelle[] = {
+        {15, 3, STANDARD, 0, 15, 3},  // 45 boxes: no rule applies
+        {20, 5, STANDARD, 0, 10, 5},  // c > 10 with four rows or more
+        {8, 8, STANDARD, 0, 5, 8},    // more than 45 boxes in seven rows or more
+        {12, 12, STANDARD, 0, 5, 12},
+        {5, 14, STANDARD, 0, 5, 12},  // rows drop while (r - 1) * c > 59
+        {2, 60, STANDARD, 0, 2, 39},  // at most 21 passes
+        {20, 2, STANDARD, 0, 20, 2},
+        {20, 2, STANDARD, 1, 15, 2},  // 10 or 15 to a row
+        {20, 2, PAAR, 1, 20, 2},
+        {13, 2, PAAR, 1, 15, 2},
+        {17, 1, PAAR, 1, 20, 1},
+        {11, 3, PAAR, 1, 10, 3},
+        {23, 1, PAAR, 1, 20, 1},
+        {11, 2, PAAR, 1, 15, 2},      // too few left: the fallback 15 for two rows
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(true);
+        if (f.art == PAAR) z.turnier->turniersystem.Modus = MODUS_KOTB;
+        z.turnier->druckparameter.DP_FoZuKP = f.zehn_oder_fuenfzehn;
+        z.k.draw_streichpunkte(100, 200, 100 + breite(f.c), 200 + hoehe(f.r));
+        const auto texte = z.dc.texte();
+        ASSERT_EQ(texte.size(), static_cast<std::size_t>(f.spalten * f.zeilen)) << f.c << "x" << f.r;
+        std::set<int> links, oben;
+        for (const Rect& b : text_boxen(z.dc)) {
+            links.insert(b.l);
+            oben.insert(b.t);
+        }
+        EXPECT_EQ(links.size(), static_cast<std::size_t>(f.spalten)) << f.c << "x" << f.r;
+        EXPECT_EQ(oben.size(), static_cast<std::size_t>(f.zeilen)) << f.c << "x" << f.r;
+        EXPECT_EQ(texte.back(), std::to_string(f.spalten * f.zeilen));
+        EXPECT_EQ(z.dc.linien(Pen::Thin).size(), texte.size() * 4);
+    }
+}
+
+TEST(Streichpunkte, FuenfundvierzigKaestchenInDreiZeilen)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    z.fonts.einheit_x = 30;
+    z.fonts.einheit_y = 18;
+    z.k.draw_streichpunkte(0, 0, 570, 62);
+    const auto texte = z.dc.aufrufe(Art::Text);
+    ASSERT_EQ(texte.size(), 45u);
+    // Row by row, left to right, in the smallest text font, centred.
+    EXPECT_EQ(texte[0].text, "1");
+    EXPECT_EQ(texte[0].box, (Rect{0, 0, 30, 18}));
+    EXPECT_EQ(texte[1].box.l, 38);  // 30.02 + 8.55
+    EXPECT_EQ(texte[15].text, "16");
+    EXPECT_EQ(texte[15].box.t, 21);  // rows fill the height: 18.27 + 3.6
+    EXPECT_EQ(texte[0].align, Align::Center);
+    EXPECT_EQ(texte[0].font.tenths, 80);
+    EXPECT_FALSE(texte[0].font.fixedPitch);
+    const auto rahmen = z.dc.linien(Pen::Thin);
+    ASSERT_EQ(rahmen.size(), 180u);
+    EXPECT_EQ(rahmen[0], (Linie{{0, 0}, {0, 18}}));
+    EXPECT_TRUE(z.dc.font().deviceDefault);
+    EXPECT_EQ(z.dc.pen(), Pen::Thin);
+}
+
+TEST(Streichpunkte, OhneEinheitenTeiltDieBox)
+{
+    Zeichnung z(true);
+    z.fonts.einheit_x = 0;
+    z.fonts.einheit_y = 0;
+    // Boxes of a fifteenth and a third of the box, 20 x 30, with their gaps:
+    // 11 columns and 2 rows.
+    z.k.draw_streichpunkte(0, 0, 300, 90);
+    EXPECT_EQ(z.dc.texte().size(), 22u);
+}
+
+TEST(ZahlKasten, EigenerFontAusDerBoxhoeheMitDruckrahmen)
+{
+    Zeichnung z(false);
+    z.k.draw_zahl_kasten(7, 0, 0, 100, 50);
+    const auto texte = z.dc.aufrufe(Art::Text);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0].text, "7");
+    EXPECT_EQ(texte[0].align, Align::Center);
+    EXPECT_EQ(texte[0].box, (Rect{0, 0, 100, 50}));
+    EXPECT_EQ(texte[0].font.tenths, 60);  // trunc(1.2 * 50)
+    EXPECT_EQ(texte[0].font.face_name(), "Arial");
+    EXPECT_EQ(texte[0].font.weight, 0);
+    EXPECT_EQ(texte[0].pen, Pen::PrintFrame);  // on screen too
+    EXPECT_TRUE(z.dc.font().deviceDefault);
+    EXPECT_EQ(z.dc.pen(), Pen::Thin);
+
+    // An empty standard face is Arial; the settings' face otherwise.
+    for (const char* name : {"", "Verdana"}) {
+        Zeichnung y(true);
+        text_kopieren(y.fp.FontStandard, name);
+        y.k.draw_zahl_kasten(-12, 0, 0, 300, 105);
+        ASSERT_EQ(y.dc.aufrufe(Art::Text).size(), 1u);
+        EXPECT_EQ(y.dc.aufrufe(Art::Text)[0].text, "-12");
+        EXPECT_EQ(y.dc.aufrufe(Art::Text)[0].font.tenths, 126);
+        EXPECT_EQ(y.dc.aufrufe(Art::Text)[0].font.face_name(), *name ? name : "Arial");
+    }
+}
+
+TEST(ZahlKasten, OhneFontNichtsUndKeineMeldung)
+{
+    Zeichnung z(false);
+    z.k.draw_zahl_kasten(7, 0, 0, 100, 0);
+    EXPECT_TRUE(z.dc.texte().empty());
+    EXPECT_TRUE(z.meldungen.aufrufe().empty());
+    EXPECT_EQ(z.dc.pen(), Pen::Thin);
+}
+
+TEST(Unterschriften, LinienUndBeschriftungen)
+{
+    // Default units 30 and 18: captions from 474 to 496 above y = 500, the
+    // dotted line at 472.
+    struct Fall {
+        const char* n1;
+        const char* n2;
+        const char* n3;
+        std::vector<std::string> texte;
+        std::vector<std::pair<int, int>> spannen;
+    };
+    const Fall faelle[] = {
+        {nullptr, nullptr, nullptr, {}, {}},
+        {"", "", "", {}, {}},
+        {"Anna", nullptr, "", {"(Anna)"}, {{300, 700}}},
+        {" ", nullptr, nullptr, {"( )"}, {{300, 700}}},  // whatever the first character
+        {"Anna", "Bert", nullptr, {"(Anna)", "(Bert)"}, {{90, 455}, {545, 910}}},
+        {"Anna", "Bert", "Carl", {"(Anna)", "(Bert)", "(Carl)"}, {{30, 323}, {353, 646}, {676, 969}}},
+        // The captions belong to the first arguments, however many names are given.
+        {nullptr, "Bert", nullptr, {"()"}, {{300, 700}}},
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(true);
+        z.k.draw_unterschriften(0, 12345, 1000, 500, f.n1, f.n2, f.n3);
+        EXPECT_EQ(z.dc.texte(), f.texte);
+        const auto linien = z.dc.linien(Pen::Dotted);
+        ASSERT_EQ(linien.size(), f.spannen.size());
+        const auto boxen = text_boxen(z.dc);
+        for (std::size_t i = 0; i < linien.size(); ++i) {
+            EXPECT_EQ(linien[i], (Linie{{f.spannen[i].first, 472}, {f.spannen[i].second, 472}}));
+            EXPECT_EQ(boxen[i], (Rect{f.spannen[i].first, 474, f.spannen[i].second, 496}));
+        }
+        if (f.texte.empty()) {
+            EXPECT_TRUE(z.dc.aufrufe().empty());
+        }
+        EXPECT_EQ(z.dc.pen(), Pen::Thin);
+    }
+}
+
+TEST(Rahmen, VierLinienKreuzUndRahmenstift)
+{
+    Zeichnung z(true);
+    z.k.draw_rahmen_kreuz(10, 20, 30, 40, true);
+    const std::vector<Linie> erwartet = {{{10, 20}, {10, 40}}, {{10, 40}, {30, 40}}, {{30, 40}, {30, 20}},
+                                         {{30, 20}, {10, 20}}, {{10, 20}, {30, 40}}, {{10, 40}, {30, 20}}};
+    EXPECT_EQ(z.dc.linien(), erwartet);
+    EXPECT_EQ(z.k.get_rahmenstift(), Pen::PrintFrame);
+    Zeichnung b(false);
+    EXPECT_EQ(b.k.get_rahmenstift(), Pen::Frame);
+}
+
+// ---------------------------------------------------------------- hit cells
+
+namespace {
+
+struct ZellenRecorder : Trefferzellen {
+    std::vector<spielrect> raster, ko;
+    void spielzelle(const spielrect& z) override { raster.push_back(z); }
+    void ko_spielzelle(const spielrect& z) override { ko.push_back(z); }
+};
+
+} // namespace
+
+TEST(Trefferzellen, GueltigkeitNachDerInitialisierung)
+{
+    spielrect z;
+    z.ind_feld = 4;
+    z.init();
+    EXPECT_EQ(z, spielrect{});
+    EXPECT_EQ(z.layout, 1);
+    EXPECT_EQ(z.rect, (Rect{-1, -1, -1, -1}));
+    struct Fall {
+        int feld, spielnr, ko, links;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {-1, -1, -1, -1, false}, {2, 3, -1, 0, true},   {2, 3, -1, -1, false},
+        {-1, 3, -1, 0, false},   {2, -1, -1, 0, false}, {-1, -1, 0, -1, true},
+    };
+    for (const Fall& f : faelle) {
+        spielrect s;
+        s.ind_feld = f.feld;
+        s.ind_spielnr = f.spielnr;
+        s.ko_spiel = f.ko;
+        s.rect.l = f.links;
+        EXPECT_EQ(s.is_gueltig(), f.gueltig) << f.feld << " " << f.spielnr << " " << f.ko << " " << f.links;
+    }
+}
+
+TEST(Trefferzellen, NurAmBildschirmUndNachArtDerZelle)
+{
+    spielrect raster;
+    raster.ind_feld = 1;
+    raster.ind_spielnr = 2;
+    raster.rect = {10, 10, 50, 50};
+    spielrect ko;
+    ko.ko_spiel = 5;
+    ko.rect = {60, 10, 90, 50};
+
+    for (bool papier : {false, true}) {
+        ZellenRecorder zellen;
+        Zeichnung z(papier);
+        Zeichenkontext k(z.dc, z.fonts, z.turnier.get(), &zellen, z.meldungen);
+        EXPECT_EQ(k.hat_trefferzellen(), !papier);
+        k.trefferzelle_eintragen(raster);
+        k.trefferzelle_eintragen(ko);
+        EXPECT_EQ(zellen.raster.size(), papier ? 0u : 1u);
+        EXPECT_EQ(zellen.ko.size(), papier ? 0u : 1u);
+        if (!papier) {
+            EXPECT_EQ(zellen.raster[0], raster);
+            EXPECT_EQ(zellen.ko[0], ko);
+        }
+    }
+}
