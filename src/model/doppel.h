@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+class Textleser;
+
 // The participant line keeps its fields apart with ';' and is one line of a
 // file: a player text holding either would shift every later field when the
 // line is read back. Every setter of player texts refuses such a text, and
@@ -66,10 +68,14 @@ inline constexpr std::size_t TEILNEHMERZEILE_MAX = 255;
 
 using Teilnehmerliste = std::array<Doppel, MAX_TEAMS>;
 
-// Reads a participant file (any line length; CR LF or LF): every line that
-// parses and fits a team becomes the next pair, up to MAX_TEAMS pairs (the
-// rest of the file is not read); every other non-empty line counts as
+// Reads a participant file (any line length; CR LF or LF; any encoding
+// Textleser tells): every line that parses and fits a team becomes the
+// next pair, up to MAX_TEAMS pairs (the rest of the file is not
+// read); every other line that holds more than blanks and NUL bytes counts as
 // rejected. KEIN_FEHLER; TEILNEHMERDATEI_NICHT_GEOEFFNET; or
 // ANZAHL_TEAMS_FALSCH for fewer than 3 pairs (the pairs read are returned
 // all the same).
 int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt);
+// The same from a reader at its first line; ersetzt tells whether a line
+// taken as a pair had a character Windows-1252 cannot hold (read as '?').
+int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt);
