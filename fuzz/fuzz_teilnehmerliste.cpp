@@ -1,7 +1,7 @@
 // libFuzzer target: reading a participant list. The bytes become a file that
 // goes through the import as the new-tournament dialog calls it; then every
-// pair accepted must fit a team and read back from its own line unchanged,
-// and every name read must be a name.
+// pair accepted must name a player, fit a team and read back from its own
+// line unchanged, and every name read must be a name.
 //
 // Build as for fuzz_turnierdatei (see there), target fuzz_teilnehmerliste:
 //   build/fuzz/fuzz/fuzz_teilnehmerliste -max_len=4000 fuzz/neu fuzz/korpus/teilnehmerliste
@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     for (int i = 0; i < e.anzahl; ++i) {
         const Doppel& d = (*liste)[static_cast<std::size_t>(i)];
+        if (d.ohne_spieler()) std::abort();
         const std::string zeile = d.als_zeile();
         if (zeile.size() > TEILNEHMERZEILE_MAX) std::abort();
         Doppel wieder;

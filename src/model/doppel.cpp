@@ -176,6 +176,13 @@ int Doppel::aus_zeile(std::string_view zeile, bool& passt_nicht)
     return ergebnis;
 }
 
+bool Doppel::ohne_spieler() const
+{
+    for (const Spieler& s : spieler)
+        if (s.Spielernr[0] != '\0' || s.Vorname[0] != '\0' || s.Nachname[0] != '\0') return false;
+    return true;
+}
+
 int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt)
 {
     anzahl = 0;
@@ -189,7 +196,7 @@ int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl,
         if (zeile.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos) continue;
         Doppel& d = liste[static_cast<std::size_t>(anzahl)];
         bool passt_nicht = false;
-        if (d.aus_zeile(zeile, passt_nicht) == KEIN_FEHLER && !passt_nicht) {
+        if (d.aus_zeile(zeile, passt_nicht) == KEIN_FEHLER && !passt_nicht && !d.ohne_spieler()) {
             ++anzahl;
             if (ersetzt_ab != std::string::npos) ersetzt = true;
         } else {

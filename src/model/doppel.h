@@ -59,6 +59,9 @@ struct Doppel {
     int aus_zeile(std::string_view zeile, bool& passt_nicht);
     // The pair's team name from its two last names (paar_teamname).
     std::string teamname() const;
+    // Neither player has any text (number, first or last name): a line of
+    // separators only, which names no pair.
+    bool ohne_spieler() const;
 };
 
 static_assert(std::is_trivially_copyable_v<Doppel>);
@@ -69,8 +72,8 @@ inline constexpr std::size_t TEILNEHMERZEILE_MAX = 255;
 using Teilnehmerliste = std::array<Doppel, MAX_TEAMS>;
 
 // Reads a participant file (any line length; CR LF or LF; any encoding
-// Textleser tells): every line that parses and fits a team becomes the
-// next pair, up to MAX_TEAMS pairs (the rest of the file is not
+// Textleser tells): every line that parses, fits a team and names a player
+// becomes the next pair, up to MAX_TEAMS pairs (the rest of the file is not
 // read); every other line that holds more than blanks and NUL bytes counts as
 // rejected. KEIN_FEHLER; TEILNEHMERDATEI_NICHT_GEOEFFNET; or
 // ANZAHL_TEAMS_FALSCH for fewer than 3 pairs (the pairs read are returned

@@ -264,6 +264,21 @@ TEST_F(Import, TeilnehmerdateiInJederKodierung)
     EXPECT_EQ(abgelehnt.ersetzt, 0);
 }
 
+TEST_F(Import, TeilnehmerzeileOhneSpielerIstKeinPaar)
+{
+    std::string inhalt = paarzeile(1) + "\r\n" + paarzeile(2) + "\r\n";
+    inhalt += "Kaputt;;;;;;;;\r\n";
+    inhalt += "7; ;  ; ;;  ;;1;2\r\n";
+    inhalt += std::string("\0\0 \0\r\n", 6);  // nothing at all: not counted
+    inhalt += "3;301;;;;;;0;0\r\n";                  // a player number is a player
+    const TeilnehmerImport e = importieren(inhalt);
+    EXPECT_EQ(e.fehler, KEIN_FEHLER);
+    EXPECT_EQ(e.anzahl, 3);
+    EXPECT_EQ(e.abgelehnt, 2);
+    EXPECT_EQ((*liste)[2].als_zeile(), "3;301;;;;;;0;0");
+    EXPECT_EQ((*liste)[3].als_zeile(), Doppel{}.als_zeile());
+}
+
 TEST_F(Import, DateiFehlt)
 {
     t->AnzTeams = 5;
