@@ -13,10 +13,6 @@
 
 namespace {
 
-using Datei = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-Datei oeffnen(const std::filesystem::path& pfad) { return Datei(std::fopen(pfad.c_str(), "rb"), &std::fclose); }
-
 bool ist_teilnehmerformat(Textleser& leser)
 {
     std::string zeile;
@@ -65,7 +61,7 @@ int namensliste_lesen(Turnier& t, Textleser& leser, int& anzahl, bool& ersetzt)
 
 bool ist_teilnehmerformat(const std::filesystem::path& pfad)
 {
-    const Datei f = oeffnen(pfad);
+    const auto f = teilnehmerdatei_oeffnen(pfad);
     if (!f) return false;
     Textleser leser(f.get());
     return ist_teilnehmerformat(leser);
@@ -74,7 +70,7 @@ bool ist_teilnehmerformat(const std::filesystem::path& pfad)
 int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl)
 {
     anzahl = 0;
-    const Datei f = oeffnen(pfad);
+    const auto f = teilnehmerdatei_oeffnen(pfad);
     if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
     Textleser leser(f.get());
     bool ersetzt = false;
@@ -85,7 +81,7 @@ TeilnehmerImport teilnehmerliste_importieren(const std::filesystem::path& pfad, 
 {
     TeilnehmerImport e;
     try {
-        const Datei f = oeffnen(pfad);
+        const auto f = teilnehmerdatei_oeffnen(pfad);
         if (!f) {
             e.fehler = txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
             return e;

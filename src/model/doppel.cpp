@@ -217,11 +217,18 @@ int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl,
     return anzahl < 3 ? txt::ANZAHL_TEAMS_FALSCH : KEIN_FEHLER;
 }
 
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> teilnehmerdatei_oeffnen(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    const bool datei = std::filesystem::is_regular_file(pfad, fehler);
+    return {datei ? std::fopen(pfad.c_str(), "rb") : nullptr, &std::fclose};
+}
+
 int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt)
 {
     anzahl = 0;
     abgelehnt = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(pfad.c_str(), "rb"), &std::fclose);
+    const auto f = teilnehmerdatei_oeffnen(pfad);
     if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
     Textleser leser(f.get());
     bool ersetzt = false;

@@ -3,7 +3,9 @@
 #include "model/grenzen.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -70,6 +72,12 @@ static_assert(std::is_trivially_copyable_v<Doppel>);
 inline constexpr std::size_t TEILNEHMERZEILE_MAX = 255;
 
 using Teilnehmerliste = std::array<Doppel, MAX_TEAMS>;
+
+// Opens a participant file or names list to read; nullptr when it cannot be
+// opened or is no regular file: a folder, a device or a pipe never reads as
+// a file does (/dev/zero is one endless line, and a pipe cannot be read twice
+// to tell its encoding).
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> teilnehmerdatei_oeffnen(const std::filesystem::path& pfad);
 
 // Reads a participant file (any line length; CR LF or LF; any encoding
 // Textleser tells): every line that parses, fits a team and names a player

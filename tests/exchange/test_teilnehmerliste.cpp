@@ -314,6 +314,15 @@ TEST_F(Import, DateiDieSichNichtLesenLaesst)
     EXPECT_EQ(teilnehmerdatei_lesen(tmp / "ordner", *liste, anzahl, abgelehnt), txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
     EXPECT_EQ(anzahl, 0);
     EXPECT_EQ(abgelehnt, 0);
+
+    // A device that never ends (read past as one endless line, it would
+    // never come back) is no list either.
+    if (std::filesystem::exists("/dev/zero")) {
+        const TeilnehmerImport z = teilnehmerliste_importieren("/dev/zero", *t, *liste);
+        EXPECT_EQ(z.fehler, txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
+        EXPECT_EQ(t->AnzTeams, 5);
+        EXPECT_FALSE(ist_teilnehmerformat("/dev/zero"));
+    }
 }
 
 } // namespace
