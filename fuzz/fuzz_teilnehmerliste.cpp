@@ -1,6 +1,7 @@
 // libFuzzer target: reading a participant list. The bytes become a file that
 // goes through the import as the new-tournament dialog calls it; then every
-// pair accepted must fit a team and read back from its own line unchanged.
+// pair accepted must name a player, fit a team and read back from its own
+// line unchanged, and every name read must be a name.
 //
 // Build as for fuzz_turnierdatei (see there), target fuzz_teilnehmerliste:
 //   build/fuzz/fuzz/fuzz_teilnehmerliste -max_len=4000 fuzz/neu fuzz/korpus/teilnehmerliste
@@ -42,9 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const TeilnehmerImport e = teilnehmerliste_importieren(pfad, *t, *liste);
     std::filesystem::remove(pfad);
     if (e.anzahl < 0 || e.anzahl > MAX_TEAMS || t->AnzTeams < 0 || t->AnzTeams > MAX_TEAMS) std::abort();
-    if (e.teilnehmerformat == 0) return 0;
+    if (e.ersetzt != 0 && e.ersetzt != 1) std::abort();
+    if (e.teilnehmerformat == 0) {
+        // A names list gives no team without a name.
+        if (e.fehler == KEIN_FEHLER)
+            for (int i = 0; i < t->AnzTeams; ++i)
+                if (t->teams[static_cast<std::size_t>(i)].get_name().empty()) std::abort();
+        return 0;
+    }
     for (int i = 0; i < e.anzahl; ++i) {
         const Doppel& d = (*liste)[static_cast<std::size_t>(i)];
+        if (d.ohne_spieler()) std::abort();
         const std::string zeile = d.als_zeile();
         if (zeile.size() > TEILNEHMERZEILE_MAX) std::abort();
         Doppel wieder;

@@ -23,6 +23,9 @@ neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turni
     }
     // The path is used whole: a path cut to a length would name another file.
     e = neues_turnier::teilnehmerliste_lesen(QFile::encodeName(pfad).toStdString(), kopie, liste);
+    // Said before the counts: what was taken holds a '?' where the file had
+    // a character a tournament cannot keep.
+    if (e.ersetzt && e.fehler == KEIN_FEHLER) meldung_mit_parametern(txt::IMPORT_ZEICHEN_ERSETZT);
     if (e.teilnehmerformat == 0 && e.fehler == KEIN_FEHLER)
         meldung_mit_parametern(txt::NAMENSLISTE_GELADEN, ascii::zahl_text(kopie.AnzTeams).c_str());
     return e;

@@ -3,6 +3,7 @@
 #include "model/ascii.h"
 #include "model/fixtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstring>
@@ -92,6 +93,77 @@ int int_saettigen(long long v)
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
+}
+
+// A byte that stands in for a character the conversion to Windows-1252 could
+// not keep: '?' with this mark, which the line loop takes off.
+constexpr int ERSETZT = 0x100;
+
+// The line loop of the stream channel. naechstes() gives the next byte (one
+// marked ERSETZT too) or EOF. Keeps the bytes before the line's first CR, at
+// most the limit, and reads past the rest up to the LF. erst_ersetzt gets the
+// position of the first byte kept that was marked, npos without one. false
+// when the input had no byte left.
+template <class Quelle>
+bool zeile_sammeln(Quelle naechstes, std::string& zeile, int laenge, std::size_t& erst_ersetzt)
+{
+    zeile.clear();
+    erst_ersetzt = std::string::npos;
+    const std::size_t grenze =
+        laenge > 0 ? std::min(static_cast<std::size_t>(laenge - 1), DATEIZEILE_MAX) : DATEIZEILE_MAX;
+    bool gelesen = false;
+    bool voll = false;  // a CR or the limit came: the rest of the line is only read past
+    for (;;) {
+        const int c = naechstes();
+        if (c == EOF) break;
+        gelesen = true;
+        if (c == '\n') break;
+        if (voll) continue;
+        if (c == '\r' || zeile.size() >= grenze) {
+            voll = true;
+            continue;
+        }
+        if ((c & ERSETZT) != 0 && erst_ersetzt == std::string::npos) erst_ersetzt = zeile.size();
+        zeile.push_back(static_cast<char>(c & 0xFF));
+    }
+    return gelesen;
+}
+
+// A collected line as the readers deliver it: trimmed of blanks, or empty
+// when nothing could be read.
+bool zeile_abschliessen(bool ok, std::string& zeile, std::size_t* ersetzt_ab, std::size_t erst_ersetzt)
+{
+    if (!ok) {
+        zeile.clear();
+        if (ersetzt_ab) *ersetzt_ab = std::string::npos;
+        return false;
+    }
+    const std::string_view getrimmt = blanks_weg(zeile);
+    const std::size_t vorn = static_cast<std::size_t>(getrimmt.data() - zeile.data());
+    // A '?' is no blank: a marked byte is never trimmed away.
+    if (erst_ersetzt != std::string::npos) erst_ersetzt -= vorn;
+    if (getrimmt.size() != zeile.size()) zeile = std::string(getrimmt);
+    if (ersetzt_ab) *ersetzt_ab = erst_ersetzt;
+    return true;
+}
+
+// Whether the stream's bytes, from its start to its end, are valid UTF-8
+// holding at least one multi-byte character. Reads through a fixed buffer and
+// stops at the first broken sequence.
+bool utf8_mit_mehrbyte(std::FILE* f)
+{
+    if (std::fseek(f, 0, SEEK_SET) != 0) return false;
+    cp1252::Dekoder dekoder(cp1252::Kodierung::utf8);
+    char32_t cps[cp1252::Dekoder::MAX_AUS];
+    unsigned char puffer[16384];
+    for (;;) {
+        const std::size_t n = std::fread(puffer, 1, sizeof puffer, f);
+        for (std::size_t i = 0; i < n && !dekoder.fehlerhaft(); ++i) dekoder.byte(puffer[i], cps);
+        if (dekoder.fehlerhaft() || std::ferror(f)) return false;
+        if (n < sizeof puffer) break;
+    }
+    dekoder.ende(cps);
+    return !dekoder.fehlerhaft() && dekoder.mehrbyte();
 }
 
 } // namespace
@@ -232,27 +304,13 @@ void datei_text_schreiben(std::FILE* f, std::string_view text)
 
 bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge)
 {
-    zeile.clear();
-    if (!f) return false;
-    bool gelesen = false;
-    for (;;) {
-        const int c = std::getc(f);
-        if (c == EOF) break;
-        gelesen = true;
-        if (c == '\n') break;
-        zeile.push_back(static_cast<char>(c));
-    }
-    if (!gelesen || std::ferror(f)) {
+    if (!f) {
         zeile.clear();
         return false;
     }
-    const auto cr = zeile.find('\r');
-    if (cr != std::string::npos) zeile.resize(cr);
-    if (laenge > 0 && zeile.size() > static_cast<std::size_t>(laenge - 1))
-        zeile.resize(static_cast<std::size_t>(laenge - 1));
-    const std::string_view getrimmt = blanks_weg(zeile);
-    if (getrimmt.size() != zeile.size()) zeile = std::string(getrimmt);
-    return true;
+    std::size_t ersetzt_ab = 0;
+    const bool gelesen = zeile_sammeln([f] { return std::getc(f); }, zeile, laenge, ersetzt_ab);
+    return zeile_abschliessen(gelesen && !std::ferror(f), zeile, nullptr, ersetzt_ab);
 }
 
 std::string datei_zeile_lesen(std::FILE* f, int laenge)
@@ -260,6 +318,70 @@ std::string datei_zeile_lesen(std::FILE* f, int laenge)
     std::string zeile;
     datei_zeile_lesen(f, zeile, laenge);
     return zeile;
+}
+
+// ------------------------------------------------------------------ Textleser
+
+Textleser::Textleser(std::FILE* f) : f_(f)
+{
+    if (!f_) return;
+    char kopf[3];
+    const std::size_t n = std::fread(kopf, 1, sizeof kopf, f_);
+    std::size_t mark = 0;
+    kodierung_ = cp1252::bom_erkennen(std::string_view(kopf, n), mark);
+    anfang_ = static_cast<long>(mark);
+    if (kodierung_ == cp1252::Kodierung::windows1252 && !std::ferror(f_) && utf8_mit_mehrbyte(f_))
+        kodierung_ = cp1252::Kodierung::utf8;
+    zum_anfang();
+}
+
+bool Textleser::zum_anfang()
+{
+    dekoder_ = cp1252::Dekoder(kodierung_);
+    vorrat_n_ = 0;
+    vorrat_pos_ = 0;
+    eingabe_zu_ende_ = false;
+    if (!f_) return false;
+    if (std::fseek(f_, anfang_, SEEK_SET) != 0) fehler_ = true;
+    return !fehler_;
+}
+
+bool Textleser::fehler() const { return fehler_ || (f_ && std::ferror(f_)); }
+
+int Textleser::naechstes()
+{
+    if (kodierung_ == cp1252::Kodierung::windows1252) return std::getc(f_);
+    while (vorrat_pos_ >= vorrat_n_) {
+        if (eingabe_zu_ende_) return EOF;
+        char32_t cps[cp1252::Dekoder::MAX_AUS];
+        int n = 0;
+        const int b = std::getc(f_);
+        if (b == EOF) {
+            eingabe_zu_ende_ = true;
+            n = dekoder_.ende(cps);
+        } else {
+            n = dekoder_.byte(static_cast<unsigned char>(b), cps);
+        }
+        for (int k = 0; k < n; ++k) {
+            unsigned char byte = 0;
+            vorrat_[k] = cp1252::aus_unicode(cps[k], byte) ? byte : (ERSETZT | '?');
+        }
+        vorrat_n_ = n;
+        vorrat_pos_ = 0;
+    }
+    return vorrat_[vorrat_pos_++];
+}
+
+bool Textleser::zeile_lesen(std::string& zeile, int laenge, std::size_t* ersetzt_ab)
+{
+    if (!f_ || fehler_) {
+        zeile.clear();
+        if (ersetzt_ab) *ersetzt_ab = std::string::npos;
+        return false;
+    }
+    std::size_t erst_ersetzt = 0;
+    const bool gelesen = zeile_sammeln([this] { return naechstes(); }, zeile, laenge, erst_ersetzt);
+    return zeile_abschliessen(gelesen && !std::ferror(f_), zeile, ersetzt_ab, erst_ersetzt);
 }
 
 void schreibe_int(std::FILE* f, int wert, const char* key, int level)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "model/cp1252.h"
+
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,10 +20,12 @@
 //  - the stream (std::FILE*): settings files, participant lists, exports.
 //    Lines end with CR LF; a read line is trimmed of blanks.
 //
-// Both channels read whole lines, whatever their length, and a long line is
-// never split: were its rest taken as a line of its own, a long user text
-// could smuggle in a key ("Akt.Runde = 7" at the end of a team name). Values
-// are cut to their destination by the typed readers instead.
+// Neither channel ever splits a long line: were its rest taken as a line of
+// its own, a long user text could smuggle in a key ("Akt.Runde = 7" at the end
+// of a team name). The archive reads whole lines and the typed readers cut
+// values to their destination; the stream keeps no more of a line than its
+// longest destination takes (DATEIZEILE_MAX) and skips the rest, so that a
+// file of one endless line costs no memory.
 
 class Archiv {
 public:
@@ -79,12 +83,63 @@ void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int 
 // ---- stream channel (files opened in binary mode; lines end with CR LF)
 void datei_zeile_schreiben(std::FILE* f, std::string_view text);
 void datei_text_schreiben(std::FILE* f, std::string_view text);
-// The next line, read whole up to its LF, cut at its first CR, then cut to
-// laenge - 1 characters when laenge > 0 (0: no limit), trimmed of blanks (not
-// tabs). The empty text at the end, on an error or without a stream.
+
+// The most a read line keeps: the longest text any line of a stream fills.
+inline constexpr std::size_t DATEIZEILE_MAX = 1023;
+
+// The next line: read up to its LF, cut at its first CR, keeping at most
+// laenge - 1 characters when laenge > 0 and never more than DATEIZEILE_MAX
+// (the rest of the line is read past, never taken as a line of its own),
+// trimmed of blanks (not tabs). The empty text at the end, on an error or
+// without a stream.
 std::string datei_zeile_lesen(std::FILE* f, int laenge = 0);
 // false at the end of the stream (then zeile is empty).
 bool datei_zeile_lesen(std::FILE* f, std::string& zeile, int laenge = 0);
+
+// A text file from elsewhere (participant and names lists), read in lines as
+// datei_zeile_lesen reads them but always as Windows-1252. A file that starts
+// with a byte-order mark is UTF-8, UTF-16 LE or UTF-16 BE as the mark says;
+// one without a mark whose bytes are valid UTF-8 holding at least one
+// multi-byte character is UTF-8 (a Windows-1252 text with umlauts practically
+// never is); every other file is Windows-1252 and read byte for byte. Text
+// decoded from UTF-8 or UTF-16 is converted to Windows-1252, a character the
+// code page cannot hold (and a broken sequence) becoming '?'.
+//
+// Telling UTF-8 reads the stream once through a fixed buffer and then goes
+// back, so the stream must be seekable (a regular file): one that is not
+// counts as a read error.
+class Textleser {
+public:
+    // Takes the stream at its start (nullptr: a reader that reads nothing).
+    explicit Textleser(std::FILE* f);
+    Textleser(const Textleser&) = delete;
+    Textleser& operator=(const Textleser&) = delete;
+
+    cp1252::Kodierung kodierung() const { return kodierung_; }
+
+    // The next line as datei_zeile_lesen gives it, in Windows-1252. ersetzt_ab
+    // (when given) gets the position in the line of the first '?' that stands
+    // for a character that could not be converted, npos without one.
+    bool zeile_lesen(std::string& zeile, int laenge = 0, std::size_t* ersetzt_ab = nullptr);
+    // Back to the first line (past the byte-order mark); false on failure.
+    bool zum_anfang();
+    // A read or seek failed: what was read is not the whole file.
+    bool fehler() const;
+
+private:
+    int naechstes();
+
+    std::FILE* f_;
+    cp1252::Kodierung kodierung_ = cp1252::Kodierung::windows1252;
+    cp1252::Dekoder dekoder_{cp1252::Kodierung::windows1252};
+    long anfang_ = 0;  // where the text starts, past the mark
+    bool fehler_ = false;
+    bool eingabe_zu_ende_ = false;
+    // Converted bytes of the last code points decoded, not yet taken.
+    int vorrat_[cp1252::Dekoder::MAX_AUS] = {};
+    int vorrat_n_ = 0;
+    int vorrat_pos_ = 0;
+};
 
 void schreibe_int(std::FILE* f, int wert, const char* key, int level);
 void schreibe_flags(std::FILE* f, std::uint32_t wert, const char* key, int level);

@@ -11,6 +11,8 @@ constexpr char32_t kC1[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+} // namespace
+
 void utf8_anhaengen(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -29,8 +31,6 @@ void utf8_anhaengen(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
-
-} // namespace
 
 char32_t zu_unicode(unsigned char b)
 {
@@ -66,43 +66,153 @@ std::string aus_utf8(std::string_view s, bool* ersetzt)
     std::string out;
     out.reserve(s.size());
     bool ers = false;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0;
-        std::size_t len = 0;
-        if (b0 < 0x80) { cp = b0; len = 1; }
-        else if ((b0 & 0xE0) == 0xC0) { cp = b0 & 0x1F; len = 2; }
-        else if ((b0 & 0xF0) == 0xE0) { cp = b0 & 0x0F; len = 3; }
-        else if ((b0 & 0xF8) == 0xF0) { cp = b0 & 0x07; len = 4; }
-        bool gueltig = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; gueltig && k < len; ++k) {
-            const auto bk = static_cast<unsigned char>(s[i + k]);
-            if ((bk & 0xC0) != 0x80) gueltig = false;
-            else cp = (cp << 6) | (bk & 0x3F);
+    Dekoder dekoder(Kodierung::utf8);
+    char32_t cps[Dekoder::MAX_AUS];
+    const auto anhaengen = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            unsigned char b = 0;
+            if (aus_unicode(cps[k], b)) {
+                out += static_cast<char>(b);
+            } else {
+                out += '?';
+                ers = true;
+            }
         }
-        // Overlong forms, surrogates and values past U+10FFFF are not characters.
-        if (gueltig) {
-            static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-            if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) gueltig = false;
-        }
-        if (!gueltig) {
-            out += '?';
-            ers = true;
-            ++i; // resynchronise at the next byte
-            continue;
-        }
-        unsigned char b = 0;
-        if (aus_unicode(cp, b)) {
-            out += static_cast<char>(b);
-        } else {
-            out += '?';
-            ers = true;
-        }
-        i += len;
-    }
+    };
+    for (char c : s) anhaengen(dekoder.byte(static_cast<unsigned char>(c), cps));
+    anhaengen(dekoder.ende(cps));
     if (ersetzt) *ersetzt = ers;
     return out;
+}
+
+Kodierung bom_erkennen(std::string_view anfang, std::size_t& laenge)
+{
+    if (anfang.substr(0, 3) == "\xEF\xBB\xBF") {
+        laenge = 3;
+        return Kodierung::utf8;
+    }
+    if (anfang.substr(0, 2) == "\xFF\xFE") {
+        laenge = 2;
+        return Kodierung::utf16le;
+    }
+    if (anfang.substr(0, 2) == "\xFE\xFF") {
+        laenge = 2;
+        return Kodierung::utf16be;
+    }
+    laenge = 0;
+    return Kodierung::windows1252;
+}
+
+// ------------------------------------------------------------------ Dekoder
+
+int Dekoder::byte(unsigned char b, char32_t (&aus)[MAX_AUS])
+{
+    switch (kodierung_) {
+    case Kodierung::utf8: return utf8_byte(b, aus);
+    case Kodierung::utf16le:
+    case Kodierung::utf16be: return utf16_byte(b, aus);
+    case Kodierung::windows1252: break;
+    }
+    aus[0] = zu_unicode(b);
+    return 1;
+}
+
+int Dekoder::ende(char32_t (&aus)[MAX_AUS])
+{
+    if (kodierung_ == Kodierung::utf8) return abbrechen(aus);
+    int n = 0;
+    if (hoch_ != 0) aus[n++] = UNGUELTIG;
+    if (gelesen_ != 0) aus[n++] = UNGUELTIG;
+    hoch_ = 0;
+    gelesen_ = 0;
+    if (n) fehlerhaft_ = true;
+    return n;
+}
+
+// A UTF-8 sequence that breaks off: one UNGUELTIG for each byte it took, so
+// that the byte that broke it starts afresh.
+int Dekoder::abbrechen(char32_t (&aus)[MAX_AUS])
+{
+    const int n = gelesen_;
+    for (int k = 0; k < n; ++k) aus[k] = UNGUELTIG;
+    if (n) fehlerhaft_ = true;
+    erwartet_ = 0;
+    gelesen_ = 0;
+    return n;
+}
+
+int Dekoder::utf8_byte(unsigned char b, char32_t (&aus)[MAX_AUS])
+{
+    int n = 0;
+    if (erwartet_ != 0) {
+        if ((b & 0xC0) == 0x80) {
+            cp_ = (cp_ << 6) | (b & 0x3F);
+            if (++gelesen_ < erwartet_) return 0;
+            // Overlong forms, surrogates and values past U+10FFFF are not characters.
+            static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp_ < kMin[erwartet_] || cp_ > 0x10FFFF || (cp_ >= 0xD800 && cp_ <= 0xDFFF))
+                return abbrechen(aus);
+            erwartet_ = 0;
+            gelesen_ = 0;
+            mehrbyte_ = true;
+            aus[0] = cp_;
+            return 1;
+        }
+        n = abbrechen(aus);
+    }
+    if (b < 0x80) {
+        aus[n++] = b;
+        return n;
+    }
+    if ((b & 0xE0) == 0xC0) {
+        cp_ = b & 0x1F;
+        erwartet_ = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp_ = b & 0x0F;
+        erwartet_ = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp_ = b & 0x07;
+        erwartet_ = 4;
+    } else {
+        fehlerhaft_ = true;
+        aus[n++] = UNGUELTIG;
+        return n;
+    }
+    gelesen_ = 1;
+    return n;
+}
+
+int Dekoder::utf16_byte(unsigned char b, char32_t (&aus)[MAX_AUS])
+{
+    if (gelesen_ == 0) {
+        cp_ = b;
+        gelesen_ = 1;
+        return 0;
+    }
+    gelesen_ = 0;
+    const char32_t einheit = kodierung_ == Kodierung::utf16le ? (cp_ | (char32_t{b} << 8)) : ((cp_ << 8) | b);
+    int n = 0;
+    if (hoch_ != 0) {
+        if (einheit >= 0xDC00 && einheit <= 0xDFFF) {
+            aus[0] = 0x10000 + ((hoch_ - 0xD800) << 10) + (einheit - 0xDC00);
+            hoch_ = 0;
+            return 1;
+        }
+        hoch_ = 0;
+        fehlerhaft_ = true;
+        aus[n++] = UNGUELTIG;
+    }
+    if (einheit >= 0xD800 && einheit <= 0xDBFF) {
+        hoch_ = einheit;
+        return n;
+    }
+    if (einheit >= 0xDC00 && einheit <= 0xDFFF) {
+        fehlerhaft_ = true;
+        aus[n++] = UNGUELTIG;
+        return n;
+    }
+    aus[n++] = einheit;
+    return n;
 }
 
 } // namespace cp1252

@@ -176,35 +176,61 @@ int Doppel::aus_zeile(std::string_view zeile, bool& passt_nicht)
     return ergebnis;
 }
 
-int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt)
+bool Doppel::ohne_spieler() const
+{
+    for (const Spieler& s : spieler)
+        if (s.Spielernr[0] != '\0' || s.Vorname[0] != '\0' || s.Nachname[0] != '\0') return false;
+    return true;
+}
+
+int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt)
 {
     anzahl = 0;
     abgelehnt = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(pfad.c_str(), "rb"), &std::fclose);
-    if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
-
-    // Lines are read whole and only then cut, so that a long line stays one
-    // line; any line longer than this cannot fit a team anyway.
-    constexpr int ZEILENLAENGE = 1024;
+    ersetzt = false;
     std::string zeile;
-    while (anzahl < MAX_TEAMS && datei_zeile_lesen(f.get(), zeile, ZEILENLAENGE)) {
-        if (zeile.empty()) continue;
+    std::size_t ersetzt_ab = std::string::npos;
+    while (anzahl < MAX_TEAMS && leser.zeile_lesen(zeile, 0, &ersetzt_ab)) {
+        // NUL bytes and blanks alone are no text (what is left of a line
+        // break when a UTF-16 file is read byte by byte, say).
+        if (zeile.find_first_not_of(std::string_view(" \0", 2)) == std::string::npos) continue;
         Doppel& d = liste[static_cast<std::size_t>(anzahl)];
         bool passt_nicht = false;
-        if (d.aus_zeile(zeile, passt_nicht) == KEIN_FEHLER && !passt_nicht)
+        if (d.aus_zeile(zeile, passt_nicht) == KEIN_FEHLER && !passt_nicht && !d.ohne_spieler()) {
             ++anzahl;
-        else
+            if (ersetzt_ab != std::string::npos) ersetzt = true;
+        } else {
             ++abgelehnt;
+        }
     }
     // A refused line may have left its fields in the next free entry.
     if (anzahl < MAX_TEAMS) liste[static_cast<std::size_t>(anzahl)].loeschen();
     // A read error (or a folder, which opens but cannot be read) is no list
     // that merely holds too few pairs.
-    if (std::ferror(f.get())) {
+    if (leser.fehler()) {
         for (int i = 0; i < anzahl; ++i) liste[static_cast<std::size_t>(i)].loeschen();
         anzahl = 0;
         abgelehnt = 0;
+        ersetzt = false;
         return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
     }
     return anzahl < 3 ? txt::ANZAHL_TEAMS_FALSCH : KEIN_FEHLER;
+}
+
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> teilnehmerdatei_oeffnen(const std::filesystem::path& pfad)
+{
+    std::error_code fehler;
+    const bool datei = std::filesystem::is_regular_file(pfad, fehler);
+    return {datei ? std::fopen(pfad.c_str(), "rb") : nullptr, &std::fclose};
+}
+
+int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt)
+{
+    anzahl = 0;
+    abgelehnt = 0;
+    const auto f = teilnehmerdatei_oeffnen(pfad);
+    if (!f) return txt::TEILNEHMERDATEI_NICHT_GEOEFFNET;
+    Textleser leser(f.get());
+    bool ersetzt = false;
+    return teilnehmerdatei_lesen(leser, liste, anzahl, abgelehnt, ersetzt);
 }

@@ -3,10 +3,14 @@
 #include "model/grenzen.h"
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+class Textleser;
 
 // The participant line keeps its fields apart with ';' and is one line of a
 // file: a player text holding either would shift every later field when the
@@ -57,6 +61,9 @@ struct Doppel {
     int aus_zeile(std::string_view zeile, bool& passt_nicht);
     // The pair's team name from its two last names (paar_teamname).
     std::string teamname() const;
+    // Neither player has any text (number, first or last name): a line of
+    // separators only, which names no pair.
+    bool ohne_spieler() const;
 };
 
 static_assert(std::is_trivially_copyable_v<Doppel>);
@@ -66,10 +73,20 @@ inline constexpr std::size_t TEILNEHMERZEILE_MAX = 255;
 
 using Teilnehmerliste = std::array<Doppel, MAX_TEAMS>;
 
-// Reads a participant file (any line length; CR LF or LF): every line that
-// parses and fits a team becomes the next pair, up to MAX_TEAMS pairs (the
-// rest of the file is not read); every other non-empty line counts as
+// Opens a participant file or names list to read; nullptr when it cannot be
+// opened or is no regular file: a folder, a device or a pipe never reads as
+// a file does (/dev/zero is one endless line, and a pipe cannot be read twice
+// to tell its encoding).
+std::unique_ptr<std::FILE, int (*)(std::FILE*)> teilnehmerdatei_oeffnen(const std::filesystem::path& pfad);
+
+// Reads a participant file (any line length; CR LF or LF; any encoding
+// Textleser tells): every line that parses, fits a team and names a player
+// becomes the next pair, up to MAX_TEAMS pairs (the rest of the file is not
+// read); every other line that holds more than blanks and NUL bytes counts as
 // rejected. KEIN_FEHLER; TEILNEHMERDATEI_NICHT_GEOEFFNET; or
 // ANZAHL_TEAMS_FALSCH for fewer than 3 pairs (the pairs read are returned
 // all the same).
 int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt);
+// The same from a reader at its first line; ersetzt tells whether a line
+// taken as a pair had a character Windows-1252 cannot hold (read as '?').
+int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt);

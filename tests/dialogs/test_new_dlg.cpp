@@ -139,6 +139,28 @@ TEST_F(NewDlgTest, NamenslisteMitZweiNamenLaesstNurAbbrechen)
     }
 }
 
+TEST_F(NewDlgTest, ImportAusUtf8SagtWasErsetztWurde)
+{
+    // A names list from a Linux editor: the umlaut arrives, the letter
+    // Windows-1252 lacks becomes '?', and the dialog says so.
+    datei_schreiben(verzeichnis / "namen.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA\nM\xC3\xBCnster\nKiel\n");
+    NewDlg dlg(*t);
+    dd.d.oeffnen = {QString::fromStdString((verzeichnis / "namen.txt").string())};
+    klicken(&dlg, 1175);
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::IMPORT_ZEICHEN_ERSETZT, txt::NAMENSLISTE_GELADEN}));
+    EXPECT_EQ(text_von(dlg.kopie().teams[0].Name), "?\xF3" "d?");
+    EXPECT_EQ(text_von(dlg.kopie().teams[1].Name), "M\xFCnster");
+
+    // Nothing replaced: no notice.
+    datei_schreiben(verzeichnis / "paare.txt", "\xEF\xBB\xBF" "1;1;A;M\xC3\xBCller;2;B;Bau;0;0\n"
+                                               "2;3;C;Cek;4;D;Dahl;0;0\n3;5;E;Eck;6;F;Fink;0;0\n");
+    NewDlg paare(*t);
+    dd.d.oeffnen = {QString::fromStdString((verzeichnis / "paare.txt").string())};
+    klicken(&paare, 1175);
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::IMPORT_ZEICHEN_ERSETZT, txt::NAMENSLISTE_GELADEN,
+                                             txt::TEILNEHMER_EINGELESEN}));
+}
+
 TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
 {
     // Ten pairs in the participant format, seeds out of order, and two lines

@@ -3,6 +3,7 @@
 
 #include "exchange/teilnehmerliste.h"
 
+#include "model/cp1252.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
@@ -12,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,45 @@ std::string paarzeile(int i)
     const std::string n = std::to_string(i);
     return n + ";" + n + "01;Vor" + n + ";Nach" + n + ";" + n + "02;Vor;Nach;" + n + ";-1";
 }
+
+// The forms an editor saves a text in.
+enum class Form { windows1252, utf8, utf8_bom, utf16le, utf16be };
+
+std::string kodieren(std::u32string_view text, Form form)
+{
+    std::string aus;
+    if (form == Form::utf8_bom) aus = "\xEF\xBB\xBF";
+    if (form == Form::utf16le) aus = "\xFF\xFE";
+    if (form == Form::utf16be) aus = "\xFE\xFF";
+    const auto einheit = [&](char32_t e) {
+        const char hoch = static_cast<char>(e >> 8), tief = static_cast<char>(e & 0xFF);
+        aus += form == Form::utf16le ? std::string{tief, hoch} : std::string{hoch, tief};
+    };
+    for (const char32_t c : text) {
+        switch (form) {
+        case Form::windows1252:  // only the characters Latin-1 shares with it
+            EXPECT_TRUE(c < 0x80 || (c >= 0xA0 && c <= 0xFF));
+            aus += static_cast<char>(c);
+            break;
+        case Form::utf8:
+        case Form::utf8_bom:
+            cp1252::utf8_anhaengen(aus, c);
+            break;
+        case Form::utf16le:
+        case Form::utf16be:
+            if (c < 0x10000) {
+                einheit(c);
+            } else {
+                einheit(0xD800 + ((c - 0x10000) >> 10));
+                einheit(0xDC00 + ((c - 0x10000) & 0x3FF));
+            }
+            break;
+        }
+    }
+    return aus;
+}
+
+constexpr Form ALLE_FORMEN[] = {Form::windows1252, Form::utf8, Form::utf8_bom, Form::utf16le, Form::utf16be};
 
 class Import : public ::testing::Test {
 protected:
@@ -151,6 +193,92 @@ TEST_F(Import, NamenslisteGrenzen)
     EXPECT_EQ(t->teams[2].get_name(), "Ende");
 }
 
+TEST_F(Import, NamenslisteInJederKodierung)
+{
+    using namespace std::string_view_literals;
+    struct Fall {
+        const char* was;
+        std::string bytes;
+        std::vector<std::string> namen;  // Windows-1252
+        int ersetzt;
+    };
+    const std::vector<std::string> staedte = {"M\xFCnster", "K\xF6ln", "Gie\xDF" "en"};
+    const std::u32string_view staedte_text = U"M\u00fcnster\r\nK\u00f6ln\r\n\r\n  Gie\u00dfen  ";
+    const Fall faelle[] = {
+        {"ASCII", kodieren(U"Nord\r\nSued\r\n", Form::windows1252), {"Nord", "Sued"}, 0},
+        {"Windows-1252", kodieren(staedte_text, Form::windows1252), staedte, 0},
+        {"UTF-8", kodieren(staedte_text, Form::utf8), staedte, 0},
+        {"UTF-8 mit BOM", kodieren(staedte_text, Form::utf8_bom), staedte, 0},
+        {"UTF-8 mit BOM, nur ASCII", kodieren(U"Nord\nSued", Form::utf8_bom), {"Nord", "Sued"}, 0},
+        {"UTF-16 LE", kodieren(staedte_text, Form::utf16le), staedte, 0},
+        {"UTF-16 BE", kodieren(staedte_text, Form::utf16be), staedte, 0},
+        {"NUL-Zeilen", kodieren(U"Nord\n\0\0\0\n \0 \0\r\n\0Ost\nSued\0\n"sv, Form::windows1252), {"Nord", "Sued"}, 0},
+        {"NUL-Zeilen UTF-16", kodieren(U"Nord\n\0\0\nSued"sv, Form::utf16le), {"Nord", "Sued"}, 0},
+        {"nicht in Windows-1252", kodieren(U"\u0141\u00f3d\u017a\nWroc\u0142aw\n\U0001F3D0 Cup", Form::utf8),
+         {"?\xF3" "d?", "Wroc?aw", "? Cup"}, 1},
+        {"nicht in Windows-1252, UTF-16", kodieren(U"Nord\n\U0001F3D0", Form::utf16be), {"Nord", "?"}, 1},
+        // A team keeps 40 characters: a '?' beyond them is no '?' in the tournament.
+        {"ersetzt hinter dem Namen", kodieren(U"\u00c4" + std::u32string(40, U'x') + U"\u0141", Form::utf8),
+         {"\xC4" + std::string(39, 'x')}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        datei_schreiben(tmp / "liste.txt", f.bytes);
+        t->AnzTeams = 0;
+        const TeilnehmerImport e = teilnehmerliste_importieren(tmp / "liste.txt", *t, *liste);
+        EXPECT_EQ(e.teilnehmerformat, 0);
+        EXPECT_EQ(e.fehler, KEIN_FEHLER);
+        EXPECT_EQ(e.ersetzt, f.ersetzt);
+        ASSERT_EQ(t->AnzTeams, static_cast<int>(f.namen.size()));
+        for (std::size_t i = 0; i < f.namen.size(); ++i) EXPECT_EQ(t->teams[i].get_name(), f.namen[i]);
+    }
+}
+
+TEST_F(Import, TeilnehmerdateiInJederKodierung)
+{
+    // A mark before the first seed once turned it into 0, and a UTF-16 file
+    // read as pairs of nothing.
+    const std::u32string text = U"1;101;J\u00fcrgen;M\u00fcller;102;\u00c8ve;Stra\u00df;10;-1\r\n"
+                                U"2;201;Anna;Alt;202;Berta;Bau;20;5\r\n"
+                                U"3;301;Emma;Eck;302;Frida;Fink;0;0\r\n";
+    for (const Form form : ALLE_FORMEN) {
+        SCOPED_TRACE(static_cast<int>(form));
+        const TeilnehmerImport e = importieren(kodieren(text, form));
+        EXPECT_EQ(e.teilnehmerformat, 1);
+        EXPECT_EQ(e.fehler, KEIN_FEHLER);
+        EXPECT_EQ(e.anzahl, 3);
+        EXPECT_EQ(e.abgelehnt, 0);
+        EXPECT_EQ(e.ersetzt, 0);
+        EXPECT_EQ((*liste)[0].als_zeile(), "1;101;J\xFCrgen;M\xFCller;102;\xC8ve;Stra\xDF;10;-1");
+        EXPECT_EQ((*liste)[2].als_zeile(), "3;301;Emma;Eck;302;Frida;Fink;0;0");
+    }
+    // A character the code page cannot hold, in a pair taken and in one refused.
+    const TeilnehmerImport e =
+        importieren(kodieren(text + U"4;401;\u0141ukasz;Nowak;402;Ola;Kowalska;0;0\r\n", Form::utf16le));
+    EXPECT_EQ(e.anzahl, 4);
+    EXPECT_EQ(e.ersetzt, 1);
+    EXPECT_EQ((*liste)[3].als_zeile(), "4;401;?ukasz;Nowak;402;Ola;Kowalska;0;0");
+    const TeilnehmerImport abgelehnt = importieren(kodieren(text + U"4;\u0141;;\n", Form::utf8));
+    EXPECT_EQ(abgelehnt.anzahl, 3);
+    EXPECT_EQ(abgelehnt.abgelehnt, 1);
+    EXPECT_EQ(abgelehnt.ersetzt, 0);
+}
+
+TEST_F(Import, TeilnehmerzeileOhneSpielerIstKeinPaar)
+{
+    std::string inhalt = paarzeile(1) + "\r\n" + paarzeile(2) + "\r\n";
+    inhalt += "Kaputt;;;;;;;;\r\n";
+    inhalt += "7; ;  ; ;;  ;;1;2\r\n";
+    inhalt += std::string("\0\0 \0\r\n", 6);  // nothing at all: not counted
+    inhalt += "3;301;;;;;;0;0\r\n";                  // a player number is a player
+    const TeilnehmerImport e = importieren(inhalt);
+    EXPECT_EQ(e.fehler, KEIN_FEHLER);
+    EXPECT_EQ(e.anzahl, 3);
+    EXPECT_EQ(e.abgelehnt, 2);
+    EXPECT_EQ((*liste)[2].als_zeile(), "3;301;;;;;;0;0");
+    EXPECT_EQ((*liste)[3].als_zeile(), Doppel{}.als_zeile());
+}
+
 TEST_F(Import, DateiFehlt)
 {
     t->AnzTeams = 5;
@@ -186,6 +314,15 @@ TEST_F(Import, DateiDieSichNichtLesenLaesst)
     EXPECT_EQ(teilnehmerdatei_lesen(tmp / "ordner", *liste, anzahl, abgelehnt), txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
     EXPECT_EQ(anzahl, 0);
     EXPECT_EQ(abgelehnt, 0);
+
+    // A device that never ends (read past as one endless line, it would
+    // never come back) is no list either.
+    if (std::filesystem::exists("/dev/zero")) {
+        const TeilnehmerImport z = teilnehmerliste_importieren("/dev/zero", *t, *liste);
+        EXPECT_EQ(z.fehler, txt::TEILNEHMERDATEI_NICHT_GEOEFFNET);
+        EXPECT_EQ(t->AnzTeams, 5);
+        EXPECT_FALSE(ist_teilnehmerformat("/dev/zero"));
+    }
 }
 
 } // namespace

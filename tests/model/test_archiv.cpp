@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -348,7 +349,7 @@ TEST(DateiKanal, SchreibenMitCrLfUndFlush)
     schreibe_int(nullptr, 1, "x", 1);
 }
 
-TEST(DateiKanal, LesenGetrimmtGanzUndBisZumEnde)
+TEST(DateiKanal, LesenGetrimmtGekapptUndBisZumEnde)
 {
     const std::string lang(3000, 'L');
     auto f = datei_mit("   Text mit Rand \t  \r\nzwei\rdrei\n\n" + lang + "\r\n  letzte  ");
@@ -357,7 +358,7 @@ TEST(DateiKanal, LesenGetrimmtGanzUndBisZumEnde)
     std::string z;
     EXPECT_TRUE(datei_zeile_lesen(f.get(), z));
     EXPECT_EQ(z, "");
-    EXPECT_EQ(datei_zeile_lesen(f.get()), lang);
+    EXPECT_EQ(datei_zeile_lesen(f.get()), std::string(DATEIZEILE_MAX, 'L'));
     EXPECT_TRUE(datei_zeile_lesen(f.get(), z));
     EXPECT_EQ(z, "letzte");
     EXPECT_FALSE(datei_zeile_lesen(f.get(), z));
@@ -368,6 +369,134 @@ TEST(DateiKanal, LesenGetrimmtGanzUndBisZumEnde)
     auto g = datei_mit(lang + "\nnaechste\n");
     EXPECT_EQ(datei_zeile_lesen(g.get(), 10), std::string(9, 'L'));
     EXPECT_EQ(datei_zeile_lesen(g.get(), 10), "naechste");
+}
+
+TEST(DateiKanal, ZeileVonMegabytesKommtGekapptUndAlsEineZeile)
+{
+    // Read past, not held: the rest of the line is never the next line.
+    const std::string riesig(6 * 1024 * 1024, 'L');
+    auto f = datei_mit(riesig + "\r\nnaechste\nkurz\r" + riesig + "\nletzte");
+    std::string z;
+    ASSERT_TRUE(datei_zeile_lesen(f.get(), z));
+    EXPECT_EQ(z, std::string(DATEIZEILE_MAX, 'L'));
+    EXPECT_EQ(datei_zeile_lesen(f.get()), "naechste");
+    EXPECT_EQ(datei_zeile_lesen(f.get()), "kurz");  // cut at its CR, the rest read past
+    EXPECT_EQ(datei_zeile_lesen(f.get()), "letzte");
+    EXPECT_FALSE(datei_zeile_lesen(f.get(), z));
+}
+
+// Every encoding a text file may come in: its mark, and the bytes of one
+// character (of the Basic Multilingual Plane).
+struct Kodiert {
+    const char* name;
+    std::string bom;
+    std::string (*zeichen)(char32_t);
+};
+
+std::string als_utf8(char32_t c)
+{
+    std::string aus;
+    cp1252::utf8_anhaengen(aus, c);
+    return aus;
+}
+
+const Kodiert KODIERUNGEN[] = {
+    {"Windows-1252", "", [](char32_t c) { return std::string(1, static_cast<char>(c)); }},
+    {"UTF-8", "", als_utf8},
+    {"UTF-8 mit BOM", "\xEF\xBB\xBF", als_utf8},
+    {"UTF-16 LE", "\xFF\xFE",
+     [](char32_t c) { return std::string{static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)}; }},
+    {"UTF-16 BE", "\xFE\xFF",
+     [](char32_t c) { return std::string{static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)}; }},
+};
+
+std::string kodieren(const Kodiert& k, std::u32string_view text, std::size_t wiederholt = 1)
+{
+    std::string einmal;
+    for (char32_t c : text) einmal += k.zeichen(c);
+    std::string aus;
+    aus.reserve(einmal.size() * wiederholt);
+    for (std::size_t i = 0; i < wiederholt; ++i) aus += einmal;
+    return aus;
+}
+
+TEST(Textleser, ZeileVonMegabytesInJederKodierungKommtGekapptUndAlsEineZeile)
+{
+    for (const Kodiert& k : KODIERUNGEN) {
+        SCOPED_TRACE(k.name);
+        auto f = datei_mit(k.bom + kodieren(k, U"\u00e4", 3'000'000) + kodieren(k, U"\r\n  K\u00f6ln \nx"));
+        Textleser leser(f.get());
+        std::string z;
+        std::size_t ersetzt_ab = 0;
+        ASSERT_TRUE(leser.zeile_lesen(z, 0, &ersetzt_ab));
+        EXPECT_EQ(z, std::string(DATEIZEILE_MAX, '\xE4'));
+        EXPECT_EQ(ersetzt_ab, std::string::npos);
+        ASSERT_TRUE(leser.zeile_lesen(z));
+        EXPECT_EQ(z, "K\xF6ln");
+        ASSERT_TRUE(leser.zeile_lesen(z, 0, &ersetzt_ab));
+        EXPECT_EQ(z, "x");
+        EXPECT_FALSE(leser.zeile_lesen(z));
+        EXPECT_FALSE(leser.fehler());
+        // The way back starts after the mark.
+        ASSERT_TRUE(leser.zum_anfang());
+        ASSERT_TRUE(leser.zeile_lesen(z, 3));
+        EXPECT_EQ(z, "\xE4\xE4");
+    }
+}
+
+TEST(Textleser, WelcheKodierungUndWoErsetztWurde)
+{
+    using namespace std::string_literals;
+    using K = cp1252::Kodierung;
+    struct Fall {
+        std::string bytes;
+        K kodierung;
+        std::string zeile;
+        std::size_t ersetzt_ab;
+    };
+    const std::size_t keins = std::string::npos;
+    const Fall faelle[] = {
+        {"Nord;S\xFC" "d", K::windows1252, "Nord;S\xFC" "d", keins},
+        {"\xC3\xA4 ist kein \xC3", K::windows1252, "\xC3\xA4 ist kein \xC3", keins},  // broken at the end
+        {"nur ASCII\0"s, K::windows1252, "nur ASCII\0"s, keins},
+        {"  \xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x82\xAC", K::utf8, "?\xF3" "d? \x80", 0},
+        {"\xEF\xBB\xBF" "a\xC3", K::utf8, "a?", 1},  // the mark decides
+        {"\xFF\xFE" "a\0=\xD8\0\xDE=\xD8" "b\0"s, K::utf16le, "a??b", 1},  // U+1F600, a lone high half
+        {"\xFE\xFF\0" "a\xDC\0\0" "b\0"s, K::utf16be, "a?b?", 1},         // a lone low half, an odd byte
+        {"\xFF\xFE", K::utf16le, "", keins},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        auto f = datei_mit(fall.bytes);
+        Textleser leser(f.get());
+        EXPECT_EQ(leser.kodierung(), fall.kodierung);
+        std::string z;
+        std::size_t ersetzt_ab = 0;
+        const bool gelesen = leser.zeile_lesen(z, 0, &ersetzt_ab);
+        EXPECT_EQ(gelesen, !fall.zeile.empty());
+        EXPECT_EQ(z, fall.zeile);
+        EXPECT_EQ(ersetzt_ab, fall.ersetzt_ab);
+    }
+}
+
+TEST(Textleser, OhneZurueckSpulenKeineZeile)
+{
+    // A pipe cannot go back after the encoding was told: a read error, not a
+    // list without its first bytes.
+    int fd[2];
+    ASSERT_EQ(pipe(fd), 0);
+    ASSERT_EQ(write(fd[1], "Nord\nSued\n", 10), 10);
+    close(fd[1]);
+    Datei f(fdopen(fd[0], "rb"));
+    ASSERT_TRUE(f);
+    Textleser leser(f.get());
+    std::string z;
+    EXPECT_FALSE(leser.zeile_lesen(z));
+    EXPECT_TRUE(leser.fehler());
+
+    Textleser ohne(nullptr);
+    EXPECT_FALSE(ohne.zeile_lesen(z));
+    EXPECT_FALSE(ohne.fehler());
 }
 
 TEST(KeyValueSchreiben, ZeilenumbruchImWertWirdLeerzeichen)

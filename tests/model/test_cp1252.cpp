@@ -26,6 +26,7 @@ TEST(Cp1252, NichtDarstellbaresUndUngueltigesWirdFragezeichen)
     for (const Fall& f : {Fall{"a\xE2\x82\xBF" "b", "a?b"},  // U+20BF bitcoin sign
                           Fall{"\xF0\x9F\x98\x80", "?"},    // emoji
                           Fall{"x\xC3", "x?"},               // cut sequence
+                          Fall{"\xE2\x82" "A\xC3\xA4", "??A\xE4"}, // broken off: the next character stays
                           Fall{"\xC0\xAF", "??"},            // overlong
                           Fall{"\xED\xA0\x80", "???"},       // surrogate
                           Fall{"\xFF", "?"}}) {
