@@ -97,13 +97,20 @@ TEST(Dateiersatz, VolleUndSchreibgeschuetztePlatteLassenDieAlteDatei)
 
 TEST(Dateiersatz, GeraeteWerdenAnOrtUndStelleBeschrieben)
 {
-    // A device is never replaced by a plain file: /dev/null swallows the
-    // bytes, /dev/full refuses them, and both stay devices.
-    if (!zeichengeraet("/dev/null") || !zeichengeraet("/dev/full")) GTEST_SKIP() << "no /dev/null or /dev/full";
-    EXPECT_EQ(datei_ersetzen("/dev/null", "x"), 0);
-    EXPECT_EQ(datei_ersetzen("/dev/full", std::string(100000, 'x')), ENOSPC);
-    EXPECT_TRUE(zeichengeraet("/dev/null"));
-    EXPECT_TRUE(zeichengeraet("/dev/full"));
+    // A device is never replaced by a plain file: null swallows the bytes,
+    // full refuses them, and both stay devices. (Twins of the machine's
+    // devices: a rewrite gone wrong must not take /dev/full with it.)
+    TempVerzeichnis tmp;
+    if (!geraet_nachbilden("/dev/null", tmp / "null") || !geraet_nachbilden("/dev/full", tmp / "full"))
+        GTEST_SKIP() << "no device nodes can be made here";
+    fs::create_symlink(tmp / "full", tmp / "link");
+    EXPECT_EQ(datei_ersetzen(tmp / "null", "x"), 0);
+    EXPECT_EQ(datei_ersetzen(tmp / "full", std::string(100000, 'x')), ENOSPC);
+    EXPECT_EQ(datei_ersetzen(tmp / "link", "x"), ENOSPC);
+    EXPECT_TRUE(zeichengeraet((tmp / "null").c_str()));
+    EXPECT_TRUE(zeichengeraet((tmp / "full").c_str()));
+    EXPECT_TRUE(fs::is_symlink(tmp / "link"));
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"null", "full", "link"}), 0);
 }
 
 TEST(Dateiersatz, OrdnerFehltOderStehtAnDerStelle)

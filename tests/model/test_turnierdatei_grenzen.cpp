@@ -315,15 +315,21 @@ TEST(Sicherungskopie, FehlerWerdenGemeldet)
     EXPECT_EQ(t->sicherungskopie_schreiben((tmp / "fehlt").string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
     fs::create_directory(tmp / "Cup_rd_1.qel");
     EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
-    // A full disk: the file opens, the data never arrive.
-    EXPECT_EQ(sicherungskopie_in_datei(*t, "/dev/full"), txt::SICHERUNG_NICHT_GEOEFFNET);
-    fs::remove(tmp / "Cup_rd_1.qel");
-    fs::create_symlink("/dev/full", tmp / "Cup_rd_1.qel");
-    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
     EXPECT_EQ(meldungstext(txt::SICHERUNG_NICHT_GEOEFFNET, name.c_str()),
               "Die Sicherungskopie am Rundenende konnte nicht erzeugt werden, weil die Datei 'Cup_rd_1.qel' nicht "
               "ge\xF6"
               "ffnet werden konnte.");
+
+    // A full disk: the file opens, the data never arrive. The backup goes
+    // to a twin of /dev/full, directly and through a link: a backup that
+    // replaced its target by a rename would take only the twin.
+    if (!geraet_nachbilden("/dev/full", tmp / "voll")) GTEST_SKIP() << "no device nodes can be made here";
+    EXPECT_EQ(sicherungskopie_in_datei(*t, tmp / "voll"), txt::SICHERUNG_NICHT_GEOEFFNET);
+    fs::remove(tmp / "Cup_rd_1.qel");
+    fs::create_symlink(tmp / "voll", tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    EXPECT_TRUE(fs::is_character_file(tmp / "voll"));
+    EXPECT_TRUE(fs::is_symlink(tmp / "Cup_rd_1.qel"));
 }
 
 TEST(Sicherungskopie, VollePlatteLaesstDieAeltereKopieGanz)

@@ -7,6 +7,7 @@
 
 #include <grp.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +47,13 @@ void KleinesDateisystem::voll_machen()
 bool KleinesDateisystem::schreibgeschuetzt()
 {
     return eingehaengt_ && ::mount(nullptr, pfad_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+bool geraet_nachbilden(const char* vorbild, const std::filesystem::path& ziel)
+{
+    struct stat st {};
+    if (::stat(vorbild, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    return ::mknod(ziel.c_str(), S_IFCHR | 0666, st.st_rdev) == 0;
 }
 
 int als_anderer_nutzer(const std::function<int()>& f)

@@ -32,6 +32,12 @@ private:
     bool eingehaengt_ = false;
 };
 
+// A twin of a device (same kind and number) at ziel, so that a write that
+// should go in place is aimed at the twin: were the file replaced by a
+// rename instead, only the twin would go, never the machine's own device.
+// false where device nodes cannot be made (not root); the caller skips.
+bool geraet_nachbilden(const char* vorbild, const std::filesystem::path& ziel);
+
 // Runs f as a user other than root (nobody) in a child process when the test
 // runs as root, since root may write everywhere; else in this process. The
 // result is f's (0..255), or -1 when the child could not run.
