@@ -4,6 +4,7 @@
 #include "app/qt_text.h"
 #include "dialogs/dialogdienste.h"
 #include "dialogs/new_dlg.h"
+#include "model/datei_ersetzen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
 #include "model/texte.h"
@@ -16,11 +17,55 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
 
 namespace {
 
 // A path as the messages name it.
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
+
+// Writes the bytes atomically; empty on success, else the reason in German.
+// The toolkit's own error texts are English and often vague ("Unknown
+// error"), so the reason comes from the system's error number and a look at
+// the file system.
+std::string datei_schreiben(const QString& pfad, const std::string& bytes)
+{
+    const std::filesystem::path ort(QFile::encodeName(pfad).toStdString());
+    // Renaming the new copy over a device or a pipe would replace it with a
+    // plain file: such a name is no place for a tournament.
+    const QFileInfo info(pfad);
+    if (info.exists() && !info.isFile() && !info.isDir()) return lade_text(txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
+
+    QSaveFile datei(pfad);
+    int err = 0;
+    const auto schritt = [&err](bool ok) {
+        if (!ok && err == 0) err = errno;
+        return ok;
+    };
+    // Unbuffered, and flushed before the commit: an error of a write the
+    // toolkit kept in its buffer until closing would not stop the commit,
+    // which would then put an empty or cut file in the old one's place.
+    errno = 0;
+    bool ok = schritt(datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    if (ok) {
+        errno = 0;
+        const auto n = static_cast<qint64>(bytes.size());
+        ok = schritt(datei.write(bytes.data(), n) == n);
+    }
+    if (ok) {
+        errno = 0;
+        ok = schritt(datei.flush());
+    }
+    if (ok) {
+        errno = 0;
+        ok = schritt(datei.commit());
+    }
+    if (ok) return {};
+    datei.cancelWriting();
+    return schreibfehler_grund(ort, err, bytes.size());
+}
 
 // The path of a file that exists, free of links and "..", so that one file
 // has one name: the application finds an open document by it.
@@ -29,6 +74,25 @@ QString datei_pfad(const QString& pfad)
     const QFileInfo info(pfad);
     const QString kanonisch = info.canonicalFilePath();
     return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
+
+// The whole file, read piece by piece so that a file without a size (a
+// pipe, a device) also stops once it holds more than any tournament file can;
+// what it read then is one byte over the limit. false on a read error.
+bool datei_einlesen(QFile& datei, std::string& inhalt)
+{
+    constexpr std::size_t STUECK = std::size_t{1} << 20;
+    const std::size_t grenze = static_cast<std::size_t>(TURNIERDATEI_HOECHSTGROESSE) + 1;
+    if (!datei.isSequential()) inhalt.reserve(std::min(static_cast<std::size_t>(datei.size()) + 1, grenze));
+    while (inhalt.size() < grenze) {
+        const std::size_t alt = inhalt.size();
+        inhalt.resize(alt + std::min(STUECK, grenze - alt));
+        const qint64 n = datei.read(inhalt.data() + alt, static_cast<qint64>(inhalt.size() - alt));
+        if (n < 0) return false;
+        inhalt.resize(alt + static_cast<std::size_t>(n));
+        if (n == 0) break;
+    }
+    return true;
 }
 
 } // namespace
@@ -62,33 +126,47 @@ bool CTamberDoc::OnNewDocument(QWidget* eltern)
 
 bool CTamberDoc::OnOpenDocument(const QString& pfad)
 {
+    const std::string name = pfad_text(pfad);
+    const std::string grenze = std::to_string(TURNIERDATEI_HOECHSTGROESSE_MB);
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        meldung_mit_parametern(txt::DATEI_NICHT_LESBAR, pfad_text(pfad).c_str());
+        meldung_mit_parametern(txt::DATEI_NICHT_LESBAR, name.c_str());
         return false;
     }
-    QByteArray inhalt = datei.readAll();
-    datei.close();
+    // Refused before a byte is read: a file larger than any tournament was
+    // picked by mistake.
+    if (!datei.isSequential() && static_cast<std::uintmax_t>(datei.size()) > TURNIERDATEI_HOECHSTGROESSE) {
+        meldung_mit_parametern(txt::DATEI_ZU_GROSS, name.c_str(), grenze.c_str());
+        return false;
+    }
 
-    int fehler = KEIN_FEHLER;
-    std::unique_ptr<Turnier> t = turnier_neu(fehler);
-    if (!t) return false;
+    // Reading, the record and parsing: a shortage of memory anywhere is a
+    // message, and the other open tournaments live on.
+    std::unique_ptr<Turnier> t;
+    Dateikopf kopf;
     Ladeergebnis r;
-    fehler = ohne_speicherfehler([&] {
-        r = turnierdatei_lesen(std::string(inhalt.constData(), static_cast<std::size_t>(inhalt.size())), *t,
-                               dateikopf_);
+    const int fehler = ohne_speicherfehler([&] {
+        std::string inhalt;
+        if (!datei_einlesen(datei, inhalt)) {
+            r.fehler = txt::DATEI_NICHT_LESBAR;
+            return;
+        }
+        t = std::make_unique<Turnier>();
+        r = turnierdatei_lesen(std::move(inhalt), *t, kopf);
     });
+    datei.close();
     if (fehler != KEIN_FEHLER) {
         meldung_mit_parametern(fehler);
         return false;
     }
     if (r.fehler != KEIN_FEHLER) {
-        meldung_mit_parametern(r.fehler, pfad_text(pfad).c_str());
+        meldung_mit_parametern(r.fehler, name.c_str(), grenze.c_str());
         return false;
     }
-    if (r.unvollstaendig) meldung_mit_parametern(txt::DATEI_UNVOLLSTAENDIG, pfad_text(pfad).c_str());
+    if (r.unvollstaendig) meldung_mit_parametern(txt::DATEI_UNVOLLSTAENDIG, name.c_str());
 
     turnier_ = std::move(t);
+    dateikopf_ = kopf;
     pfad_ = datei_pfad(pfad);
     geaendert_ = false;
     SetTitle(aus_cp1252(turnier_->get_titel()));
@@ -104,13 +182,8 @@ bool CTamberDoc::OnSaveDocument(const QString& pfad)
         meldung_mit_parametern(fehler);
         return false;
     }
-    QSaveFile datei(pfad);
-    const bool ok = datei.open(QIODevice::WriteOnly) &&
-                    datei.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-                    datei.commit();
-    if (!ok) {
-        const std::string grund = zu_cp1252(datei.errorString());
-        datei.cancelWriting();
+    const std::string grund = datei_schreiben(pfad, bytes);
+    if (!grund.empty()) {
         meldung_mit_parametern(txt::DATEI_NICHT_GESPEICHERT, pfad_text(pfad).c_str(), grund.c_str());
         return false;
     }

@@ -150,6 +150,8 @@ private:
     bool paarblock(int runde, Tabellen& tab);
     void tabelle(int runde, int gruppe, const Tabelle* tab);
     bool endstandteil();
+    void endstandzeile(int rang, std::string_view team);
+    void ko_endstandzeilen();
     bool begegnungsstatistik();
     bool feldstatistik();
 
@@ -349,32 +351,61 @@ bool HtmlSeite::endstandteil()
 {
     ueberschrift(2, lade_text(txt::ENDSTAND_UEBERSCHRIFT));
     const int runde = runden_ - 1;
-    std::unique_ptr<Tabellen> tab = tabellen_der_runde(runde);
-    if (!tab) return false;
+    // A double-out round has no groups to rank: its final placing comes
+    // from the bracket, as on the printed final standings.
+    const bool ko = t_.is_double_out();
+    std::unique_ptr<Tabellen> tab;
+    if (!ko) {
+        tab = tabellen_der_runde(runde);
+        if (!tab) return false;
+    }
 
     tabellenanfang(3, 2, 2, true);
     datei_text_schreiben(f_, "  <tr>");
     zeile("    <th ALIGN=CENTER>" + lade_text(txt::PLATZ) + "</th>");
     zeile("    <th ALIGN=CENTER>" + lade_text(txt::WORT_TEAM) + "</th>");
     zeile("  </tr>");
-    // Table 0 holds every team of a pair tournament or a Swiss system, however
-    // the round's groups stand.
-    const bool alle_in_einer = t_.is_kotb() || t_.is_schweizer_system();
-    const int gruppen = alle_in_einer ? 1 : t_.runden[static_cast<std::size_t>(runde)].anz_gruppen();
-    int rang = 0;
-    for (int g = 0; g < gruppen; ++g) {
-        const Tabelle* tb = tab->get_tabelle(g);
-        if (!tb) continue;
-        for (int i = 0; i < tb->anz_teams(); ++i) {
-            ++rang;
-            zeile("    <tr>");
-            zeile("       <td ALIGN=RIGHT>" + html_maskiert_nbsp(rechtsbuendig(rang, 3) + ".") + "</td>");
-            zeile("       <td ALIGN=LEFT>" + html_maskiert(teamtext(runde, g, *tb->zeile(i))) + "</td>");
-            zeile("    </tr>");
+    if (ko) {
+        ko_endstandzeilen();
+    } else {
+        // Table 0 holds every team of a pair tournament or a Swiss system,
+        // however the round's groups stand.
+        const bool alle_in_einer = t_.is_kotb() || t_.is_schweizer_system();
+        const int gruppen = alle_in_einer ? 1 : t_.runden[static_cast<std::size_t>(runde)].anz_gruppen();
+        int rang = 0;
+        for (int g = 0; g < gruppen; ++g) {
+            const Tabelle* tb = tab->get_tabelle(g);
+            if (!tb) continue;
+            for (int i = 0; i < tb->anz_teams(); ++i) endstandzeile(++rang, teamtext(runde, g, *tb->zeile(i)));
         }
     }
     zeile("</table>");
     return true;
+}
+
+void HtmlSeite::endstandzeile(int rang, std::string_view team)
+{
+    zeile("    <tr>");
+    zeile("       <td ALIGN=RIGHT>" + html_maskiert_nbsp(rechtsbuendig(rang, 3) + ".") + "</td>");
+    zeile("       <td ALIGN=LEFT>" + html_maskiert(team) + "</td>");
+    zeile("    </tr>");
+}
+
+void HtmlSeite::ko_endstandzeilen()
+{
+    std::array<int, MAX_TEAMS> plaetze{};
+    std::array<int, MAX_TEAMS> reihenfolge{};
+    t_.ko_endstand(plaetze, reihenfolge);
+    // Shared places (two teams 5th) show the same number; teams not placed
+    // yet and the byes that pad the bracket are not listed.
+    for (int i = 0; i < teams_; ++i) {
+        const int platz = plaetze[static_cast<std::size_t>(i)];
+        const int team = reihenfolge[static_cast<std::size_t>(i)];
+        if (platz < 0 || team < 0 || team >= MAX_TEAMS) continue;
+        const Team& tm = t_.teams[static_cast<std::size_t>(team)];
+        if (tm.Freilos != 0) continue;
+        endstandzeile(platz + 1, tm.get_name());
+    }
 }
 
 bool HtmlSeite::begegnungsstatistik()

@@ -125,10 +125,7 @@ int Bewertungsparameter::laden(const std::filesystem::path& ordner)
 
 int Bewertungsparameter::speichern(const std::filesystem::path& ordner) const
 {
-    std::FILE* f = einstellungsdatei_schreiben(ordner, BEWERTUNGSPARAMETER_DATEI);
-    if (!f) return 0;
-    schreiben(f);
-    return einstellungsdatei_schliessen(f) ? 1 : 0;
+    return einstellungsdatei_speichern(ordner, BEWERTUNGSPARAMETER_DATEI, [this](std::FILE* f) { schreiben(f); });
 }
 
 // ------------------------------------------------------------------ rating curves

@@ -1,5 +1,7 @@
 #include "model/einstellungsdatei.h"
 
+#include "model/datei_ersetzen.h"
+
 #include <system_error>
 
 std::filesystem::path einstellungsdatei_pfad(const std::filesystem::path& ordner, const char* name)
@@ -12,18 +14,15 @@ std::FILE* einstellungsdatei_lesen(const std::filesystem::path& ordner, const ch
     return std::fopen(einstellungsdatei_pfad(ordner, name).c_str(), "rb");
 }
 
-std::FILE* einstellungsdatei_schreiben(const std::filesystem::path& ordner, const char* name)
+int einstellungsdatei_speichern(const std::filesystem::path& ordner, const char* name,
+                                const std::function<void(std::FILE*)>& schreiben)
 {
     if (!ordner.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(ordner, ec);
     }
-    return std::fopen(einstellungsdatei_pfad(ordner, name).c_str(), "wb");
-}
-
-bool einstellungsdatei_schliessen(std::FILE* f)
-{
-    if (!f) return false;
-    const bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    return std::fclose(f) == 0 && ok;
+    Dateiersatz datei(einstellungsdatei_pfad(ordner, name));
+    if (!datei.datei()) return 0;
+    schreiben(datei.datei());
+    return datei.abschliessen() == 0 ? 1 : 0;
 }

@@ -93,10 +93,7 @@ int FontParameter::laden(const std::filesystem::path& ordner)
 
 int FontParameter::speichern(const std::filesystem::path& ordner) const
 {
-    std::FILE* f = einstellungsdatei_schreiben(ordner, FONT_PARAMETER_DATEI);
-    if (!f) return 0;
-    schreiben(f);
-    return einstellungsdatei_schliessen(f) ? 1 : 0;
+    return einstellungsdatei_speichern(ordner, FONT_PARAMETER_DATEI, [this](std::FILE* f) { schreiben(f); });
 }
 
 void FontParameter::lesen(std::FILE* f)

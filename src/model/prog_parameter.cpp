@@ -22,10 +22,7 @@ int ProgParameter::laden(const std::filesystem::path& ordner)
 
 int ProgParameter::speichern(const std::filesystem::path& ordner) const
 {
-    std::FILE* f = einstellungsdatei_schreiben(ordner, PROG_PARAMETER_DATEI);
-    if (!f) return 0;
-    schreiben(f);
-    return einstellungsdatei_schliessen(f) ? 1 : 0;
+    return einstellungsdatei_speichern(ordner, PROG_PARAMETER_DATEI, [this](std::FILE* f) { schreiben(f); });
 }
 
 void ProgParameter::lesen(std::FILE* f)

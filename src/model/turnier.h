@@ -486,12 +486,18 @@ struct Turnier {
     void schreiben(Archiv& ar) const;
     // Reads the section after the head into this freshly reset record; true
     // when it ended with its "<<Turnier<<" line, false when the input ran out.
-    bool lesen(Archiv& ar);
-    void zeile_lesen(std::string_view zeile);
+    // erkannt (when given) says whether any line was one of a tournament's:
+    // a marker, a section it reads or a key it knows.
+    bool lesen(Archiv& ar, bool* erkannt = nullptr);
+    // One key line of the section; true when the key is one of the tournament's.
+    bool zeile_lesen(std::string_view zeile);
     // The round-end backup into the folder (empty: the current directory),
     // named by sicherungskopie_name (turnierdatei.h), which dateiname receives
     // for the message; returns the message id (SICHERUNG_ERSTELLT on success).
-    int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const;
+    // turnierdatei is the open tournament's own file (empty: none), which a
+    // backup of the same name must never replace.
+    int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname,
+                                  const std::string& turnierdatei = {}) const;
     // Each chart zoom of 0 or less becomes 100, then both are kept within 45..300.
     void zoom_pruefen();
     // A sort preset of an older file (IntPar 19) becomes sort priorities.

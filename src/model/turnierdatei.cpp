@@ -1,6 +1,7 @@
 #include "model/turnierdatei.h"
 
 #include "model/archiv.h"
+#include "model/datei_ersetzen.h"
 #include "model/dateiname.h"
 #include "model/ascii.h"
 #include "model/cp1252.h"
@@ -8,11 +9,13 @@
 #include "model/tab_sort_params.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "model/turnier_kopie.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -24,6 +27,10 @@ constexpr const char* KEY_VERLAENGERN = "Verl\xE4ngern";
 
 // A name on disk may hold at most this many bytes (Linux NAME_MAX).
 constexpr std::size_t NAME_MAX_BYTES = 255;
+
+// The first court's number minus 1, as a file may give it: every court
+// number formed from it stays far from overflowing.
+constexpr int MAX_FELDOFFSET = 9999;
 
 int begrenzt(int n, int max) { return std::clamp(n, 0, max); }
 
@@ -72,7 +79,7 @@ void Turnier::schreiben(Archiv& ar) const
     ar_zeile_schreiben(ar, ENDE);
 }
 
-bool Turnier::lesen(Archiv& ar)
+bool Turnier::lesen(Archiv& ar, bool* erkannt)
 {
     int n_teams = 0;
     int n_felder = 0;
@@ -80,14 +87,19 @@ bool Turnier::lesen(Archiv& ar)
     int n_spielparameter = 0;
     int n_spielinfos = 0;
     bool abgeschlossen = false;
+    bool eigene_zeile = false;
 
     std::string_view zeile;
     while (ar.zeile_lesen(zeile)) {
         if (zeile == ENDE) {
-            abgeschlossen = true;
+            abgeschlossen = eigene_zeile = true;
             break;
         }
-        if (zeile == ">>Zeit>>") {
+        // Every branch but the last takes a line of the tournament's own.
+        bool eigen = true;
+        if (zeile == ANFANG) {
+            // The section's own marker: its lines follow.
+        } else if (zeile == ">>Zeit>>") {
             zeit.lesen(ar);
         } else if (zeile == ">>Spielparameter>>" && n_spielparameter < MAX_RUNDEN) {
             spielparameter[static_cast<std::size_t>(n_spielparameter++)].lesen(ar);
@@ -108,9 +120,11 @@ bool Turnier::lesen(Archiv& ar)
         } else if (zeile == ">>>Druckparameter>>>") {
             druckparameter.lesen(ar);
         } else {
-            zeile_lesen(zeile);
+            eigen = zeile_lesen(zeile);
         }
+        eigene_zeile = eigene_zeile || eigen;
     }
+    if (erkannt) *erkannt = eigene_zeile;
 
     AnzRunden = n_runden;
     AnzFelder = n_felder;
@@ -124,13 +138,14 @@ bool Turnier::lesen(Archiv& ar)
     alte_sortier_vorgabe_umsetzen();
     // The key's value stands, within the capacity of the record.
     AnzSpielInfos = begrenzt(AnzSpielInfos, MAX_SPIELINFOS);
+    Feldoffset = begrenzt(Feldoffset, MAX_FELDOFFSET);
     return abgeschlossen;
 }
 
-void Turnier::zeile_lesen(std::string_view zeile)
+bool Turnier::zeile_lesen(std::string_view zeile)
 {
     std::string_view key, wert;
-    if (!key_value_trennen(zeile, key, wert)) return;
+    if (!key_value_trennen(zeile, key, wert)) return false;
     bool g = false;
     int verworfen = 0;
     lies_int_array(wert, key, "IntPar", IntPar, g);
@@ -157,6 +172,7 @@ void Turnier::zeile_lesen(std::string_view zeile)
     lies_int(wert, key, "AnzSaeKOTB", AnzSaeKOTB, g);
     lies_int(wert, key, "MaxPauKOTB", MaxPauKOTB, g);
     lies_int(wert, key, "AnzSpielInfos", AnzSpielInfos, g);
+    return g;
 }
 
 // ------------------------------------------------------------------ after reading
@@ -191,15 +207,29 @@ void Turnier::alte_sortier_vorgabe_umsetzen()
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf)
 {
     Ladeergebnis erg;
-    Archiv ar = Archiv::zum_lesen(std::move(bytes));
+    if (bytes.size() > TURNIERDATEI_HOECHSTGROESSE) {
+        erg.fehler = txt::DATEI_ZU_GROSS;
+        return erg;
+    }
     Dateikopf gelesen;
+    const bool nur_kopf = bytes.size() == gelesen.bytes.size();
+    Archiv ar = Archiv::zum_lesen(std::move(bytes));
     if (!ar.bytes_lesen(gelesen.bytes.data(), gelesen.bytes.size())) {
         erg.fehler = txt::DATEI_ZU_KURZ;
         return erg;
     }
-    kopf = gelesen;
     t.init();
-    erg.unvollstaendig = !t.lesen(ar);
+    bool erkannt = false;
+    erg.unvollstaendig = !t.lesen(ar, &erkannt);
+    // A file cut right after its head is a tournament file cut short; bytes
+    // of which no line is a tournament's are none at all.
+    if (!erkannt && !nur_kopf) {
+        t.init();
+        erg.fehler = txt::KEINE_TURNIERDATEI;
+        erg.unvollstaendig = false;
+        return erg;
+    }
+    kopf = gelesen;
     return erg;
 }
 
@@ -230,32 +260,53 @@ std::string sicherungskopie_name(const Turnier& t)
     return name + endung;
 }
 
-int Turnier::sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const
+int Turnier::sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname,
+                                       const std::string& turnierdatei) const
 {
     dateiname = sicherungskopie_name(*this);
     const std::filesystem::path name(cp1252::zu_utf8(dateiname));
-    return sicherungskopie_in_datei(*this, ordner.empty() ? name : std::filesystem::path(ordner) / name);
+    return sicherungskopie_in_datei(*this, ordner.empty() ? name : std::filesystem::path(ordner) / name,
+                                    turnierdatei);
 }
 
-int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei)
+namespace {
+
+// One file by two names: the same file on disk (links, "..", a relative and
+// an absolute name), or, where either is missing, the same path.
+bool dieselbe_datei(const std::filesystem::path& a, const std::filesystem::path& b)
 {
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    const auto normal = [](const std::filesystem::path& p) {
+        std::error_code e;
+        std::filesystem::path n = std::filesystem::weakly_canonical(p, e);
+        return e ? std::filesystem::absolute(p, e).lexically_normal() : n;
+    };
+    return normal(a) == normal(b);
+}
+
+} // namespace
+
+int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei,
+                             const std::filesystem::path& turnierdatei)
+{
+    // Opening "Cup_rd_1.qel" and ending round 0 again would name the backup
+    // after the very file the tournament lives in.
+    if (!turnierdatei.empty() && dieselbe_datei(datei, turnierdatei)) return txt::SICHERUNG_WAERE_TURNIERDATEI;
+
     std::unique_ptr<Turnier> kopie(new (std::nothrow) Turnier(t));
     if (!kopie) return txt::SICHERUNG_FEHLER;
-
-    std::FILE* f = std::fopen(datei.c_str(), "wb");
-    if (!f) return txt::SICHERUNG_NICHT_GEOEFFNET;
+    Dateiersatz ersatz(datei);
+    if (!ersatz.datei()) return txt::SICHERUNG_NICHT_GEOEFFNET;
     std::string bytes;
-    {
+    const int fehler = ohne_speicherfehler([&] {
         Archiv ar;
         kopie->schreiben(ar);
         bytes = ar.daten_nehmen();
-    }
+    });
+    if (fehler != KEIN_FEHLER) return txt::SICHERUNG_FEHLER;
     kopie.reset();
 
-    // A full disk shows only when the data are flushed: every step counts.
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
+    const bool ok = ersatz.schreiben(bytes) && ersatz.abschliessen() == 0;
     return ok ? txt::SICHERUNG_ERSTELLT : txt::SICHERUNG_NICHT_GEOEFFNET;
 }

@@ -3,6 +3,7 @@
 #include "model/fehler.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -23,10 +24,22 @@ struct Dateikopf {
     bool operator==(const Dateikopf&) const = default;
 };
 
+// The largest file that opening reads: twice the file of a tournament at
+// the record's full capacity (176 teams, 50 courts, 12 rounds of 200 slots
+// with every cell in use, about 64 MB). Anything larger was picked by
+// mistake, and reading it would only take the memory of the whole machine.
+inline constexpr std::uintmax_t TURNIERDATEI_HOECHSTGROESSE = std::uintmax_t{128} * 1024 * 1024;
+// The same in MB, for the message.
+inline constexpr int TURNIERDATEI_HOECHSTGROESSE_MB = 128;
+
 // What opening found.
 struct Ladeergebnis {
-    // KEIN_FEHLER, or DATEI_ZU_KURZ for fewer than eight bytes (then nothing
-    // was read and the record is untouched).
+    // KEIN_FEHLER; else nothing was taken over (the head is untouched, the
+    // record reset or untouched):
+    // DATEI_ZU_KURZ for fewer than eight bytes,
+    // DATEI_ZU_GROSS above TURNIERDATEI_HOECHSTGROESSE,
+    // KEINE_TURNIERDATEI when the bytes after the head hold nothing of a
+    // tournament at all (a picture, a text picked by mistake).
     int fehler = KEIN_FEHLER;
     // The input ended before the "<<Turnier<<" line that closes the
     // tournament: what it held was loaded, but the file is cut off
@@ -35,7 +48,8 @@ struct Ladeergebnis {
 };
 
 // Opening: the head, then the section into t, which is reset first (what the
-// file does not hold keeps its default).
+// file does not hold keeps its default). Eight bytes and nothing after them
+// open as the reset record, a file cut short right after its head.
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf);
 
 // Saving: the head as held, then the section. The buffer is reused: its
@@ -50,7 +64,13 @@ std::string turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf);
 std::string sicherungskopie_name(const Turnier& t);
 
 // Writes the ">>Turnier>>" section alone (no head) of a copy of t into the
-// file: SICHERUNG_ERSTELLT when everything reached the file,
+// file, by way of a temporary file that replaces an older backup of the
+// same name only once it was written whole (Dateiersatz, datei_ersetzen.h):
+// SICHERUNG_ERSTELLT when everything reached the file,
 // SICHERUNG_NICHT_GEOEFFNET when it could not be created or written (a full
-// disk included), SICHERUNG_FEHLER when no copy of the record could be made.
-int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei);
+// disk included; an older backup stays as it was), SICHERUNG_FEHLER when no
+// copy of the record could be made, SICHERUNG_WAERE_TURNIERDATEI when the
+// file is the open tournament's own file turnierdatei (by any name), which
+// is then left untouched.
+int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei,
+                             const std::filesystem::path& turnierdatei = {});

@@ -7,6 +7,8 @@
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "model/turnierdatei.h"
+#include "support/kleines_dateisystem.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +19,21 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
+
+namespace {
+
+// The text of the last message shown.
+std::string letzte_meldung(const RueckfragenRecorder& rec)
+{
+    const auto d = rec.dialoge();
+    return d.empty() ? std::string() : d.back().nachricht.text;
+}
+
+} // namespace
 
 TEST_F(AppTest, SpeichernWiederOeffnenUndSpeichernGibtDieselbenBytes)
 {
@@ -91,6 +107,31 @@ TEST_F(AppTest, ZuKurzeDateiWirdAbgelehntAchtNullbytesOeffnen)
 
     EXPECT_EQ(app->datei_oeffnen(pfad("fehlt.qel")), nullptr);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_LESBAR);
+}
+
+TEST_F(AppTest, ZuGrosseUndFremdeDateienOeffnenKeinFenster)
+{
+    ASSERT_TRUE(starten());
+    // Larger than any tournament can be (a sparse file: it takes no room).
+    datei_schreiben(verzeichnis / "riesig.qel", "");
+    fs::resize_file(verzeichnis / "riesig.qel", TURNIERDATEI_HOECHSTGROESSE + 1);
+    EXPECT_EQ(app->datei_oeffnen(pfad("riesig.qel")), nullptr);
+    EXPECT_NE(letzte_meldung(r.rec).find("'" + (verzeichnis / "riesig.qel").string() + "'"), std::string::npos);
+    EXPECT_NE(letzte_meldung(r.rec).find("gr\xF6\xDF" "er als 128 MB"), std::string::npos);
+
+    // A picture picked by mistake.
+    datei_schreiben(verzeichnis / "bild.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01", 19));
+    EXPECT_EQ(app->datei_oeffnen(pfad("bild.png")), nullptr);
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_GROSS, txt::KEINE_TURNIERDATEI}));
+    EXPECT_TRUE(fenster().empty());
+
+    // A device that never ends stops at the limit too.
+    if (fs::exists("/dev/zero")) {
+        EXPECT_EQ(app->datei_oeffnen(QStringLiteral("/dev/zero")), nullptr);
+        EXPECT_EQ(r.rec.ids().back(), txt::DATEI_ZU_GROSS);
+    }
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_TRUE(app->dokumente().empty());
 }
 
 TEST_F(AppTest, AbgeschnitteneDateiOeffnetMitWarnung)
@@ -180,6 +221,47 @@ TEST_F(AppTest, FehlgeschlagenesSpeichernMeldetUndBleibtGeaendert)
     ereignisse_abarbeiten();
     EXPECT_EQ(app->dokumente().size(), 1u);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_GESPEICHERT);
+}
+
+TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    fs::create_directory(verzeichnis / "ordner.qel");
+    ASSERT_EQ(::mkfifo((verzeichnis / "pipe.qel").c_str(), 0644), 0);
+    auto grund = [&](const QString& ziel) {
+        EXPECT_FALSE(d->OnSaveDocument(ziel));
+        const std::string text = letzte_meldung(r.rec);
+        const auto a = text.find('(');
+        const auto e = text.rfind(')');
+        return a != std::string::npos && e != std::string::npos ? text.substr(a + 1, e - a - 1) : text;
+    };
+    EXPECT_EQ(grund(pfad("fehlt/cup.qel")), "der Ordner existiert nicht");
+    EXPECT_EQ(grund(pfad("ordner.qel")), "an der Stelle der Datei steht ein Ordner");
+    // A pipe (or a device) is never replaced by a plain file.
+    EXPECT_EQ(grund(pfad("pipe.qel")), "an der Stelle der Datei steht ein Ger\xE4t oder eine Pipe, keine "
+                                       "gew\xF6hnliche Datei");
+    EXPECT_TRUE(fs::is_fifo(verzeichnis / "pipe.qel"));
+    if (::geteuid() != 0) {
+        fs::create_directory(verzeichnis / "gesperrt");
+        fs::permissions(verzeichnis / "gesperrt", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(grund(pfad("gesperrt/cup.qel")), "die Berechtigung zum Schreiben fehlt");
+    }
+
+    KleinesDateisystem platte(128);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    const QString ziel = QString::fromStdString((platte / "cup.qel").string());
+    ASSERT_TRUE(d->OnSaveDocument(ziel));
+    const std::string gespeichert = datei_lesen(platte / "cup.qel");
+    platte.voll_machen();
+    d->SetModifiedFlag();
+    EXPECT_EQ(grund(ziel), "auf dem Datentr\xE4ger ist nicht genug Platz frei");
+    ASSERT_TRUE(platte.schreibgeschuetzt());
+    EXPECT_EQ(grund(ziel), "der Datentr\xE4ger ist schreibgesch\xFCtzt");
+    EXPECT_EQ(datei_lesen(platte / "cup.qel"), gespeichert);
+    EXPECT_TRUE(d->IsModified());
+    for (const auto& aufruf : r.rec.dialoge()) EXPECT_EQ(aufruf.nachricht.text.find("rror"), std::string::npos);
 }
 
 TEST_F(AppTest, NeuesFensterUndLetztesFensterSchliesstDasDokument)

@@ -7,6 +7,7 @@
 #include "model/fixtext.h"
 #include "model/hilfen.h"
 #include "model/turnier.h"
+#include "results/ko_hilfen.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +359,28 @@ TEST(HtmlExport, SchweizerSystemNurRundenUndEndstand)
     EXPECT_EQ(anzahl(s, "<table"), 1u);
     EXPECT_TRUE(enthaelt(s, "       <td ALIGN=RIGHT>&nbsp;&nbsp;1.</td>\r\n       <td ALIGN=LEFT>C</td>"));
     EXPECT_EQ(anzahl(s, "    <tr>\r\n"), 4u);
+}
+
+TEST(HtmlExport, DoubleOutEndstandInDerOrdnungDesBaums)
+{
+    // The double-out round has no groups: the final standings come from the
+    // bracket, byes and teams without a place left out.
+    TempVerzeichnis tmp;
+    auto t = ko_turnier(5, 2);
+    text_kopieren(t->Turniername, "KO");
+    const std::string kopf = "<h2>Endstand</h2>\r\n<table  BORDER=3 BORDERCOLOR=BLACK CELLSPACING=2 CELLPADDING=2>\r\n"
+                             "  <tr>    <th ALIGN=CENTER>Platz</th>\r\n    <th ALIGN=CENTER>Team</th>\r\n  </tr>\r\n";
+    EXPECT_TRUE(enthaelt(seite(*t, HtmlExportOptionen{}), kopf + "</table>\r\n"));
+
+    // The lower team index wins every game: T0 first, T4 fifth.
+    bracket_spielen(*t, [](int a, int b) { return a < b ? 0 : 1; });
+    std::string zeilen;
+    for (int platz = 1; platz <= 5; ++platz)
+        zeilen += "    <tr>\r\n       <td ALIGN=RIGHT>&nbsp;&nbsp;" + std::to_string(platz) +
+                  ".</td>\r\n       <td ALIGN=LEFT>T" + std::to_string(platz - 1) + "</td>\r\n    </tr>\r\n";
+    const std::string s = seite(*t, HtmlExportOptionen{});
+    EXPECT_TRUE(enthaelt(s, kopf + zeilen + "</table>\r\n</body>")) << s.substr(s.find("<h2>Endstand"));
+    EXPECT_EQ(anzahl(s, "Freilos"), 0u);
 }
 
 TEST(HtmlExport, FeldueberschriftenAbZehnFeldern)

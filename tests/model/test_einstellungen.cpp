@@ -1,6 +1,7 @@
 #include "model/font_parameter.h"
 #include "model/prog_parameter.h"
 #include "model/programmstart.h"
+#include "support/kleines_dateisystem.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,35 @@ TEST(FontParameter, SpeichernLegtDenOrdnerAnUndMeldetFehler)
     ProgParameter pp;
     fs::create_directories(tmp / "blockiert" / "kq_prog_par.txt");
     EXPECT_EQ(pp.speichern(tmp / "blockiert"), 0);
+}
+
+TEST(FontParameter, VollePlatteLaesstBeideDateienWieSieWaren)
+{
+    KleinesDateisystem platte(64);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    FontParameter fp;
+    fp.Size0 = 9;
+    ASSERT_EQ(fp.speichern(platte.pfad()), 1);
+    ProgParameter pp;
+    pp.Flags = 4;
+    ASSERT_EQ(pp.speichern(platte.pfad()), 1);
+    const std::string font_alt = datei_lesen(platte / "kq_settings.txt");
+    const std::string prog_alt = datei_lesen(platte / "kq_prog_par.txt");
+
+    platte.voll_machen();
+    fp.Size0 = 11;
+    pp.Flags = 5;
+    EXPECT_EQ(fp.speichern(platte.pfad()), 0);
+    EXPECT_EQ(pp.speichern(platte.pfad()), 0);
+    EXPECT_EQ(datei_lesen(platte / "kq_settings.txt"), font_alt);
+    EXPECT_EQ(datei_lesen(platte / "kq_prog_par.txt"), prog_alt);
+    // The next start reads the settings saved last, not the defaults.
+    FontParameter gelesen;
+    ASSERT_EQ(gelesen.laden(platte.pfad()), 1);
+    EXPECT_EQ(gelesen.Size0, 9);
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(platte.pfad())) ++dateien;
+    EXPECT_EQ(dateien, 3);  // the two files and the filler
 }
 
 TEST(FontParameter, Zeichensaetze)

@@ -374,7 +374,7 @@ TEST(Turnierdatei, VollesTurnierKommtGanzZurueck)
     t->Akt_Runde = 11;
     t->Fenstermodus = z();
     t->Verlaengern = z();
-    t->Feldoffset = z();
+    t->Feldoffset = (z() + 10000) % 10000;  // the reader keeps it within 0..9999
     t->Teams_pro_Team = z();
     t->AnzSpKOTB = z();
     t->MaxPauKOTB = z();

@@ -4,6 +4,7 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "support/kleines_dateisystem.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,104 @@ TEST(TurnierdateiGrenzen, DruckparameterAmEndeDerEingabeUndDreizehnteRunde)
     EXPECT_EQ(t->druckparameter.runden[11].Flags, 111);
 }
 
+TEST(TurnierdateiGrenzen, NichtsVonEinemTurnierNachDemKopf)
+{
+    // Random bytes, a picture, a text picked by mistake: not a tournament file.
+    const std::string faelle[] = {
+        std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20),
+        "Einkaufsliste\r\nMilch = 2\r\nBrot\r\n",
+        "\r\n",
+        std::string(100, '\0'),
+    };
+    for (const std::string& rest : faelle) {
+        auto t = std::make_unique<Turnier>();
+        t->AnzTeams = 5;
+        Dateikopf kopf;
+        kopf.bytes.fill(7);
+        const Ladeergebnis erg = turnierdatei_lesen(std::string(8, 'K') + rest, *t, kopf);
+        EXPECT_EQ(erg.fehler, txt::KEINE_TURNIERDATEI) << rest;
+        EXPECT_FALSE(erg.unvollstaendig);
+        EXPECT_EQ(t->AnzTeams, 0);
+        EXPECT_EQ(kopf.bytes[0], 7);
+    }
+    EXPECT_EQ(meldungstext(txt::KEINE_TURNIERDATEI, "bild.png"),
+              "Die Datei 'bild.png' ist keine Turnierdatei: Sie enth\xE4lt kein Turnier.");
+
+    // Cut short after the head, after the first line or after one key: a
+    // tournament file that ends early.
+    for (const std::string rest : {"", ">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
+        auto t = std::make_unique<Turnier>();
+        const Ladeergebnis erg = oeffnen(rest, *t);
+        EXPECT_EQ(erg.fehler, KEIN_FEHLER) << rest;
+        EXPECT_TRUE(erg.unvollstaendig) << rest;
+    }
+}
+
+TEST(TurnierdateiGrenzen, FeldoffsetBleibtImRahmen)
+{
+    struct Fall {
+        const char* wert;
+        int feldoffset;
+    } faelle[] = {{"0", 0}, {"41", 41}, {"9999", 9999}, {"10000", 9999}, {"2147483647", 9999}, {"-1", 0},
+                  {"-2147483648", 0}};
+    for (const Fall& f : faelle) {
+        auto t = std::make_unique<Turnier>();
+        oeffnen(std::string(">>Turnier>>\r\n      Feldoffset = ") + f.wert + "\r\n<<Turnier<<\r\n", *t);
+        EXPECT_EQ(t->Feldoffset, f.feldoffset) << f.wert;
+    }
+}
+
+TEST(TurnierdateiGrenzen, VolleKapazitaetPasstZweimalUnterDieGrenze)
+{
+    // 176 teams with names of full length, 50 courts, 12 rounds of 200 slots
+    // with a game and its sets in every cell.
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, std::string(255, 'T'));
+    t->AnzTeams = MAX_TEAMS;
+    t->AnzFelder = MAX_FELDER;
+    t->AnzRunden = MAX_RUNDEN;
+    t->AnzSpielInfos = MAX_SPIELINFOS;
+    for (Team& tm : t->teams) {
+        tm.set_name(std::string(40, 'N'));
+        tm.set_name_lang(std::string(255, 'L'));
+    }
+    for (Runde& r : t->runden) {
+        r.Anzahl_Gruppen = 6;
+        for (int g = 0; g < 6; ++g) {
+            Gruppe& gr = r.Gruppen[static_cast<std::size_t>(g)];
+            gr.Anzahl_Teams_in_Gruppe = 30;
+            gr.Teamindex.fill(175);
+            gr.R_Index_letzte_Runde.fill(175);
+            gr.Plazierung_letzte_Runde.fill(30);
+        }
+        r.Zeitlich_unterschiedliche_Spiele_pro_Runde = MAX_TERMINE;
+        for (auto& termin : r.Spiele)
+            for (RuEint& z : termin) {
+                z.RTI.fill(175);
+                z.SatzH.fill(25);
+                z.SatzV.fill(23);
+                z.R_I_SR = 175;
+                z.IndFeld = 49;
+                z.IndSptg = 199;
+            }
+    }
+    const std::string bytes = turnierdatei_schreiben(*t, Dateikopf{});
+    EXPECT_GT(bytes.size(), TURNIERDATEI_HOECHSTGROESSE / 4);  // about 64 MB
+    EXPECT_LE(2 * bytes.size(), TURNIERDATEI_HOECHSTGROESSE);
+
+    // One byte more than the limit is refused before anything is read.
+    auto z = std::make_unique<Turnier>();
+    z->AnzTeams = 3;
+    Dateikopf kopf;
+    const Ladeergebnis erg = turnierdatei_lesen(std::string(TURNIERDATEI_HOECHSTGROESSE + 1, ' '), *z, kopf);
+    EXPECT_EQ(erg.fehler, txt::DATEI_ZU_GROSS);
+    EXPECT_EQ(z->AnzTeams, 3);
+    EXPECT_EQ(meldungstext(txt::DATEI_ZU_GROSS, "riesig.qel", "128"),
+              "Die Datei 'riesig.qel' wird nicht ge\xF6"
+              "ffnet: Sie ist gr\xF6\xDF"
+              "er als 128 MB, und so gro\xDF kann eine Turnierdatei nicht werden.");
+}
+
 // ------------------------------------------------------------------ round-end backup
 
 TEST(Sicherungskopie, NameUndInhalt)
@@ -216,15 +315,86 @@ TEST(Sicherungskopie, FehlerWerdenGemeldet)
     EXPECT_EQ(t->sicherungskopie_schreiben((tmp / "fehlt").string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
     fs::create_directory(tmp / "Cup_rd_1.qel");
     EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
-    // A full disk: the file opens, the data never arrive.
-    EXPECT_EQ(sicherungskopie_in_datei(*t, "/dev/full"), txt::SICHERUNG_NICHT_GEOEFFNET);
-    fs::remove(tmp / "Cup_rd_1.qel");
-    fs::create_symlink("/dev/full", tmp / "Cup_rd_1.qel");
-    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
     EXPECT_EQ(meldungstext(txt::SICHERUNG_NICHT_GEOEFFNET, name.c_str()),
               "Die Sicherungskopie am Rundenende konnte nicht erzeugt werden, weil die Datei 'Cup_rd_1.qel' nicht "
               "ge\xF6"
               "ffnet werden konnte.");
+
+    // A full disk: the file opens, the data never arrive. The backup goes
+    // to a twin of /dev/full, directly and through a link: a backup that
+    // replaced its target by a rename would take only the twin.
+    if (!geraet_nachbilden("/dev/full", tmp / "voll")) GTEST_SKIP() << "no device nodes can be made here";
+    EXPECT_EQ(sicherungskopie_in_datei(*t, tmp / "voll"), txt::SICHERUNG_NICHT_GEOEFFNET);
+    fs::remove(tmp / "Cup_rd_1.qel");
+    fs::create_symlink(tmp / "voll", tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    EXPECT_TRUE(fs::is_character_file(tmp / "voll"));
+    EXPECT_TRUE(fs::is_symlink(tmp / "Cup_rd_1.qel"));
+}
+
+TEST(Sicherungskopie, VollePlatteLaesstDieAeltereKopieGanz)
+{
+    KleinesDateisystem platte(128);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Cup");
+    std::string name;
+    ASSERT_EQ(t->sicherungskopie_schreiben(platte.pfad().string(), name), txt::SICHERUNG_ERSTELLT);
+    const std::string aeltere = datei_lesen(platte / name);
+    ASSERT_FALSE(aeltere.empty());
+
+    // The new backup is larger than the room the older one takes.
+    platte.voll_machen();
+    t->AnzTeams = 40;
+    EXPECT_EQ(t->sicherungskopie_schreiben(platte.pfad().string(), name), txt::SICHERUNG_NICHT_GEOEFFNET);
+    EXPECT_EQ(datei_lesen(platte / name), aeltere);
+    // No temporary file is left behind.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(platte.pfad())) ++dateien;
+    EXPECT_EQ(dateien, 2);  // the backup and the filler
+}
+
+TEST(Sicherungskopie, NieUeberDieGeoeffneteTurnierdatei)
+{
+    // Opening "Cup_rd_1.qel" and ending round 0 again names the backup after
+    // the open tournament's own file.
+    TempVerzeichnis tmp;
+    auto t = std::make_unique<Turnier>();
+    text_kopieren(t->Turniername, "Cup");
+    datei_schreiben(tmp / "Cup_rd_1.qel", "die Turnierdatei");
+    fs::create_directory(tmp / "unter");
+    fs::create_symlink(tmp / "Cup_rd_1.qel", tmp / "link.qel");
+    fs::create_hard_link(tmp / "Cup_rd_1.qel", tmp / "hart.qel");
+
+    std::string name;
+    for (const fs::path& turnierdatei : {tmp / "Cup_rd_1.qel", fs::path("Cup_rd_1.qel"), tmp / "unter" / ".." / "Cup_rd_1.qel",
+                                         tmp / "link.qel", tmp / "hart.qel"}) {
+        EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name, turnierdatei.string()),
+                  txt::SICHERUNG_WAERE_TURNIERDATEI)
+            << turnierdatei;
+        EXPECT_EQ(t->sicherungskopie_schreiben("", name, turnierdatei.string()), txt::SICHERUNG_WAERE_TURNIERDATEI)
+            << turnierdatei;
+    }
+    EXPECT_EQ(datei_lesen(tmp / "Cup_rd_1.qel"), "die Turnierdatei");
+    EXPECT_EQ(meldungstext(txt::SICHERUNG_WAERE_TURNIERDATEI, name.c_str()),
+              "Die Sicherungskopie am Rundenende wurde nicht erzeugt, weil ihr Name 'Cup_rd_1.qel' der Name der "
+              "ge\xF6"
+              "ffneten Turnierdatei ist, die dabei \xFC"
+              "berschrieben w\xFC"
+              "rde.");
+
+    // The open tournament's file gone meanwhile: its name is still its own.
+    fs::remove(tmp / "hart.qel");
+    fs::remove(tmp / "link.qel");
+    fs::remove(tmp / "Cup_rd_1.qel");
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name, (tmp / "Cup_rd_1.qel").string()),
+              txt::SICHERUNG_WAERE_TURNIERDATEI);
+    EXPECT_FALSE(fs::exists(tmp / "Cup_rd_1.qel"));
+
+    // Any other file is written.
+    EXPECT_EQ(t->sicherungskopie_schreiben(tmp.pfad().string(), name, (tmp / "Cup.qel").string()),
+              txt::SICHERUNG_ERSTELLT);
+    EXPECT_TRUE(fs::exists(tmp / "Cup_rd_1.qel"));
 }
 
 TEST(TurnierdateiGrenzen, ZeilenumbruchImTextBleibtImWert)

@@ -1,0 +1,192 @@
+#include "model/datei_ersetzen.h"
+
+#include "model/cp1252.h"
+#include "model/text_ids.h"
+#include "model/texte.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// errno of the step that just failed; a failure the system did not name
+// still is one.
+int letzter_fehler() { return errno != 0 ? errno : EIO; }
+
+fs::path ordner_von(const fs::path& datei) { return datei.has_parent_path() ? datei.parent_path() : fs::path("."); }
+
+// access() with its errno: 0, or why the caller may not write there.
+int schreibbar(const fs::path& p)
+{
+    errno = 0;
+    return ::access(p.c_str(), W_OK) == 0 ? 0 : letzter_fehler();
+}
+
+} // namespace
+
+Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
+{
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(ziel_, ec))) {
+        fs::path echt = fs::canonical(ziel_, ec);
+        if (!ec) ziel_ = std::move(echt);
+    }
+
+    struct stat alt {};
+    errno = 0;
+    const bool vorhanden = ::stat(ziel_.c_str(), &alt) == 0;
+    if (!vorhanden && errno != ENOENT) {
+        fehler_ = letzter_fehler();
+        return;
+    }
+    if (vorhanden) {
+        if (S_ISDIR(alt.st_mode)) {
+            fehler_ = EISDIR;
+            return;
+        }
+        if ((fehler_ = schreibbar(ziel_)) != 0) return;
+        if (!S_ISREG(alt.st_mode)) {
+            // Renaming over a device or a pipe would put a plain file in its
+            // place for everyone; it has no contents to keep anyway.
+            errno = 0;
+            f_ = std::fopen(ziel_.c_str(), "wb");
+            if (!f_) fehler_ = letzter_fehler();
+            return;
+        }
+    }
+
+    static std::atomic<unsigned> zaehler{0};
+    const fs::path ordner = ordner_von(ziel_);
+    const std::string stamm = ".quarnel-" + std::to_string(::getpid()) + "-";
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        fs::path temp = ordner / (stamm + std::to_string(zaehler++) + ".tmp");
+        errno = 0;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            fehler_ = letzter_fehler();
+            return;
+        }
+        temp_ = std::move(temp);
+        // The new copy keeps the permissions the old one had.
+        if (vorhanden) ::fchmod(fd, alt.st_mode & 0777);
+        errno = 0;
+        f_ = ::fdopen(fd, "wb");
+        if (!f_) {
+            fehler_ = letzter_fehler();
+            ::close(fd);
+            verwerfen();
+        }
+        return;
+    }
+    fehler_ = EEXIST;
+}
+
+Dateiersatz::~Dateiersatz() { verwerfen(); }
+
+void Dateiersatz::verwerfen()
+{
+    if (f_) std::fclose(f_);
+    f_ = nullptr;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool Dateiersatz::schreiben(std::string_view bytes)
+{
+    if (!f_ && fehler_ == 0) fehler_ = EBADF;
+    if (fehler_ != 0) return false;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size()) return true;
+    fehler_ = letzter_fehler();
+    return false;
+}
+
+int Dateiersatz::abschliessen()
+{
+    if (!f_) {
+        verwerfen();
+        return fehler_ != 0 ? fehler_ : EBADF;
+    }
+    const auto schritt = [this](bool ok) {
+        if (!ok && fehler_ == 0) fehler_ = letzter_fehler();
+    };
+    // A full disk often shows only here: every step counts.
+    errno = 0;
+    schritt(std::fflush(f_) == 0);
+    if (std::ferror(f_) && fehler_ == 0) fehler_ = EIO;
+    if (!temp_.empty()) {
+        errno = 0;
+        schritt(::fsync(::fileno(f_)) == 0);
+    }
+    errno = 0;
+    schritt(std::fclose(f_) == 0);
+    f_ = nullptr;
+    if (fehler_ == 0 && !temp_.empty()) {
+        errno = 0;
+        if (std::rename(temp_.c_str(), ziel_.c_str()) == 0)
+            temp_.clear();
+        else
+            schritt(false);
+    }
+    verwerfen();
+    return fehler_;
+}
+
+int datei_ersetzen(const fs::path& datei, std::string_view bytes)
+{
+    Dateiersatz d(datei);
+    d.schreiben(bytes);
+    return d.abschliessen();
+}
+
+int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoetigt)
+{
+    std::error_code ec;
+    if (fs::is_directory(datei, ec)) return txt::GRUND_ORDNER_STATT_DATEI;
+    const fs::path ordner = ordner_von(datei);
+    if (!fs::is_directory(ordner, ec)) return txt::GRUND_ORDNER_FEHLT;
+
+    struct statvfs platz {};
+    const bool platz_bekannt = ::statvfs(ordner.c_str(), &platz) == 0;
+    if (platz_bekannt && (platz.f_flag & ST_RDONLY) != 0) return txt::GRUND_SCHREIBGESCHUETZT;
+    if (schreibbar(ordner) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
+    if (fs::exists(datei, ec) && schreibbar(datei) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
+    if (platz_bekannt && benoetigt > 0 &&
+        static_cast<std::uintmax_t>(platz.f_bavail) * platz.f_frsize < benoetigt)
+        return txt::GRUND_KEIN_PLATZ;
+
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT: return txt::GRUND_KEIN_PLATZ;
+    case EACCES:
+    case EPERM: return txt::GRUND_KEINE_BERECHTIGUNG;
+    case EROFS: return txt::GRUND_SCHREIBGESCHUETZT;
+    case ENOENT:
+    case ENOTDIR: return txt::GRUND_ORDNER_FEHLT;
+    case EISDIR: return txt::GRUND_ORDNER_STATT_DATEI;
+    case ENAMETOOLONG: return txt::GRUND_NAME_ZU_LANG;
+    case EIO: return txt::GRUND_EIN_AUSGABE;
+    default: return 0;
+    }
+}
+
+std::string schreibfehler_grund(const fs::path& datei, int err, std::uintmax_t benoetigt)
+{
+    const int id = schreibfehler_text_id(datei, err, benoetigt);
+    if (id != 0) return lade_text(id);
+    // The system's own words, in the language it speaks; a number it has no
+    // text for is no reason.
+    const std::string_view system = err != 0 ? std::strerror(err) : "";
+    if (!system.empty() && !system.starts_with("Unknown error")) return cp1252::aus_utf8(system);
+    return lade_text(txt::GRUND_UNBEKANNT);
+}

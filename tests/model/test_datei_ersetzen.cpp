@@ -1,0 +1,194 @@
+// Rewriting a file through a temporary file beside it, and the German reason
+// a write failed.
+
+#include "model/datei_ersetzen.h"
+#include "model/text_ids.h"
+#include "model/texte.h"
+#include "support/kleines_dateisystem.h"
+#include "support/temp_verzeichnis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files the rewrite left behind in the folder, besides the ones named.
+int fremde_dateien(const fs::path& ordner, std::initializer_list<std::string> erwartet)
+{
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(ordner)) {
+        const std::string name = e.path().filename().string();
+        if (std::find(erwartet.begin(), erwartet.end(), name) == erwartet.end()) ++n;
+    }
+    return n;
+}
+
+bool zeichengeraet(const char* pfad)
+{
+    struct stat st {};
+    return ::lstat(pfad, &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+} // namespace
+
+TEST(Dateiersatz, ErsetztGanzUndBehaeltRechteUndLink)
+{
+    TempVerzeichnis tmp;
+    EXPECT_EQ(datei_ersetzen("neu.txt", "eins"), 0);  // a relative name: the current folder
+    EXPECT_EQ(datei_lesen(tmp / "neu.txt"), "eins");
+
+    datei_schreiben(tmp / "alt.txt", std::string(5000, 'a'));
+    fs::permissions(tmp / "alt.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(datei_ersetzen(tmp / "alt.txt", "kurz"), 0);
+    EXPECT_EQ(datei_lesen(tmp / "alt.txt"), "kurz");
+    EXPECT_EQ(fs::status(tmp / "alt.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // Through a link the target is replaced and the link stays one.
+    fs::create_directory(tmp / "echt");
+    datei_schreiben(tmp / "echt" / "ziel.txt", "vorher");
+    fs::create_symlink(tmp / "echt" / "ziel.txt", tmp / "link.txt");
+    EXPECT_EQ(datei_ersetzen(tmp / "link.txt", "nachher"), 0);
+    EXPECT_TRUE(fs::is_symlink(tmp / "link.txt"));
+    EXPECT_EQ(datei_lesen(tmp / "echt" / "ziel.txt"), "nachher");
+
+    // Given up before the end: the old file stays and nothing is left over.
+    {
+        Dateiersatz d(tmp / "alt.txt");
+        ASSERT_NE(d.datei(), nullptr);
+        EXPECT_TRUE(d.schreiben("halb"));
+    }
+    EXPECT_EQ(datei_lesen(tmp / "alt.txt"), "kurz");
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"neu.txt", "alt.txt", "echt", "link.txt"}), 0);
+    EXPECT_EQ(fremde_dateien(tmp / "echt", {"ziel.txt"}), 0);
+}
+
+TEST(Dateiersatz, VolleUndSchreibgeschuetztePlatteLassenDieAlteDatei)
+{
+    KleinesDateisystem fs_klein(64);
+    if (!fs_klein.bereit()) GTEST_SKIP() << fs_klein.grund();
+    const std::string alt(10000, 'a');
+    ASSERT_EQ(datei_ersetzen(fs_klein / "alt.txt", alt), 0);
+    fs_klein.voll_machen();
+
+    const int err = datei_ersetzen(fs_klein / "alt.txt", std::string(20000, 'b'));
+    EXPECT_EQ(err, ENOSPC);
+    EXPECT_EQ(datei_lesen(fs_klein / "alt.txt"), alt);
+    EXPECT_EQ(fremde_dateien(fs_klein.pfad(), {"alt.txt", ".fueller"}), 0);
+    EXPECT_EQ(schreibfehler_grund(fs_klein / "alt.txt", err), "auf dem Datentr\xE4ger ist nicht genug Platz frei");
+
+    ASSERT_TRUE(fs_klein.schreibgeschuetzt());
+    EXPECT_EQ(datei_ersetzen(fs_klein / "alt.txt", "b"), EROFS);
+    EXPECT_EQ(datei_ersetzen(fs_klein / "neu.txt", "b"), EROFS);
+    EXPECT_EQ(datei_lesen(fs_klein / "alt.txt"), alt);
+    // Known from the file system, whatever errno a later step left.
+    EXPECT_EQ(schreibfehler_text_id(fs_klein / "alt.txt", 0), txt::GRUND_SCHREIBGESCHUETZT);
+}
+
+TEST(Dateiersatz, GeraeteWerdenAnOrtUndStelleBeschrieben)
+{
+    // A device is never replaced by a plain file: null swallows the bytes,
+    // full refuses them, and both stay devices. (Twins of the machine's
+    // devices: a rewrite gone wrong must not take /dev/full with it.)
+    TempVerzeichnis tmp;
+    if (!geraet_nachbilden("/dev/null", tmp / "null") || !geraet_nachbilden("/dev/full", tmp / "full"))
+        GTEST_SKIP() << "no device nodes can be made here";
+    fs::create_symlink(tmp / "full", tmp / "link");
+    EXPECT_EQ(datei_ersetzen(tmp / "null", "x"), 0);
+    EXPECT_EQ(datei_ersetzen(tmp / "full", std::string(100000, 'x')), ENOSPC);
+    EXPECT_EQ(datei_ersetzen(tmp / "link", "x"), ENOSPC);
+    EXPECT_TRUE(zeichengeraet((tmp / "null").c_str()));
+    EXPECT_TRUE(zeichengeraet((tmp / "full").c_str()));
+    EXPECT_TRUE(fs::is_symlink(tmp / "link"));
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"null", "full", "link"}), 0);
+}
+
+TEST(Dateiersatz, OrdnerFehltOderStehtAnDerStelle)
+{
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp / "ordner");
+    EXPECT_EQ(datei_ersetzen(tmp / "ordner", "x"), EISDIR);
+    EXPECT_TRUE(fs::is_directory(tmp / "ordner"));
+    EXPECT_EQ(datei_ersetzen(tmp / "fehlt" / "a.txt", "x"), ENOENT);
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"ordner"}), 0);
+}
+
+TEST(Dateiersatz, OhneSchreibrecht)
+{
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp / "gesperrt");
+    datei_schreiben(tmp / "gesperrt" / "a.txt", "alt");
+    datei_schreiben(tmp / "b.txt", "alt");
+    fs::permissions(tmp / "gesperrt", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(tmp / "b.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(tmp.pfad(), fs::perms::all);
+    const fs::path a = tmp / "gesperrt" / "a.txt";
+    const fs::path b = tmp / "b.txt";
+    const fs::path c = tmp / "gesperrt" / "neu.txt";
+    // Root may write everywhere: the test runs as another user then.
+    const int ergebnis = als_anderer_nutzer([&] {
+        int fehler = 0;
+        if (datei_ersetzen(a, "neu") != EACCES) fehler |= 1;
+        if (schreibfehler_text_id(a, 0) != txt::GRUND_KEINE_BERECHTIGUNG) fehler |= 2;
+        // A write-protected file in a folder open to all stays as it is.
+        if (datei_ersetzen(b, "neu") != EACCES) fehler |= 4;
+        if (schreibfehler_text_id(b, 0) != txt::GRUND_KEINE_BERECHTIGUNG) fehler |= 8;
+        // No new file in a folder the user may not write to.
+        if (datei_ersetzen(c, "neu") != EACCES) fehler |= 16;
+        if (schreibfehler_text_id(c, 0) != txt::GRUND_KEINE_BERECHTIGUNG) fehler |= 32;
+        return fehler;
+    });
+    if (ergebnis < 0) GTEST_SKIP() << "no other user to run as";
+    EXPECT_EQ(ergebnis, 0);
+    EXPECT_EQ(datei_lesen(a), "alt");
+    EXPECT_EQ(datei_lesen(b), "alt");
+    EXPECT_FALSE(fs::exists(c));
+    EXPECT_EQ(fremde_dateien(tmp / "gesperrt", {"a.txt"}), 0);
+}
+
+TEST(Schreibfehler, GruendeSindDeutsch)
+{
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp / "ordner");
+    // What the file system shows comes first.
+    EXPECT_EQ(schreibfehler_text_id(tmp / "ordner", ENOSPC), txt::GRUND_ORDNER_STATT_DATEI);
+    EXPECT_EQ(schreibfehler_text_id(tmp / "fehlt" / "a.qel", 0), txt::GRUND_ORDNER_FEHLT);
+
+    // Then the error number.
+    struct Fall {
+        int err;
+        int id;
+    } faelle[] = {
+        {ENOSPC, txt::GRUND_KEIN_PLATZ},           {EDQUOT, txt::GRUND_KEIN_PLATZ},
+        {EACCES, txt::GRUND_KEINE_BERECHTIGUNG},   {EPERM, txt::GRUND_KEINE_BERECHTIGUNG},
+        {EROFS, txt::GRUND_SCHREIBGESCHUETZT},     {ENOENT, txt::GRUND_ORDNER_FEHLT},
+        {EISDIR, txt::GRUND_ORDNER_STATT_DATEI},   {ENAMETOOLONG, txt::GRUND_NAME_ZU_LANG},
+        {EIO, txt::GRUND_EIN_AUSGABE},             {0, 0},
+        {EXDEV, 0},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(schreibfehler_text_id(tmp / "a.qel", f.err), f.id) << f.err;
+
+    // A folder with less room than the file needs is full.
+    EXPECT_EQ(schreibfehler_text_id(tmp / "a.qel", 0, UINTMAX_MAX), txt::GRUND_KEIN_PLATZ);
+
+    // The texts: ours, the system's only where none of ours fits, never a
+    // number the system has no word for.
+    EXPECT_EQ(schreibfehler_grund(tmp / "a.qel", EACCES), "die Berechtigung zum Schreiben fehlt");
+    EXPECT_EQ(schreibfehler_grund(tmp / "a.qel", EXDEV), std::string(std::strerror(EXDEV)));
+    EXPECT_EQ(schreibfehler_grund(tmp / "a.qel", 0), "das Schreiben ist fehlgeschlagen");
+    EXPECT_EQ(schreibfehler_grund(tmp / "a.qel", 99999), "das Schreiben ist fehlgeschlagen");
+    EXPECT_EQ(meldungstext(txt::DATEI_NICHT_GESPEICHERT, "a.qel", schreibfehler_grund(tmp / "ordner", 0).c_str()),
+              "Die Datei 'a.qel' konnte nicht gespeichert werden (an der Stelle der Datei steht ein Ordner). Eine "
+              "schon vorhandene Datei dieses Namens ist unver\xE4ndert.");
+}
