@@ -390,6 +390,8 @@ struct Turnier {
     // day of each round's first slot, from the start, the intervals and the
     // breaks; the delay is not added here. Always KEIN_FEHLER.
     int zeitplan_berechnen();
+    // Breaks of the time plan, up to the first with its start or end unset.
+    int get_anz_pausen() const { return zeit.get_anz_pausen(); }
 
     // ---- presentation
     // Window and page title: the tournament name.

@@ -43,6 +43,17 @@ public:
     int einheit_x() const { return fonts_.einheit_x; }
     int einheit_y() const { return fonts_.einheit_y; }
 
+    // ---- the page being printed, set by the print driver for each page
+    // The page number counted from 1.
+    int get_aktuelle_seite() const { return aktuelle_seite_; }
+    void set_aktuelle_seite(int seite) { aktuelle_seite_ = seite; }
+    // The usable area of the page.
+    const Rect& get_druck_rect() const { return druck_rect_; }
+    void set_druck_rect(const Rect& r) { druck_rect_ = r; }
+    // The page is wider than high; painters lay out by this flag alone.
+    bool is_querformat() const { return querformat_ != 0; }
+    void set_querformat(int quer) { querformat_ = quer != 0 ? 1 : 0; }
+
     // The only way a painter records a hit cell: a knock-out cell when the
     // cell names a knock-out game, else a grid cell; nothing while printing.
     void trefferzelle_eintragen(const spielrect& zelle) const;
@@ -115,6 +126,15 @@ public:
     void draw_fusstext(const char* text, int x0, int y0, int x1, int y1, int align);
     void draw_fusszeile(int x0, int y0, int x1, int y1, int align);
 
+    // ---- page titles
+    // Splits an area into the title box at its top and the body below,
+    // both inset by 4 units, the box as high as 1.3 heading-font lines.
+    void seitenkopf_layout(const Rect& bereich, Rect& titel, Rect& inhalt) const;
+    // The title centred in its box with the heading font.
+    void draw_seitenkopf(const Rect& titel, const char* text);
+    // A heading in the rectangle with the heading font; alignment codes as above.
+    void draw_ueberschrift(const Rect& r, const char* text, int align);
+
 private:
     bool small_font() const;
     int eintrag(int size, int face, int style) const;
@@ -125,6 +145,9 @@ private:
     Trefferzellen* treffer_;
     Rueckfragen& meldungen_;
     Point position_{};
+    int aktuelle_seite_ = 0;
+    Rect druck_rect_{};
+    int querformat_ = 0;
 };
 
 // Selects a font when there is one, for the lifetime of the scope; the

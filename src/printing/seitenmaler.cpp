@@ -1,0 +1,32 @@
+// The painter of every kind of print item. Each page painter enters itself
+// here; until then its kind draws nothing. The blank page never has one.
+#include "printing/druckseite.h"
+
+namespace {
+
+constexpr Malertabelle programm_maler()
+{
+    Malertabelle t;
+    t.maler[PI_SPIELPLAN] = nullptr;
+    t.maler[PI_TABELLEN] = nullptr;
+    t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
+    t.maler[PI_ERGEBNISLISTE] = nullptr;
+    t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
+    t.maler[PI_TURNIERMODUS] = nullptr;
+    t.maler[PI_ERGEBNISMATRIX] = nullptr;
+    t.maler[PI_ENDSTAND] = nullptr;
+    t.maler[PI_ZEITPLAN_TEAM] = nullptr;
+    t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
+    t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
+    t.maler[PI_FELDNUMMERN] = nullptr;
+    t.maler[PI_QUITTUNG_STARTGELD] = nullptr;
+    t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = nullptr;
+    t.maler[PI_GESAMTZEITPLAN] = nullptr;
+    return t;
+}
+
+constexpr Malertabelle maler_des_programms = programm_maler();
+
+} // namespace
+
+const Malertabelle& seitenmaler() { return maler_des_programms; }
