@@ -7,10 +7,10 @@
 #include "app/info_dlg.h"
 #include "app/kindfenster.h"
 #include "app/programmsymbol.h"
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "model/programmstart.h"
 #include "model/texte.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QApplication>
 #include <QDir>

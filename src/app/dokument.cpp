@@ -1,8 +1,6 @@
 #include "app/dokument.h"
 
 #include "app/ansicht.h"
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "dialogs/new_dlg.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
@@ -10,6 +8,8 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/hauptfenster.h"
 
 #include "app/programmsymbol.h"
-#include "app/qt_text.h"
 #include "model/texte.h"
+#include "qtbasis/qt_text.h"
 
 #include <QAction>
 #include <QCloseEvent>

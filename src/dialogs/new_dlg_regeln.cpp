@@ -1,12 +1,12 @@
 #include "dialogs/new_dlg_regeln.h"
 
-#include "dialogs/dlg_werte.h"
 #include "exchange/turnier_anlegen.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "qtbasis/dlg_werte.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "dialogs/teilnehmer_import.h"
 
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QFile>
 

@@ -3,11 +3,11 @@
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
 #include "app_test_hilfen.h"
-#include "dialogs/dlg_hilfen.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "qtbasis/dlg_hilfen.h"
 #include "support/kleines_dateisystem.h"
 
 #include <QAbstractButton>
