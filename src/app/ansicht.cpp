@@ -15,7 +15,3 @@ CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern) : QWidget(eltern
 CTamberView::~CTamberView() { dokument_->view_entfernen(this); }
 
 Turnier* CTamberView::get_turnier() const { return dokument_->get_turnier(); }
-
-bool CTamberView::befehl_status(int, Befehlsstatus&) { return false; }
-
-void CTamberView::befehl_ausfuehren(int) {}

@@ -9,7 +9,7 @@ struct Turnier;
 
 // The view of a document inside its window. It draws nothing yet and
 // handles no command of its own; it is the first link of the command chain.
-class CTamberView : public QWidget, public Befehlsziel {
+class CTamberView : public QWidget, public Befehlstabellenziel<CTamberView> {
     Q_OBJECT
 public:
     CTamberView(CTamberDoc* dokument, QWidget* eltern = nullptr);
@@ -18,8 +18,8 @@ public:
     CTamberDoc* GetDocument() const { return dokument_; }
     Turnier* get_turnier() const;
 
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    // The view's commands: none yet.
+    static std::span<const Befehlseintrag<CTamberView>> befehlstabelle() { return {}; }
 
 private:
     CTamberDoc* dokument_;

@@ -268,21 +268,16 @@ void CTamberDoc::view_entfernen(CTamberView* v)
         emit geaendert();
 }
 
-bool CTamberDoc::befehl_status(int id, Befehlsstatus& st)
-{
-    switch (id) {
-    case cmd::DATEI_SPEICHERN:
-    case cmd::DATEI_SPEICHERN_UNTER:
-        st = {hat_turnier(), false};
-        return true;
-    default:
-        return false;
-    }
-}
+// The window the document's dialogs belong to.
+QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->window(); }
 
-void CTamberDoc::befehl_ausfuehren(int id)
+std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
 {
-    QWidget* eltern = views_.empty() ? nullptr : views_.front()->window();
-    if (id == cmd::DATEI_SPEICHERN) speichern(eltern);
-    if (id == cmd::DATEI_SPEICHERN_UNTER) speichern_unter(eltern);
+    using D = CTamberDoc;
+    const auto mit_turnier = [](const D& d, int) { return Befehlsstatus{d.hat_turnier(), false}; };
+    static const Befehlseintrag<D> tabelle[] = {
+        {cmd::DATEI_SPEICHERN, mit_turnier, [](D& d, int) { d.speichern(d.dialog_eltern()); }},
+        {cmd::DATEI_SPEICHERN_UNTER, mit_turnier, [](D& d, int) { d.speichern_unter(d.dialog_eltern()); }},
+    };
+    return tabelle;
 }

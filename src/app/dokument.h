@@ -18,7 +18,7 @@ struct Turnier;
 // The document of one tournament file: it owns the tournament from New or
 // Open until it is closed, its eight head bytes, its path, title and
 // modified mark, and it knows its views.
-class CTamberDoc : public QObject, public Befehlsziel {
+class CTamberDoc : public QObject, public Befehlstabellenziel<CTamberDoc> {
     Q_OBJECT
 public:
     CTamberDoc();
@@ -59,8 +59,7 @@ public:
     void view_entfernen(CTamberView* v);
 
     // The document's commands: Save and Save As.
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    static std::span<const Befehlseintrag<CTamberDoc>> befehlstabelle();
 
     SpielRef auswahl;           // the game the view's context menu was opened on
     Druckauftrag druckauftrag;  // the one-game print request of that menu
@@ -74,6 +73,8 @@ signals:
     void letzte_ansicht_geschlossen();
 
 private:
+    QWidget* dialog_eltern() const;
+
     std::unique_ptr<Turnier> turnier_;
     Dateikopf dateikopf_;
     QString pfad_;
