@@ -15,3 +15,9 @@ CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern) : QWidget(eltern
 CTamberView::~CTamberView() { dokument_->view_entfernen(this); }
 
 Turnier* CTamberView::get_turnier() const { return dokument_->get_turnier(); }
+
+void CTamberView::OnUpdate(Aenderungen was)
+{
+    ausstehend_ |= was;
+    update();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/aenderung.h"
 #include "app/befehle.h"
 
 #include <QWidget>
@@ -18,9 +19,17 @@ public:
     CTamberDoc* GetDocument() const { return dokument_; }
     Turnier* get_turnier() const;
 
+    // A change of the document: repaints, and marks the layout stale when the
+    // change touches it, so that it is laid out anew before the next paint.
+    void OnUpdate(Aenderungen was);
+    // The changes the view has been told of and not yet laid out for.
+    Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
+    bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
+
     // The view's commands: none yet.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle() { return {}; }
 
 private:
     CTamberDoc* dokument_;
+    Aenderungen ausstehend_;
 };

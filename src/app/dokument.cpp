@@ -246,9 +246,9 @@ void CTamberDoc::SetTitle(const QString& titel)
     emit geaendert();
 }
 
-void CTamberDoc::UpdateAllViews()
+void CTamberDoc::UpdateAllViews(Aenderungen was)
 {
-    for (CTamberView* v : views_) v->update();
+    for (CTamberView* v : views_) v->OnUpdate(was);
 }
 
 void CTamberDoc::view_hinzufuegen(CTamberView* v)

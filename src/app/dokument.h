@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/aenderung.h"
 #include "app/befehle.h"
 #include "model/druckauftrag.h"
 #include "model/spielref.h"
@@ -51,7 +52,9 @@ public:
     void SetTitle(const QString& titel);
     const QString& GetTitle() const { return titel_; }
     const QString& GetPathName() const { return pfad_; }
-    void UpdateAllViews();
+    // Tells every view what changed; each repaints and, where the change
+    // touches its layout, lays itself out anew.
+    void UpdateAllViews(Aenderungen was);
 
     // The views on this document, in the order they were opened.
     const std::vector<CTamberView*>& views() const { return views_; }
