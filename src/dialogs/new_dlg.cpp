@@ -145,7 +145,7 @@ void NewDlg::art_waehlen(int modus) { kopie_->turniersystem.Modus = modus; }
 void NewDlg::importieren()
 {
     import_->namensliste = 0;
-    const neues_turnier::ImportErgebnis e = teilnehmerliste_importieren(this, *kopie_, import_->doppel);
+    const TeilnehmerImport e = teilnehmerliste_importieren(this, *kopie_, import_->doppel);
     import_->anzahl = e.anzahl;
     if (e.fehler > 0) meldung_mit_parametern(e.fehler);
 
