@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,13 +26,6 @@
 
 namespace {
 const QString SCHLUESSEL_LETZTE_DATEIEN = QStringLiteral("LetzteDateien");
-
-QString pfad_normal(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
 
 // Every text of the program is German, so the toolkit's are too; without the
 // translations installed they stay English and nothing else changes.
@@ -196,7 +188,7 @@ void CTamberApp::datei_oeffnen_fragen()
 
 CTamberDoc* CTamberApp::datei_oeffnen(const QString& pfad)
 {
-    const QString voll = pfad_normal(pfad);
+    const QString voll = datei_pfad(pfad);
     for (auto& d : dokumente_) {
         if (d->GetPathName() != voll || d->views().empty()) continue;
         if (auto* fenster = qobject_cast<QMdiSubWindow*>(d->views().front()->parentWidget()))

@@ -67,15 +67,6 @@ std::string datei_schreiben(const QString& pfad, const std::string& bytes)
     return schreibfehler_grund(ort, err, bytes.size());
 }
 
-// The path of a file that exists, free of links and "..", so that one file
-// has one name: the application finds an open document by it.
-QString datei_pfad(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
-
 // The whole file, read piece by piece so that a file without a size (a
 // pipe, a device) also stops once it holds more than any tournament file can;
 // what it read then is one byte over the limit. false on a read error.
@@ -98,6 +89,13 @@ bool datei_einlesen(QFile& datei, std::string& inhalt)
 } // namespace
 
 QString turnierdatei_filter() { return QStringLiteral("Dateityp Quarnel (*.qel);;Alle Dateien (*)"); }
+
+QString datei_pfad(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
 
 CTamberDoc::CTamberDoc()
 {

@@ -88,3 +88,8 @@ private:
 
 // The file filter of tournament files.
 QString turnierdatei_filter();
+
+// The path of a file as documents keep it: for a file that exists, free of
+// links and "..", so that one file has one name (the application finds an
+// open document by it); else the absolute path.
+QString datei_pfad(const QString& pfad);
