@@ -16,6 +16,8 @@ CTamberView::~CTamberView() { dokument_->view_entfernen(this); }
 
 Turnier* CTamberView::get_turnier() const { return dokument_->get_turnier(); }
 
-bool CTamberView::befehl_status(int, Befehlsstatus&) { return false; }
-
-void CTamberView::befehl_ausfuehren(int) {}
+void CTamberView::OnUpdate(Aenderungen was)
+{
+    ausstehend_ |= was;
+    update();
+}

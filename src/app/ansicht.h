@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/aenderung.h"
 #include "app/befehle.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ struct Turnier;
 
 // The view of a document inside its window. It draws nothing yet and
 // handles no command of its own; it is the first link of the command chain.
-class CTamberView : public QWidget, public Befehlsziel {
+class CTamberView : public QWidget, public Befehlstabellenziel<CTamberView> {
     Q_OBJECT
 public:
     CTamberView(CTamberDoc* dokument, QWidget* eltern = nullptr);
@@ -18,9 +19,17 @@ public:
     CTamberDoc* GetDocument() const { return dokument_; }
     Turnier* get_turnier() const;
 
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    // A change of the document: repaints, and marks the layout stale when the
+    // change touches it, so that it is laid out anew before the next paint.
+    void OnUpdate(Aenderungen was);
+    // The changes the view has been told of and not yet laid out for.
+    Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
+    bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
+
+    // The view's commands: none yet.
+    static std::span<const Befehlseintrag<CTamberView>> befehlstabelle() { return {}; }
 
 private:
     CTamberDoc* dokument_;
+    Aenderungen ausstehend_;
 };

@@ -7,14 +7,13 @@
 #include "app/info_dlg.h"
 #include "app/kindfenster.h"
 #include "app/programmsymbol.h"
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "model/programmstart.h"
 #include "model/texte.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -27,13 +26,6 @@
 
 namespace {
 const QString SCHLUESSEL_LETZTE_DATEIEN = QStringLiteral("LetzteDateien");
-
-QString pfad_normal(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
 
 // Every text of the program is German, so the toolkit's are too; without the
 // translations installed they stay English and nothing else changes.
@@ -138,50 +130,35 @@ void CTamberApp::zustand_aktualisieren()
     hauptfenster_->zustand_aktualisieren(d ? d->GetTitle() : QString());
 }
 
-bool CTamberApp::befehl_status(int id, Befehlsstatus& st)
+std::span<const Befehlseintrag<CTamberApp>> CTamberApp::befehlstabelle()
 {
-    const bool dokument = aktives_dokument() != nullptr;
-    if (id >= cmd::LETZTE_DATEI_1 && id < cmd::LETZTE_DATEI_1 + cmd::ANZ_LETZTE_DATEIEN) {
-        st = {id - cmd::LETZTE_DATEI_1 < letzte_dateien().size(), false};
-        return true;
-    }
-    switch (id) {
-    case cmd::DATEI_NEU:
-    case cmd::DATEI_OEFFNEN:
-    case cmd::BEENDEN:
-    case cmd::INFO:
-        st = {true, false};
-        return true;
-    case cmd::DATEI_SCHLIESSEN:
-    case cmd::NEUES_FENSTER:
-        st = {dokument, false};
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CTamberApp::befehl_ausfuehren(int id)
-{
-    if (id >= cmd::LETZTE_DATEI_1 && id < cmd::LETZTE_DATEI_1 + cmd::ANZ_LETZTE_DATEIEN) {
-        letzte_datei_oeffnen(id - cmd::LETZTE_DATEI_1);
-        return;
-    }
-    switch (id) {
-    case cmd::DATEI_NEU: datei_neu(); break;
-    case cmd::DATEI_OEFFNEN: datei_oeffnen_fragen(); break;
-    case cmd::DATEI_SCHLIESSEN: dokument_schliessen(aktives_dokument()); break;
-    case cmd::NEUES_FENSTER:
-        if (CTamberDoc* d = aktives_dokument()) fenster_anlegen(d);
-        break;
-    case cmd::BEENDEN: hauptfenster_->close(); break;
-    case cmd::INFO: {
-        CAboutDlg dlg(hauptfenster_.get());
-        dlg.exec();
-        break;
-    }
-    default: break;
-    }
+    using A = CTamberApp;
+    const auto mit_dokument = [](const A& a, int) { return Befehlsstatus{a.aktives_dokument() != nullptr, false}; };
+    const auto letzte_datei = [](const A& a, int id) {
+        return Befehlsstatus{id - cmd::LETZTE_DATEI_1 < a.letzte_dateien().size(), false};
+    };
+    const auto letzte_datei_oeffnen = [](A& a, int id) { a.letzte_datei_oeffnen(id - cmd::LETZTE_DATEI_1); };
+    static const Befehlseintrag<A> tabelle[] = {
+        {cmd::DATEI_NEU, immer_aktiv<A>, [](A& a, int) { a.datei_neu(); }},
+        {cmd::DATEI_OEFFNEN, immer_aktiv<A>, [](A& a, int) { a.datei_oeffnen_fragen(); }},
+        {cmd::DATEI_SCHLIESSEN, mit_dokument, [](A& a, int) { a.dokument_schliessen(a.aktives_dokument()); }},
+        {cmd::LETZTE_DATEI_1, letzte_datei, letzte_datei_oeffnen},
+        {cmd::LETZTE_DATEI_1 + 1, letzte_datei, letzte_datei_oeffnen},
+        {cmd::LETZTE_DATEI_1 + 2, letzte_datei, letzte_datei_oeffnen},
+        {cmd::LETZTE_DATEI_1 + 3, letzte_datei, letzte_datei_oeffnen},
+        {cmd::NEUES_FENSTER, mit_dokument,
+         [](A& a, int) {
+             if (CTamberDoc* d = a.aktives_dokument()) a.fenster_anlegen(d);
+         }},
+        {cmd::BEENDEN, immer_aktiv<A>, [](A& a, int) { a.hauptfenster_->close(); }},
+        {cmd::INFO, immer_aktiv<A>,
+         [](A& a, int) {
+             CAboutDlg dlg(a.hauptfenster_.get());
+             dlg.exec();
+         }},
+    };
+    static_assert(cmd::ANZ_LETZTE_DATEIEN == 4, "one row per recent file");
+    return tabelle;
 }
 
 // ------------------------------------------------------------------ documents
@@ -211,7 +188,7 @@ void CTamberApp::datei_oeffnen_fragen()
 
 CTamberDoc* CTamberApp::datei_oeffnen(const QString& pfad)
 {
-    const QString voll = pfad_normal(pfad);
+    const QString voll = datei_pfad(pfad);
     for (auto& d : dokumente_) {
         if (d->GetPathName() != voll || d->views().empty()) continue;
         if (auto* fenster = qobject_cast<QMdiSubWindow*>(d->views().front()->parentWidget()))

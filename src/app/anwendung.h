@@ -19,7 +19,7 @@ class QTranslator;
 // recent files and the end of the command chain. Every way of opening a file
 // (File/Open, the recent files, the command line, a drop) goes through
 // datei_oeffnen.
-class CTamberApp : public QObject, public Befehlsziel {
+class CTamberApp : public QObject, public Befehlstabellenziel<CTamberApp> {
     Q_OBJECT
 public:
     // Removes the developer trace of the last run and loads the font and
@@ -64,8 +64,9 @@ public:
     CTamberDoc* aktives_dokument() const;
     QStringList letzte_dateien() const;
 
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    // The application's commands: New, Open, Close, the recent files, New
+    // Window, Exit and Info.
+    static std::span<const Befehlseintrag<CTamberApp>> befehlstabelle();
 
 private:
     std::vector<Befehlsziel*> befehlskette() const;

@@ -22,9 +22,9 @@ std::vector<Befehl> befehle_anlegen()
         {DATEI_SCHLIESSEN, "&Schließen", {}, txt::PROMPT_DATEI_SCHLIESSEN, false},
         {DATEI_SPEICHERN, "S&peichern\tStrg+S", {taste(strg | Qt::Key_S)}, txt::PROMPT_DATEI_SPEICHERN, false},
         {DATEI_SPEICHERN_UNTER, "Speichern &unter...", {}, txt::PROMPT_DATEI_SPEICHERN_UNTER, false},
-        {32832, "Ergebnisse nach BeaVIS exportieren", {}, 0, false},
-        {32829, "Endstand nach BeaVIS exportieren", {}, 0, false},
-        {32809, "Exportieren als HTML-Datei", {}, txt::PROMPT_HTML_EXPORT, false},
+        {BEAVIS_ERGEBNISSE, "Ergebnisse nach BeaVIS exportieren", {}, 0, false},
+        {BEAVIS_ENDSTAND, "Endstand nach BeaVIS exportieren", {}, 0, false},
+        {HTML_EXPORT, "Exportieren als HTML-Datei", {}, txt::PROMPT_HTML_EXPORT, false},
         {DRUCKEN, "&Drucken...\tStrg+P", {taste(strg | Qt::Key_P)}, txt::PROMPT_DRUCKEN, false},
         {SEITENANSICHT, "Sei&tenansicht", {}, txt::PROMPT_SEITENANSICHT, false},
         {DRUCKEREINRICHTUNG, "Drucker&einrichtung...", {}, txt::PROMPT_DRUCKEREINRICHTUNG, false},
@@ -43,27 +43,27 @@ std::vector<Befehl> befehle_anlegen()
          txt::PROMPT_EINFUEGEN, false},
         {SYMBOLLEISTE, "&Symbolleiste", {}, txt::PROMPT_SYMBOLLEISTE, true},
         {STATUSLEISTE, "S&tatusleiste", {}, txt::PROMPT_STATUSLEISTE, true},
-        {32815, "Spielplan (mehrspaltig, eine Spalte pro Feld)", {}, 0, true},
-        {32814, "Spielplan (einspaltig, eine Zeile pro Spiel)", {}, 0, true},
-        {32792, "Gruppeneinteilung", {}, 0, true},
-        {32776, "Tabellen", {}, 0, true},
-        {32796, "Spielergebnisse", {}, 0, true},
-        {32837, "Endstand", {}, 0, true},
-        {32803, "Turniermodus", {}, 0, true},
-        {32793, "Ergebniseingabe beginnen", {}, 0, false},
-        {32794, "Runde beenden", {}, 0, false},
-        {32786, "Turnier- und Teamnamen...", {}, 0, false},
-        {32787, "Turnierparameter...", {}, 0, false},
-        {32791, "Zeitplan/Spieldauer...", {}, 0, false},
-        {32795, "Spielwertung und Sortierreihenfolge...", {}, 0, false},
-        {32780, "Ausdruck/Layout...", {}, 0, false},
-        {32831, "Setzliste und Teamdaten...", {}, 0, false},
+        {SPIELPLAN_MEHRSPALTIG, "Spielplan (mehrspaltig, eine Spalte pro Feld)", {}, 0, true},
+        {SPIELPLAN_EINSPALTIG, "Spielplan (einspaltig, eine Zeile pro Spiel)", {}, 0, true},
+        {GRUPPENEINTEILUNG, "Gruppeneinteilung", {}, 0, true},
+        {TABELLEN, "Tabellen", {}, 0, true},
+        {SPIELERGEBNISSE, "Spielergebnisse", {}, 0, true},
+        {ENDSTAND, "Endstand", {}, 0, true},
+        {TURNIERMODUS, "Turniermodus", {}, 0, true},
+        {ERGEBNISEINGABE_BEGINNEN, "Ergebniseingabe beginnen", {}, 0, false},
+        {RUNDE_BEENDEN, "Runde beenden", {}, 0, false},
+        {TURNIER_UND_TEAMNAMEN, "Turnier- und Teamnamen...", {}, 0, false},
+        {TURNIERPARAMETER, "Turnierparameter...", {}, 0, false},
+        {ZEITPLAN_SPIELDAUER, "Zeitplan/Spieldauer...", {}, 0, false},
+        {SPIELWERTUNG, "Spielwertung und Sortierreihenfolge...", {}, 0, false},
+        {AUSDRUCK_LAYOUT, "Ausdruck/Layout...", {}, 0, false},
+        {SETZLISTE_TEAMDATEN, "Setzliste und Teamdaten...", {}, 0, false},
         {VIEW_PROGRAMMEINSTELLUNGEN, "Programmeinstellungen...", {}, 0, false},
         {PROGRAMMEINSTELLUNGEN, "Programmeinstellungen...", {}, 0, false},
-        {32816, "Spieltermine zeitlich verschieben...", {}, 0, false},
-        {32827, "Team(s) hinzufügen", {}, 0, false},
-        {32828, "Team(s) löschen", {}, 0, false},
-        {32842, "Zeitanzeige öffnen", {}, 0, false},
+        {SPIELTERMINE_VERSCHIEBEN, "Spieltermine zeitlich verschieben...", {}, 0, false},
+        {TEAMS_HINZUFUEGEN, "Team(s) hinzufügen", {}, 0, false},
+        {TEAMS_LOESCHEN, "Team(s) löschen", {}, 0, false},
+        {ZEITANZEIGE_OEFFNEN, "Zeitanzeige öffnen", {}, 0, false},
         {NEUES_FENSTER, "Neues &Fenster", {}, txt::PROMPT_NEUES_FENSTER, false},
         {UEBERLAPPEND, "Über&lappend", {}, txt::PROMPT_UEBERLAPPEND, false},
         {NEBENEINANDER, "&Nebeneinander", {}, txt::PROMPT_NEBENEINANDER, false},
@@ -79,9 +79,7 @@ std::vector<Befehl> befehle_anlegen()
     // The rounds 1..12.
     static const char* const runden[] = {"Runde 1", "Runde 2", "Runde 3", "Runde 4",  "Runde 5",  "Runde 6",
                                          "Runde 7", "Runde 8", "Runde 9", "Runde 10", "Runde 11", "Runde 12"};
-    static const int runden_ids[] = {32772, 32773, 32774, 32782, 32783, 32784,
-                                     32785, 32804, 32805, 32806, 32807, 32808};
-    for (int i = 0; i < 12; ++i) v.push_back({runden_ids[i], runden[i], {}, 0, true});
+    for (std::size_t i = 0; i < RUNDEN.size(); ++i) v.push_back({RUNDEN[i], runden[i], {}, 0, true});
     return v;
 }
 
@@ -128,22 +126,25 @@ const std::vector<Menuepunkt>& menue_129()
     for (const Befehl& be : alle_befehle())
         if (be.markierbar && std::string_view(be.text).starts_with("Runde ")) runde.push_back(b(be.id));
     runde.push_back(trenner());
-    runde.push_back(b(32793));
-    runde.push_back(b(32794));
+    runde.push_back(b(ERGEBNISEINGABE_BEGINNEN));
+    runde.push_back(b(RUNDE_BEENDEN));
     static const std::vector<Menuepunkt> m = {
         menue("&Datei",
               mit(mit({b(DATEI_NEU), b(DATEI_OEFFNEN), b(DATEI_SCHLIESSEN), b(DATEI_SPEICHERN),
-                       b(DATEI_SPEICHERN_UNTER), trenner(), b(32832), b(32829), b(32809), trenner(), b(DRUCKEN),
-                       b(SEITENANSICHT), b(DRUCKEREINRICHTUNG), trenner()},
+                       b(DATEI_SPEICHERN_UNTER), trenner(), b(BEAVIS_ERGEBNISSE), b(BEAVIS_ENDSTAND),
+                       b(HTML_EXPORT), trenner(), b(DRUCKEN), b(SEITENANSICHT), b(DRUCKEREINRICHTUNG), trenner()},
                       letzte_dateien()),
                   {trenner(), b(BEENDEN)})),
         menue("&Bearbeiten", {b(RUECKGAENGIG), trenner(), b(AUSSCHNEIDEN), b(KOPIEREN), b(EINFUEGEN)}),
         menue("&Ansicht", {b(SYMBOLLEISTE), b(STATUSLEISTE)}),
-        menue("Anzeigen", {b(32815), b(32814), b(32792), b(32776), b(32796), b(32837), b(32803)}),
+        menue("Anzeigen", {b(SPIELPLAN_MEHRSPALTIG), b(SPIELPLAN_EINSPALTIG), b(GRUPPENEINTEILUNG), b(TABELLEN),
+                           b(SPIELERGEBNISSE), b(ENDSTAND), b(TURNIERMODUS)}),
         menue("Runde", runde),
-        menue("Einstellungen", {b(32786), b(32787), b(32791), b(32795), b(32780), trenner(), b(32831),
+        menue("Einstellungen", {b(TURNIER_UND_TEAMNAMEN), b(TURNIERPARAMETER), b(ZEITPLAN_SPIELDAUER),
+                                b(SPIELWERTUNG), b(AUSDRUCK_LAYOUT), trenner(), b(SETZLISTE_TEAMDATEN),
                                 b(VIEW_PROGRAMMEINSTELLUNGEN)}),
-        menue("Spezial", {b(32816), b(32827), b(32828), trenner(), b(32842)}),
+        menue("Spezial", {b(SPIELTERMINE_VERSCHIEBEN), b(TEAMS_HINZUFUEGEN), b(TEAMS_LOESCHEN), trenner(),
+                          b(ZEITANZEIGE_OEFFNEN)}),
         menue("&Fenster", {b(NEUES_FENSTER), b(UEBERLAPPEND), b(NEBENEINANDER), b(SYMBOLE_ANORDNEN)}),
         menue("&?", {b(INFO), trenner(),
                      menue("Hilfe", {b(DOK_HILFE_ALLGEMEIN), b(DOK_HILFE_TURNIERPARAMETER),

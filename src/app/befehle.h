@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <span>
 #include <vector>
 
 // The program's commands: one id per command, as the menus, the tool bar and
@@ -35,6 +37,48 @@ inline constexpr int BEENDEN = 57665;
 inline constexpr int SYMBOLLEISTE = 59392;
 inline constexpr int STATUSLEISTE = 59393;
 // Commands of the program.
+// File: the exports.
+inline constexpr int BEAVIS_ERGEBNISSE = 32832;
+inline constexpr int BEAVIS_ENDSTAND = 32829;
+inline constexpr int HTML_EXPORT = 32809;
+// Show: the view modes.
+inline constexpr int SPIELPLAN_MEHRSPALTIG = 32815;
+inline constexpr int SPIELPLAN_EINSPALTIG = 32814;
+inline constexpr int GRUPPENEINTEILUNG = 32792;
+inline constexpr int TABELLEN = 32776;
+inline constexpr int SPIELERGEBNISSE = 32796;
+inline constexpr int ENDSTAND = 32837;
+inline constexpr int TURNIERMODUS = 32803;
+// Round: "Runde 1" .. "Runde 12" (not consecutive), start and end.
+inline constexpr int RUNDE_1 = 32772;
+inline constexpr int RUNDE_2 = 32773;
+inline constexpr int RUNDE_3 = 32774;
+inline constexpr int RUNDE_4 = 32782;
+inline constexpr int RUNDE_5 = 32783;
+inline constexpr int RUNDE_6 = 32784;
+inline constexpr int RUNDE_7 = 32785;
+inline constexpr int RUNDE_8 = 32804;
+inline constexpr int RUNDE_9 = 32805;
+inline constexpr int RUNDE_10 = 32806;
+inline constexpr int RUNDE_11 = 32807;
+inline constexpr int RUNDE_12 = 32808;
+inline constexpr std::array<int, 12> RUNDEN = {RUNDE_1, RUNDE_2, RUNDE_3,  RUNDE_4,  RUNDE_5,  RUNDE_6,
+                                               RUNDE_7, RUNDE_8, RUNDE_9, RUNDE_10, RUNDE_11, RUNDE_12};
+inline constexpr int ERGEBNISEINGABE_BEGINNEN = 32793;
+inline constexpr int RUNDE_BEENDEN = 32794;
+// Settings.
+inline constexpr int TURNIER_UND_TEAMNAMEN = 32786;
+inline constexpr int TURNIERPARAMETER = 32787;
+inline constexpr int ZEITPLAN_SPIELDAUER = 32791;
+inline constexpr int SPIELWERTUNG = 32795;
+inline constexpr int AUSDRUCK_LAYOUT = 32780;
+inline constexpr int SETZLISTE_TEAMDATEN = 32831;
+// Special.
+inline constexpr int SPIELTERMINE_VERSCHIEBEN = 32816;
+inline constexpr int TEAMS_HINZUFUEGEN = 32827;
+inline constexpr int TEAMS_LOESCHEN = 32828;
+inline constexpr int ZEITANZEIGE_OEFFNEN = 32842;
+// Help and the program settings.
 inline constexpr int HILFE_ALLGEMEIN = 32797;
 inline constexpr int HILFE_TURNIERPARAMETER = 32798;
 inline constexpr int HILFE_DRUCKPARAMETER = 32799;
@@ -60,6 +104,49 @@ public:
     // Runs the command (only asked for ids it handles and while enabled).
     virtual void befehl_ausfuehren(int id) = 0;
 };
+
+// A row of a command target's table: the command, the rule for the enabled
+// and checked state of its items, and what it does.
+template <class Z>
+struct Befehlseintrag {
+    int id;
+    Befehlsstatus (*zustand)(const Z& ziel, int id);
+    void (*aktion)(Z& ziel, int id);
+};
+
+// A link of the command chain whose commands are the rows of one table,
+// Z::befehlstabelle(): an id has its rule and its action side by side, and
+// an id without a row is passed on along the chain.
+template <class Z>
+class Befehlstabellenziel : public Befehlsziel {
+public:
+    bool befehl_status(int id, Befehlsstatus& st) final
+    {
+        const Befehlseintrag<Z>* e = eintrag(id);
+        if (!e) return false;
+        st = e->zustand(static_cast<const Z&>(*this), id);
+        return true;
+    }
+    void befehl_ausfuehren(int id) final
+    {
+        if (const Befehlseintrag<Z>* e = eintrag(id)) e->aktion(static_cast<Z&>(*this), id);
+    }
+
+private:
+    static const Befehlseintrag<Z>* eintrag(int id)
+    {
+        for (const Befehlseintrag<Z>& e : Z::befehlstabelle())
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+};
+
+// The rule of a command that is always enabled and never checked.
+template <class Z>
+Befehlsstatus immer_aktiv(const Z&, int)
+{
+    return {true, false};
+}
 
 // A command as its items show it.
 struct Befehl {

@@ -1,8 +1,6 @@
 #include "app/dokument.h"
 
 #include "app/ansicht.h"
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "dialogs/new_dlg.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
@@ -10,6 +8,8 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,15 +67,6 @@ std::string datei_schreiben(const QString& pfad, const std::string& bytes)
     return schreibfehler_grund(ort, err, bytes.size());
 }
 
-// The path of a file that exists, free of links and "..", so that one file
-// has one name: the application finds an open document by it.
-QString datei_pfad(const QString& pfad)
-{
-    const QFileInfo info(pfad);
-    const QString kanonisch = info.canonicalFilePath();
-    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
-}
-
 // The whole file, read piece by piece so that a file without a size (a
 // pipe, a device) also stops once it holds more than any tournament file can;
 // what it read then is one byte over the limit. false on a read error.
@@ -98,6 +89,13 @@ bool datei_einlesen(QFile& datei, std::string& inhalt)
 } // namespace
 
 QString turnierdatei_filter() { return QStringLiteral("Dateityp Quarnel (*.qel);;Alle Dateien (*)"); }
+
+QString datei_pfad(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    const QString kanonisch = info.canonicalFilePath();
+    return kanonisch.isEmpty() ? info.absoluteFilePath() : kanonisch;
+}
 
 CTamberDoc::CTamberDoc()
 {
@@ -246,9 +244,9 @@ void CTamberDoc::SetTitle(const QString& titel)
     emit geaendert();
 }
 
-void CTamberDoc::UpdateAllViews()
+void CTamberDoc::UpdateAllViews(Aenderungen was)
 {
-    for (CTamberView* v : views_) v->update();
+    for (CTamberView* v : views_) v->OnUpdate(was);
 }
 
 void CTamberDoc::view_hinzufuegen(CTamberView* v)
@@ -268,21 +266,16 @@ void CTamberDoc::view_entfernen(CTamberView* v)
         emit geaendert();
 }
 
-bool CTamberDoc::befehl_status(int id, Befehlsstatus& st)
-{
-    switch (id) {
-    case cmd::DATEI_SPEICHERN:
-    case cmd::DATEI_SPEICHERN_UNTER:
-        st = {hat_turnier(), false};
-        return true;
-    default:
-        return false;
-    }
-}
+// The window the document's dialogs belong to.
+QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->window(); }
 
-void CTamberDoc::befehl_ausfuehren(int id)
+std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
 {
-    QWidget* eltern = views_.empty() ? nullptr : views_.front()->window();
-    if (id == cmd::DATEI_SPEICHERN) speichern(eltern);
-    if (id == cmd::DATEI_SPEICHERN_UNTER) speichern_unter(eltern);
+    using D = CTamberDoc;
+    const auto mit_turnier = [](const D& d, int) { return Befehlsstatus{d.hat_turnier(), false}; };
+    static const Befehlseintrag<D> tabelle[] = {
+        {cmd::DATEI_SPEICHERN, mit_turnier, [](D& d, int) { d.speichern(d.dialog_eltern()); }},
+        {cmd::DATEI_SPEICHERN_UNTER, mit_turnier, [](D& d, int) { d.speichern_unter(d.dialog_eltern()); }},
+    };
+    return tabelle;
 }

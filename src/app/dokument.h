@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/aenderung.h"
 #include "app/befehle.h"
 #include "model/druckauftrag.h"
 #include "model/spielref.h"
@@ -18,7 +19,7 @@ struct Turnier;
 // The document of one tournament file: it owns the tournament from New or
 // Open until it is closed, its eight head bytes, its path, title and
 // modified mark, and it knows its views.
-class CTamberDoc : public QObject, public Befehlsziel {
+class CTamberDoc : public QObject, public Befehlstabellenziel<CTamberDoc> {
     Q_OBJECT
 public:
     CTamberDoc();
@@ -51,7 +52,9 @@ public:
     void SetTitle(const QString& titel);
     const QString& GetTitle() const { return titel_; }
     const QString& GetPathName() const { return pfad_; }
-    void UpdateAllViews();
+    // Tells every view what changed; each repaints and, where the change
+    // touches its layout, lays itself out anew.
+    void UpdateAllViews(Aenderungen was);
 
     // The views on this document, in the order they were opened.
     const std::vector<CTamberView*>& views() const { return views_; }
@@ -59,8 +62,7 @@ public:
     void view_entfernen(CTamberView* v);
 
     // The document's commands: Save and Save As.
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    static std::span<const Befehlseintrag<CTamberDoc>> befehlstabelle();
 
     SpielRef auswahl;           // the game the view's context menu was opened on
     Druckauftrag druckauftrag;  // the one-game print request of that menu
@@ -74,6 +76,8 @@ signals:
     void letzte_ansicht_geschlossen();
 
 private:
+    QWidget* dialog_eltern() const;
+
     std::unique_ptr<Turnier> turnier_;
     Dateikopf dateikopf_;
     QString pfad_;
@@ -84,3 +88,8 @@ private:
 
 // The file filter of tournament files.
 QString turnierdatei_filter();
+
+// The path of a file as documents keep it: for a file that exists, free of
+// links and "..", so that one file has one name (the application finds an
+// open document by it); else the absolute path.
+QString datei_pfad(const QString& pfad);

@@ -1,8 +1,8 @@
 #include "app/hauptfenster.h"
 
 #include "app/programmsymbol.h"
-#include "app/qt_text.h"
 #include "model/texte.h"
+#include "qtbasis/qt_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -161,33 +161,19 @@ void CMainFrame::letzte_dateien_zeigen(const QStringList& pfade)
     }
 }
 
-bool CMainFrame::befehl_status(int id, Befehlsstatus& st)
+std::span<const Befehlseintrag<CMainFrame>> CMainFrame::befehlstabelle()
 {
-    switch (id) {
-    case cmd::SYMBOLLEISTE:
-        st = {true, !symbolleiste_->isHidden()};
-        return true;
-    case cmd::STATUSLEISTE:
-        st = {true, !statusBar()->isHidden()};
-        return true;
-    case cmd::UEBERLAPPEND:
-    case cmd::NEBENEINANDER:
-        st = {!mdi_->subWindowList().isEmpty(), false};
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CMainFrame::befehl_ausfuehren(int id)
-{
-    switch (id) {
-    case cmd::SYMBOLLEISTE: symbolleiste_->setVisible(symbolleiste_->isHidden()); break;
-    case cmd::STATUSLEISTE: statusBar()->setVisible(statusBar()->isHidden()); break;
-    case cmd::UEBERLAPPEND: mdi_->cascadeSubWindows(); break;
-    case cmd::NEBENEINANDER: mdi_->tileSubWindows(); break;
-    default: break;
-    }
+    using F = CMainFrame;
+    const auto mit_fenster = [](const F& f, int) { return Befehlsstatus{!f.mdi_->subWindowList().isEmpty(), false}; };
+    static const Befehlseintrag<F> tabelle[] = {
+        {cmd::SYMBOLLEISTE, [](const F& f, int) { return Befehlsstatus{true, !f.symbolleiste_->isHidden()}; },
+         [](F& f, int) { f.symbolleiste_->setVisible(f.symbolleiste_->isHidden()); }},
+        {cmd::STATUSLEISTE, [](const F& f, int) { return Befehlsstatus{true, !f.statusBar()->isHidden()}; },
+         [](F& f, int) { f.statusBar()->setVisible(f.statusBar()->isHidden()); }},
+        {cmd::UEBERLAPPEND, mit_fenster, [](F& f, int) { f.mdi_->cascadeSubWindows(); }},
+        {cmd::NEBENEINANDER, mit_fenster, [](F& f, int) { f.mdi_->tileSubWindows(); }},
+    };
+    return tabelle;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e)

@@ -19,7 +19,7 @@ class QToolBar;
 // It owns one action per command id (objectName "cmd_<id>"), shared by the
 // menus, the tool bar and the accelerators, and asks the command chain for
 // each action's state.
-class CMainFrame : public QMainWindow, public Befehlsziel {
+class CMainFrame : public QMainWindow, public Befehlstabellenziel<CMainFrame> {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -49,8 +49,7 @@ public:
     void letzte_dateien_zeigen(const QStringList& pfade);
 
     // The frame's own commands: the bars and the arrangement of the windows.
-    bool befehl_status(int id, Befehlsstatus& st) override;
-    void befehl_ausfuehren(int id) override;
+    static std::span<const Befehlseintrag<CMainFrame>> befehlstabelle();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -1,7 +1,7 @@
 #include "app/info_dlg.h"
 
 #include "app/programmsymbol.h"
-#include "dialogs/dlg_hilfen.h"
+#include "qtbasis/dlg_hilfen.h"
 #include "systems/version.h"
 
 #include <QDialogButtonBox>

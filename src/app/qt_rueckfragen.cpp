@@ -1,8 +1,8 @@
 #include "app/qt_rueckfragen.h"
 
-#include "app/qt_text.h"
 #include "dialogs/string_dlg.h"
 #include "model/fixtext.h"
+#include "qtbasis/qt_text.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "app/qt_surface.h"
 
-#include "app/qt_text.h"
+#include "qtbasis/qt_text.h"
 
 #include <QFontMetricsF>
 #include <QImage>

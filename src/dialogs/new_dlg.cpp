@@ -1,14 +1,14 @@
 #include "dialogs/new_dlg.h"
 
-#include "app/qt_text.h"
-#include "dialogs/dlg_hilfen.h"
 #include "dialogs/teilnehmer_import.h"
 #include "model/ascii.h"
-#include "model/fixtext.h"
 #include "model/fehler.h"
+#include "model/fixtext.h"
 #include "model/rueckfragen.h"
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
+#include "qtbasis/dlg_hilfen.h"
+#include "qtbasis/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -145,7 +145,7 @@ void NewDlg::art_waehlen(int modus) { kopie_->turniersystem.Modus = modus; }
 void NewDlg::importieren()
 {
     import_->namensliste = 0;
-    const neues_turnier::ImportErgebnis e = teilnehmerliste_importieren(this, *kopie_, import_->doppel);
+    const TeilnehmerImport e = teilnehmerliste_importieren(this, *kopie_, import_->doppel);
     import_->anzahl = e.anzahl;
     if (e.fehler > 0) meldung_mit_parametern(e.fehler);
 

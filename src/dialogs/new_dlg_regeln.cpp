@@ -1,12 +1,12 @@
 #include "dialogs/new_dlg_regeln.h"
 
-#include "dialogs/dlg_werte.h"
 #include "exchange/turnier_anlegen.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "qtbasis/dlg_werte.h"
 
 #include <algorithm>
 
@@ -53,43 +53,37 @@ int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Tur
     if (start < 0) return txt::TURNIERBEGINN_FALSCH;
     kopie.zeit.Startzeit = start;
 
-    // 7. The kind, read once: the fallback below must not turn a pair
-    // tournament into a double-out set-up or the like.
+    // 7. The kind, read once: the creation below may turn a pair tournament
+    // into a standard one, which must not then count as a double-out or the like.
     const bool kotb = kopie.is_kotb();
     const bool double_out = kopie.is_double_out();
     const bool standard = kopie.is_standardturnier();
 
-    // 8. Standard kind: system and schedule.
-    if (standard) {
-        const int rc = standardturnier_anlegen(kopie);
+    // 8. System and schedule for a standard tournament, and for a pair
+    // tournament with too few persons, which the creation makes a standard
+    // one. The other kinds are built by the tournament-parameter dialog.
+    if (standard || (kotb && kopie.AnzTeams < KOTB_MIN_PERSONEN)) {
+        const int rc = turnier_anlegen(kopie);
         if (rc != KEIN_FEHLER) return rc;
     }
 
-    // 9. Too few persons for a pair tournament: a standard tournament, which
-    // then gets its system and schedule like one chosen as such.
-    if (kotb && kopie.AnzTeams < KOTB_MIN_PERSONEN) {
-        kopie.turniersystem.Modus = MODUS_STANDARD;
-        const int rc = standardturnier_anlegen(kopie);
-        if (rc != KEIN_FEHLER) return rc;
-    }
-
-    // 10. Imported pairs become the teams, ordered by seed.
+    // 9. Imported pairs become the teams (the name from the two last names,
+    // the seed, the participant line), ordered by seed.
     if (kopie.MitRL != 0) {
         kopie.AnzTeams = std::min(import.anzahl, MAX_TEAMS);
         for (int i = 0; i < kopie.AnzTeams; ++i) {
-            const neues_turnier::ImportDoppel& d = import.doppel[static_cast<std::size_t>(i)];
+            const Doppel& d = import.doppel[static_cast<std::size_t>(i)];
             Team& team = kopie.teams[static_cast<std::size_t>(i)];
-            team.set_name(neues_turnier::paar_teamname(d));
-            team.NrSeed = neues_turnier::paar_setznummer(d);
-            team.set_name_lang(neues_turnier::paar_teilnehmerzeile(d));
+            team.set_name(d.teamname());
+            team.NrSeed = d.Setznummer;
+            team.set_name_lang(d.als_zeile());
         }
-        const int rc = neues_turnier::teams_nach_setzplatz_sortieren(kopie);
-        if (rc != KEIN_FEHLER) return rc;
+        kopie.teams_nach_setzplatz_sortieren();
     }
 
-    // 11. Double-out: the knock-out set-up.
+    // 10. Double-out: the knock-out set-up (KO_ZU_VIELE_TEAMS above 24 teams).
     if (double_out) {
-        const int rc = neues_turnier::ko_turnier_vorbereiten(kopie);
+        const int rc = kopie.ko_turnier_vorbereiten();
         if (rc != KEIN_FEHLER) return rc;
     }
     return KEIN_FEHLER;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/neues_turnier_engine.h"
+#include "model/doppel.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ struct NewDlgFelder {
 struct NewDlgImport {
     int anzahl = 0;       // pairs read from a participant file
     int namensliste = 0;  // 1 after a file of plain team names
-    neues_turnier::ImportListe doppel{};
+    Teilnehmerliste doppel{};
 };
 
 // Tournament names hold 1 to this many characters.

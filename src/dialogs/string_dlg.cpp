@@ -1,11 +1,11 @@
 #include "dialogs/string_dlg.h"
 
-#include "app/qt_text.h"
-#include "dialogs/dlg_hilfen.h"
 #include "model/fixtext.h"
 #include "model/rueckfragen.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
+#include "qtbasis/dlg_hilfen.h"
+#include "qtbasis/qt_text.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,20 +1,21 @@
 #include "dialogs/teilnehmer_import.h"
 
-#include "app/qt_text.h"
-#include "dialogs/dialogdienste.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "qtbasis/dialogdienste.h"
+#include "qtbasis/qt_text.h"
 
 #include <QFile>
 
+#include <filesystem>
+
 const char* const TEILNEHMER_DATEIFILTER = "Textdateien (*.txt);;Daten (*.dat);;Alle (*)";
 
-neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie,
-                                                          neues_turnier::ImportListe& liste)
+TeilnehmerImport teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie, Teilnehmerliste& liste)
 {
-    neues_turnier::ImportErgebnis e;
+    TeilnehmerImport e;
     const QString pfad = dialogdienste().datei_zum_oeffnen(eltern, aus_cp1252(lade_text(txt::TITEL_TEILNEHMERLISTE)),
                                                           QString::fromUtf8(TEILNEHMER_DATEIFILTER));
     if (pfad.isEmpty()) {
@@ -22,7 +23,7 @@ neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turni
         return e;
     }
     // The path is used whole: a path cut to a length would name another file.
-    e = neues_turnier::teilnehmerliste_lesen(QFile::encodeName(pfad).toStdString(), kopie, liste);
+    e = teilnehmerliste_importieren(std::filesystem::path(QFile::encodeName(pfad).toStdString()), kopie, liste);
     // Said before the counts: what was taken holds a '?' where the file had
     // a character a tournament cannot keep.
     if (e.ersetzt && e.fehler == KEIN_FEHLER) meldung_mit_parametern(txt::IMPORT_ZEICHEN_ERSETZT);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/neues_turnier_engine.h"
+#include "exchange/teilnehmerliste.h"
 
 class QWidget;
 struct Turnier;
@@ -15,5 +15,4 @@ extern const char* const TEILNEHMER_DATEIFILTER;
 // without error is reported with NAMENSLISTE_GELADEN and its count here, and
 // before it, for either format, IMPORT_ZEICHEN_ERSETZT when what was taken
 // holds a '?' for a character Windows-1252 cannot hold.
-neues_turnier::ImportErgebnis teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie,
-                                                          neues_turnier::ImportListe& liste);
+TeilnehmerImport teilnehmerliste_importieren(QWidget* eltern, Turnier& kopie, Teilnehmerliste& liste);

@@ -84,11 +84,7 @@ void FontParameter::grundeinstellung()
 int FontParameter::laden(const std::filesystem::path& ordner)
 {
     grundeinstellung();
-    std::FILE* f = einstellungsdatei_lesen(ordner, FONT_PARAMETER_DATEI);
-    if (!f) return 0;
-    lesen(f);
-    std::fclose(f);
-    return 1;
+    return einstellungsdatei_laden(ordner, FONT_PARAMETER_DATEI, [this](std::FILE* f) { lesen(f); });
 }
 
 int FontParameter::speichern(const std::filesystem::path& ordner) const
@@ -98,11 +94,7 @@ int FontParameter::speichern(const std::filesystem::path& ordner) const
 
 void FontParameter::lesen(std::FILE* f)
 {
-    std::string zeile;
-    while (datei_zeile_lesen(f, zeile)) {
-        if (zeile == ENDE) break;
-        zeile_lesen(zeile);
-    }
+    einstellungszeilen_lesen(f, ENDE, [this](std::string_view zeile) { zeile_lesen(zeile); });
 }
 
 void FontParameter::schreiben(std::FILE* f) const

@@ -3,8 +3,6 @@
 #include "model/archiv.h"
 #include "model/einstellungsdatei.h"
 
-#include <string>
-
 namespace {
 constexpr const char* ANFANG = "StartOfProgParameter";
 constexpr const char* ENDE = "EndOfProgParameter";
@@ -13,11 +11,7 @@ constexpr const char* ENDE = "EndOfProgParameter";
 int ProgParameter::laden(const std::filesystem::path& ordner)
 {
     Flags = 0;
-    std::FILE* f = einstellungsdatei_lesen(ordner, PROG_PARAMETER_DATEI);
-    if (!f) return 0;
-    lesen(f);
-    std::fclose(f);
-    return 1;
+    return einstellungsdatei_laden(ordner, PROG_PARAMETER_DATEI, [this](std::FILE* f) { lesen(f); });
 }
 
 int ProgParameter::speichern(const std::filesystem::path& ordner) const
@@ -27,11 +21,7 @@ int ProgParameter::speichern(const std::filesystem::path& ordner) const
 
 void ProgParameter::lesen(std::FILE* f)
 {
-    std::string zeile;
-    while (datei_zeile_lesen(f, zeile)) {
-        if (zeile == ENDE) break;
-        zeile_lesen(zeile);
-    }
+    einstellungszeilen_lesen(f, ENDE, [this](std::string_view zeile) { zeile_lesen(zeile); });
 }
 
 void ProgParameter::schreiben(std::FILE* f) const

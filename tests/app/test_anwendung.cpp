@@ -3,10 +3,10 @@
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
 #include "app_test_hilfen.h"
-#include "dialogs/dlg_hilfen.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "qtbasis/dlg_hilfen.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,11 +3,11 @@
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
 #include "app_test_hilfen.h"
-#include "dialogs/dlg_hilfen.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "qtbasis/dlg_hilfen.h"
 #include "support/kleines_dateisystem.h"
 
 #include <QAbstractButton>
@@ -405,4 +405,28 @@ TEST_F(AppTest, LetzteDateiMitKaufmannsUndZeigtIhrenPfad)
     QString erwartet = pfad("A&B/cup.qel");
     erwartet.replace(QStringLiteral("&"), QStringLiteral("&&"));
     EXPECT_EQ(app->hauptfenster()->aktion(57616)->text().toStdString(), (QStringLiteral("&1 ") + erwartet).toStdString());
+}
+
+TEST_F(AppTest, JedeAnsichtErfaehrtWasSichGeaendertHat)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    app->befehl(cmd::NEUES_FENSTER);
+    ASSERT_EQ(d->views().size(), 2u);
+
+    // A new title repaints; the layout still holds.
+    d->UpdateAllViews(Aenderung::Titel);
+    for (CTamberView* v : d->views()) {
+        EXPECT_EQ(v->ausstehende_aenderungen(), Aenderungen(Aenderung::Titel));
+        EXPECT_FALSE(v->layout_veraltet());
+    }
+    // Schedule, results and presentation each call for a new layout.
+    for (Aenderung a : {Aenderung::Spielplan, Aenderung::Ergebnisse, Aenderung::Darstellung}) {
+        CTamberView* v = app->fenster_anlegen(d)->view();
+        d->UpdateAllViews(a);
+        EXPECT_EQ(v->ausstehende_aenderungen(), Aenderungen(a));
+        EXPECT_TRUE(v->layout_veraltet());
+    }
+    EXPECT_TRUE(d->views().front()->ausstehende_aenderungen().testFlags(Aenderung::Titel | LAYOUT_AENDERUNGEN));
 }

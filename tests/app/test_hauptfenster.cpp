@@ -1,5 +1,5 @@
 #include "app/hauptfenster.h"
-#include "app/qt_text.h"
+#include "qtbasis/qt_text.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

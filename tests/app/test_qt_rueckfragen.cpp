@@ -1,8 +1,8 @@
 #include "../dialogs/ui_test_hilfen.h"
 #include "app/qt_rueckfragen.h"
-#include "dialogs/dlg_hilfen.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
+#include "qtbasis/dlg_hilfen.h"
 
 #include <QCursor>
 #include <QGuiApplication>

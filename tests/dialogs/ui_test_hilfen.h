@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs/dialogdienste.h"
 #include "model/rueckfragen.h"
+#include "qtbasis/dialogdienste.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "dialogs/dlg_hilfen.h"
+#include "qtbasis/dlg_hilfen.h"
 
-#include "app/qt_text.h"
-#include "dialogs/dlg_werte.h"
 #include "model/fixtext.h"
+#include "qtbasis/dlg_werte.h"
+#include "qtbasis/qt_text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "app/qt_text.h"
+#include "qtbasis/qt_text.h"
 
 #include "model/cp1252.h"
 

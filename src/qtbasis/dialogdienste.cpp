@@ -1,7 +1,7 @@
-#include "dialogs/dialogdienste.h"
+#include "qtbasis/dialogdienste.h"
 
-#include "app/qt_text.h"
 #include "model/rueckfragen.h"
+#include "qtbasis/qt_text.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

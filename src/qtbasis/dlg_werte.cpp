@@ -1,4 +1,4 @@
-#include "dialogs/dlg_werte.h"
+#include "qtbasis/dlg_werte.h"
 
 #include "model/ascii.h"
 

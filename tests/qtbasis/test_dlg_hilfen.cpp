@@ -1,8 +1,8 @@
-#include "dialogs/dlg_hilfen.h"
+#include "../dialogs/ui_test_hilfen.h"
 #include "model/text_ids.h"
 #include "model/zeit.h"
+#include "qtbasis/dlg_hilfen.h"
 #include "support/rueckfragen_recorder.h"
-#include "ui_test_hilfen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
