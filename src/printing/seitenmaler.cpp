@@ -1,6 +1,7 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/tagesdrucke.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_ZEITPLAN_TEAM] = nullptr;
     t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
     t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
-    t.maler[PI_FELDNUMMERN] = nullptr;
-    t.maler[PI_QUITTUNG_STARTGELD] = nullptr;
-    t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = nullptr;
+    t.maler[PI_FELDNUMMERN] = druck_feldnummer;
+    t.maler[PI_QUITTUNG_STARTGELD] = druck_quittungen_startgeld;
+    t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = druck_quittungen_kautionrueckgabe;
     t.maler[PI_GESAMTZEITPLAN] = nullptr;
     return t;
 }
