@@ -22,7 +22,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_FELDNUMMERN] = druck_feldnummer;
     t.maler[PI_QUITTUNG_STARTGELD] = druck_quittungen_startgeld;
     t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = druck_quittungen_kautionrueckgabe;
-    t.maler[PI_GESAMTZEITPLAN] = nullptr;
+    t.maler[PI_GESAMTZEITPLAN] = druck_gesamtzeitplan;
     return t;
 }
 
