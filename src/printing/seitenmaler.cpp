@@ -10,14 +10,14 @@ constexpr Malertabelle programm_maler()
     Malertabelle t;
     t.maler[PI_SPIELPLAN] = nullptr;
     t.maler[PI_TABELLEN] = nullptr;
-    t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
+    t.maler[PI_GRUPPENEINTEILUNG] = druck_gruppeneinteilung;
     t.maler[PI_ERGEBNISLISTE] = nullptr;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
     t.maler[PI_ENDSTAND] = nullptr;
-    t.maler[PI_ZEITPLAN_TEAM] = nullptr;
-    t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
+    t.maler[PI_ZEITPLAN_TEAM] = druck_teamzeitplan;
+    t.maler[PI_ZEITPLAN_PAARTURNIER] = druck_spielerzeitplan;
     t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
     t.maler[PI_FELDNUMMERN] = druck_feldnummer;
     t.maler[PI_QUITTUNG_STARTGELD] = druck_quittungen_startgeld;
