@@ -15,7 +15,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
-    t.maler[PI_ENDSTAND] = nullptr;
+    t.maler[PI_ENDSTAND] = druck_endstand;
     t.maler[PI_ZEITPLAN_TEAM] = druck_teamzeitplan;
     t.maler[PI_ZEITPLAN_PAARTURNIER] = druck_spielerzeitplan;
     t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
