@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void kein_speicher(Zeichenkontext& k)
+void speichermangel_melden(Zeichenkontext& k)
 {
     Nachricht n;
     n.id = txt::KEIN_SPEICHER;
     n.text = lade_text(n.id);
     k.meldungen().meldung(n);
 }
+
+namespace {
 
 // The names in the order of the final places: in the standard kind the last
 // round's groups in group order, each in the order of its table; in the
@@ -79,12 +79,12 @@ void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const 
     int fehler = KEIN_FEHLER;
     const std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
     if (!tabellen) {
-        kein_speicher(k);
+        speichermangel_melden(k);
         return;
     }
     tabellen->reset();
     if (t.tabellen_berechnen(item.Runde, tabellen.get()) == txt::KEIN_SPEICHER) {
-        kein_speicher(k);
+        speichermangel_melden(k);
         return;
     }
     draw_endstand_liste(k, inhalt, t, dp, item, *tabellen);

@@ -1,7 +1,6 @@
 // The overall time plan: one row per round start, round end and break.
 #include "model/druckparameter.h"
 #include "model/hilfen.h"
-#include "model/rueckfragen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
@@ -13,14 +12,6 @@
 #include <string>
 
 namespace {
-
-void kein_speicher(Zeichenkontext& k)
-{
-    Nachricht n;
-    n.id = txt::KEIN_SPEICHER;
-    n.text = lade_text(n.id);
-    k.meldungen().meldung(n);
-}
 
 std::string zeittext(const ZeitplanEreignis& e)
 {
@@ -66,7 +57,7 @@ void draw_gesamtzeitplan(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     int fehler = 0;
     const std::unique_ptr<Turnier> kopie = turnier_kopie(t, fehler);
     if (!kopie) {
-        kein_speicher(k);
+        speichermangel_melden(k);
         return;
     }
     kopie->zeitplan_berechnen();

@@ -34,6 +34,10 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
 void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                     const Druckparameter& dp, const Rect& rect);
 
+// Tells the painting's messages that memory ran short; the item stays as
+// far as it was drawn.
+void speichermangel_melden(Zeichenkontext& k);
+
 // ---- parts of the pages
 // The rows of the overall time plan, from the start times as the time plan
 // gives them now: they are computed on a copy, the tournament stays as it is.

@@ -1,6 +1,7 @@
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/hilfen.h"
+#include "results/ko_hilfen.h"
 #include "tagesdrucke_hilfen.h"
 
 #include <gtest/gtest.h>
@@ -206,26 +207,7 @@ void double_out(Turnier& t)
     for (int i = 0; i < 13; ++i) t.teams[static_cast<std::size_t>(i)].set_name("K" + std::to_string(i));
     ASSERT_EQ(t.ko_turnier_vorbereiten(), KEIN_FEHLER);
     ASSERT_EQ(t.ko_spielplan_erzeugen(), KEIN_FEHLER);
-    for (int schritt = 0; schritt < 100; ++schritt) {
-        int naechstes = -1;
-        for (int i = 0; i < t.AnzSpielInfos && naechstes < 0; ++i) {
-            int s = -1;
-            int v = -1;
-            const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(i)];
-            if (si.has_teams() && !si.is_freispiel() && !t.ko_sieger_verlierer(i, s, v)) naechstes = i;
-        }
-        if (naechstes < 0) break;
-        const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(naechstes)];
-        if (!si.is_angesetzt()) ASSERT_EQ(t.spiel_auf_freies_feld(naechstes), KEIN_FEHLER);
-        RuEint* zelle = t.get_ko_rueint(naechstes);
-        ASSERT_NE(zelle, nullptr);
-        const bool erste_gewinnt = si.IndTeam0 < si.IndTeam1;
-        for (int k = 0; k < 2; ++k) {
-            zelle->SatzH[static_cast<std::size_t>(k)] = erste_gewinnt ? 25 : 20;
-            zelle->SatzV[static_cast<std::size_t>(k)] = erste_gewinnt ? 20 : 25;
-        }
-        ASSERT_EQ(t.ko_ergebnisse_weitergeben(), KEIN_FEHLER);
-    }
+    bracket_spielen(t, [](int team0, int team1) { return team0 < team1 ? 0 : 1; });
 }
 
 } // namespace

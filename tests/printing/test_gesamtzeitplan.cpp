@@ -58,13 +58,6 @@ std::vector<Kurz> kurz(const ZeitplanEreignisse& l)
     return v;
 }
 
-std::vector<std::string> texte(const RecordingSurface& dc)
-{
-    std::vector<std::string> v;
-    for (const auto& a : text_aufrufe(dc)) v.push_back(a.text);
-    return v;
-}
-
 } // namespace
 
 TEST(Zeitplanereignisse, RundenUndPausenNachZeit)
@@ -209,7 +202,7 @@ TEST(Gesamtzeitplan, ZeilenMitZeitUndBeschriftung)
     ASSERT_EQ(aufrufe.size(), 13u);
     EXPECT_EQ(aufrufe[0].text, "Gesamtzeitplan Sommerturnier");
     EXPECT_EQ(aufrufe[0].box, titel);
-    const std::vector<std::string> alle = texte(z.dc);
+    const std::vector<std::string> alle = z.dc.texte();
     const std::vector<std::string> zeilen(alle.begin() + 1, alle.end());
     EXPECT_EQ(zeilen, (std::vector<std::string>{"10:00", "Turnierbeginn", "10:40 - 10:50", "Pause", "11:00",
                                                 "Beginn Runde 2", "12:00", "Beginn Runde 3", "12:55",
@@ -249,7 +242,7 @@ TEST(Gesamtzeitplan, VeralteteBeginnzeitenNeuBerechnetTurnierUnveraendert)
     }
     const auto vorher = std::make_unique<Turnier>(*z.turnier);
     malen(z, druck_gesamtzeitplan, tages_item(PI_GESAMTZEITPLAN), {0, 0, 6000, 1200});
-    const std::vector<std::string> t = texte(z.dc);
+    const std::vector<std::string> t = z.dc.texte();
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[1], "10:00");
     EXPECT_EQ(t[3], "10:40 - 10:50");

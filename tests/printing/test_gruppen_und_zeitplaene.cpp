@@ -35,13 +35,6 @@ void gruppen(Turnier& t, std::initializer_list<int> groessen, int termine = 1)
     t.zeitplan_berechnen();
 }
 
-std::vector<std::string> texte(const RecordingSurface& dc)
-{
-    std::vector<std::string> v;
-    for (const auto& a : text_aufrufe(dc)) v.push_back(a.text);
-    return v;
-}
-
 // The text calls whose box lies in rows y0 .. y1.
 std::vector<std::string> texte_in(const RecordingSurface& dc, int y0, int y1)
 {
@@ -111,7 +104,7 @@ TEST(Gruppeneinteilung, RasterNachDerFormDesInhalts)
             }
         }
         // The single team of group 2 is nowhere, and the sixth cell stays empty.
-        for (const std::string& t : texte(z.dc)) EXPECT_NE(t, "I") << f.name;
+        for (const std::string& t : z.dc.texte()) EXPECT_NE(t, "I") << f.name;
         EXPECT_EQ(z.dc.linien(Pen::PrintFrame).size(), 5u * 4u) << f.name;
         EXPECT_EQ(z.dc.linien(Pen::Thin).size(), 5u) << f.name;
         werkzeuge_zurueck(z, font, Pen::Thin);
@@ -128,7 +121,7 @@ TEST(Gruppeneinteilung, OhneSpielendeGruppeNurDerTitel)
     item.eg = 1;
     item.lg = 2;
     malen(z, druck_gruppeneinteilung, item, {0, 0, 4000, 6000});
-    EXPECT_EQ(texte(z.dc), std::vector<std::string>{"Sommerturnier / Gruppeneinteilung Runde 1"});
+    EXPECT_EQ(z.dc.texte(), std::vector<std::string>{"Sommerturnier / Gruppeneinteilung Runde 1"});
     EXPECT_TRUE(z.dc.linien().empty());
 }
 
@@ -379,7 +372,7 @@ TEST(Spielerzeitplan, OhneZeilenNurTitelUndRahmen)
     malen(z, druck_spielerzeitplan, spieleritem(3, 2), rect);
     Rect titel, inhalt;
     z.k.seitenkopf_layout(rect, titel, inhalt);
-    EXPECT_EQ(texte(z.dc), std::vector<std::string>{"Paare / Termine Spieler3"});
+    EXPECT_EQ(z.dc.texte(), std::vector<std::string>{"Paare / Termine Spieler3"});
     EXPECT_EQ(z.dc.linien(Pen::Thin).size(), 4u);
     EXPECT_EQ(z.dc.linien(Pen::Thin)[0], (Linie{{inhalt.l, inhalt.t}, {inhalt.l, inhalt.b}}));
     werkzeuge_zurueck(z, font, Pen::Thin);
