@@ -1,6 +1,7 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/tagesdrucke.h"
 
 namespace {
 
@@ -9,19 +10,19 @@ constexpr Malertabelle programm_maler()
     Malertabelle t;
     t.maler[PI_SPIELPLAN] = nullptr;
     t.maler[PI_TABELLEN] = nullptr;
-    t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
+    t.maler[PI_GRUPPENEINTEILUNG] = druck_gruppeneinteilung;
     t.maler[PI_ERGEBNISLISTE] = nullptr;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
-    t.maler[PI_ENDSTAND] = nullptr;
-    t.maler[PI_ZEITPLAN_TEAM] = nullptr;
-    t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
+    t.maler[PI_ENDSTAND] = druck_endstand;
+    t.maler[PI_ZEITPLAN_TEAM] = druck_teamzeitplan;
+    t.maler[PI_ZEITPLAN_PAARTURNIER] = druck_spielerzeitplan;
     t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
-    t.maler[PI_FELDNUMMERN] = nullptr;
-    t.maler[PI_QUITTUNG_STARTGELD] = nullptr;
-    t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = nullptr;
-    t.maler[PI_GESAMTZEITPLAN] = nullptr;
+    t.maler[PI_FELDNUMMERN] = druck_feldnummer;
+    t.maler[PI_QUITTUNG_STARTGELD] = druck_quittungen_startgeld;
+    t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = druck_quittungen_kautionrueckgabe;
+    t.maler[PI_GESAMTZEITPLAN] = druck_gesamtzeitplan;
     return t;
 }
 

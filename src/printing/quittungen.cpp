@@ -1,0 +1,174 @@
+// Receipts for the entry fee and for the returned deposit, one or two to an item.
+#include "printing/quittungen.h"
+
+#include "model/druckparameter.h"
+#include "model/fixtext.h"
+#include "model/hilfen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/tagesdrucke.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The receipt size of a whole page: only smaller receipts get margins.
+constexpr int QUITTUNG_GANZE_SEITE = 8;
+constexpr int ZEILEN_SKALA = 820;
+constexpr int ZEILE_KOPF = 150;
+constexpr int ZEILE_TEXT = 100;
+constexpr int ZEILE_UNTERSCHRIFT = 6;
+
+// The text of id with its placeholders filled, cut to 255 bytes.
+void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nullptr, const char* p2 = nullptr)
+{
+    lade_text(id, ziel, sizeof ziel);
+    fuelle_platzhalter_255(ziel, p0, p1, p2);
+}
+
+std::string teamname(const Turnier& t, int team) { return std::string(t.teams[static_cast<std::size_t>(team)].get_name()); }
+
+void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
+                    const Rect& rect, int team, Quittungsart art)
+{
+    if (team < 0 || team >= std::min(t.AnzTeams, MAX_TEAMS)) return;
+    QuittungLayout layout;
+    Rect r = rect;
+    quittung_layout(k, t, item, dp, art, team, r, layout);
+    draw_quittung(k, t, item, dp, team, r, layout);
+}
+
+void druck_quittungen(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
+                      const Rect& rect, Quittungsart art)
+{
+    // The planner puts one or two receipts into an item.
+    const int n = std::clamp(item.anzahl, 1, 2);
+    Rect teile[2];
+    quittungen_aufteilen(rect, teile, n);
+    for (int i = 0; i < n; ++i) druck_quittung(k, t, item, dp, teile[i], item.team + i, art);
+}
+
+} // namespace
+
+void quittungen_aufteilen(const Rect& rect, Rect* out, int n)
+{
+    if (n <= 1) {
+        out[0] = rect;
+        return;
+    }
+    const int g = static_cast<int>(0.025 * rect.breite());
+    const int w = (rect.breite() - g) / n;
+    int x = rect.l;
+    for (int i = 0; i < n; ++i) {
+        out[i] = {x, rect.t, i == n - 1 ? rect.r : x + w, rect.b};
+        x = out[i].r + g;
+    }
+}
+
+void quittung_layout(Zeichenkontext&, const Turnier& t, const printinfo&, const Druckparameter& dp, Quittungsart art,
+                     int team, Rect& rect, QuittungLayout& layout)
+{
+    if (dp.get_quittungsgroesse() < QUITTUNG_GANZE_SEITE) {
+        const int rand = static_cast<int>(0.025 * rect.hoehe());
+        rect.t += rand;
+        rect.b -= rand;
+    }
+
+    // Each row is scaled on its own: the rows add up to the height only
+    // because the signature row takes whatever is left.
+    const int H = rect.hoehe();
+    int y = rect.t;
+    for (int i = 0; i < ZEILE_UNTERSCHRIFT; ++i) {
+        layout.zeile_oben[static_cast<std::size_t>(i)] = y;
+        y += skaliere(H, i == 0 ? ZEILE_KOPF : ZEILE_TEXT, ZEILEN_SKALA);
+        layout.zeile_unten[static_cast<std::size_t>(i)] = y;
+    }
+    layout.zeile_oben[ZEILE_UNTERSCHRIFT] = y;
+    layout.zeile_unten[ZEILE_UNTERSCHRIFT] = rect.b;
+
+    const int rand = static_cast<int>(0.025 * rect.breite());
+    layout.links = rect.l + rand;
+    layout.rechts = rect.r - rand;
+
+    const bool startgeld = art == Quittungsart::Startgeld;
+    const std::string name = teamname(t, team);
+    const std::string turniername(text_von(t.Turniername));
+    const std::string ort = t.get_quittung_ort();
+    const std::string datum = t.get_quittung_datum();
+    const std::string veranstalter = t.get_veranstalter();
+
+    text_fuellen(layout.titel, txt::QUITTUNG_TITEL, nullptr);
+    const int betrag = !startgeld ? txt::QUITTUNG_KAUTIONSRUECKZAHLUNG
+                       : dp.has_kaution() ? txt::QUITTUNG_STARTGELD_UND_KAUTION
+                                          : txt::QUITTUNG_STARTGELD;
+    const std::string waehrung = t.get_quittung_waehrung();
+    const std::string startgeld_text = t.get_quittung_startgeld();
+    const std::string kaution = t.get_quittung_kaution();
+    text_fuellen(layout.betrag, betrag, waehrung.c_str(), startgeld_text.c_str(), kaution.c_str());
+    if (startgeld)
+        text_fuellen(layout.fuer, txt::QUITTUNG_FUER_TEAM, name.c_str());
+    else
+        text_fuellen(layout.fuer, txt::QUITTUNG_FUER_TURNIER, turniername.c_str());
+    text_fuellen(layout.ort_datum, txt::QUITTUNG_ORT_DATUM, ort.c_str(), datum.c_str());
+    text_fuellen(layout.dank, txt::QUITTUNG_DANK, nullptr);
+    text_fuellen(layout.unterschrift, txt::QUITTUNG_UNTERSCHRIFT, startgeld ? veranstalter.c_str() : name.c_str());
+}
+
+void draw_quittung(Zeichenkontext& k, const Turnier&, const printinfo&, const Druckparameter&, int, const Rect& rect,
+                   const QuittungLayout& layout)
+{
+    Surface& dc = k.dc();
+    const auto oben = [&](int i) { return layout.zeile_oben[static_cast<std::size_t>(i)]; };
+    const auto unten = [&](int i) { return layout.zeile_unten[static_cast<std::size_t>(i)]; };
+
+    FontWahl font(dc, k.get_font(2, 1, 1));
+    StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+    k.draw_text(layout.links, oben(0), layout.rechts, unten(0), layout.titel, 0);
+
+    {
+        FontWahl text(dc, k.get_font(1, 1, 0));
+        k.draw_text(layout.links, oben(1), layout.rechts, unten(1), layout.betrag, 0);
+        k.draw_text(layout.links, oben(2), layout.rechts, unten(2), layout.fuer, 0);
+        k.draw_text(layout.links, oben(3), layout.rechts, unten(3), layout.dank, 0);
+        const int breite = static_cast<int>(1.2 * dc.textExtent(layout.ort_datum).cx);
+        k.draw_text(layout.links, oben(4), layout.links + breite, unten(4), layout.ort_datum, 0);
+    }
+    {
+        FontWahl klein(dc, k.get_font_klein());
+        const int hoehe = static_cast<int>(1.25 * dc.textExtent(layout.unterschrift).cy);
+        const int y = oben(ZEILE_UNTERSCHRIFT);
+        k.draw_text_mitte(layout.links, y, layout.rechts, std::min(y + hoehe, rect.b), layout.unterschrift);
+    }
+
+    draw_quittungsrahmen(k, rect.l, rect.t, rect.r, rect.b);
+    StiftWahl punktiert(dc, Zeichenkontext::pen_punktiert);
+    k.draw_linie(layout.links, oben(ZEILE_UNTERSCHRIFT), layout.rechts, oben(ZEILE_UNTERSCHRIFT));
+}
+
+void draw_quittungsrahmen(Zeichenkontext& k, int x0, int y0, int x1, int y1) { k.draw_rahmen(x0, y0, x1, y1); }
+
+void druck_quittung_startgeld(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
+                              const Rect& rect, int team)
+{
+    druck_quittung(k, t, item, dp, rect, team, Quittungsart::Startgeld);
+}
+
+void druck_quittung_kautionrueckgabe(Zeichenkontext& k, const Turnier& t, const printinfo& item,
+                                     const Druckparameter& dp, const Rect& rect, int team)
+{
+    druck_quittung(k, t, item, dp, rect, team, Quittungsart::Kautionrueckgabe);
+}
+
+void druck_quittungen_startgeld(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                                const Druckparameter& dp, const Rect& rect)
+{
+    druck_quittungen(k, t, item, dp, rect, Quittungsart::Startgeld);
+}
+
+void druck_quittungen_kautionrueckgabe(Zeichenkontext& k, const Turnier& t, printinfo& item,
+                                       const printinfo_liste&, const Druckparameter& dp, const Rect& rect)
+{
+    druck_quittungen(k, t, item, dp, rect, Quittungsart::Kautionrueckgabe);
+}

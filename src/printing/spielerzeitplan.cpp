@@ -1,0 +1,127 @@
+// The time plan of one player of a pair tournament over the rounds planned
+// in advance: a row per round and slot, in one column or two.
+#include "model/druckparameter.h"
+#include "model/hilfen.h"
+#include "model/team_rd_info.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/tagesdrucke.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Rows one column holds on an item of q quarters.
+int zeilen_pro_spalte_max(int q)
+{
+    if (q <= 1) return 12;
+    if (q <= 3) return 25;
+    return 50;
+}
+
+} // namespace
+
+void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                           const Druckparameter& dp, const Rect& rect)
+{
+    if (!t.is_kotb()) return;
+    const int spieler = item.team;
+    if (spieler < 0 || spieler >= MAX_TEAMS) return;
+
+    Rect titel, inhalt;
+    k.seitenkopf_layout(rect, titel, inhalt);
+    const std::string text = t.get_titel() + " / " + lade_text(txt::TERMINE) + " " +
+                             std::string(t.teams[static_cast<std::size_t>(spieler)].get_name());
+    k.draw_seitenkopf(titel, text.c_str());
+
+    const int runden = std::min(t.get_kotb_anz_vorab_geplante_runden(), MAX_RUNDEN);
+    const int termine = t.runden[0].anz_termine();
+    const int zeilen = runden >= 1 && termine >= 1 ? runden * termine : 0;
+
+    Surface& dc = k.dc();
+    StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+    // Without a row there is nothing to divide the body by: its outline alone.
+    if (zeilen == 0) {
+        k.draw_rahmen(inhalt.l, inhalt.t, inhalt.r, inhalt.b);
+        return;
+    }
+
+    const int q = item.viertel_bis - item.viertel_von + 1;
+    const bool zwei_spalten = q < 4 && zeilen > zeilen_pro_spalte_max(q);
+    const int pro_spalte = zwei_spalten ? (zeilen + 1) / 2 : zeilen;
+
+    const int W = inhalt.breite();
+    const int mitte = (inhalt.l + inhalt.r) / 2;
+    const int rand = skaliere(W, 1, 40);
+    const int zh = inhalt.hoehe() / pro_spalte;
+    const int zeit_breite = skaliere(W, 8, 120);
+    const int feld_breite = skaliere(W, t.AnzFelder > 9 ? 13 : 11, 120);
+    const int pfeife_breite = skaliere(W, 1, 10);
+    const int abstand = skaliere(W, 1, 60);
+    const bool mit_zeit = dp.DP_Zeit_anzeigen != 0;
+    const bool sr_anzeigen = t.get_sr_anzeigen();
+    const int lang = zwei_spalten ? 0 : 1;
+
+    const auto info = std::make_unique<team_rd_info>();
+    bool erste_frei = false;
+    bool letzte_frei = false;
+    {
+        FontWahl font(dc, k.get_font(1, 0, 0));
+        int zeile = 0;
+        for (int j = 0; j < runden; ++j) {
+            t.get_team_rd_info(spieler, j, *info);
+            for (int s = 0; s < termine; ++s, ++zeile) {
+                const int spalte = zeile / pro_spalte;
+                const int x0 = spalte == 0 ? inhalt.l : mitte;
+                const int x_rechts = spalte == 0 && zwei_spalten ? mitte - rand : inhalt.r;
+                const int y0 = inhalt.t + (zeile % pro_spalte) * zh;
+                const int y1 = y0 + zh;
+
+                int x = x0;
+                if (mit_zeit) {
+                    const std::string zeit = t.get_termin_text(j, s);
+                    k.draw_text(x0 + abstand, y0, x0 + zeit_breite, y1, zeit.c_str(), 0);
+                    x = x0 + feld_breite;
+                }
+                const team_rd_sptg_info& d = info->info[static_cast<std::size_t>(s)];
+                const bool frei = d.leer != 0;
+                if (zeile == 0) erste_frei = frei;
+                if (zeile == zeilen - 1) letzte_frei = frei;
+                if (frei) continue;
+
+                const std::string feld = t.get_feldname(d.feld);
+                k.draw_text(x + abstand, y0, x + feld_breite, y1, feld.c_str(), 0);
+                const int x_rest = x + feld_breite + abstand;
+                if (sr_anzeigen && d.ref != 0) k.draw_pfeife(x_rest, y0, x_rest + pfeife_breite, y1);
+                if (d.anz_gegner > 0) {
+                    const std::string namen = d.get_gegner_liste(t, lang);
+                    k.draw_text(x_rest, y0, x_rechts - abstand, y1, namen.c_str(), 0);
+                }
+            }
+        }
+    }
+
+    // The footer takes a free row: the last or else the first of one
+    // column, or the place below the shorter second column.
+    const int fx0 = mitte + feld_breite / 2;
+    const int fx1 = inhalt.r - feld_breite / 6;
+    const int unten = static_cast<int>(inhalt.b - 0.8 * zh);
+    const int oben = static_cast<int>(inhalt.t + 0.8 * zh);
+    if (!zwei_spalten) {
+        if (letzte_frei)
+            k.draw_fusszeile(fx0, unten, fx1, inhalt.b, 2);
+        else if (erste_frei)
+            k.draw_fusszeile(fx0, inhalt.t, fx1, oben, 2);
+    } else if (letzte_frei && zeilen % 2 == 1) {
+        k.draw_fusszeile(fx0, unten, fx1, inhalt.b, 2);
+    }
+
+    k.draw_rahmen(inhalt.l, inhalt.t, inhalt.r, inhalt.b);
+    if (zwei_spalten) {
+        StiftWahl punktiert(dc, Zeichenkontext::pen_punktiert);
+        k.draw_linie(mitte, inhalt.t, mitte, inhalt.b);
+    }
+}

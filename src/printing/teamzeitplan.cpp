@@ -1,0 +1,147 @@
+// The time plan of one team in one round: a row for every time slot, with
+// its game (home or away) or its referee duty.
+#include "model/druckparameter.h"
+#include "model/hilfen.h"
+#include "model/positionen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/tagesdrucke.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+enum class Dienst { Keiner, Schiedsgericht, Auswaerts, Heim };
+
+struct Zeile {
+    Dienst dienst = Dienst::Keiner;
+    int feld = -1;
+    int gegner = -1;  // the other team's value in the cell
+};
+
+// Team values of the round's cells as teams and names: in the standard kind
+// they are running positions, resolved once for the whole round; the other
+// kinds hold team indexes.
+class Zellenwerte {
+public:
+    Zellenwerte(const Turnier& t, int runde)
+        : t_(t), runde_(runde), positionen_(t.is_standardturnier()
+                                                ? std::make_unique<Positionstabelle>(&t.runden[static_cast<std::size_t>(runde)])
+                                                : nullptr)
+    {
+    }
+
+    int team(int wert) const
+    {
+        if (wert < 0) return -1;
+        if (!positionen_) return wert < MAX_TEAMS ? wert : -1;
+        int gruppe = -1;
+        int platz = 0;
+        if (!positionen_->platz_von(wert, gruppe, platz)) return -1;
+        const int team = t_.runden[static_cast<std::size_t>(runde_)].Gruppen[static_cast<std::size_t>(gruppe)]
+                             .Teamindex[static_cast<std::size_t>(platz)];
+        return team >= 0 && team < MAX_TEAMS ? team : -1;
+    }
+
+    // The team's name, or while its place is still open where it comes from.
+    std::string name(int wert) const
+    {
+        if (positionen_) {
+            int gruppe = -1;
+            int platz = 0;
+            if (!positionen_->platz_von(wert, gruppe, platz)) return {};
+            return t_.get_teamname_gruppenplatz(runde_, gruppe, platz);
+        }
+        const int team = this->team(wert);
+        return team >= 0 ? std::string(t_.teams[static_cast<std::size_t>(team)].get_name()) : std::string();
+    }
+
+private:
+    const Turnier& t_;
+    int runde_;
+    std::unique_ptr<Positionstabelle> positionen_;
+};
+
+// The team's duty in the slot: a game as first team before one as second
+// team before refereeing, each on the first court where it stands.
+Zeile dienst_im_termin(const Turnier& t, const Runde& rd, const Zellenwerte& werte, int termin, int team)
+{
+    Zeile zeile;
+    const bool sr_anzeigen = t.get_sr_anzeigen();
+    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const auto nehmen = [&](Dienst d, int feld, int gegner) {
+        if (d > zeile.dienst) zeile = {d, feld, gegner};
+    };
+    for (int f = 0; f < felder; ++f) {
+        const RuEint& zelle = rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
+        if (!zelle.is_spiel()) continue;
+        if (werte.team(zelle.RTI[0]) == team)
+            nehmen(Dienst::Heim, f, zelle.RTI[1]);
+        else if (werte.team(zelle.RTI[1]) == team)
+            nehmen(Dienst::Auswaerts, f, zelle.RTI[0]);
+        else if (sr_anzeigen && zelle.R_I_SR >= 0 && werte.team(zelle.R_I_SR) == team)
+            nehmen(Dienst::Schiedsgericht, f, -1);
+    }
+    return zeile;
+}
+
+} // namespace
+
+void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                        const Druckparameter& dp, const Rect& rect)
+{
+    if (t.is_double_out()) return;
+    const int runde = item.Runde;
+    const int team = item.team;
+    if (runde < 0 || runde >= std::clamp(t.AnzRunden, 0, MAX_RUNDEN)) return;
+    if (team < 0 || team >= MAX_TEAMS) return;
+
+    Rect titel, inhalt;
+    k.seitenkopf_layout(rect, titel, inhalt);
+    const std::string text = t.get_titel() + " / " + lade_text(txt::RUNDE) + " " + std::to_string(runde + 1) + " / " +
+                             lade_text(txt::TERMINE) + " " +
+                             std::string(t.teams[static_cast<std::size_t>(team)].get_name());
+    k.draw_seitenkopf(titel, text.c_str());
+
+    const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
+    const Zellenwerte werte(t, runde);
+    const int zeilen = rd.anz_termine();
+
+    Surface& dc = k.dc();
+    FontWahl font(dc, k.get_font(1, 0, 0));
+    StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+
+    const int h = (inhalt.b - inhalt.t - 5) / (zeilen + 2);
+    inhalt.t += 5;
+    k.draw_rahmen(inhalt.l, inhalt.t, inhalt.r, inhalt.b);
+
+    const int W = inhalt.breite();
+    const int zeit_links = inhalt.l + skaliere(W, 1, 50);
+    const int feld_links = inhalt.l + skaliere(W, 9, 60) - 1;
+    const int dienst_links = inhalt.l + skaliere(W, 16, 50) - 1;
+    const int rechts = inhalt.r - 1;
+
+    const std::string heim = lade_text(txt::HEIMSPIEL);
+    const std::string auswaerts = lade_text(txt::AUSWAERTSSPIEL);
+    const std::string schiedsgericht = lade_text(txt::SCHIEDSGERICHT);
+    int y = inhalt.t + h;
+    for (int termin = 0; termin < zeilen; ++termin, y += h) {
+        const int y1 = y + h - 1;
+        if (dp.DP_Zeit_anzeigen != 0) {
+            const std::string zeit = t.get_termin_text(runde, termin);
+            k.draw_text(zeit_links, y, feld_links, y1, zeit.c_str(), 0);
+        }
+        const Zeile zeile = dienst_im_termin(t, rd, werte, termin, team);
+        if (zeile.dienst == Dienst::Keiner) continue;
+        const std::string feld = t.get_feldname(zeile.feld);
+        k.draw_text(feld_links, y, dienst_links, y1, feld.c_str(), 0);
+        const std::string dienst = zeile.dienst == Dienst::Schiedsgericht
+                                       ? schiedsgericht
+                                       : werte.name(zeile.gegner) + " " +
+                                             (zeile.dienst == Dienst::Heim ? heim : auswaerts);
+        k.draw_text(dienst_links, y, rechts, y1, dienst.c_str(), 0);
+    }
+}
