@@ -83,7 +83,7 @@ TEST(TurniermodusQt, PlanUndBracketAufPapierUndBildschirm)
     ASSERT_EQ(standard->runden_aus_modus_erzeugen(), KEIN_FEHLER);
 
     auto bracket = ko_bracket(8);
-    ko_spielen(*bracket, 10);
+    for (int spiel = 8; spiel < 12; ++spiel) ergebnis_eintragen(*bracket, spiel, seite0_gewinnt);
 
     for (const Turnier* t : {standard.get(), bracket.get()}) {
         SCOPED_TRACE(t->is_double_out() ? "bracket" : "chart");

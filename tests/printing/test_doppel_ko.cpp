@@ -27,11 +27,11 @@ struct Bracket {
     Zeichnung z;
     std::unique_ptr<KoLayout> ko = std::make_unique<KoLayout>();
 
-    Bracket(int teams, bool papier, int gespielt = 0) : z(papier)
+    Bracket(int teams, bool papier, bool durchgespielt = false) : z(papier)
     {
         z.fonts_anlegen();
         *z.turnier = *ko_bracket(teams);
-        ko_spielen(t(), gespielt);
+        if (durchgespielt) bracket_spielen(t(), seite0_gewinnt);
     }
     Turnier& t() { return *z.turnier; }
     void zeichnen(const Rect& r = SEITE, const printinfo& item = {})
@@ -142,7 +142,7 @@ TEST(DoppelKo, FinaleVorherUndNachher)
     EXPECT_TRUE(vorher.z.dc.text_box("Verlierer #29").has_value());
     EXPECT_TRUE(vorher.z.dc.text_box("Platz 4").has_value());
 
-    Bracket nachher(16, true, 100);
+    Bracket nachher(16, true, true);
     int sieger = -1;
     int verlierer_team = -1;
     ASSERT_EQ(nachher.t().ko_sieger_verlierer(29, sieger, verlierer_team), 1);
@@ -163,7 +163,7 @@ TEST(DoppelKo, FinaleVorherUndNachher)
         ueber_platz2 = ueber_platz2 || a.box.b == static_cast<int>(platz2_nachher->b - 1.05 * t);
     EXPECT_TRUE(ueber_platz2);
     // The final's result in its box.
-    EXPECT_TRUE(nachher.z.dc.text_box("25:20 25:23").has_value());
+    EXPECT_TRUE(nachher.z.dc.text_box("25:20 25:20").has_value());
 }
 
 // The places the first columns of the loser bracket play for: four of
@@ -206,7 +206,7 @@ TEST(DoppelKo, FreispielOhneInfo)
     EXPECT_FALSE(b.z.dc.text_box("14:30").has_value());
     EXPECT_TRUE(b.z.dc.text_box("15:45").has_value());
     EXPECT_FALSE(b.texte("Freilos").empty());
-    EXPECT_FALSE(b.texte("T1").empty());
+    EXPECT_FALSE(b.texte("T0").empty());
 }
 
 // What a game's box holds: the start time and the referee of an open
@@ -237,18 +237,18 @@ TEST(DoppelKo, Spielinfo)
     // The box shrinks to 24 around 190; the time moves up by 13, the name down.
     EXPECT_EQ(b.z.dc.text_box(" 9:05"), (Rect{1102, 178 - 13, 1498, 202 - 13}));
     EXPECT_EQ(b.z.dc.aufrufe(Art::Text).front().align, Align::Left);
-    EXPECT_EQ(b.z.dc.text_box("T6"), (Rect{1102 + 21, 178 + 13, 1498, 202 + 13}));
+    EXPECT_EQ(b.z.dc.text_box("T5"), (Rect{1102 + 21, 178 + 13, 1498, 202 + 13}));
     ASSERT_EQ(b.z.dc.aufrufe(Art::Ellipse).size(), 1u);  // the whistle
     EXPECT_EQ(b.z.dc.font(), geraetefont());
 
     b.z.dc.leeren();
-    ko_spielen(b.t(), 1);
+    ergebnis_eintragen(b.t(), g, seite0_gewinnt);
     int s = -1;
     int v = -1;
     ASSERT_EQ(b.t().ko_sieger_verlierer(g, s, v), 1);
     draw_ko_spielinfo(b.z.k, b.t(), dp, ko, hoch, si, 1000, 1100, 102, 1500, 278, true, b.z.k.get_font_ko_text());
-    EXPECT_EQ(b.z.dc.texte(), std::vector<std::string>{"25:20 25:23"});
-    EXPECT_EQ(b.z.dc.text_box("25:20 25:23"), (Rect{1000, 102, 1498, 278}));
+    EXPECT_EQ(b.z.dc.texte(), std::vector<std::string>{"25:20 25:20"});
+    EXPECT_EQ(b.z.dc.text_box("25:20 25:20"), (Rect{1000, 102, 1498, 278}));
 
     b.z.dc.leeren();
     draw_ko_spielinfo(b.z.k, b.t(), dp, ko, hoch, si, 1000, 1100, 102, 1500, 121, true, b.z.k.get_font_ko_text());
