@@ -241,8 +241,8 @@ void Bracket::finale(const KoLevel& lv, const KoSlot& slot, const Spielinfo& si)
     const int lb = x0 + static_cast<int>(0.9 * (x1 - x0));
     text(font_text_, la, y - tt_, lb, y, text_und_zahl(txt::PLATZ, platz_sieger + 1));
     const int oben = static_cast<int>(y - 1.05 * tt_);
-    const std::string verlierer = stand.entschieden ? seitenname_von(t_, si, g, stand.verlierer)
-                                                    : text_und_zahl(txt::VERLIERER, nummer, " #");
+    const std::string verlierer =
+        stand.entschieden ? seitenname_von(t_, si, g, stand.verlierer) : text_und_zahl(txt::VERLIERER, nummer, " #");
     text(font_text_, la, oben - tt_, lb, oben, verlierer);
 }
 

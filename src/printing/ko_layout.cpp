@@ -93,12 +93,16 @@ const KoSlot* KoLayout::find_slot(int spiel) const
     for (int l = von; l <= bis; ++l) {
         const KoLevel& lv = level[static_cast<std::size_t>(l)];
         for (int i = 0; i < lv.anz; ++i)
-            if (lv.spiele[static_cast<std::size_t>(i)].IndSpiel == spiel) return &lv.spiele[static_cast<std::size_t>(i)];
+            if (lv.spiele[static_cast<std::size_t>(i)].IndSpiel == spiel)
+                return &lv.spiele[static_cast<std::size_t>(i)];
     }
     return nullptr;
 }
 
-KoSlot* KoLayout::find_slot(int spiel) { return const_cast<KoSlot*>(static_cast<const KoLayout*>(this)->find_slot(spiel)); }
+KoSlot* KoLayout::find_slot(int spiel)
+{
+    return const_cast<KoSlot*>(static_cast<const KoLayout*>(this)->find_slot(spiel));
+}
 
 int KoLayout::get_start_mitte() const
 {
@@ -255,8 +259,8 @@ void doppel_ko_layout(Zeichenkontext& k, const Rect& rect, const Turnier& t, KoL
     for (int l = std::max(ko.Minlevel, 0); l <= ko.Maxlevel && KoLayout::level_gueltig(l); ++l) {
         KoLevel& lv = ko.level[static_cast<std::size_t>(l)];
         lv.Left = x;
-        lv.right = l == ko.Startlevel ? static_cast<int>(lv.Left + ko.dx_level * ko.fakt_start_breite)
-                                      : lv.Left + ko.dx_level;
+        lv.right =
+            l == ko.Startlevel ? static_cast<int>(lv.Left + ko.dx_level * ko.fakt_start_breite) : lv.Left + ko.dx_level;
         x = lv.right;
     }
 
@@ -269,13 +273,15 @@ void doppel_ko_layout(Zeichenkontext& k, const Rect& rect, const Turnier& t, KoL
     }
 
     const int hoehe = ko.rc_baum.hoehe();
-    ko.mitte_y = t.is_ko_24_teams() ? static_cast<int>(ko.rc_baum.b - 6.0 * hoehe / 11.6)
-                                    : (ko.rc_baum.t + ko.rc_baum.b) / 2;
+    ko.mitte_y =
+        t.is_ko_24_teams() ? static_cast<int>(ko.rc_baum.b - 6.0 * hoehe / 11.6) : (ko.rc_baum.t + ko.rc_baum.b) / 2;
 
     KoLevel& start = ko.level[static_cast<std::size_t>(ko.Startlevel)];
     start.sh = static_cast<int>(hoehe * ko.fakt_start_sh);
     for (int l = 0; l < KO_ANZ_LEVEL; ++l)
-        if (l != ko.Startlevel) ko.level[static_cast<std::size_t>(l)].sh = static_cast<int>(start.sh * ko.level[static_cast<std::size_t>(l)].faktsh);
+        if (l != ko.Startlevel)
+            ko.level[static_cast<std::size_t>(l)].sh =
+                static_cast<int>(start.sh * ko.level[static_cast<std::size_t>(l)].faktsh);
 
     ko.positionen_berechnen(t);
 }

@@ -33,8 +33,8 @@ constexpr double GEWICHT_EINZEL = 0.3;
 struct Plan {
     std::array<int, SPALTEN> x_links;
     std::array<int, SPALTEN> x_rechts;
-    std::array<std::array<int, ZEILEN>, SPALTEN> y_platz;      // centre of the k-th row of a column
-    std::array<std::array<int, MAX_GRUPPEN>, SPALTEN> y_gruppe;  // centre of a group's header
+    std::array<std::array<int, ZEILEN>, SPALTEN> y_platz;           // centre of the k-th row of a column
+    std::array<std::array<int, MAX_GRUPPEN>, SPALTEN> y_gruppe;     // centre of a group's header
     std::array<std::array<int, MAX_GRUPPEN>, SPALTEN> erste_zeile;  // a group's first row
 
     Plan()
@@ -89,7 +89,8 @@ Zeilenmasse zeilenmasse(double u, double wt, int teams, int gruppen, int einzeln
     Zeilenmasse m{kaufm_runden(u), kaufm_runden(u * wt), kaufm_runden(u * GEWICHT_EINZEL),
                   kaufm_runden(u * GEWICHT_KOPF)};
     for (int p = 1; p <= 50; ++p) {
-        const long long summe = static_cast<long long>(m.hr) * teams + static_cast<long long>(m.hg) * (gruppen + einzeln) +
+        const long long summe = static_cast<long long>(m.hr) * teams +
+                                static_cast<long long>(m.hg) * (gruppen + einzeln) +
                                 static_cast<long long>(m.he) * einzeln + static_cast<long long>(m.hk) * gruppen;
         if (summe < bh) break;
         switch (p % 10) {
@@ -200,7 +201,8 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
 
     // Running positions of every round, resolved once.
     auto positionen = std::make_unique<std::array<Positionstabelle, MAX_RUNDEN>>();
-    for (int i = 0; i < runden; ++i) (*positionen)[static_cast<std::size_t>(i)].aufbauen(&t.runden[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < runden; ++i)
+        (*positionen)[static_cast<std::size_t>(i)].aufbauen(&t.runden[static_cast<std::size_t>(i)]);
 
     const int ueberstand = kaufm_runden(0.15 * cw);
     for (int i = 0; i < runden; ++i) {
@@ -248,8 +250,9 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 const int oben = y;
                 {
                     FontWahl font(dc, font_gruppe);
-                    const std::string name = groesse == 2 ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
-                                                          : t.get_gruppenname(i, g, false);
+                    const std::string name = groesse == 2
+                                                 ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
+                                                 : t.get_gruppenname(i, g, false);
                     k.draw_text_mitte(xl(i), y, xr(i), y + h.hk, name.c_str());
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
@@ -260,7 +263,8 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
                     for (int q = 0; q < groesse; ++q) {
                         if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
-                        const std::string text = platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
+                        const std::string text =
+                            platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
                         k.draw_text_mitte(xl(i), y, xr(i), y + h.hr, text.c_str());
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
@@ -270,7 +274,8 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 k.draw_rahmen(xl(i), oben, xr(i), y);
                 k.draw_linie(xl(i), kopf_unten, xr(i), kopf_unten);
             }
-            if (dp.DP_Gestrichelt != 0 && g + 1 < anz_gruppen && rd.Gruppen[static_cast<std::size_t>(g + 1)].Level > gr.Level) {
+            if (dp.DP_Gestrichelt != 0 && g + 1 < anz_gruppen &&
+                rd.Gruppen[static_cast<std::size_t>(g + 1)].Level > gr.Level) {
                 StiftWahl punktiert(dc, Zeichenkontext::pen_punktiert);
                 const int yl = mittelwert_aufgerundet(y, y + h.hg) - 1;
                 k.draw_linie(xl(i) - ueberstand, yl, xr(i) + ueberstand, yl);
@@ -301,11 +306,13 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 if (quelle < 0) continue;
                 int gruppe = -1;
                 int platz = 0;
-                const int zeile = vorher.platz_von(quelle, gruppe, platz)
-                                      ? p.erste_zeile[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(gruppe)] + platz
-                                      : quelle;
+                const int zeile =
+                    vorher.platz_von(quelle, gruppe, platz)
+                        ? p.erste_zeile[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(gruppe)] + platz
+                        : quelle;
                 if (!p.zeile_da(i - 1, zeile)) continue;
-                k.draw_pfeil(xr(i - 1) + ai, p.platz(i - 1, zeile), xl(i) - ai, ziel, gr.groesse() == 1 ? 0.9925 : 0.95);
+                k.draw_pfeil(xr(i - 1) + ai, p.platz(i - 1, zeile), xl(i) - ai, ziel,
+                             gr.groesse() == 1 ? 0.9925 : 0.95);
             }
         }
     }

@@ -83,7 +83,9 @@ TEST(DoppelKo, TitelUndLegende)
     EXPECT_EQ(b.z.dc.text_box("Halbfinale"), (Rect{a, yL - hl, c, yL}));
     EXPECT_EQ(b.z.dc.text_box("(Spiel 27 und 28)"), (Rect{a, yL, c, yL + hl}));
     const auto platz3 = b.texte("Platz 3");  // also the band beside the third-place game
-    EXPECT_TRUE(std::any_of(platz3.begin(), platz3.end(), [&](const auto& a) { return a.box == Rect{c, yL - hl, R0, yL}; }));
+    EXPECT_TRUE(std::any_of(platz3.begin(), platz3.end(), [&](const auto& a) {
+        return a.box == Rect{c, yL - hl, R0, yL};
+    }));
     EXPECT_EQ(b.z.dc.text_box("(Spiel 29)"), (Rect{c, yL, R0, yL + hl}));
 
     // Every line of the chart is thin, and the tools come back.
@@ -333,9 +335,8 @@ TEST(DoppelKo, AusdehnungAmBildschirm)
         Rect erwartet;
     };
     const Fall faelle[] = {
-        {16, 100, 100, {10, 20, 610, 545}},  {24, 100, 100, {10, 20, 610, 770}},
-        {16, 0, 0, {10, 20, 610, 545}},      {16, 500, 30, {10, 20, 1810, 256}},
-        {16, 50, 200, {10, 20, 310, 1070}}, {0, 200, 200, {10, 20, 410, 320}},
+        {16, 100, 100, {10, 20, 610, 545}}, {24, 100, 100, {10, 20, 610, 770}}, {16, 0, 0, {10, 20, 610, 545}},
+        {16, 500, 30, {10, 20, 1810, 256}}, {16, 50, 200, {10, 20, 310, 1070}}, {0, 200, 200, {10, 20, 410, 320}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.teams << " " << f.zoom_x << " " << f.zoom_y);
@@ -367,8 +368,8 @@ TEST(DoppelKo, GekachelterDruck)
     doppel_ko_layout(b.z.k, {100, 200 - 3200, 100 + 4800, 200 + 3200}, b.t(), *b.ko);
 
     EXPECT_EQ(b.z.dc.text_box("Doppel-K.O.-System"), b.ko->rc_titel);
-    EXPECT_EQ(b.z.dc.text_box("Platz 5").value_or(Rect{}), (Rect{b.ko->level[16].Left, b.ko->rc_baum.b,
-                                                                 b.ko->level[16].right, b.ko->rc_gesamt.b}));
+    EXPECT_EQ(b.z.dc.text_box("Platz 5").value_or(Rect{}),
+              (Rect{b.ko->level[16].Left, b.ko->rc_baum.b, b.ko->level[16].right, b.ko->rc_gesamt.b}));
     for (const std::string& t : b.z.dc.texte()) EXPECT_EQ(t.find("Turniermodus"), std::string::npos);
     for (const Rect& r : b.ko->rc_zoom) EXPECT_FALSE(b.hat_rahmen(r));
     const auto clips = b.z.dc.aufrufe(Art::Clip);

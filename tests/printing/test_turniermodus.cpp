@@ -267,7 +267,8 @@ TEST(Turniermodus, Kacheln)
     }
     // The chart is twice the page wide: the places column ends near the
     // right edge of the second page.
-    const auto platz = std::find_if(seiten[1].begin(), seiten[1].end(), [](const auto& a) { return a.text == "Platz"; });
+    const auto platz =
+        std::find_if(seiten[1].begin(), seiten[1].end(), [](const auto& a) { return a.text == "Platz"; });
     ASSERT_NE(platz, seiten[1].end());
     EXPECT_LT(platz->box.r, 3100);
     EXPECT_GT(platz->box.r, 3000);
