@@ -1,4 +1,5 @@
 #include "druck_test_hilfen.h"
+#include "testturnier.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
@@ -232,6 +233,26 @@ TEST(Turniermodus, BeschaedigteRundenUndQuellen)
         fern.zeichnen({0, 0, 6000, 4000});
         EXPECT_EQ(fern.pfeile().size(), alle - 1);
     }
+}
+
+// A column with more rows than the chart keeps (a damaged file's groups
+// hold more places than there are teams): the rows beyond are drawn but
+// lead nowhere.
+TEST(Turniermodus, ZeilenUeberDieKapazitaet)
+{
+    Chart c(true);
+    Testturnier aufbau(MAX_TEAMS);
+    Runde& r = (*aufbau).runden[0];
+    r.Anzahl_Gruppen = MAX_GRUPPEN;
+    for (int g = 0; g < MAX_GRUPPEN; ++g) {
+        r.Gruppen[static_cast<std::size_t>(g)].Anzahl_Teams_in_Gruppe = 2;
+        r.Gruppen[static_cast<std::size_t>(g)].Level = g;
+    }
+    (*aufbau).AnzRunden = 1;
+    c.t() = *aufbau;
+    c.t().druckparameter.DP_Teamnamen_in_Plan = 0;
+    c.zeichnen({0, 0, 6000, 40000});
+    EXPECT_EQ(c.pfeile().size(), static_cast<std::size_t>(MAX_TEAMS));
 }
 
 // Printed 2 pages across: no page title, each page the same chart moved by
