@@ -72,6 +72,14 @@ std::unique_ptr<Tabellen> ohne_speicher(int& fehler)
     return nullptr;
 }
 
+int tabellen_gemacht = 0;
+
+std::unique_ptr<Tabellen> gezaehlt(int& fehler)
+{
+    ++tabellen_gemacht;
+    return tabellen_neu(fehler);
+}
+
 } // namespace
 
 // One round on a landscape page 6000 x 4000: a column of 2270 for the
@@ -219,7 +227,11 @@ TEST(Turniermodus, BeschaedigteRundenUndQuellen)
     Chart ohne_gruppen(true);
     aus_notation(ohne_gruppen.t(), 8, formal);
     ohne_gruppen.t().runden[1].Anzahl_Gruppen = 0;
+    tabellen_gemacht = 0;
+    const Tabellenquelle vorher = set_tabellenquelle(&gezaehlt);
     ohne_gruppen.zeichnen({0, 0, 6000, 4000});
+    set_tabellenquelle(vorher);
+    EXPECT_EQ(tabellen_gemacht, 2);  // the empty round is skipped whole
     const auto texte = ohne_gruppen.z.dc.texte();
     EXPECT_NE(std::find(texte.begin(), texte.end(), "Runde 2"), texte.end());
     EXPECT_EQ(std::find(texte.begin(), texte.end(), "Gruppe 2.1"), texte.end());
