@@ -2,6 +2,7 @@
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
 #include "printing/tagesdrucke.h"
+#include "printing/turniermodus.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_GRUPPENEINTEILUNG] = druck_gruppeneinteilung;
     t.maler[PI_ERGEBNISLISTE] = nullptr;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
-    t.maler[PI_TURNIERMODUS] = nullptr;
+    t.maler[PI_TURNIERMODUS] = druck_turniermodus;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
     t.maler[PI_ENDSTAND] = druck_endstand;
     t.maler[PI_ZEITPLAN_TEAM] = druck_teamzeitplan;

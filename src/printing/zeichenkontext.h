@@ -5,6 +5,7 @@
 #include "printing/trefferzellen.h"
 
 class Rueckfragen;
+struct KoLayout;
 struct Turnier;
 
 // Geometry on integer points, angles in radians, with the constants written
@@ -58,6 +59,13 @@ public:
     // cell names a knock-out game, else a grid cell; nothing while printing.
     void trefferzelle_eintragen(const spielrect& zelle) const;
     bool hat_trefferzellen() const { return treffer_ != nullptr; }
+
+    // The view's knock-out chart layout, whose zoom buttons the clicks read.
+    // Like the hit cells it is written by screen paints only: on paper a
+    // chart lays out into a layout of its own, so a print never moves the
+    // buttons under the mouse.
+    void set_ko_layout(KoLayout* layout) { ko_layout_ = printing() ? nullptr : layout; }
+    KoLayout* get_ko_layout() const { return ko_layout_; }
 
     // ---- pens and brush of the view
     static constexpr Pen pen_duenn = Pen::Thin;
@@ -144,6 +152,7 @@ private:
     const Turnier* turnier_;
     Trefferzellen* treffer_;
     Rueckfragen& meldungen_;
+    KoLayout* ko_layout_ = nullptr;
     Point position_{};
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
