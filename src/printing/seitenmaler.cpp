@@ -1,6 +1,7 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/spielformular.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_TABELLEN] = nullptr;
     t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
     t.maler[PI_ERGEBNISLISTE] = nullptr;
-    t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
+    t.maler[PI_SPIELBERICHTSBOEGEN] = druck_spielformulare;
     t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
     t.maler[PI_ENDSTAND] = nullptr;
