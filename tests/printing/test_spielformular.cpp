@@ -231,6 +231,23 @@ TEST(Standardformular, NamenUndUnterschriften)
     }
 }
 
+TEST(Standardformular, SchweizerSystemNenntDieTeamsDerZelle)
+{
+    // Cells of the Swiss system hold team indexes, not running positions.
+    auto t = formular_standard();
+    ASSERT_TRUE(t);
+    t->turniersystem.Modus = MODUS_SCHWEIZER_SYSTEM;
+    RuEint& zelle = t->runden[0].Spiele[0][0];
+    zelle.RTI[0] = 5;
+    zelle.RTI[1] = 2;
+    zelle.R_I_SR = 7;
+    Formularzeichnung z(*t);
+    bogen(z, *t, 0, 0, {0, 0, 4000, 3000});
+    EXPECT_TRUE(hat_text(z.dc, "Team 6"));
+    EXPECT_TRUE(hat_text(z.dc, "Team 3"));
+    EXPECT_TRUE(hat_text(z.dc, "Team 8"));
+}
+
 TEST(Standardformular, SchiedsgerichtUndPfeife)
 {
     auto t = formular_standard();
