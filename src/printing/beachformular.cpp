@@ -12,8 +12,6 @@
 
 #include <array>
 
-using namespace formular_txt;
-
 namespace {
 
 // One row of the game header, top and bottom.
@@ -77,7 +75,7 @@ void draw_bb_fusszeile(Zeichenkontext& k, const Turnier& t, const Rect& r)
 void draw_bb_titel(Zeichenkontext& k, const Rect& r)
 {
     FontWahl font(k.dc(), k.get_font_ko_titel());
-    k.draw_text_id_mitte(r.l, r.t + 3, r.r, r.b - 3, BB_TITEL);
+    k.draw_text_id_mitte(r.l, r.t + 3, r.r, r.b - 3, txt::BB_TITEL);
 }
 
 void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int feld, int ko_index,
@@ -126,11 +124,11 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
             int id;
         };
         const Beschriftung beschriftungen[] = {
-            {0, x0, xa, BB_SPIEL_NR},       {0, xa, xb, BB_MAENNER},     {0, xb, R0, BB_FRAUEN},
-            {1, x0, xa, BB_HAUPTFELD},      {1, xa, xb, BB_HALBFINALE},  {1, xb, R0, BB_FINALE},
-            {2, x0, xb, BB_QUALIFIKATION},  {2, xb, R0, BB_FELD},        {0, L1, R1, BB_WETTBEWERB},
-            {2, L1, q1, BB_WINNER},         {2, q1, q2, BB_LOOSER},      {2, q2, q3, BB_BIS_15},
-            {2, q3, R1, BB_BIS_21},         {2, L2, datum_ende, BB_DATUM}, {2, xz, x1, BB_ZEIT},
+            {0, x0, xa, txt::BB_SPIEL_NR},       {0, xa, xb, txt::BB_MAENNER},     {0, xb, R0, txt::BB_FRAUEN},
+            {1, x0, xa, txt::BB_HAUPTFELD},      {1, xa, xb, txt::HALBFINALE},  {1, xb, R0, txt::FINALE},
+            {2, x0, xb, txt::BB_QUALIFIKATION},  {2, xb, R0, txt::FELD},        {0, L1, R1, txt::BB_WETTBEWERB},
+            {2, L1, q1, txt::BB_WINNER},         {2, q1, q2, txt::BB_LOOSER},      {2, q2, q3, txt::BB_BIS_15},
+            {2, q3, R1, txt::BB_BIS_21},         {2, L2, datum_ende, txt::BB_DATUM}, {2, xz, x1, txt::BB_ZEIT},
         };
         for (const Beschriftung& b : beschriftungen) {
             const Zeile& z = zeilen[static_cast<std::size_t>(b.zeile)];
@@ -168,7 +166,8 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
     };
     for (const Kasten& kasten : kaesten) {
         const Zeile& z = zeilen[static_cast<std::size_t>(kasten.zeile)];
-        const int rechts = kasten.ende - static_cast<int>(45 + 0.25 * bw) - (kasten.zeile == 2 ? static_cast<int>(0.2 * bw) : 0);
+        const int rechts =
+            kasten.ende - static_cast<int>(45 + 0.25 * bw) - (kasten.zeile == 2 ? static_cast<int>(0.2 * bw) : 0);
         const int oben = z.mitte() - bh / 2;
         k.draw_rahmen_kreuz(rechts - bw, oben, rechts, oben + bh, si && kasten.code != 0 && code == kasten.code);
     }
@@ -176,7 +175,7 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
     // The match-up: "gegen" between the teams, a circle for each team's mark.
     {
         FontWahl font(dc, k.get_font(0, 1, 1));
-        k.draw_text_id_mitte(R1, zeilen[1].o, L2, zeilen[1].u, BB_GEGEN);
+        k.draw_text_id_mitte(R1, zeilen[1].o, L2, zeilen[1].u, txt::BB_GEGEN);
     }
     {
         FontWahl font(dc, k.get_font(1, 1, 0));
@@ -206,7 +205,7 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
     k.draw_linie(L2, zeilen[2].u, datum_ende, zeilen[2].u);
     k.draw_linie(xz, zeilen[2].u, x1, zeilen[2].u);
     k.draw_linie(xz, zeilen[2].o, xz, zeilen[2].u);
-    for (int z = 0; z < 2; ++z) k.draw_linie(xa, zeilen[static_cast<std::size_t>(z)].o, xa, zeilen[static_cast<std::size_t>(z)].u);
+    for (const Zeile& z : {zeilen[0], zeilen[1]}) k.draw_linie(xa, z.o, xa, z.u);
     for (const Zeile& z : zeilen) k.draw_linie(xb, z.o, xb, z.u);
     for (int x : {q1, q2, q3}) k.draw_linie(x, zeilen[2].o, x, zeilen[2].u);
 }
@@ -215,7 +214,7 @@ void draw_bemerkungen(Zeichenkontext& k, const Rect& r)
 {
     {
         FontWahl font(k.dc(), k.get_font(0, 1, 1));
-        k.draw_text_id(r.l + 5, r.t + 7, r.r, r.t + skaliere(r.b - r.t - 12, 1, 7) + 6, BB_BEMERKUNGEN);
+        k.draw_text_id(r.l + 5, r.t + 7, r.r, r.t + skaliere(r.b - r.t - 12, 1, 7) + 6, txt::BB_BEMERKUNGEN);
     }
     StiftWahl stift(k.dc(), Zeichenkontext::pen_duenn);
     k.draw_rahmen(r.l, r.t + 6, r.r, r.b - 6);
@@ -243,7 +242,7 @@ void draw_bb_teamkopf(Zeichenkontext& k, const Rect& r)
     const int d = r.b;
     {
         FontWahl font(dc, k.get_font(1, 1, 1));
-        k.draw_text_id_mitte(a, b + 5, c, d - 5, BB_TEAMS);
+        k.draw_text_id_mitte(a, b + 5, c, d - 5, txt::BB_TEAMS);
     }
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
     FontWahl font(dc, k.get_font(0, 1, 0));
@@ -270,13 +269,13 @@ void draw_bb_spielerliste(Zeichenkontext& k, const Rect& r)
     const int drittel_2 = yh + 2 * (d - yh) / 3;
     {
         FontWahl font(dc, k.get_font(1, 1, 0));
-        k.draw_text_id_mitte(a, b, xn, yh, BB_NR);
-        k.draw_text_id(xn + 16, b, c, yh, BB_NAME_SPIELER);
+        k.draw_text_id_mitte(a, b, xn, yh, txt::BB_NR);
+        k.draw_text_id(xn + 16, b, c, yh, txt::BB_NAME_SPIELER);
     }
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
     {
         FontWahl font(dc, k.get_font(0, 1, 0));
-        k.draw_text_id(a + 16, drittel_2, c, mittelwert(drittel_2, d), BB_UNTERSCHRIFT_KAPITAEN);
+        k.draw_text_id(a + 16, drittel_2, c, mittelwert(drittel_2, d), txt::BB_UNTERSCHRIFT_KAPITAEN);
     }
     for (int y : {yh, drittel_1, drittel_2}) k.draw_linie(a, y, c, y);
     k.draw_linie(xn, b, xn, drittel_2);
@@ -312,22 +311,23 @@ void draw_bb_ergebnis(Zeichenkontext& k, const Rect& r, const std::string& team_
 
     {
         FontWahl font(dc, k.get_font(0, 1, 1));
-        k.draw_text_id(a + i, b, xl, y14, BB_SCHIEDSRICHTER);
-        k.draw_text_id(xl + i, b, xm, y14, BB_NAME);
-        k.draw_text_id(xm + i, b, c, y14, BB_UNTERSCHRIFT);
-        k.draw_text_id(a + i, y34, xl, yo, BB_SCHREIBER);
-        k.draw_text_id_mitte(xm - g, yo, xm + g, yc, BB_ERGEBNIS);
-        k.draw_text_id(a + i, yw, xm, d, BB_SIEGER);
-        k.draw_text_id(xm + i, yw, c, d, BB_ERGEBNISZEILE);
+        k.draw_text_id(a + i, b, xl, y14, txt::BB_SCHIEDSRICHTER);
+        k.draw_text_id(xl + i, b, xm, y14, txt::BB_NAME);
+        k.draw_text_id(xm + i, b, c, y14, txt::BB_UNTERSCHRIFT);
+        k.draw_text_id(a + i, y34, xl, yo, txt::BB_SCHREIBER);
+        k.draw_text_id_mitte(xm - g, yo, xm + g, yc, txt::BB_ERGEBNIS);
+        k.draw_text_id(a + i, yw, xm, d, txt::BB_SIEGER);
+        k.draw_text_id(xm + i, yw, c, d, txt::BB_ERGEBNISZEILE);
     }
     {
         FontWahl font(dc, k.get_font_sizesmall());
         k.draw_text(a + i, y14, xl, ymid, "1.", 0);
         k.draw_text(a + i, ymid, xl, y34, "2.", 0);
         // An unknown team leaves room to write it in.
-        if (team_a.empty()) k.draw_text_id_mitte(a, yo, xm - g, yc, BB_TEAM);
-        if (team_b.empty()) k.draw_text_id_mitte(xm + g, yo, c, yc, BB_TEAM);
-        const int kopf[7] = {BB_AUSZEITEN, BB_SV, BB_PUNKTE, BB_DAUER, BB_PUNKTE, BB_SV, BB_AUSZEITEN};
+        if (team_a.empty()) k.draw_text_id_mitte(a, yo, xm - g, yc, txt::WORT_TEAM);
+        if (team_b.empty()) k.draw_text_id_mitte(xm + g, yo, c, yc, txt::WORT_TEAM);
+        const int kopf[7] = {txt::BB_AUSZEITEN, txt::BB_SV, txt::PUNKTE,      txt::BB_DAUER,
+                             txt::PUNKTE,       txt::BB_SV, txt::BB_AUSZEITEN};
         for (int s = 0; s < 7; ++s)
             k.draw_text_id_mitte(spalten[static_cast<std::size_t>(s)], yn, spalten[static_cast<std::size_t>(s + 1)], ys,
                                  kopf[s]);
@@ -343,7 +343,7 @@ void draw_bb_ergebnis(Zeichenkontext& k, const Rect& r, const std::string& team_
         for (int s = 0; s < 3; ++s)
             k.draw_text(a + i, satzzeilen[static_cast<std::size_t>(s)], xl, satzzeilen[static_cast<std::size_t>(s + 1)],
                         saetze[s], 0);
-        k.draw_text_id(a + i, ytot, xl, yw, BB_TOTAL);
+        k.draw_text_id(a + i, ytot, xl, yw, txt::BB_TOTAL);
     }
 
     {

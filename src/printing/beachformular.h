@@ -16,59 +16,6 @@ struct Druckparameter;
 struct RuEint;
 struct Turnier;
 
-namespace formular_txt {
-inline constexpr int BB_TITEL = 41689;
-inline constexpr int BB_BEMERKUNGEN = 41690;
-inline constexpr int BB_TEAMS = 41691;
-inline constexpr int BB_NR = 41692;
-inline constexpr int BB_NAME_SPIELER = 41693;
-inline constexpr int BB_UNTERSCHRIFT_KAPITAEN = 41694;
-inline constexpr int BB_SPIEL_NR = 41695;
-inline constexpr int BB_HAUPTFELD = 41696;
-inline constexpr int BB_QUALIFIKATION = 41697;
-inline constexpr int BB_WETTBEWERB = 41698;
-inline constexpr int BB_WINNER = 41699;
-inline constexpr int BB_LOOSER = 41700;
-inline constexpr int BB_BIS_15 = 41701;
-inline constexpr int BB_BIS_21 = 41702;
-inline constexpr int BB_DATUM = 41703;
-inline constexpr int BB_ZEIT = 41704;
-inline constexpr int BB_MAENNER = 41705;
-inline constexpr int BB_FRAUEN = 41706;
-inline constexpr int BB_HALBFINALE = 41707;
-inline constexpr int BB_FINALE = 41708;
-inline constexpr int BB_FELD = 41709;
-inline constexpr int BB_GEGEN = 41710;
-inline constexpr int BB_SEITENWECHSEL = 41711;
-inline constexpr int BB_BEGINN = 41712;
-inline constexpr int BB_ENDE = 41713;
-inline constexpr int BB_PUNKTE_GROSS = 41714;
-inline constexpr int BB_AUFSCHLAG = 41715;
-inline constexpr int BB_REIHENFOLGE = 41716;
-inline constexpr int BB_TEAM = 41717;
-inline constexpr int BB_SPIELER = 41718;
-inline constexpr int BB_SANKTIONEN = 41719;
-inline constexpr int BB_VERWARNUNG = 41720;
-inline constexpr int BB_BESTRAFUNG = 41721;
-inline constexpr int BB_DISQUALIFIKATION = 41722;
-inline constexpr int BB_HERAUSSTELLUNG = 41723;
-inline constexpr int BB_AUSZEITEN = 41724;
-inline constexpr int BB_VERZOEGERUNG = 41725;
-inline constexpr int BB_TEAMFARBE = 41728;
-inline constexpr int BB_SCHIEDSRICHTER = 41729;
-inline constexpr int BB_NAME = 41730;
-inline constexpr int BB_UNTERSCHRIFT = 41731;
-inline constexpr int BB_SCHREIBER = 41732;
-inline constexpr int BB_ERGEBNIS = 41733;
-inline constexpr int BB_SIEGER = 41734;
-inline constexpr int BB_ERGEBNISZEILE = 41735;
-inline constexpr int BB_SV = 41736;
-inline constexpr int BB_PUNKTE = 41737;
-inline constexpr int BB_DAUER = 41738;
-inline constexpr int BB_TOTAL = 41739;
-inline constexpr int BB_SATZ = 41841;
-} // namespace formular_txt
-
 // The mark of a team on the form, written in by hand.
 inline constexpr const char* BB_A_B = "A/B";
 

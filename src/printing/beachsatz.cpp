@@ -10,8 +10,6 @@
 #include <array>
 #include <string>
 
-using namespace formular_txt;
-
 namespace {
 
 // Points a set can reach on the form and columns of a service grid; neither
@@ -47,7 +45,7 @@ void draw_bb_satzkopf(Zeichenkontext& k, int a, int b, int c, int d, int e, int 
     {
         FontWahl font(dc, k.get_font(1, 1, 0));
         const int h = (c - xs) / 2 - 12;
-        k.draw_text_id_mitte(xm - h, b, xm + h, b + f, BB_SEITENWECHSEL);
+        k.draw_text_id_mitte(xm - h, b, xm + h, b + f, txt::BB_SEITENWECHSEL);
     }
 
     // The running score of both teams, one cell per point.
@@ -74,13 +72,13 @@ void draw_bb_satzkopf(Zeichenkontext& k, int a, int b, int c, int d, int e, int 
         const Feld felder[3] = {{0, 3, 3}, {8, 14, 12}, {18, 24, 22}};
         {
             FontWahl font(dc, k.get_font(0, 1, 1));
-            const std::string text = lade_text(BB_SATZ) + " " + ascii::zahl_text(satz);
+            const std::string text = lade_text(txt::SATZ) + " " + ascii::zahl_text(satz);
             k.draw_text_mitte(spalte(felder[0].von), b, spalte(felder[0].text_bis), yt, text.c_str());
         }
         {
             FontWahl font(dc, k.get_font(0, 1, 0));
-            k.draw_text_id_mitte(spalte(felder[1].von), b, spalte(felder[1].text_bis), yt, BB_BEGINN);
-            k.draw_text_id_mitte(spalte(felder[2].von), b, spalte(felder[2].text_bis), yt, BB_ENDE);
+            k.draw_text_id_mitte(spalte(felder[1].von), b, spalte(felder[1].text_bis), yt, txt::BB_BEGINN);
+            k.draw_text_id_mitte(spalte(felder[2].von), b, spalte(felder[2].text_bis), yt, txt::BB_ENDE);
         }
         for (const Feld& feld : felder) {
             k.draw_linie(spalte(feld.von), yt, spalte(feld.von), b);
@@ -143,7 +141,7 @@ void draw_bb_punkte(Zeichenkontext& k, int a, int b, int c, int d, int f)
     Surface& dc = k.dc();
     StiftWahl stift(dc, k.get_rahmenstift());
     FontWahl font(dc, k.get_font(0, 1, 1));
-    k.draw_text_id_mitte(c - p, ym - kk, c, ym + kk, BB_PUNKTE_GROSS);
+    k.draw_text_id_mitte(c - p, ym - kk, c, ym + kk, txt::BB_PUNKTE_GROSS);
     k.draw_rahmen(c - p, ym - kk, c, ym + kk);
     k.draw_linie(a, ym - kk, a, ym + kk);
 }
@@ -183,20 +181,20 @@ void draw_bb_aufschlag(Zeichenkontext& k, int a, int b, int c, int d, int r, int
     {
         FontWahl font(dc, k.get_font_sizesmall());
         const int ym = mittelwert(b, y1);
-        k.draw_text_id_mitte(a, b, xa, ym, BB_AUFSCHLAG);
-        k.draw_text_id_mitte(a, ym, xa, y1, BB_REIHENFOLGE);
-        k.draw_text_id_mitte(xa, b, xt, ym, BB_TEAM);
-        k.draw_text_id_mitte(xt, b, xb, ym, BB_SPIELER);
-        k.draw_text_id_mitte(xb, b, c, ym, BB_SANKTIONEN);
-        k.draw_text_id_mitte(xt, y3, c, yb1, BB_VERZOEGERUNG);
-        k.draw_text_id_mitte(a, yb1 - 10, xt, yb2, BB_AUSZEITEN);
+        k.draw_text_id_mitte(a, b, xa, ym, txt::BB_AUFSCHLAG);
+        k.draw_text_id_mitte(a, ym, xa, y1, txt::BB_REIHENFOLGE);
+        k.draw_text_id_mitte(xa, b, xt, ym, txt::WORT_TEAM);
+        k.draw_text_id_mitte(xt, b, xb, ym, txt::WORT_SPIELER);
+        k.draw_text_id_mitte(xb, b, c, ym, txt::BB_SANKTIONEN);
+        k.draw_text_id_mitte(xt, y3, c, yb1, txt::BB_VERZOEGERUNG);
+        k.draw_text_id_mitte(a, yb1 - 10, xt, yb2, txt::BB_AUSZEITEN);
     }
     const int yc = y1 + skaliere(y3 - y1, 30, 50);
     const int rr = skaliere(xt - xa, 40, 100);
     {
         FontWahl font(dc, k.get_font_sizemini());
-        const int oben[4] = {BB_VERWARNUNG, BB_BESTRAFUNG, BB_DISQUALIFIKATION, BB_HERAUSSTELLUNG};
-        const int unten[4] = {BB_VERWARNUNG, BB_BESTRAFUNG, BB_BESTRAFUNG, BB_BESTRAFUNG};
+        const int oben[4] = {txt::BB_VERWARNUNG, txt::BB_BESTRAFUNG, txt::BB_DISQUALIFIKATION, txt::BB_HERAUSSTELLUNG};
+        const int unten[4] = {txt::BB_VERWARNUNG, txt::BB_BESTRAFUNG, txt::BB_BESTRAFUNG, txt::BB_BESTRAFUNG};
         for (std::size_t s = 0; s < 4; ++s) {
             k.draw_text_id_mitte(sk[s], y1, sk[s + 1], yq, oben[s]);
             k.draw_text_id_mitte(sk[s], yb1, sk[s + 1], yb2, unten[s]);
@@ -207,9 +205,9 @@ void draw_bb_aufschlag(Zeichenkontext& k, int a, int b, int c, int d, int r, int
         k.draw_text_mitte(a, yb2, xa, d, ":");
         k.draw_text_mitte(xa, yb2, xt, d, ":");
         if (erstes_team)
-            k.draw_text_id_mitte(c, yb1, r, yb2, BB_TEAMFARBE);
+            k.draw_text_id_mitte(c, yb1, r, yb2, txt::BB_TEAMFARBE);
         else
-            k.draw_text_id_mitte(c, y1, r, yq, BB_TEAMFARBE);
+            k.draw_text_id_mitte(c, y1, r, yq, txt::BB_TEAMFARBE);
         k.draw_text_mitte(xa + 3, y1 + 3, xt - 3, yc - rr, BB_A_B);
     }
 

@@ -64,7 +64,7 @@ void unterschriften(Zeichenkontext& k, const Turnier& t, const RuEint& spiel, in
 
     const int oben = static_cast<int>(ys + 0.5 * k.einheit_y());
     const int hoehe = bottom - oben;
-    const std::string sg = lade_text(formular_txt::SCHIEDSGERICHT);
+    const std::string sg = lade_text(txt::SCHIEDSGERICHT);
     int naechste = 0;
     for (int j = 0; j < m; ++j) {
         const int y0 = oben + skaliere(hoehe, j, m);
@@ -76,7 +76,8 @@ void unterschriften(Zeichenkontext& k, const Turnier& t, const RuEint& spiel, in
             continue;
         }
         std::array<std::string, 3> namen;
-        for (int i = 0; i < n; ++i) namen[static_cast<std::size_t>(i)] = personenname(t, personen[static_cast<std::size_t>(naechste++)]);
+        for (int i = 0; i < n; ++i)
+            namen[static_cast<std::size_t>(i)] = personenname(t, personen[static_cast<std::size_t>(naechste++)]);
         k.draw_unterschriften(left, y0, right, y1, namen[0].c_str(), namen[1].c_str(),
                               n == 3 ? namen[2].c_str() : nullptr);
     }
@@ -115,8 +116,9 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
     const double unterschrift_anteil = mit_unterschriften ? (gross ? 425 : 325) : 0;
     const double summe = kopf_anteil + unterschrift_anteil + saetze * (satz_anteil + streich_anteil);
     const int y1 = top + skaliere(H, static_cast<int>(kopf_anteil), static_cast<int>(summe));
-    const int ys =
-        mit_unterschriften ? bottom - skaliere(H, static_cast<int>(unterschrift_anteil), static_cast<int>(summe)) : bottom;
+    const int ys = mit_unterschriften
+                       ? bottom - skaliere(H, static_cast<int>(unterschrift_anteil), static_cast<int>(summe))
+                       : bottom;
 
     // Header band.
     {
@@ -176,7 +178,8 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         h = 0.25 * A;
         break;
     default:
-        for (int i = 0; i < saetze - 1; ++i) grenzen[static_cast<std::size_t>(i + 1)] = y1t + skaliere(A, i + 1, saetze);
+        for (int i = 0; i < saetze - 1; ++i)
+            grenzen[static_cast<std::size_t>(i + 1)] = y1t + skaliere(A, i + 1, saetze);
         h = A / saetze;
         break;
     }

@@ -41,6 +41,34 @@ std::string feldtext(const Turnier& t, int feld)
            ascii::zahl_text(static_cast<long long>(feld) + t.Feldoffset + 1);
 }
 
+// The slots of a page of k sheets in the rectangle, before the gap between
+// them is taken off: two columns on a landscape page for more than two
+// sheets, else stacked.
+int formular_slots(bool querformat, const Rect& rect, int k, std::array<Rect, MAX_FORMULAR_SLOTS>& slots)
+{
+    k = std::min(k, MAX_FORMULAR_SLOTS);
+    if (k <= 0) return 0;
+    const int breite = rect.breite();
+    const int hoehe = rect.hoehe();
+    if (querformat && k > 2) {
+        const int mitte = rect.l + skaliere(breite, 1, 2);
+        const int zeilen = k / 2 + k % 2;
+        for (int i = 0; i < k; ++i) {
+            const int zeile = i / 2;
+            Rect& s = slots[static_cast<std::size_t>(i)];
+            s.l = i % 2 == 0 ? rect.l : mitte;
+            s.r = i % 2 == 0 ? mitte : rect.r;
+            s.t = rect.t + skaliere(hoehe, zeile, zeilen);
+            s.b = rect.t + skaliere(hoehe, zeile + 1, zeilen);
+        }
+    } else {
+        for (int i = 0; i < k; ++i)
+            slots[static_cast<std::size_t>(i)] = {rect.l, rect.t + skaliere(hoehe, i, k), rect.r,
+                                                  rect.t + skaliere(hoehe, i + 1, k)};
+    }
+    return k;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- texts
@@ -76,7 +104,7 @@ std::string formular_schiedsgericht(const Turnier& t, int runde, const RuEint& s
 std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt)
 {
     const std::string trenner = kompakt ? "/" : " / ";
-    std::string text = feldtext(t, feld) + trenner + lade_text(kompakt ? formular_txt::RUNDE_KURZ : formular_txt::RUNDE) +
+    std::string text = feldtext(t, feld) + trenner + lade_text(kompakt ? txt::RUNDE_KURZ : txt::RUNDE) +
                        " " + ascii::zahl_text(static_cast<long long>(runde) + 1);
     if (mit_zeit) text += trenner + t.get_termin_text(runde, termin);
     return text;
@@ -97,30 +125,6 @@ bool formular_kompakt(const Zeichenkontext& k, int breite)
 
 // ---------------------------------------------------------------- page
 
-int formular_slots(bool querformat, const Rect& rect, int k, Rect* slots)
-{
-    k = std::min(k, MAX_FORMULAR_SLOTS);
-    if (k <= 0) return 0;
-    const int breite = rect.breite();
-    const int hoehe = rect.hoehe();
-    if (querformat && k > 2) {
-        const int mitte = rect.l + skaliere(breite, 1, 2);
-        const int zeilen = k / 2 + k % 2;
-        for (int i = 0; i < k; ++i) {
-            const int zeile = i / 2;
-            Rect& s = slots[i];
-            s.l = i % 2 == 0 ? rect.l : mitte;
-            s.r = i % 2 == 0 ? mitte : rect.r;
-            s.t = rect.t + skaliere(hoehe, zeile, zeilen);
-            s.b = rect.t + skaliere(hoehe, zeile + 1, zeilen);
-        }
-    } else {
-        for (int i = 0; i < k; ++i)
-            slots[i] = {rect.l, rect.t + skaliere(hoehe, i, k), rect.r, rect.t + skaliere(hoehe, i + 1, k)};
-    }
-    return k;
-}
-
 void druck_spielformulare(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
                           const Druckparameter& dp, const Rect& rect)
 {
@@ -129,7 +133,7 @@ void druck_spielformulare(Zeichenkontext& k, const Turnier& t, printinfo& item, 
     const int n = static_cast<int>(std::min<long long>(spanne, MAX_FORMULARE));
     const int anzahl = std::max(n, std::min(item.get_pro_seite(), MAX_FORMULARE));
     std::array<Rect, MAX_FORMULAR_SLOTS> slots{};
-    const int k_slots = formular_slots(k.is_querformat(), rect, anzahl, slots.data());
+    const int k_slots = formular_slots(k.is_querformat(), rect, anzahl, slots);
     const int abstand = static_cast<int>(0.3 * k.get_fonthoehe());
     for (int i = 0; i < k_slots; ++i) {
         slots[static_cast<std::size_t>(i)].t += abstand;
@@ -216,7 +220,7 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
             const int drittel = top + skaliere(y1 - top, 1, 3);
             if (const Spielinfo* si = t.get_spielinfo(ko_index)) {
                 const std::string nummer =
-                    lade_text(formular_txt::SPIEL) + " " + ascii::zahl_text(static_cast<long long>(si->IndSI) + 1);
+                    lade_text(txt::SPIEL) + " " + ascii::zahl_text(static_cast<long long>(si->IndSI) + 1);
                 FontWahl fett(dc, k.get_font(2, 1, 1));
                 k.draw_text(left + 35, top, right, drittel, nummer.c_str(), 0);
             }
@@ -329,7 +333,7 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
     }
 
     if (unterschriften) {
-        const std::string sg = lade_text(formular_txt::SCHIEDSGERICHT);
+        const std::string sg = lade_text(txt::SCHIEDSGERICHT);
         k.draw_unterschriften(left, ys, right, bottom, team_a.c_str(), sg.c_str(), team_b.c_str());
     }
 }

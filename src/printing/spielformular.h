@@ -11,20 +11,12 @@
 
 #include <string>
 
-class Positionstabelle;
 class Zeichenkontext;
 struct Druckparameter;
 struct RuEint;
 struct Turnier;
 struct printinfo;
 struct printinfo_liste;
-
-namespace formular_txt {
-inline constexpr int SPIEL = 41749;           // "Spiel"
-inline constexpr int RUNDE = 41772;           // "Runde"
-inline constexpr int RUNDE_KURZ = 41840;      // "Rd"
-inline constexpr int SCHIEDSGERICHT = 41834;  // "Schiedsgericht"
-} // namespace formular_txt
 
 // The slot table of a page holds 90 slots; an item draws at most 89 games.
 inline constexpr int MAX_FORMULAR_SLOTS = 90;
@@ -35,11 +27,6 @@ inline constexpr int MAX_FORMULARE = 89;
 // empty; the games after it keep their slots.
 void druck_spielformulare(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                           const Druckparameter& dp, const Rect& rect);
-
-// The slots of a page of k sheets in the rectangle, before the gap between
-// them is taken off: two columns on a landscape page for more than two
-// sheets, else stacked. k is taken as at most 90.
-int formular_slots(bool querformat, const Rect& rect, int k, Rect* slots);
 
 // One sheet: the pair sheet in a pair tournament, the beach form (page
 // bogenseite) when the layout asks for it, else the standard sheet.

@@ -71,7 +71,8 @@ inline void formular_spiel(Turnier& t, int termin, int feld, std::initializer_li
     int i = 0;
     for (int p : personen) z.RTI[static_cast<std::size_t>(i++)] = p;
     z.R_I_SR = sr;
-    if (rd.Zeitlich_unterschiedliche_Spiele_pro_Runde <= termin) rd.Zeitlich_unterschiedliche_Spiele_pro_Runde = termin + 1;
+    int& termine = rd.Zeitlich_unterschiedliche_Spiele_pro_Runde;
+    if (termine <= termin) termine = termin + 1;
 }
 
 // An item of score sheets of round runde, games esp .. lsp, on page 0 over

@@ -126,7 +126,7 @@ TEST(Beachformular, SeitenUeberDieSeitenschleife)
         EXPECT_EQ(saetze, f.saetze);
         EXPECT_EQ(anzahl_texte(z.dc, "35"), 2 * static_cast<int>(f.saetze.size()));
         EXPECT_EQ(static_cast<int>(z.dc.linien(Pen::Dotted).size()), f.punktierte);
-        EXPECT_TRUE(hat_text(z.dc, lade_text(formular_txt::BB_TITEL)));
+        EXPECT_TRUE(hat_text(z.dc, lade_text(txt::BB_TITEL)));
         EXPECT_EQ(z.dc.pen(), Pen::Thin);
         EXPECT_TRUE(z.dc.font().deviceDefault);
     }

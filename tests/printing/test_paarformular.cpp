@@ -49,7 +49,9 @@ TEST(Paarformular, AnteileNachPersonenUndOptionen)
         auto t = formular_paar(13, f.personen / 2, 3);
         t->druckparameter.DP_FoUnt = f.unterschriften;
         t->druckparameter.DP_FoKlPu = f.streichpunkte;
-        formular_spiel(*t, 0, 0, f.personen == 6 ? std::initializer_list<int>{0, 1, 2, 3, 4, 5} : std::initializer_list<int>{0, 1, 2, 3}, 12);
+        const std::initializer_list<int> sechs{0, 1, 2, 3, 4, 5};
+        const std::initializer_list<int> vier{0, 1, 2, 3};
+        formular_spiel(*t, 0, 0, f.personen == 6 ? sechs : vier, 12);
         Formularzeichnung z(*t);
         paarbogen(z, *t);
         EXPECT_TRUE(hat_linie(z.dc, Pen::Thin, {117, f.y1}, {4083, f.y1})) << f.personen << f.unterschriften;

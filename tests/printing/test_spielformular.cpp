@@ -77,9 +77,11 @@ TEST(Spielformulare, FreilosLaesstSeinenPlatzLeer)
     ASSERT_EQ(t->ko_turnier_vorbereiten(), KEIN_FEHLER);
     ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     int bye = -1;
-    for (int i = 0; i + 1 < t->AnzSpielInfos && bye < 0; ++i)
-        if (t->spielinfos[static_cast<std::size_t>(i)].is_freispiel() && !t->spielinfos[static_cast<std::size_t>(i + 1)].is_freispiel())
+    for (int i = 0; i + 1 < t->AnzSpielInfos && bye < 0; ++i) {
+        const auto& si = t->spielinfos;
+        if (si[static_cast<std::size_t>(i)].is_freispiel() && !si[static_cast<std::size_t>(i + 1)].is_freispiel())
             bye = i;
+    }
     ASSERT_GE(bye, 0);
 
     Formularzeichnung z(*t);
