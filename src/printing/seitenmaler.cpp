@@ -3,6 +3,7 @@
 #include "printing/druckseite.h"
 #include "printing/tagesdrucke.h"
 #include "printing/turniermodus.h"
+#include "printing/spielformular.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_ERGEBNISLISTE] = nullptr;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = druck_turniermodus;
+    t.maler[PI_SPIELBERICHTSBOEGEN] = druck_spielformulare;
+    t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
     t.maler[PI_ENDSTAND] = druck_endstand;
     t.maler[PI_ZEITPLAN_TEAM] = druck_teamzeitplan;
