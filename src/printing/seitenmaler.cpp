@@ -1,13 +1,14 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/spielplan_seite.h"
 
 namespace {
 
 constexpr Malertabelle programm_maler()
 {
     Malertabelle t;
-    t.maler[PI_SPIELPLAN] = nullptr;
+    t.maler[PI_SPIELPLAN] = druck_spielplan;
     t.maler[PI_TABELLEN] = nullptr;
     t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
     t.maler[PI_ERGEBNISLISTE] = nullptr;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "druck_test_hilfen.h"
+#include "printing/printinfo.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A page painted onto a recording surface from a copy of a tournament, with
+// the device's fonts made and measured.
+struct Seite : Zeichnung {
+    Seite(bool papier, const Turnier& t) : Zeichnung(papier)
+    {
+        *turnier = t;
+        fonts_anlegen();
+    }
+    Turnier& t() { return *turnier; }
+};
+
+// An item of a round built by hand, on the whole page.
+inline printinfo seitenitem(int art, int runde)
+{
+    printinfo pi;
+    pi.seite = 0;
+    pi.dp = art;
+    pi.Runde = runde;
+    pi.viertel_von = 0;
+    pi.viertel_bis = 3;
+    return pi;
+}
+
+inline int anzahl(const std::vector<std::string>& texte, const std::string& text)
+{
+    return static_cast<int>(std::count(texte.begin(), texte.end(), text));
+}
+
+inline bool enthaelt(const std::vector<std::string>& texte, const std::string& text) { return anzahl(texte, text) > 0; }
+
+// The calls of that kind whose text is this one.
+inline std::vector<RecordingSurface::Aufruf> textaufrufe(const RecordingSurface& dc, const std::string& text)
+{
+    std::vector<RecordingSurface::Aufruf> l;
+    for (const auto& a : dc.aufrufe(RecordingSurface::Art::Text))
+        if (a.text == text) l.push_back(a);
+    return l;
+}
