@@ -1,7 +1,9 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/gruppenergebnisse.h"
 #include "printing/spielplan_seite.h"
+#include "printing/tabellen_seite.h"
 
 namespace {
 
@@ -9,7 +11,7 @@ constexpr Malertabelle programm_maler()
 {
     Malertabelle t;
     t.maler[PI_SPIELPLAN] = druck_spielplan;
-    t.maler[PI_TABELLEN] = nullptr;
+    t.maler[PI_TABELLEN] = druck_tabellen;
     t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
     t.maler[PI_ERGEBNISLISTE] = nullptr;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
@@ -18,7 +20,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_ENDSTAND] = nullptr;
     t.maler[PI_ZEITPLAN_TEAM] = nullptr;
     t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
-    t.maler[PI_GRUPPENERGEBNISSE] = nullptr;
+    t.maler[PI_GRUPPENERGEBNISSE] = druck_gruppenergebnisse;
     t.maler[PI_FELDNUMMERN] = nullptr;
     t.maler[PI_QUITTUNG_STARTGELD] = nullptr;
     t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = nullptr;

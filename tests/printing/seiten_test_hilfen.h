@@ -1,9 +1,11 @@
 #pragma once
 
 #include "druck_test_hilfen.h"
+#include "printing/druckseite.h"
 #include "printing/printinfo.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ inline printinfo seitenitem(int art, int runde)
     pi.viertel_von = 0;
     pi.viertel_bis = 3;
     return pi;
+}
+
+// The page painter on the item in the rectangle, as the page loop calls it.
+inline void seite_malen(Seite& s, Seitenmaler maler, printinfo item, const Rect& r)
+{
+    const auto liste = std::make_unique<printinfo_liste>();
+    maler(s.k, s.t(), item, *liste, s.t().druckparameter, r);
 }
 
 inline int anzahl(const std::vector<std::string>& texte, const std::string& text)

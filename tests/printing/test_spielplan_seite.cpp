@@ -30,11 +30,7 @@ printinfo planitem(int runde, int feld_von, int feld_bis, int esp, int lsp, int 
     return pi;
 }
 
-void malen(Seite& s, printinfo item, const Rect& r = SEITE)
-{
-    printinfo_liste liste;
-    druck_spielplan(s.k, s.t(), item, liste, s.t().druckparameter, r);
-}
+void malen(Seite& s, const printinfo& item, const Rect& r = SEITE) { seite_malen(s, druck_spielplan, item, r); }
 
 Rect kopfbox(Seite& s, const Rect& r = SEITE)
 {
