@@ -1,6 +1,7 @@
 // The painter of every kind of print item. Each page painter enters itself
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
+#include "printing/ergebnisliste.h"
 #include "printing/gruppenergebnisse.h"
 #include "printing/spielplan_seite.h"
 #include "printing/tabellen_seite.h"
@@ -13,7 +14,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_SPIELPLAN] = druck_spielplan;
     t.maler[PI_TABELLEN] = druck_tabellen;
     t.maler[PI_GRUPPENEINTEILUNG] = nullptr;
-    t.maler[PI_ERGEBNISLISTE] = nullptr;
+    t.maler[PI_ERGEBNISLISTE] = druck_ergebnisliste;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = nullptr;
     t.maler[PI_ERGEBNISMATRIX] = nullptr;
