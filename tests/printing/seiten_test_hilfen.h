@@ -20,6 +20,13 @@ struct Seite : Zeichnung {
     Turnier& t() { return *turnier; }
 };
 
+// The hit cells a paint leaves, in order.
+struct Treffer : Trefferzellen {
+    std::vector<spielrect> zellen;
+    void spielzelle(const spielrect& z) override { zellen.push_back(z); }
+    void ko_spielzelle(const spielrect& z) override { zellen.push_back(z); }
+};
+
 // An item of a round built by hand, on the whole page.
 inline printinfo seitenitem(int art, int runde)
 {

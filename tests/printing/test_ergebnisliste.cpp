@@ -27,12 +27,6 @@ printinfo listenitem(int runde, int esp, int lsp, int viertel = 4)
 
 void malen(Seite& s, const printinfo& item, const Rect& r = SEITE) { seite_malen(s, druck_ergebnisliste, item, r); }
 
-struct Treffer : Trefferzellen {
-    std::vector<spielrect> zellen;
-    void spielzelle(const spielrect& z) override { zellen.push_back(z); }
-    void ko_spielzelle(const spielrect& z) override { zellen.push_back(z); }
-};
-
 // Columns drawn: each has its frame of four lines.
 int spalten(const Seite& s) { return static_cast<int>(s.dc.linien(s.k.get_rahmenstift()).size()) / 4; }
 

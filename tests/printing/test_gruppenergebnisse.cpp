@@ -30,13 +30,6 @@ std::unique_ptr<Turnier> turnier_mit(const char* formal, int teams, int felder)
     return t;
 }
 
-// Where a painter leaves its hit cells.
-struct Treffer : Trefferzellen {
-    std::vector<spielrect> zellen;
-    void spielzelle(const spielrect& z) override { zellen.push_back(z); }
-    void ko_spielzelle(const spielrect& z) override { zellen.push_back(z); }
-};
-
 } // namespace
 
 // A group of three gets a heading, its games and a small table titled
