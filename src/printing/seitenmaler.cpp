@@ -2,6 +2,7 @@
 // here; until then its kind draws nothing. The blank page never has one.
 #include "printing/druckseite.h"
 #include "printing/ergebnisliste.h"
+#include "printing/ergebnismatrix.h"
 #include "printing/gruppenergebnisse.h"
 #include "printing/spielplan_seite.h"
 #include "printing/tabellen_seite.h"
@@ -17,7 +18,7 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_ERGEBNISLISTE] = druck_ergebnisliste;
     t.maler[PI_SPIELBERICHTSBOEGEN] = nullptr;
     t.maler[PI_TURNIERMODUS] = nullptr;
-    t.maler[PI_ERGEBNISMATRIX] = nullptr;
+    t.maler[PI_ERGEBNISMATRIX] = druck_ergebnismatrix;
     t.maler[PI_ENDSTAND] = nullptr;
     t.maler[PI_ZEITPLAN_TEAM] = nullptr;
     t.maler[PI_ZEITPLAN_PAARTURNIER] = nullptr;
