@@ -3,6 +3,7 @@
 #include "model/turnier.h"
 #include "printing/zeichenkontext.h"
 
+#include <algorithm>
 #include <string>
 
 void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int spiel)
@@ -21,8 +22,12 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
             seite_sieger = 1;
     }
 
-    const int h = r.hoehe();
     const int w = r.breite();
+    // The box is laid out for a box wider than high. A cell of a printed
+    // schedule can be higher than wide: sized by its height, the number box
+    // and the referee's square would then fill the width and leave the
+    // names no room.
+    const int h = std::min(r.hoehe(), w);
     const std::string schiri = t.get_ko_schiedsgericht(spiel);
     const std::string zeit = t.get_ko_termin_text(spiel);
     const int yb = schiri.empty() ? r.b : static_cast<int>(r.b - 0.225 * h);

@@ -458,3 +458,25 @@ TEST(Spielplanseite, HinterlaesstNichts)
         EXPECT_FALSE(s.dc.texte().empty());
     }
 }
+
+// A box higher than wide, as a printed schedule's cell can be, keeps its
+// number box and the referee's square to its proportions by the width, so
+// the names keep their room.
+TEST(Spielkasten, HoherKastenLaesstDenNamenPlatz)
+{
+    auto t = double_out_16();
+    Kasten k(true, *t);
+    const Rect r{0, 0, 880, 2400};
+    draw_spielkasten(k.s.k, k.s.t(), r, 1);
+    const int q = 220;
+    const int nb = 330;
+    const int yb = static_cast<int>(2400 - 0.225 * 880);
+    EXPECT_EQ(textaufrufe(k.s.dc, "2")[0].box, (Rect{0, 0, nb, q}));
+    EXPECT_EQ(textaufrufe(k.s.dc, t->get_ko_seitenname(1, 0))[0].box, (Rect{nb, 0, 880, (0 + yb) / 2}));
+    EXPECT_EQ(textaufrufe(k.s.dc, t->get_ko_schiedsgericht(1))[0].box, (Rect{2400 - yb, yb, 880, 2400}));
+    for (const Linie& l : k.s.dc.linien())
+        for (const Point& p : {l.a, l.b}) {
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, 880);
+        }
+}
