@@ -1,8 +1,11 @@
 #pragma once
 
 #include "druck_test_hilfen.h"
+#include "model/text_ids.h"
 #include "printing/druckseite.h"
 #include "printing/printinfo.h"
+#include "printing/tabellen_seite.h"
+#include "results/tabellen.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,3 +64,17 @@ inline std::vector<RecordingSurface::Aufruf> textaufrufe(const RecordingSurface&
         if (a.text == text) l.push_back(a);
     return l;
 }
+
+// While it lives, the pages get no standings set, as when memory is short.
+struct KeinSpeicher {
+    static std::unique_ptr<Tabellen> kein_speicher(int& fehler)
+    {
+        fehler = txt::KEIN_SPEICHER;
+        return nullptr;
+    }
+    Tabellenquelle vorher = tabellenquelle_setzen(kein_speicher);
+    ~KeinSpeicher() { tabellenquelle_setzen(vorher); }
+    KeinSpeicher() = default;
+    KeinSpeicher(const KeinSpeicher&) = delete;
+    KeinSpeicher& operator=(const KeinSpeicher&) = delete;
+};

@@ -171,3 +171,18 @@ TEST(Gruppenergebnisse, TrefferzellenNurAufDemBildschirm)
         }
     }
 }
+
+// Without memory for the small tables the page keeps its title, says so,
+// and draws nothing else.
+TEST(Gruppenergebnisse, OhneSpeicherNurTitel)
+{
+    auto t = turnier_mit("[(3,2)]", 5, 2);
+    Seite s(true, *t);
+    {
+        KeinSpeicher kein;
+        seite_malen(s, druck_gruppenergebnisse, gruppenitem(0, 0, 1), SEITE);
+    }
+    EXPECT_EQ(s.dc.texte(), std::vector<std::string>{"Pfingstturnier / Ergebnisse Runde 1"});
+    EXPECT_TRUE(s.dc.linien().empty());
+    EXPECT_EQ(s.meldungen.ids(), std::vector<int>{txt::KEIN_SPEICHER});
+}

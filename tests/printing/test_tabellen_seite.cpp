@@ -269,20 +269,6 @@ TEST(Tabellenseite, EineZeileNurPlatz)
     EXPECT_EQ(s.dc.texte(), std::vector<std::string>{" 5."});
 }
 
-namespace {
-
-std::unique_ptr<Tabellen> kein_speicher(int& fehler)
-{
-    fehler = txt::KEIN_SPEICHER;
-    return nullptr;
-}
-
-struct KeinSpeicher {
-    Tabellenquelle vorher = tabellenquelle_setzen(kein_speicher);
-    ~KeinSpeicher() { tabellenquelle_setzen(vorher); }
-};
-
-} // namespace
 
 TEST(Tabellenseite, OhneSpeicherMeldungUndTitel)
 {
