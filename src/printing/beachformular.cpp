@@ -128,7 +128,7 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
             {1, x0, xa, txt::BB_HAUPTFELD},      {1, xa, xb, txt::HALBFINALE},  {1, xb, R0, txt::FINALE},
             {2, x0, xb, txt::BB_QUALIFIKATION},  {2, xb, R0, txt::FELD},        {0, L1, R1, txt::BB_WETTBEWERB},
             {2, L1, q1, txt::BB_WINNER},         {2, q1, q2, txt::BB_LOOSER},      {2, q2, q3, txt::BB_BIS_15},
-            {2, q3, R1, txt::BB_BIS_21},         {2, L2, datum_ende, txt::BB_DATUM}, {2, xz, x1, txt::BB_ZEIT},
+            {2, q3, R1, txt::BB_BIS_21},         {2, L2, datum_ende, txt::BB_DATUM}, {2, xz, x1, txt::ZEIT},
         };
         for (const Beschriftung& b : beschriftungen) {
             const Zeile& z = zeilen[static_cast<std::size_t>(b.zeile)];
@@ -312,7 +312,7 @@ void draw_bb_ergebnis(Zeichenkontext& k, const Rect& r, const std::string& team_
     {
         FontWahl font(dc, k.get_font(0, 1, 1));
         k.draw_text_id(a + i, b, xl, y14, txt::BB_SCHIEDSRICHTER);
-        k.draw_text_id(xl + i, b, xm, y14, txt::BB_NAME);
+        k.draw_text_id(xl + i, b, xm, y14, txt::NAME);
         k.draw_text_id(xm + i, b, c, y14, txt::BB_UNTERSCHRIFT);
         k.draw_text_id(a + i, y34, xl, yo, txt::BB_SCHREIBER);
         k.draw_text_id_mitte(xm - g, yo, xm + g, yc, txt::BB_ERGEBNIS);

@@ -66,6 +66,16 @@ public:
     // buttons under the mouse.
     void set_ko_layout(KoLayout* layout) { ko_layout_ = printing() ? nullptr : layout; }
     KoLayout* get_ko_layout() const { return ko_layout_; }
+    // ---- what the page painters measure and leave for the rows they call:
+    // the standings' column widths and size class, the result rows' size
+    // class, and the size classes of the knock-out game box.
+    int tabellen_mass1 = 0;  // a points column
+    int tabellen_mass2 = 0;  // a balls column
+    int fontklasse_tabelle = 0;
+    int fontklasse_ergebnis = 0;
+    int fontklasse_ko_team = 1;
+    int fontklasse_ko_nummer = 1;
+    int fontklasse_ko_sr = 1;
 
     // ---- pens and brush of the view
     static constexpr Pen pen_duenn = Pen::Thin;

@@ -159,6 +159,16 @@ TEST(Druckseite, MalerAendernNurIhreKopie)
     EXPECT_EQ(*l, *vorher);
 }
 
+// Every kind but the blank page has its painter in the program's table, so
+// a painter lost from the table (a merge, an include) fails here.
+TEST(Druckseite, JedeArtAusserDerLeerenSeiteHatIhrenMaler)
+{
+    for (int art = 1; art <= PI_ANZ_ARTEN; ++art) {
+        if (art == PI_LEERE_SEITE) continue;
+        EXPECT_NE(seitenmaler().get(art), nullptr) << "Art " << art;
+    }
+}
+
 TEST(Druckseite, DasProgrammMaltDieLeereSeiteNie)
 {
     EXPECT_EQ(seitenmaler().get(PI_LEERE_SEITE), nullptr);

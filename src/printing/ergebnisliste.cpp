@@ -1,0 +1,296 @@
+#include "printing/ergebnisliste.h"
+
+#include "model/druckparameter.h"
+#include "model/grenzen.h"
+#include "model/hilfen.h"
+#include "model/rueint.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/gruppenergebnisse.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int MAX_LISTE = 10000;
+constexpr int LEERE_NACH_LISTE = 20;
+constexpr int MAX_SPALTEN = 4;
+
+// The round's games as one list, kept between paints: it is about 880 KB,
+// too much for a frame and too much to make on every repaint. Entries after
+// the last game are empty, so rows past the end stay blank.
+const RuEint* spielliste(const Turnier& t, int runde, int bis)
+{
+    static thread_local std::vector<RuEint> liste(MAX_LISTE);
+    int anzahl = 0;
+    const Runde* rd = t.get_runde(runde);
+    if (rd) rd->get_spielliste(&t, runde, liste.data(), MAX_LISTE, &anzahl);
+    const int ende = std::min(std::max(anzahl + LEERE_NACH_LISTE, bis + 1), MAX_LISTE);
+    for (int i = std::max(anzahl, 0); i < ende; ++i) liste[static_cast<std::size_t>(i)].init();
+    return liste.data();
+}
+
+// The width the result column needs, measured on a copy of the list's first
+// game with a two-digit score in every set the round allows, so that the
+// layout does not depend on the results entered so far. Never drawn from
+// the engine's random numbers: a repaint must not move them.
+RuEint musterspiel(const Turnier& t, int runde, const RuEint& erstes)
+{
+    RuEint kopie = erstes;
+    const int saetze = std::min(t.get_max_saetze(runde), ANZ_SAETZE);
+    for (int s = 0; s < saetze; ++s) {
+        kopie.SatzH[static_cast<std::size_t>(s)] = 25;
+        kopie.SatzV[static_cast<std::size_t>(s)] = 25;
+    }
+    return kopie;
+}
+
+int spaltenzahl(const Zeichenkontext& k, const Turnier& t, const Rect& rect, const printinfo& item, int n)
+{
+    if (t.is_double_out()) return 1;
+    if (!k.printing()) return n < 18 ? 1 : 2;
+    const int viertel = item.viertel_bis - item.viertel_von + 1;
+    const bool quer = rect.breite() > rect.hoehe();
+    if (!quer || viertel <= 2) return t.get_spalten_ergebnisliste(item.Runde);
+    int spalten = n < 15 ? 1 : 2;
+    if (t.get_max_saetze(item.Runde) < 3 && ((n >= 40 && item.Runde == 0) || n >= 61)) spalten = 3;
+    return spalten;
+}
+
+} // namespace
+
+int ergebnisspalten_verteilen(int n, int spalten, int* erste, int* letzte)
+{
+    spalten = std::clamp(spalten, 1, MAX_SPALTEN);
+    for (int i = 0; i < spalten; ++i) {
+        letzte[i] = skaliere(n, i + 1, spalten) - 1;
+        erste[i] = i == 0 ? 0 : letzte[i - 1] + 1;
+    }
+    // From the right, pair by pair: a column longer than its left neighbour
+    // hands that neighbour one game.
+    for (int i = spalten - 1; i > 0; --i)
+        if (letzte[i] - erste[i] > letzte[i - 1] - erste[i - 1]) {
+            ++erste[i];
+            ++letzte[i - 1];
+        }
+    int zeilen = 0;
+    for (int i = 0; i < spalten; ++i) zeilen = std::max(zeilen, letzte[i] - erste[i] + 1);
+    return zeilen;
+}
+
+void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                         const Druckparameter& dp, const Rect& rect)
+{
+    const int runde = item.Runde;
+    std::string titel = t.get_titel() + " / " + lade_text(txt::ERGEBNISSE);
+    if (!t.is_double_out()) titel += " " + lade_text(txt::RUNDE) + " " + std::to_string(runde + 1);
+    Rect kopf;
+    Rect inhalt;
+    k.seitenkopf_layout(rect, kopf, inhalt);
+    k.draw_seitenkopf(kopf, titel.c_str());
+
+    if (dp.DP_Small_Font != 0) {
+        k.fontklasse_ergebnis = 0;
+    } else {
+        const Runde* rd = t.get_runde(runde);
+        const int g = rd ? rd->get_anz_spiele(t) : 0;
+        const int viertel = item.viertel_bis - item.viertel_von + 1;
+        const int grenze = viertel >= 3 ? 20 : 10;
+        const bool gross = k.printing() ? g <= grenze : g < grenze;
+        k.fontklasse_ergebnis = gross ? 2 : 1;
+    }
+    FontWahl font(k.dc(), k.get_font(k.fontklasse_ergebnis, 0, 0));
+    draw_ergebnisliste(k, t, inhalt, dp, item);
+}
+
+void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
+                        const printinfo& item)
+{
+    if (t.is_schweizer_system()) {
+        draw_ergebnisliste_schweizer(k, t, rect, item);
+        return;
+    }
+    if (t.is_kotb()) {
+        draw_ergebnisliste_kotb(k, t, rect, dp, item);
+        return;
+    }
+    if (!t.is_double_out() && t.ergebnisse_nach_gruppen(item.Runde)) {
+        // The painter gets a kind of its own; the caller's item stays as it is.
+        printinfo gruppen = item;
+        gruppen.dp = PI_GRUPPENERGEBNISSE;
+        draw_gruppenergebnisse_bereich(k, t, rect, dp, gruppen);
+        return;
+    }
+
+    const int n = item.lsp - item.esp + 1;
+    if (n <= 0) return;
+    Rect r = rect;
+    const int spalten = spaltenzahl(k, t, rect, item, n);
+    if (!k.printing()) r.r -= 10;
+    int erste[MAX_SPALTEN];
+    int letzte[MAX_SPALTEN];
+    const int zeilen = ergebnisspalten_verteilen(n, spalten, erste, letzte);
+    const RuEint* liste = spielliste(t, item.Runde, item.lsp);
+    for (int i = 0; i < spalten; ++i)
+        draw_ergebniszeilen(k, t, r, r.l + skaliere(r.breite(), i, spalten), r.l + skaliere(r.breite(), i + 1, spalten),
+                            liste, erste[i] + item.esp, letzte[i] + item.esp, zeilen, item.Runde);
+}
+
+void draw_ergebnisliste_schweizer(Zeichenkontext&, const Turnier&, const Rect&, const printinfo&) {}
+
+void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter&,
+                             const printinfo& item)
+{
+    const int n = item.lsp - item.esp + 1;
+    if (n <= 0) return;
+    Rect r = rect;
+    if (!k.printing()) r.r -= 10;
+    const RuEint* liste = spielliste(t, item.Runde, item.lsp);
+    draw_ergebniszeilen(k, t, r, r.l, r.r, liste, item.esp, item.lsp, n, item.Runde);
+}
+
+void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
+                         int erstes, int letztes, int zeilen, int runde)
+{
+    if (t.is_kotb()) {
+        draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde);
+        return;
+    }
+    if (zeilen <= 0 || !liste) return;
+    Surface& dc = k.dc();
+    const bool ko = t.is_double_out();
+    const int m = k.get_rand();
+    const int rahmen_l = links + m;
+    const int rahmen_r = rechts - m;
+    const int text_l_ungeschoben = links + 2 * m;
+    const int text_r = rechts - 2 * m;
+    rect.t += m;
+    rect.b -= m;
+    const int text_l = ko ? text_l_ungeschoben + static_cast<int>((rechts - links) * (k.printing() ? 0.11 : 0.08))
+                          : text_l_ungeschoben;
+    const auto zeile_oben = [&](int z) { return rect.t + skaliere(rect.hoehe(), z, zeilen); };
+
+    FontWahl font(dc, k.get_font(k.fontklasse_ergebnis, 0, 0));
+    std::string a;
+    std::string b;
+    std::string ergebnis;
+    musterspiel(t, runde, liste[0]).get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
+    const int fh = k.get_fonthoehe();
+    const int rl = text_r - dc.textExtent(ergebnis + "    ").cx - static_cast<int>(0.5 * fh);
+    const int dcx = (text_l + rl) / 2;
+    const Font* fett = k.get_font(k.fontklasse_ergebnis, 0, 1);
+
+    const std::string spiel = lade_text(txt::SPIEL);
+    for (int i = erstes; i <= letztes; ++i) {
+        if (i < 0 || i >= MAX_LISTE) continue;
+        const int z = i - erstes;
+        const int oben = zeile_oben(z);
+        const int unten = zeile_oben(z + 1);
+        const RuEint& zelle = liste[i];
+        if (!zelle.is_spiel()) continue;
+        zelle.get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
+
+        int ko_spiel = -1;
+        int fett_seite = -1;
+        if (ko) {
+            ko_spiel = t.find_spielinfo(zelle.IndSptg, zelle.IndFeld);
+            int sieger = -1;
+            int verlierer = -1;
+            if (ko_spiel >= 0 && t.ko_sieger_verlierer(ko_spiel, sieger, verlierer)) {
+                if (zelle.RTI[0] == sieger)
+                    fett_seite = 0;
+                else if (zelle.RTI[1] == sieger)
+                    fett_seite = 1;
+            }
+        }
+        if (zelle.IndFeld >= 0 && zelle.IndFeld < t.AnzFelder && zelle.IndSptg >= 0 && zelle.IndSptg < MAX_TERMINE) {
+            spielrect treffer;
+            treffer.ind_feld = zelle.IndFeld;
+            treffer.ind_spielnr = zelle.IndSptg;
+            if (ko) treffer.ko_spiel = ko_spiel;
+            treffer.rect = {text_l + 3, oben + 2, text_r - 3, unten - 2};
+            k.trefferzelle_eintragen(treffer);
+        }
+
+        k.draw_text(rl, oben, text_r, unten, ergebnis.c_str(), 0);
+        k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
+        {
+            FontWahl seite(dc, fett_seite == 0 ? fett : nullptr);
+            k.draw_text(text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten, a.c_str(), 0);
+        }
+        {
+            FontWahl seite(dc, fett_seite == 1 ? fett : nullptr);
+            k.draw_text(static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten, b.c_str(), 0);
+        }
+        if (ko && ko_spiel >= 0) {
+            char nummer[300];
+            if (k.printing())
+                std::snprintf(nummer, sizeof nummer, "%s %2d:", spiel.c_str(), ko_spiel + 1);
+            else
+                std::snprintf(nummer, sizeof nummer, "# %2d:", ko_spiel + 1);
+            k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, nummer, 0);
+        }
+    }
+
+    StiftWahl stift(dc, k.get_rahmenstift());
+    k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);
+}
+
+void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
+                      int erstes, int letztes, int zeilen, int runde)
+{
+    const int saetze = std::clamp(t.AnzSaeKOTB, 1, ANZ_SAETZE);
+    if (zeilen <= 0 || !liste) return;
+    Surface& dc = k.dc();
+    FontWahl font(dc, k.get_font(k.fontklasse_ergebnis, 0, 0));
+    const int fh = k.get_fonthoehe();
+    const int l = static_cast<int>(0.8 * fh);
+    const int rahmen_l = links + l;
+    const int rahmen_r = rechts - l;
+    rect.t += l;
+    rect.b -= l;
+    const int o = links + l + 2 * fh;
+    const int tr = rechts - l - 2 * fh;
+    const int g = static_cast<int>(0.75 * fh);
+    const int alle = zeilen * saetze;
+    const auto zeile_oben = [&](int z) { return rect.t + skaliere(rect.hoehe(), z, alle); };
+
+    std::string a;
+    std::string b;
+    std::string ergebnis;
+    get_kotb_satz_texte_einzeilig(t, musterspiel(t, runde, liste[0]), 0, a, b, ergebnis);
+    const int rl = tr - dc.textExtent(ergebnis).cx - g;
+    const int dcx = (o + rl) / 2;
+
+    for (int i = erstes; i <= letztes; ++i) {
+        if (i < 0 || i >= MAX_LISTE) continue;
+        const int spiel = i - erstes;
+        const RuEint& zelle = liste[i];
+        if (spiel > 0) {
+            StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+            const int y = zeile_oben(spiel * saetze);
+            k.draw_linie(static_cast<int>(o + 0.5 * g), y, static_cast<int>(tr - 0.5 * g), y);
+        }
+        if (!zelle.is_spiel()) continue;
+        for (int s = 0; s < saetze; ++s) {
+            const int oben = zeile_oben(spiel * saetze + s);
+            const int unten = zeile_oben(spiel * saetze + s + 1);
+            get_kotb_satz_texte_einzeilig(t, zelle, s, a, b, ergebnis);
+            k.draw_text(rl, oben, tr, unten, ergebnis.c_str(), 0);
+            k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
+            k.draw_text_basis(o + g, oben, dcx - fh - g, unten, a.c_str(), 0, true);
+            k.draw_text_basis(dcx + fh + g, oben, rl - g, unten, b.c_str(), 0, true);
+            if (s > 0) {
+                StiftWahl stift(dc, Zeichenkontext::pen_punktiert);
+                k.draw_linie(o + g, oben, tr - g, oben);
+            }
+        }
+    }
+
+    StiftWahl stift(dc, k.get_rahmenstift());
+    k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);
+}

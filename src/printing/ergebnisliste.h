@@ -1,0 +1,39 @@
+#pragma once
+
+#include "printing/printinfo.h"
+#include "printing/surface.h"
+
+class Zeichenkontext;
+struct Druckparameter;
+struct RuEint;
+struct Turnier;
+
+// The results of a round as a list of game rows (team A, a dash, team B,
+// the result) in one to three columns. Pair-tournament games take a row per
+// set, knock-out games carry their number and show the winner in bold, and
+// a round shown group by group is drawn that way. Game rows are click
+// targets on screen.
+
+// The page: title, size class of the rows, the list.
+void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
+                         const Druckparameter& dp, const Rect& rect);
+// The list of the item's games esp .. lsp; also the screen's results view.
+// The item stays as it is.
+void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
+                        const printinfo& item);
+// What a Swiss round's list should show is open: nothing yet.
+void draw_ergebnisliste_schweizer(Zeichenkontext& k, const Turnier& t, const Rect& rect, const printinfo& item);
+void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
+                             const printinfo& item);
+// One column of rows: list entries erstes .. letztes in that many rows
+// between the column's edges.
+void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
+                         int erstes, int letztes, int zeilen, int runde);
+void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
+                      int erstes, int letztes, int zeilen, int runde);
+
+// Columns of a list of n games and the games each takes: the counts split
+// evenly, then no column longer than the one before it. erste and letzte
+// receive the columns' first and last game (from 0); returns the rows, the
+// longest column's count.
+int ergebnisspalten_verteilen(int n, int spalten, int* erste, int* letzte);

@@ -1,0 +1,261 @@
+#include "printing/ergebnismatrix.h"
+
+#include "model/druckparameter.h"
+#include "model/grenzen.h"
+#include "model/hilfen.h"
+#include "model/positionen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Columns and rows of the grid of matrices for n groups.
+void matrixraster(bool quer, int n, int& spalten, int& zeilen)
+{
+    if (!quer) {
+        spalten = 1;
+        zeilen = n;
+        return;
+    }
+    switch (n) {
+    case 2:
+        spalten = 2;
+        zeilen = 1;
+        break;
+    case 3:
+        spalten = 1;
+        zeilen = 3;
+        break;
+    case 4:
+        spalten = 2;
+        zeilen = 2;
+        break;
+    case 5:
+    case 6:
+        spalten = 3;
+        zeilen = 2;
+        break;
+    default:
+        spalten = 2;
+        zeilen = (n + 1) / 2;
+        break;
+    }
+}
+
+// Where each set stands in a cell: column by column, top to bottom. Sets
+// beyond the grid's boxes get none and are not shown.
+struct Satzplaetze {
+    std::array<int, ANZ_SAETZE> spalte{};
+    std::array<int, ANZ_SAETZE> zeile{};
+    int anz = 0;
+};
+
+Satzplaetze satzplaetze(int saetze, int spalten, int zeilen)
+{
+    Satzplaetze p;
+    for (int s = 0; s < spalten && p.anz < saetze; ++s)
+        for (int z = 0; z < zeilen && p.anz < saetze; ++z) {
+            p.spalte[static_cast<std::size_t>(p.anz)] = s;
+            p.zeile[static_cast<std::size_t>(p.anz)] = z;
+            ++p.anz;
+        }
+    return p;
+}
+
+} // namespace
+
+void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                          const Druckparameter& dp, const Rect& rect)
+{
+    const std::string titel =
+        t.get_titel() + " / " + lade_text(txt::RUNDE) + " " + std::to_string(item.Runde + 1);
+    Rect kopf;
+    Rect inhalt;
+    k.seitenkopf_layout(rect, kopf, inhalt);
+    k.draw_seitenkopf(kopf, titel.c_str());
+
+    const Runde* rd = t.get_runde(item.Runde);
+    if (!rd) return;
+    const Rect bereich{inhalt.l + 12, inhalt.t + 36, inhalt.r - 12, inhalt.b - 12};
+    const auto spielt = [&](int g) { return rd->Gruppen[static_cast<std::size_t>(g)].groesse() >= 2; };
+    const int letzte = std::min(item.lg, rd->anz_gruppen() - 1);
+    int n = 0;
+    for (int g = std::max(item.eg, 0); g <= letzte; ++g)
+        if (spielt(g)) ++n;
+    if (n == 0) return;
+    int spalten = 1;
+    int zeilen = 1;
+    matrixraster(k.is_querformat(), n, spalten, zeilen);
+
+    int j = 0;
+    int r = 0;
+    for (int g = std::max(item.eg, 0); g <= letzte; ++g) {
+        if (!spielt(g)) continue;
+        const Rect zelle{bereich.l + skaliere(bereich.breite(), j, spalten),
+                         bereich.t + skaliere(bereich.hoehe(), r, zeilen),
+                         bereich.l + skaliere(bereich.breite(), j + 1, spalten),
+                         bereich.t + skaliere(bereich.hoehe(), r + 1, zeilen)};
+        draw_ergebnismatrix(k, zelle, t, dp, item, g);
+        if (++j >= spalten) {
+            j = 0;
+            ++r;
+        }
+    }
+}
+
+void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
+                         const printinfo& item, int gruppe)
+{
+    if (!t.is_standardturnier() || gruppe < 0) return;
+    const int runde = item.Runde;
+    const Runde* rd = t.get_runde(runde);
+    if (!rd || gruppe >= rd->anz_gruppen()) return;
+    const int n = std::clamp(rd->Gruppen[static_cast<std::size_t>(gruppe)].groesse(), 0, MAX_GRUPPENGROESSE);
+    if (n <= 0) return;
+    Surface& dc = k.dc();
+    const bool klein = dp.DP_Small_Font != 0;
+    const int l = rect.l;
+    const int t0 = rect.t;
+
+    FontWahl textfont(dc, k.get_font(klein || n > 7 ? 0 : 1, 1, 0));
+    int dx = static_cast<int>(0.5 * k.get_fonthoehe());
+    int dy = static_cast<int>(0.8 * k.get_fonthoehe());
+    if (n >= 13) {
+        dx = static_cast<int>(dx * 0.6);
+        dy = static_cast<int>(dy * 0.6);
+    }
+    const int u = dc.textExtent("1").cx;
+    const Extent muster = dc.textExtent(n <= 12 ? "123456789012345" : "1234567890");
+    const int x0 = l + dx + muster.cx + 3 * u;
+    const int y0 = t0 + dy + muster.cy + 3 * u;
+    std::vector<int> x(static_cast<std::size_t>(n) + 1);
+    std::vector<int> y(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) {
+        x[static_cast<std::size_t>(i)] = x0 + skaliere(rect.r - dx - x0, i, n);
+        y[static_cast<std::size_t>(i)] = y0 + skaliere(rect.b - dy - y0, i, n);
+    }
+    const auto X = [&](int i) { return x[static_cast<std::size_t>(i)]; };
+    const auto Y = [&](int i) { return y[static_cast<std::size_t>(i)]; };
+
+    int satzklasse = 0;
+    if (!klein && n < 13) {
+        const Rect erste{X(0), Y(0), X(1), Y(1)};
+        k.get_passenden_font(2, 0, 0, &erste, "123 : 456", &satzklasse);
+    }
+
+    {
+        StiftWahl stift(dc, k.get_rahmenstift());
+        k.draw_rahmen(l + dx, t0 + dy, X(n), Y(n));
+        k.draw_linie(l + dx, Y(0), X(n), Y(0));
+        k.draw_linie(X(0), t0 + dy, X(0), Y(n));
+        for (int i = 1; i < n; ++i) {
+            k.draw_linie(l + dx, Y(i), X(0), Y(i));
+            k.draw_linie(X(i), t0 + dy, X(i), Y(0));
+        }
+    }
+    StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+    for (int i = 1; i < n; ++i) {
+        k.draw_linie(X(0), Y(i), X(n), Y(i));
+        k.draw_linie(X(i), Y(0), X(i), Y(n));
+    }
+
+    const std::string gruppenname = t.get_gruppenname(runde, gruppe, false);
+    for (int i = 0; i < n; ++i) {
+        const int xl = X(i) + 11;
+        const int yo = Y(i) + 11;
+        const int xr = X(i + 1) - 11;
+        const int yu = Y(i + 1) - 11;
+        k.draw_rahmen_kreuz(xl, yo, xr, yu, n > 9);
+        if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
+    }
+    k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
+    for (int i = 0; i < n; ++i) {
+        const std::string name = t.get_teamname_gruppenplatz(runde, gruppe, i);
+        k.draw_text(l + dx + u, Y(i), X(0) - u, Y(i + 1), name.c_str(), 0);
+        k.draw_text_mitte(X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u, name.c_str());
+    }
+
+    // The places' running positions, and the sets' places in a cell.
+    const auto positionen = std::make_unique<Positionstabelle>(rd);
+    std::array<int, MAX_GRUPPENGROESSE> position{};
+    for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = positionen->position_von(gruppe, i);
+    const auto platz_von = [&](int wert) {
+        if (wert < 0) return -1;
+        const auto it = std::find(position.begin(), position.begin() + n, wert);
+        return it == position.begin() + n ? -1 : static_cast<int>(it - position.begin());
+    };
+    const int saetze = std::clamp(t.get_max_saetze(runde), 0, ANZ_SAETZE);
+    int satzspalten = 0;
+    int satzzeilen = 0;
+    Turnier::get_satzraster(n, saetze, satzspalten, satzzeilen);
+    const Satzplaetze plaetze = satzplaetze(saetze, satzspalten, satzzeilen);
+    const bool hinrunde = t.Doppelrundig != 0 && runde == 0;
+
+    {
+        FontWahl satzfont(dc, k.get_font(satzklasse, 0, 0));
+        const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+        for (int termin = 0; termin < rd->anz_termine(); ++termin)
+            for (int feld = 0; feld < felder; ++feld) {
+                const RuEint& z = rd->Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+                if (!z.is_spiel() || !z.has_ergebnis()) continue;
+                const int i = platz_von(z.RTI[0]);
+                const int j = platz_von(z.RTI[1]);
+                if (i < 0 || j < 0) continue;
+                draw_matrixsaetze(k, X(j), Y(i), X(j + 1), Y(i + 1), z.SatzH.data(), z.SatzV.data(), plaetze.anz,
+                                  plaetze.spalte.data(), plaetze.zeile.data(), satzspalten, satzzeilen);
+                if (!hinrunde)
+                    draw_matrixsaetze(k, X(i), Y(j), X(i + 1), Y(j + 1), z.SatzV.data(), z.SatzH.data(), plaetze.anz,
+                                      plaetze.spalte.data(), plaetze.zeile.data(), satzspalten, satzzeilen);
+            }
+    }
+
+    // The first round of a double round robin shows each pairing's two games
+    // in their own cells; a dotted line parts the sets.
+    if (hinrunde && saetze > 1) {
+        StiftWahl punktiert(dc, Zeichenkontext::pen_punktiert);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                if (i == j) continue;
+                if (satzspalten == 1 && satzzeilen == 2) {
+                    const int ym = mittelwert_aufgerundet(Y(i), Y(i + 1));
+                    k.draw_linie(X(j), ym, X(j + 1), ym);
+                } else if (satzspalten == 2) {
+                    const int xm = mittelwert_aufgerundet(X(j), X(j + 1));
+                    k.draw_linie(xm, Y(i), xm, Y(i + 1));
+                }
+            }
+    }
+}
+
+void draw_matrixsaetze(Zeichenkontext& k, int x0, int y0, int x1, int y1, const int* heim, const int* gast, int anz,
+                       const int* spalte, const int* zeile, int spalten, int zeilen)
+{
+    bool dreistellig = false;
+    for (int s = 0; s < anz; ++s) dreistellig |= heim[s] >= 100 || gast[s] >= 100;
+    const char* format = dreistellig ? "%3d" : "%2d";
+    const int b = x1 - x0;
+    const int h = y1 - y0;
+    char zahl[16];
+    for (int s = 0; s < anz; ++s) {
+        if (heim[s] < 0 || gast[s] < 0) continue;
+        const int l = x0 + skaliere(b, spalte[s], spalten);
+        const int r = x0 + skaliere(b, spalte[s] + 1, spalten);
+        const int o = y0 + skaliere(h, zeile[s], zeilen);
+        const int u = y0 + skaliere(h, zeile[s] + 1, zeilen);
+        const int d = skaliere(r - l, 5, 100);
+        const int m = (l + r) / 2;
+        k.draw_text_mitte(m - d, o, m + d, u, ":");
+        std::snprintf(zahl, sizeof zahl, format, heim[s]);
+        k.draw_text(l + d, o, m - 2 * d, u, zahl, 2);
+        std::snprintf(zahl, sizeof zahl, format, gast[s]);
+        k.draw_text(m + d, o, r - d, u, zahl, 2);
+    }
+}

@@ -1,0 +1,91 @@
+#include "printing/spielkasten.h"
+
+#include "model/turnier.h"
+#include "printing/zeichenkontext.h"
+
+#include <algorithm>
+#include <string>
+
+void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int spiel)
+{
+    const Spielinfo* si = t.get_spielinfo(spiel);
+    if (!si) return;
+    Surface& dc = k.dc();
+
+    int seite_sieger = -1;
+    int sieger = -1;
+    int verlierer = -1;
+    if (t.ko_sieger_verlierer(spiel, sieger, verlierer) && sieger >= 0) {
+        if (si->IndTeam0 == sieger)
+            seite_sieger = 0;
+        else if (si->IndTeam1 == sieger)
+            seite_sieger = 1;
+    }
+
+    const int w = r.breite();
+    // The box is laid out for a box wider than high. A cell of a printed
+    // schedule can be higher than wide: sized by its height, the number box
+    // and the referee's square would then fill the width and leave the
+    // names no room.
+    const int h = std::min(r.hoehe(), w);
+    const std::string schiri = t.get_ko_schiedsgericht(spiel);
+    const std::string zeit = t.get_ko_termin_text(spiel);
+    const int yb = schiri.empty() ? r.b : static_cast<int>(r.b - 0.225 * h);
+    const int ym = (r.t + yb) / 2;
+    const int q = static_cast<int>(0.25 * h);
+    const int nb = static_cast<int>(1.5 * q);
+    const int xs = r.l + (r.b - yb);
+
+    {
+        FontWahl font(dc, k.get_font(k.fontklasse_ko_nummer, 0, 0));
+        k.draw_text_mitte(r.l, r.t, r.l + nb, r.t + q, std::to_string(spiel + 1).c_str());
+    }
+    if (!schiri.empty()) {
+        StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+        k.draw_pfeife(r.l + 4, yb + 4, xs - 4, r.b - 4);
+        FontWahl font(dc, k.get_font(k.fontklasse_ko_sr, 0, 0));
+        k.draw_text_mitte(xs, yb, r.r, r.b, schiri.c_str());
+    }
+    {
+        FontWahl font(dc, k.get_font(k.fontklasse_ko_team, 1, 0));
+        k.draw_text_mitte(r.l + nb, r.t, r.r, ym, t.get_ko_seitenname(spiel, 0).c_str());
+        k.draw_text_mitte(r.l + nb, ym, r.r, yb, t.get_ko_seitenname(spiel, 1).c_str());
+    }
+    if (!zeit.empty()) {
+        FontWahl font(dc, k.get_font(0, 0, 0));
+        k.draw_text_mitte(r.l, yb - q, r.l + nb, yb, zeit.c_str());
+    }
+
+    {
+        StiftWahl stift(dc, k.get_rahmenstift());
+        k.draw_rahmen_rect(r);
+    }
+    {
+        StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+        if (!schiri.empty()) {
+            k.draw_linie(r.l, yb, r.r, yb);
+            k.draw_linie(xs, yb, xs, r.b);
+        }
+        k.draw_linie(r.l, r.t + q, r.l + nb, r.t + q);
+        k.draw_linie(r.l + nb, r.t + q, r.l + nb, r.t);
+        if (!zeit.empty()) {
+            k.draw_linie(r.l, yb - q, r.l + nb, yb - q);
+            k.draw_linie(r.l + nb, yb - q, r.l + nb, yb);
+        }
+        if (seite_sieger >= 0) {
+            const int y0 = seite_sieger == 0 ? ym : yb;
+            const int y = static_cast<int>(y0 - 0.2 * q);
+            const int einzug = static_cast<int>(0.125 * w);
+            k.draw_linie(r.l + nb + einzug, y, r.r - einzug, y);
+        }
+    }
+    {
+        StiftWahl stift(dc, Zeichenkontext::pen_punktiert);
+        k.draw_linie(r.l, ym, r.r, ym);
+    }
+
+    if (!k.printing()) {
+        const RuEint* zelle = t.get_ko_rueint(spiel);
+        if (zelle && zelle->has_ergebnis()) k.invert_rect(r.l + 3, r.t + 3, r.r - 3, r.b - 3);
+    }
+}

@@ -1,0 +1,242 @@
+#include "printing/spielplan_seite.h"
+
+#include "model/druckparameter.h"
+#include "model/fixtext.h"
+#include "model/hilfen.h"
+#include "model/positionen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/seitentexte.h"
+#include "printing/spielkasten.h"
+#include "printing/zeichenkontext.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string seitentitel(const Turnier& t, int runde)
+{
+    if (t.is_double_out()) return lade_text(txt::SPIELPLAN) + " " + t.get_titel();
+    return titel_mit_runde(t, txt::SPIELPLAN, runde);
+}
+
+// The part a page of a split round shows: "Feld 1-4, 9:00-11:30 1/2". A
+// double-out's rows are its distinct knock-out times, so the band names
+// those, as the time column beside it does.
+std::string teilband(const Turnier& t, const printinfo& item)
+{
+    std::string felder;
+    std::string zeiten;
+    const int anz_felder = item.feld_bis - item.feld_von + 1;
+    if (anz_felder != t.AnzFelder) {
+        const int erstes = item.feld_von + t.Feldoffset + 1;
+        const int letztes = item.feld_bis + t.Feldoffset + 1;
+        felder = std::string(text_von(t.Feldname)) + " " + std::to_string(erstes) + "-" + std::to_string(letztes);
+    }
+    const int zeilen = item.lsp - item.esp + 1;
+    if (t.is_double_out()) {
+        if (zeilen != t.get_anz_ko_zeiten()) zeiten = t.get_ko_zeit_text(item.esp) + "-" + t.get_ko_zeit_text(item.lsp);
+    } else {
+        const Runde* rd = t.get_runde(item.Runde);
+        const int termine = rd ? rd->anz_termine() : 0;
+        if (zeilen != termine)
+            zeiten = t.get_termin_text(item.Runde, item.esp) + "-" + t.get_termin_text(item.Runde, item.lsp);
+    }
+    if (!felder.empty() && !zeiten.empty()) felder += ", ";
+    return felder + zeiten + " " + std::to_string(item.teil + 1) + "/" + std::to_string(item.teile);
+}
+
+// One line for both sides when the page has few courts; short names fit
+// more of them, and count only in the first round.
+bool nebeneinander(const Turnier& t, const Zeichenkontext& k, int runde, int felder)
+{
+    const bool kurz = t.has_kurze_teamnamen() && runde == 0;
+    int grenze;
+    if (k.is_querformat())
+        grenze = kurz ? 4 : 2;
+    else
+        grenze = kurz ? 3 : 1;
+    return felder <= grenze;
+}
+
+// The referee strip below the line at yb: the name, the whistle at the left
+// and a dotted line across.
+void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, int yb, int x1, int y1,
+                            int pfeife_achtzigstel)
+{
+    Surface& dc = k.dc();
+    {
+        FontWahl font(dc, k.get_font(1, 0, 0));
+        k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
+    }
+    {
+        StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+        k.draw_pfeife(x0 + 5, yb, x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80), y1);
+    }
+    StiftWahl stift(dc, Zeichenkontext::pen_punktiert);
+    k.draw_linie(x0, yb, x1, yb);
+}
+
+} // namespace
+
+void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                     const Druckparameter& dp, const Rect& rect)
+{
+    Surface& dc = k.dc();
+    const int runde = item.Runde;
+    const std::string titel = seitentitel(t, runde);
+    Rect kopf;
+    Rect inhalt;
+    k.seitenkopf_layout(rect, kopf, inhalt);
+
+    if (item.teil >= 0 && item.teile > 1) {
+        FontWahl font(dc, k.get_font(2, 0, 0));
+        k.draw_text_rect(kopf, teilband(t, item).c_str(), 2);
+    }
+    if (item.teile > 1)
+        k.draw_ueberschrift(kopf, titel.c_str(), 0);
+    else
+        k.draw_seitenkopf(kopf, titel.c_str());
+
+    const Runde* rd = t.get_runde(runde);
+    const int felder = item.feld_bis - item.feld_von + 1;
+    const int zeilen = item.lsp - item.esp + 1;
+    if (!rd || felder <= 0 || zeilen <= 0) return;
+
+    // The header row is as high as the title box.
+    const int kopfzeile_unten = kopf.b + kopf.hoehe();
+    const Rect raster{inhalt.l, kopfzeile_unten, inhalt.r, inhalt.b};
+    const bool einzeilig = nebeneinander(t, k, runde, felder);
+    const auto positionen = std::make_unique<Positionstabelle>(rd);
+    const auto zeile_oben = [&](int l) { return raster.t + skaliere(raster.hoehe(), l, zeilen); };
+
+    int links = raster.l;
+    if (dp.DP_Zeit_anzeigen != 0) {
+        const int zeitspalte = skaliere(inhalt.breite(), 5, k.is_querformat() ? 57 : 63);
+        links = raster.l + zeitspalte;
+        {
+            FontWahl font(dc, k.get_font(1, 0, 0));
+            for (int i = 0; i < zeilen; ++i) {
+                const std::string zeit =
+                    t.is_double_out() ? t.get_ko_zeit_text(item.esp + i) : t.get_termin_text(runde, item.esp + i);
+                k.draw_text_mitte(raster.l, zeile_oben(i), links, zeile_oben(i + 1), zeit.c_str());
+            }
+        }
+        FontWahl font(dc, k.get_font(2, 0, 0));
+        k.draw_text_id_mitte(raster.l, inhalt.t, links, kopfzeile_unten, txt::ZEIT);
+    }
+
+    const int breite = raster.r - links;
+    const auto spalte_links = [&](int j) { return links + skaliere(breite, j, felder); };
+    {
+        FontWahl font(dc, k.get_font(2, 0, 0));
+        for (int j = 0; j < felder; ++j) {
+            const int feld = item.feld_von + j;
+            k.draw_text_mitte(spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten,
+                              t.get_feldname(feld).c_str());
+            for (int l = 0; l < zeilen; ++l)
+                draw_planzelle(k, t, runde, feld, item.esp + l, dp, einzeilig, item, spalte_links(j), zeile_oben(l),
+                               spalte_links(j + 1), zeile_oben(l + 1), positionen.get());
+        }
+    }
+
+    StiftWahl stift(dc, k.get_rahmenstift());
+    if (dp.DP_Zeit_anzeigen != 0) {
+        k.draw_linie(links, inhalt.t, links, kopfzeile_unten);
+        k.draw_linie(raster.l, raster.t, raster.l, raster.b);
+        k.draw_linie(raster.l, raster.t, links, raster.t);
+        k.draw_linie(raster.l, raster.b, links, raster.b);
+    }
+    k.draw_linie(inhalt.l, inhalt.t, inhalt.l, kopfzeile_unten);
+    k.draw_linie(inhalt.l, inhalt.t, inhalt.r, inhalt.t);
+    k.draw_linie(inhalt.r, inhalt.t, inhalt.r, kopfzeile_unten);
+    for (int l = 0; l <= zeilen; ++l) k.draw_linie(raster.l, zeile_oben(l), raster.r, zeile_oben(l));
+    for (int j = 0; j <= felder; ++j) k.draw_linie(spalte_links(j), inhalt.t, spalte_links(j), raster.b);
+}
+
+void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, int termin, const Druckparameter& dp,
+                    bool nebeneinander, const printinfo& item, int x0, int y0, int x1, int y1,
+                    const Positionstabelle* positionen)
+{
+    Surface& dc = k.dc();
+    if (t.is_double_out()) {
+        const Spielinfo* si = t.get_ko_spiel_zu_zeit(feld, termin);
+        if (si) draw_spielkasten(k, t, {x0, y0, x1, y1}, static_cast<int>(si - t.spielinfos.data()));
+        return;
+    }
+    const Runde* rd = t.get_runde(runde);
+    const RuEint* zelle = rd ? rd->get_rueint(termin, feld) : nullptr;
+    if (!zelle) return;
+
+    bool streichen = !zelle->is_spiel();
+    if (t.is_kotb()) {
+        streichen = zelle->is_leer() && !t.is_runde_noch_nicht_bekannt(runde);
+        if (!streichen) {
+            draw_planzelle_paar(k, t, runde, feld, termin, dp, nebeneinander, item, x0, y0, x1, y1);
+            return;
+        }
+    }
+    if (streichen) {
+        StiftWahl stift(dc, k.get_rahmenstift());
+        k.draw_linie(x0, y0, x1, y1);
+        k.draw_linie(x1, y0, x0, y1);
+        return;
+    }
+
+    std::unique_ptr<Positionstabelle> eigene;
+    if (!positionen) {
+        eigene = std::make_unique<Positionstabelle>(rd);
+        positionen = eigene.get();
+    }
+    const auto name = [&](int wert) { return zellenname(t, runde, *positionen, wert); };
+
+    int yb = y1;
+    if (dp.DP_SR_anzeigen != 0 && zelle->R_I_SR >= 0) {
+        yb = y0 + (nebeneinander ? skaliere(y1 - y0, 4, 7) : skaliere(y1 - y0, 130, 180));
+        schiedsrichterstreifen(k, name(zelle->R_I_SR), x0, yb, x1, y1, 12);
+    }
+
+    FontWahl font(dc, k.get_font_zelle());
+    if (nebeneinander) {
+        const int mitte = (x0 + x1) / 2;
+        k.draw_text_mitte(x0, y0, x1, yb, "-");
+        k.draw_text_mitte(x0, y0, mitte, yb, name(zelle->RTI[0]).c_str());
+        k.draw_text_mitte(mitte, y0, x1, yb, name(zelle->RTI[1]).c_str());
+    } else {
+        const int mitte = (y0 + yb) / 2;
+        k.draw_text_mitte(x0, y0, x1, mitte, name(zelle->RTI[0]).c_str());
+        k.draw_text_mitte(x0, mitte, x1, yb, name(zelle->RTI[1]).c_str());
+    }
+}
+
+void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int feld, int termin,
+                         const Druckparameter& dp, bool, const printinfo&, int x0, int y0, int x1, int y1)
+{
+    Surface& dc = k.dc();
+    if (t.is_runde_noch_nicht_bekannt(runde)) {
+        FontWahl font(dc, k.get_font_zelle());
+        k.draw_text_id_mitte(x0, y0, x1, y1, txt::NOCH_NICHT_BEKANNT);
+        return;
+    }
+    const Runde* rd = t.get_runde(runde);
+    const RuEint* zelle = rd ? rd->get_rueint(termin, feld) : nullptr;
+    if (!zelle || zelle->is_platzhalter()) return;
+
+    int yb = y1;
+    if (dp.DP_SR_anzeigen != 0 && zelle->R_I_SR >= 0) {
+        const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
+        yb = y0 + skaliere(y1 - y0, f, 180);
+        // A pair tournament's referee is a person, named directly.
+        schiedsrichterstreifen(k, teamname(t, zelle->R_I_SR), x0, yb, x1, y1, 13);
+    }
+    const int n = zelle->anz_teams();
+    if (n <= 0) return;
+    FontWahl font(dc, k.get_font_zelle());
+    for (int i = 0; i < n; ++i) {
+        const int person = zelle->RTI[static_cast<std::size_t>(i)];
+        if (person < 0) continue;
+        k.draw_text_mitte(x0, y0 + skaliere(yb - y0, i, n), x1, y0 + skaliere(yb - y0, i + 1, n),
+                          teamname(t, person).c_str());
+    }
+}

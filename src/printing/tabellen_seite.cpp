@@ -1,0 +1,308 @@
+#include "printing/tabellen_seite.h"
+
+#include "model/druckparameter.h"
+#include "model/fehler.h"
+#include "model/hilfen.h"
+#include "model/positionen.h"
+#include "model/rueckfragen.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/gruppenergebnisse.h"
+#include "printing/seitentexte.h"
+#include "printing/zeichenkontext.h"
+#include "results/tabellen.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+Tabellenquelle quelle_ = tabellen_neu;
+
+int groesse_tabellenschrift(const Zeichenkontext& k, const Druckparameter& dp)
+{
+    return dp.DP_Small_Font != 0 ? 0 : k.fontklasse_tabelle;
+}
+
+// Width of a value column by its kind.
+int spaltenbreite(const Zeichenkontext& k, Tabellenspalte art)
+{
+    switch (art) {
+    case SPALTE_PLUSPUNKTE: return static_cast<int>(0.85 * k.tabellen_mass1);
+    case SPALTE_BUCHHOLZ: return k.tabellen_mass1;
+    case SPALTE_SAETZE: return static_cast<int>(1.2 * k.tabellen_mass1);
+    case SPALTE_BAELLE: return k.tabellen_mass2;
+    case SPALTE_PUNKTE: return k.tabellen_mass1;
+    case SPALTE_BALLDIFFERENZ: return static_cast<int>(0.65 * k.tabellen_mass2);
+    default: return 0;
+    }
+}
+
+int spaltentitel(Tabellenspalte art)
+{
+    switch (art) {
+    case SPALTE_PLUSPUNKTE:
+    case SPALTE_PUNKTE: return txt::PUNKTE;
+    case SPALTE_BUCHHOLZ: return txt::BUCHHOLZ;
+    case SPALTE_SAETZE: return txt::SAETZE;
+    case SPALTE_BAELLE: return txt::BAELLE;
+    case SPALTE_BALLDIFFERENZ: return txt::DIFFERENZ;
+    default: return 0;
+    }
+}
+
+// "+  3": the sign, then the blanks of the width, then the digits.
+std::string differenz_text(int d, int breite)
+{
+    return (d >= 0 ? "+" : "-") + format_int_breite(d >= 0 ? d : -d, breite);
+}
+
+struct Spaltenkante {
+    int l;
+    int r;
+};
+
+// A pair of numbers about a centred separator.
+void zahlenpaar(Zeichenkontext& k, const Spaltenkante& s, int y0, int y1, int links, int rechts, int stellen,
+                const char* trenner, int g, int halb)
+{
+    const int mitte = mittelwert_aufgerundet(s.l, s.r);
+    k.draw_text_mitte(mitte - halb, y0, mitte + halb, y1, trenner);
+    k.draw_text(s.l + g, y0, mitte - halb - g, y1, format_int_breite(links, stellen).c_str(), 2);
+    k.draw_text(mitte + halb + g, y0, s.r - g, y1, format_int_breite(rechts, stellen).c_str(), 2);
+}
+
+} // namespace
+
+Tabellenquelle tabellenquelle_setzen(Tabellenquelle quelle)
+{
+    const Tabellenquelle vorher = quelle_;
+    quelle_ = quelle ? quelle : tabellen_neu;
+    return vorher;
+}
+
+std::unique_ptr<Tabellen> seitentabellen(Zeichenkontext& k, const Turnier& t, int runde)
+{
+    int fehler = KEIN_FEHLER;
+    std::unique_ptr<Tabellen> tabellen = quelle_(fehler);
+    // A set that cannot be filled for want of memory is as good as none.
+    if (tabellen && t.tabellen_berechnen(runde, tabellen.get()) == txt::KEIN_SPEICHER) tabellen.reset();
+    if (!tabellen) {
+        Nachricht n;
+        n.id = txt::KEIN_SPEICHER;
+        n.text = lade_text(n.id);
+        k.meldungen().meldung(n);
+    }
+    return tabellen;
+}
+
+void druck_tabellen(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+                    const Druckparameter& dp, const Rect& rect)
+{
+    const bool mehrere = t.is_standardturnier() && item.eg != item.lg;
+    const std::string titel = titel_mit_runde(t, mehrere ? txt::TABELLEN : txt::TABELLE, item.Runde);
+    Rect kopf;
+    Rect inhalt;
+    k.seitenkopf_layout(rect, kopf, inhalt);
+    k.draw_seitenkopf(kopf, titel.c_str());
+    const std::unique_ptr<Tabellen> tabellen = seitentabellen(k, t, item.Runde);
+    if (!tabellen) return;
+    draw_tabellen(k, inhalt, t, dp, item, *tabellen);
+}
+
+void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
+                   const printinfo& item, Tabellen& tabellen)
+{
+    const Runde* rd = t.get_runde(item.Runde);
+    if (!rd) return;
+    Surface& dc = k.dc();
+    const bool standard = t.is_standardturnier();
+    const auto spielt = [&](int g) { return rd->Gruppen[static_cast<std::size_t>(g)].groesse() >= 2; };
+
+    int n = 0;
+    for (int g = std::max(item.eg, 0); g <= item.lg && g < rd->anz_gruppen(); ++g)
+        if (spielt(g)) ++n;
+    int spalten = 1;
+    int zeilen = 1;
+    if (standard) {
+        spalten = std::max(item.tabellen_pro_zeile, 1);
+        while (zeilen * spalten < n) ++zeilen;
+    }
+    const auto x = [&](int j) { return rect.l + skaliere(rect.breite(), j, spalten); };
+    const auto y = [&](int i) { return rect.t + skaliere(rect.hoehe(), i, zeilen); };
+
+    k.fontklasse_tabelle = spalten > 2 ? 0 : 1;
+    FontWahl font(dc, k.get_font(groesse_tabellenschrift(k, dp), 0, 0));
+    const int blanks = dc.textExtent("  ").cx;
+    std::string punkte;
+    std::string baelle;
+    tabellen.get_breitenmuster(k.printing() ? 1 : 0, punkte, baelle);
+    k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
+    k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
+
+    if (!standard) {
+        draw_tabelle_einzeln(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg);
+        return;
+    }
+    int spalte = 0;
+    int zeile = 0;
+    for (int g = 0; g < rd->anz_gruppen(); ++g) {
+        if (!spielt(g) || g < item.eg || g > item.lg) continue;
+        draw_tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1, -1,
+                     &item);
+        if (++spalte >= spalten) {
+            spalte = 0;
+            ++zeile;
+        }
+    }
+}
+
+void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1,
+                          const Turnier& t, int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von,
+                          int bis)
+{
+    draw_tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, nullptr);
+}
+
+void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
+                  int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
+                  const printinfo* item)
+{
+    const Tabelle* tab = tabellen.get_tabelle(gruppe);
+    if (!tab) return;
+    Surface& dc = k.dc();
+    const int m = k.get_rand();
+    x0 += m;
+    y0 += m;
+    x1 -= m;
+    y1 -= m;
+    if (von < 0) {
+        von = 0;
+        bis = tab->anz_teams() - 1;
+    }
+    const int n = bis - von + 1;
+    if (n <= 0) return;
+    tabellen.stellen_berechnen();
+    const int sp = tabellen.get_stellen_punkte();
+    const int sb = tabellen.get_stellen_baelle();
+    const bool standard = t.is_standardturnier();
+
+    Tabellenspalten arten{};
+    int anz_spalten = 0;
+    t.get_tabellenspalten(runde, arten, anz_spalten);
+    std::array<Spaltenkante, MAX_TABELLENSPALTEN> kanten{};
+    int rechts = x1;
+    for (int i = anz_spalten - 1; i >= 0; --i) {
+        const int links = rechts - spaltenbreite(k, arten[static_cast<std::size_t>(i)]);
+        kanten[static_cast<std::size_t>(i)] = {links, rechts};
+        rechts = links;
+    }
+    const int namensende = rechts;
+    const int platzende = x0 + static_cast<int>(0.5 * k.tabellen_mass1);
+
+    const bool kopfband = n > 2 && dp.DP_Tab_Header != 0;
+    const int titelende = y0 + skaliere(y1 - y0, 1, kopfband ? n + 2 : n + 1) + 7;
+    const int kopfhoehe = static_cast<int>(0.75 * (titelende - y0));
+    const int kopf_oben = standard ? titelende : y0;
+    const int start = kopf_oben + (kopfband ? kopfhoehe : 0);
+    const int rest = y1 - start;
+
+    if (standard) {
+        const std::string titel = item && item->tabellentitel == 1 ? lade_text(txt::TABELLE)
+                                                                    : t.get_gruppenname(runde, gruppe, false);
+        FontWahl font(dc, k.get_font(1, 1, 1));
+        k.draw_text_mitte(x0, y0, x1, titelende, titel.c_str());
+    }
+
+    {
+        FontWahl font(dc, k.get_font(groesse_tabellenschrift(k, dp), 0, 1));
+        const int g = static_cast<int>(0.4 * dc.textExtent(" ").cx);
+        const int s = static_cast<int>(0.6 * dc.textExtent("-").cx);
+        std::unique_ptr<Positionstabelle> positionen;
+        if (standard) positionen = std::make_unique<Positionstabelle>(&rd);
+        for (int r = von; r <= bis; ++r) {
+            const int z = r - von;
+            const int oben = start + skaliere(rest, z, n);
+            const int unten = start + skaliere(rest, z + 1, n);
+            const tab_team* zeile = tab->zeile(r);
+            if (n > 2 && zeile) {
+                for (int i = 0; i < anz_spalten; ++i) {
+                    const Spaltenkante& sk = kanten[static_cast<std::size_t>(i)];
+                    switch (arten[static_cast<std::size_t>(i)]) {
+                    case SPALTE_PUNKTE:
+                        zahlenpaar(k, sk, oben, unten, zeile->Punkte_plus, zeile->Punkte_minus, sp, ":", g, s);
+                        break;
+                    case SPALTE_BAELLE:
+                        zahlenpaar(k, sk, oben, unten, zeile->Tore_plus, zeile->Tore_minus, sb, "-", g, s);
+                        break;
+                    case SPALTE_SAETZE:
+                        zahlenpaar(k, sk, oben, unten, zeile->Saetze_plus, zeile->Saetze_minus, sp, "-", g, s);
+                        break;
+                    case SPALTE_BUCHHOLZ:
+                        k.draw_text(sk.l + g, oben, sk.r - g, unten, format_int_breite(zeile->Buchholz, sp + 1).c_str(),
+                                    2);
+                        break;
+                    case SPALTE_PLUSPUNKTE: {
+                        const std::string text =
+                            zeile->Punkte_plus > 0 ? format_int_breite(zeile->Punkte_plus, sp + 2) : "0";
+                        k.draw_text(sk.l + g, oben, sk.r - g, unten, text.c_str(), 2);
+                        break;
+                    }
+                    case SPALTE_BALLDIFFERENZ:
+                        k.draw_text(sk.l + g, oben, sk.r - g, unten,
+                                    differenz_text(zeile->Tore_plus - zeile->Tore_minus, sb + 1).c_str(), 2);
+                        break;
+                    default: break;
+                    }
+                }
+                std::string name;
+                if (standard) {
+                    int gr = -1;
+                    int platz = 0;
+                    positionen->platz_von(zeile->RI, gr, platz);
+                    name = t.get_teamname_gruppenplatz(runde, gruppe, platz);
+                } else {
+                    name = teamname(t, zeile->RI);
+                }
+                k.draw_text(platzende + g, oben, namensende - g, unten, name.c_str(), 0);
+            }
+            if (n == 1 || n > 2) {
+                char platz[16];
+                std::snprintf(platz, sizeof platz, "%2d.", r + 1);
+                k.draw_text_mitte(x0 + g, oben, platzende - g, unten, platz);
+            }
+        }
+        if (n == 2) {
+            int termin = -1;
+            int feld = -1;
+            t.find_gruppenspiel(runde, gruppe, 0, termin, feld);
+            if (feld >= 0) draw_spielergebnis(k, t, runde, termin, feld, x0 + g, start, x1 - g, y1, false);
+        }
+    }
+
+    {
+        StiftWahl stift(dc, item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn : k.get_rahmenstift());
+        k.draw_rahmen(x0, y0, x1, y1);
+    }
+    StiftWahl stift(dc, Zeichenkontext::pen_duenn);
+    k.draw_linie(x0, start, x1, start);
+    if (kopfband) k.draw_linie(x0, kopf_oben, x1, kopf_oben);
+    if (n > 2)
+        for (int i = 0; i < anz_spalten; ++i) {
+            const int xl = kanten[static_cast<std::size_t>(i)].l;
+            k.draw_linie(xl, kopfband ? kopf_oben : start, xl, y1);
+        }
+
+    if (n > 2) {
+        FontWahl font(dc, k.get_font(0, 1, 0));
+        const int kopf_unten = kopf_oben + (kopfband ? kopfhoehe : 0);
+        // Without a header band its texts have no room and are clipped away.
+        k.draw_text_id_mitte(x0, kopf_oben, namensende, kopf_unten, txt::NAME);
+        for (int i = 0; i < anz_spalten; ++i) {
+            const Spaltenkante& sk = kanten[static_cast<std::size_t>(i)];
+            k.draw_text_id_mitte(sk.l, kopf_oben, sk.r, kopf_unten, spaltentitel(arten[static_cast<std::size_t>(i)]));
+        }
+    }
+}
