@@ -242,3 +242,29 @@ TEST_F(DialogBefehle, DieEchtenDialoge)
     EXPECT_EQ(t().AnzTeams, 5);
     EXPECT_TRUE(r.rec.dialoge().empty());
 }
+
+// A pair tournament deletes two teams at once; a schedule that cannot be
+// rebuilt leaves the tournament as it was, with the engine's message.
+TEST_F(DialogBefehle, PaarturnierLoeschtZweiTeamsOderBleibtUnveraendert)
+{
+    oeffnen();
+    t().turniersystem.Modus = MODUS_KOTB;
+    dialogregister().TeamAuswahlDlg_ausfuehren = [](const Turnier&, int modus, int* erster, int* zweiter, QWidget*) {
+        EXPECT_EQ(modus, 1);
+        *erster = 0;
+        *zweiter = 3;
+        return 1;
+    };
+    r.rec.antworte_ja_nein(false);
+    app->befehl(cmd::TEAMS_LOESCHEN);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::FRAGE_ZWEI_TEAMS_LOESCHEN});
+
+    // Three persons cannot form sides of two.
+    r.rec.antworte_ja_nein(true);
+    app->befehl(cmd::TEAMS_LOESCHEN);
+    ASSERT_EQ(r.rec.ids().size(), 3u);
+    EXPECT_NE(r.rec.ids().back(), txt::SPIELPLAN_VERAENDERT);
+    EXPECT_EQ(t().AnzTeams, 5);
+    EXPECT_EQ(t().teams[0].get_name(), "T1");
+    EXPECT_FALSE(d->IsModified());
+}
