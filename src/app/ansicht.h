@@ -26,8 +26,13 @@ public:
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
-    // The view's commands: none yet.
-    static std::span<const Befehlseintrag<CTamberView>> befehlstabelle() { return {}; }
+    // Deletes the team (in a pair tournament the two teams) the user picks,
+    // after asking, on a scratch copy that replaces the tournament only when
+    // the schedule could be rebuilt.
+    void teams_loeschen();
+
+    // The view's commands: the delay of the time plan and the deletion of teams.
+    static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
 
 private:
     CTamberDoc* dokument_;

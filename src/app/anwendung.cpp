@@ -1,6 +1,7 @@
 #include "app/anwendung.h"
 
 #include "app/ansicht.h"
+#include "app/dialogregister.h"
 #include "app/dokument.h"
 #include "app/einstellungsordner.h"
 #include "app/hauptfenster.h"
@@ -8,6 +9,8 @@
 #include "app/kindfenster.h"
 #include "app/programmsymbol.h"
 #include "model/programmstart.h"
+#include "model/turnier.h"
+#include "model/turnier_kopie.h"
 #include "model/texte.h"
 #include "qtbasis/dialogdienste.h"
 #include "qtbasis/qt_text.h"
@@ -138,6 +141,16 @@ std::span<const Befehlseintrag<CTamberApp>> CTamberApp::befehlstabelle()
         return Befehlsstatus{id - cmd::LETZTE_DATEI_1 < a.letzte_dateien().size(), false};
     };
     const auto letzte_datei_oeffnen = [](A& a, int id) { a.letzte_datei_oeffnen(id - cmd::LETZTE_DATEI_1); };
+    const auto allgemeine_hilfe = [](const A&, int) {
+        return Befehlsstatus{static_cast<bool>(dialogregister().HilfeAllgDlg), false};
+    };
+    // The tree, or the static page when no tournament can be made for it.
+    const auto turnierhilfe = [](const A&, int) {
+        return Befehlsstatus{dialogregister().TreeDlg_ausfuehren && dialogregister().TSHlpDlg, false};
+    };
+    const auto druckhilfe = [](const A&, int) {
+        return Befehlsstatus{static_cast<bool>(dialogregister().TreeDlg_ausfuehren), false};
+    };
     static const Befehlseintrag<A> tabelle[] = {
         {cmd::DATEI_NEU, immer_aktiv<A>, [](A& a, int) { a.datei_neu(); }},
         {cmd::DATEI_OEFFNEN, immer_aktiv<A>, [](A& a, int) { a.datei_oeffnen_fragen(); }},
@@ -156,9 +169,25 @@ std::span<const Befehlseintrag<CTamberApp>> CTamberApp::befehlstabelle()
              CAboutDlg dlg(a.hauptfenster_.get());
              dlg.exec();
          }},
+        {cmd::HILFE_ALLGEMEIN, allgemeine_hilfe,
+         [](A& a, int) { dialogregister().HilfeAllgDlg(a.hauptfenster_.get()); }},
+        {cmd::HILFE_TURNIERPARAMETER, turnierhilfe, [](A& a, int) { a.turnierhilfe(); }},
+        {cmd::HILFE_DRUCKPARAMETER, druckhilfe,
+         [](A& a, int) { dialogregister().TreeDlg_ausfuehren(nullptr, 3, a.hauptfenster_.get()); }},
     };
     static_assert(cmd::ANZ_LETZTE_DATEIEN == 4, "one row per recent file");
     return tabelle;
+}
+
+void CTamberApp::turnierhilfe()
+{
+    // The help explains the parameters of a tournament with its defaults.
+    int fehler = KEIN_FEHLER;
+    const std::unique_ptr<Turnier> t = turnier_neu(fehler);
+    if (t)
+        dialogregister().TreeDlg_ausfuehren(t.get(), 1, hauptfenster_.get());
+    else
+        dialogregister().TSHlpDlg(hauptfenster_.get());
 }
 
 // ------------------------------------------------------------------ documents

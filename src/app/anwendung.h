@@ -65,7 +65,7 @@ public:
     QStringList letzte_dateien() const;
 
     // The application's commands: New, Open, Close, the recent files, New
-    // Window, Exit and Info.
+    // Window, Exit, Info and the help.
     static std::span<const Befehlseintrag<CTamberApp>> befehlstabelle();
 
 private:
@@ -77,6 +77,7 @@ private:
     void letzte_datei_streichen(const QString& pfad);
     void letzte_datei_oeffnen(int index);
     void datei_oeffnen_fragen();
+    void turnierhilfe();
 
     std::unique_ptr<QTranslator> qt_texte_;
     std::unique_ptr<QSettings> einstellungen_;

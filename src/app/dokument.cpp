@@ -1,6 +1,7 @@
 #include "app/dokument.h"
 
 #include "app/ansicht.h"
+#include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
@@ -266,16 +267,84 @@ void CTamberDoc::view_entfernen(CTamberView* v)
         emit geaendert();
 }
 
-// The window the document's dialogs belong to.
 QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->window(); }
+
+void CTamberDoc::geaendert_durch(Aenderungen was)
+{
+    UpdateAllViews(was);
+    SetModifiedFlag(true);
+}
+
+void CTamberDoc::namen_bearbeiten()
+{
+    if (!turnier_ || !dialogregister().TNDlg_ausfuehren) return;
+    if (!dialogregister().TNDlg_ausfuehren(turnier_.get(), dialog_eltern())) return;
+    geaendert_durch(Aenderung::Spielplan | Aenderung::Titel);
+    SetTitle(aus_cp1252(turnier_->get_titel()));
+}
+
+void CTamberDoc::zeitplan_bearbeiten()
+{
+    if (!turnier_ || !dialogregister().ZeitPl_ausfuehren) return;
+    if (!dialogregister().ZeitPl_ausfuehren(&turnier_->zeit, *turnier_, dialog_eltern())) return;
+    turnier_->zeitplan_berechnen();
+    geaendert_durch(Aenderung::Spielplan);
+}
+
+void CTamberDoc::verzoegerung_eingeben()
+{
+    if (!turnier_ || !dialogregister().zahl_abfragen) return;
+    Nachricht prompt;
+    prompt.id = txt::VERZOEGERUNG_FRAGE;
+    prompt.text = lade_text(txt::VERZOEGERUNG_FRAGE);
+    int minuten = 0;
+    if (!dialogregister().zahl_abfragen(prompt, turnier_->zeit.Verzoegerung, -999, 999, &minuten)) return;
+    turnier_->zeit.Verzoegerung = minuten;
+    geaendert_durch(Aenderung::Spielplan);
+}
+
+void CTamberDoc::turnierhilfe()
+{
+    const Dialogregister& r = dialogregister();
+    if (turnier_) {
+        if (r.TreeDlg_ausfuehren) r.TreeDlg_ausfuehren(turnier_.get(), 1, dialog_eltern());
+    } else if (r.TSHlpDlg) {
+        r.TSHlpDlg(dialog_eltern());
+    }
+}
 
 std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
 {
     using D = CTamberDoc;
     const auto mit_turnier = [](const D& d, int) { return Befehlsstatus{d.hat_turnier(), false}; };
+    // Before result entry begins, and only with its dialog.
+    const auto zeitplan = [](const D& d, int) {
+        return Befehlsstatus{d.hat_turnier() && d.turnier_->Wird_ausgewertet == 0 &&
+                                 static_cast<bool>(dialogregister().ZeitPl_ausfuehren),
+                             false};
+    };
+    const auto namen = [](const D& d, int) {
+        return Befehlsstatus{d.hat_turnier() && static_cast<bool>(dialogregister().TNDlg_ausfuehren), false};
+    };
+    const auto allgemeine_hilfe = [](const D&, int) {
+        return Befehlsstatus{static_cast<bool>(dialogregister().HilfeAllgDlg), false};
+    };
+    // The tree of the tournament, or the static page when there is none.
+    const auto turnierhilfe = [](const D& d, int) {
+        const Dialogregister& r = dialogregister();
+        return Befehlsstatus{d.hat_turnier() ? static_cast<bool>(r.TreeDlg_ausfuehren) : static_cast<bool>(r.TSHlpDlg),
+                             false};
+    };
     static const Befehlseintrag<D> tabelle[] = {
         {cmd::DATEI_SPEICHERN, mit_turnier, [](D& d, int) { d.speichern(d.dialog_eltern()); }},
         {cmd::DATEI_SPEICHERN_UNTER, mit_turnier, [](D& d, int) { d.speichern_unter(d.dialog_eltern()); }},
+        {cmd::TURNIER_UND_TEAMNAMEN, namen, [](D& d, int) { d.namen_bearbeiten(); }},
+        {cmd::ZEITPLAN_SPIELDAUER, zeitplan, [](D& d, int) { d.zeitplan_bearbeiten(); }},
+        {cmd::DOK_HILFE_ALLGEMEIN, allgemeine_hilfe, [](D& d, int) { dialogregister().HilfeAllgDlg(d.dialog_eltern()); }},
+        {cmd::DOK_HILFE_TURNIERPARAMETER, turnierhilfe, [](D& d, int) { d.turnierhilfe(); }},
+        // The help of the print dialogs is not written yet: a box says so.
+        {cmd::DOK_HILFE_DRUCKPARAMETER, immer_aktiv<D>,
+         [](D&, int) { meldung_mit_parametern(txt::HILFE_DRUCKPARAMETER_NICHT_FERTIG); }},
     };
     return tabelle;
 }

@@ -61,7 +61,15 @@ public:
     void view_hinzufuegen(CTamberView* v);
     void view_entfernen(CTamberView* v);
 
-    // The document's commands: Save and Save As.
+    // Asks by how many minutes the tournament runs behind its time plan
+    // (-999..999, shown in later printouts); the view's command comes here.
+    void verzoegerung_eingeben();
+
+    // The window the document's dialogs belong to.
+    QWidget* dialog_eltern() const;
+
+    // The document's commands: Save and Save As, the names and the time
+    // plan, and the help.
     static std::span<const Befehlseintrag<CTamberDoc>> befehlstabelle();
 
     SpielRef auswahl;           // the game the view's context menu was opened on
@@ -76,7 +84,11 @@ signals:
     void letzte_ansicht_geschlossen();
 
 private:
-    QWidget* dialog_eltern() const;
+    void namen_bearbeiten();
+    void zeitplan_bearbeiten();
+    void turnierhilfe();
+    // Marks the document modified and tells the views.
+    void geaendert_durch(Aenderungen was);
 
     std::unique_ptr<Turnier> turnier_;
     Dateikopf dateikopf_;

@@ -8,6 +8,7 @@
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
 #include "qtbasis/dlg_hilfen.h"
+#include "qtbasis/dlg_werte.h"
 #include "qtbasis/qt_text.h"
 
 #include <QDialogButtonBox>
@@ -40,24 +41,6 @@ QLineEdit* edit(QWidget* eltern, int id, int breite = 0)
     e->setObjectName(dlg_objektname(id));
     if (breite > 0) e->setMaximumWidth(breite);
     return e;
-}
-
-// A printf-style text of the table with its "%d" filled in order, shown as
-// the message of its id.
-void zahlen_melden(int id, std::initializer_list<int> zahlen)
-{
-    Nachricht n;
-    n.id = id;
-    std::string text = lade_text(id);
-    std::size_t i = 0;
-    for (int z : zahlen) {
-        const std::string wert = ascii::zahl_text(z);
-        if (i < n.parameter.size()) n.parameter[i++] = wert;
-        const std::size_t pos = text.find("%d");
-        if (pos != std::string::npos) text.replace(pos, 2, wert);
-    }
-    n.text = text;
-    rueckfragen().meldung(n);
 }
 
 } // namespace

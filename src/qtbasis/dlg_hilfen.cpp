@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QGroupBox>
@@ -32,7 +33,13 @@ void control_text_setzen(QWidget* w, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
-        e->selectAll();
+        // An edit without the focus shows no selection on the desktop: Qt
+        // would paint it until the edit had the focus once, and a dialog
+        // would open with every field marked. Focusing it selects all.
+        if (e->hasFocus())
+            e->selectAll();
+        else
+            e->home(false);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable()) {
             c->setEditText(text);
@@ -75,6 +82,16 @@ QWidget* dlg_item(QWidget* fenster, int id)
 {
     if (!fenster) return nullptr;
     return fenster->findChild<QWidget*>(dlg_objektname(id));
+}
+
+void dlg_groesse_setzen(QWidget* dlg, int breite, int hoehe)
+{
+    if (!dlg) return;
+    const QFontMetrics fm(dlg->font());
+    const QString abc = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int x = (fm.horizontalAdvance(abc) / 26 + 1) / 2;
+    const int y = fm.height();
+    dlg->resize(breite * x / 4, hoehe * y / 8);
 }
 
 void dlg_set_check(QWidget* fenster, int id, int zustand)

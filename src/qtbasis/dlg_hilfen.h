@@ -29,12 +29,16 @@ class QDialogButtonBox;
 // ends with, wired to the dialog's accept and reject.
 QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg);
 QWidget* dlg_item(QWidget* fenster, int id);
+// Resizes a dialog to its template's size in dialog units (a quarter of the
+// average character width across, an eighth of the line height down).
+void dlg_groesse_setzen(QWidget* dlg, int breite, int hoehe);
 
 void dlg_set_check(QWidget* fenster, int id, int zustand);
 int dlg_get_check(QWidget* fenster, int id);  // 0 when missing
 
-// Sets the text and selects all of it (edits); labels, buttons and group
-// boxes take it as their caption.
+// Sets the text and selects all of it (an edit without the focus shows its
+// start instead, the selection coming with the focus); labels, buttons and
+// group boxes take it as their caption.
 void dlg_set_text(QWidget* fenster, int id, std::string_view text);
 // "%d"; a negative value empties the control.
 void dlg_set_int(QWidget* fenster, int id, int wert);

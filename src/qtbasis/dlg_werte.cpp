@@ -1,6 +1,8 @@
 #include "qtbasis/dlg_werte.h"
 
 #include "model/ascii.h"
+#include "model/rueckfragen.h"
+#include "model/texte.h"
 
 int dlg_text_zu_int(std::string_view text)
 {
@@ -44,4 +46,28 @@ std::string dlg_double_text(double wert, int nachkommastellen)
 double dlg_text_zu_double(std::string_view text)
 {
     return ascii::kommazahl_lesen(text.substr(0, DLG_ZAHL_ZEICHEN));
+}
+
+std::string zahlen_einsetzen(std::string text, std::initializer_list<int> zahlen)
+{
+    std::size_t ab = 0;
+    for (int z : zahlen) {
+        const std::size_t pos = text.find("%d", ab);
+        if (pos == std::string::npos) break;
+        const std::string wert = ascii::zahl_text(z);
+        text.replace(pos, 2, wert);
+        ab = pos + wert.size();
+    }
+    return text;
+}
+
+void zahlen_melden(int id, std::initializer_list<int> zahlen)
+{
+    Nachricht n;
+    n.id = id;
+    std::size_t i = 0;
+    for (int z : zahlen)
+        if (i < n.parameter.size()) n.parameter[i++] = ascii::zahl_text(z);
+    n.text = zahlen_einsetzen(lade_text(id), zahlen);
+    rueckfragen().meldung(n);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,9 @@ void dlg_zeit_texte(int minuten_des_tages, std::string& stunden, std::string& mi
 std::string dlg_double_text(double wert, int nachkommastellen);
 // Like atof over the first 255 characters.
 double dlg_text_zu_double(std::string_view text);
+
+// A printf-style text of the table with its "%d" filled in order by the
+// numbers (a "%d" without a number stays).
+std::string zahlen_einsetzen(std::string text, std::initializer_list<int> zahlen);
+// Shows the text of id so filled; the numbers are also the message's values.
+void zahlen_melden(int id, std::initializer_list<int> zahlen);

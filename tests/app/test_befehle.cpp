@@ -44,6 +44,17 @@ TEST_F(AppTest, JederBefehlHatSeinenZustandAusDenBefehlstabellen)
         {cmd::UEBERLAPPEND, "aus", "an", "an"},
         {cmd::NEBENEINANDER, "aus", "an", "an"},
         {cmd::INFO, "an", "an", "an"},
+        // The dialogs of the settings, the special menu and the help.
+        {cmd::TURNIER_UND_TEAMNAMEN, "aus", "an", "an"},
+        {cmd::ZEITPLAN_SPIELDAUER, "aus", "an", "aus"},
+        {cmd::SPIELTERMINE_VERSCHIEBEN, "aus", "an", "an"},
+        {cmd::TEAMS_LOESCHEN, "aus", "an", "aus"},
+        {cmd::HILFE_ALLGEMEIN, "an", "an", "an"},
+        {cmd::HILFE_TURNIERPARAMETER, "an", "an", "an"},
+        {cmd::HILFE_DRUCKPARAMETER, "an", "an", "an"},
+        {cmd::DOK_HILFE_ALLGEMEIN, "aus", "an", "an"},
+        {cmd::DOK_HILFE_TURNIERPARAMETER, "aus", "an", "an"},
+        {cmd::DOK_HILFE_DRUCKPARAMETER, "aus", "an", "an"},
     };
     // Every other command has no row in any table yet, so it stays disabled.
     std::set<int> mit_zeile;

@@ -1,0 +1,38 @@
+#include "app/dialogregister.h"
+
+#include "dialogs/hilfe_allg_dlg.h"
+#include "dialogs/team_auswahl_dlg.h"
+#include "dialogs/tn_dlg.h"
+#include "dialogs/tree_dlg.h"
+#include "dialogs/ts_hlp_dlg.h"
+#include "dialogs/zahl_abfragen.h"
+#include "dialogs/zeit_pl.h"
+
+namespace {
+
+Dialogregister dialoge_des_programms()
+{
+    Dialogregister r;
+    r.TNDlg_ausfuehren = [](Turnier* t, QWidget* eltern) { return TNDlg_ausfuehren(t, eltern); };
+    r.ZeitPl_ausfuehren = [](Zeit* zeit, const Turnier& t, QWidget* eltern) {
+        return ZeitPl_ausfuehren(zeit, t, eltern);
+    };
+    r.TeamAuswahlDlg_ausfuehren = [](const Turnier& t, int modus, int* erster, int* zweiter, QWidget* eltern) {
+        return TeamAuswahlDlg_ausfuehren(t, modus, erster, zweiter, eltern);
+    };
+    r.zahl_abfragen = zahl_abfragen;
+    r.HilfeAllgDlg = [](QWidget* eltern) { HilfeAllgDlg_zeigen(eltern); };
+    r.TSHlpDlg = [](QWidget* eltern) { TSHlpDlg_zeigen(eltern); };
+    r.TreeDlg_ausfuehren = [](const Turnier* t, int modus, QWidget* eltern) {
+        return TreeDlg_ausfuehren(t, modus, eltern);
+    };
+    return r;
+}
+
+} // namespace
+
+Dialogregister& dialogregister()
+{
+    static Dialogregister r = dialoge_des_programms();
+    return r;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+struct Nachricht;
+struct Turnier;
+struct Zeit;
+
+// The dialogs the commands open, one entry per run function. An entry stays
+// empty until its dialog exists, and a command whose dialog is not
+// registered is disabled. Tests put scripted stand-ins in place of entries.
+struct Dialogregister {
+    // 1 after OK with the record written back, else 0.
+    std::function<int(Turnier* t, QWidget* eltern)> TNDlg_ausfuehren;
+    std::function<int(Zeit* zeit, const Turnier& t, QWidget* eltern)> ZeitPl_ausfuehren;
+    // *erster holds the preselected team on entry; the results are team indexes.
+    std::function<int(const Turnier& t, int modus, int* erster, int* zweiter, QWidget* eltern)>
+        TeamAuswahlDlg_ausfuehren;
+    // 1 with a value within minimum..maximum in *wert, else 0.
+    std::function<int(const Nachricht& prompt, int anfangswert, int minimum, int maximum, int* wert)> zahl_abfragen;
+    std::function<void(QWidget* eltern)> HilfeAllgDlg;
+    std::function<void(QWidget* eltern)> TSHlpDlg;
+    // Shows a tree for reading (t may be null); always 0.
+    std::function<int(const Turnier* t, int modus, QWidget* eltern)> TreeDlg_ausfuehren;
+};
+
+// The program's registry.
+Dialogregister& dialogregister();
+
+// Keeps the registry as it was and puts it back when the scope ends, so a
+// test can change entries freely.
+class DialogregisterScope {
+public:
+    DialogregisterScope() : vorher_(dialogregister()) {}
+    ~DialogregisterScope() { dialogregister() = vorher_; }
+    DialogregisterScope(const DialogregisterScope&) = delete;
+    DialogregisterScope& operator=(const DialogregisterScope&) = delete;
+
+private:
+    Dialogregister vorher_;
+};
