@@ -2,15 +2,25 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "model/spielref.h"
+#include "printing/surface.h"
 
-#include <QWidget>
+#include <QAbstractScrollArea>
 
+#include <cstdint>
+#include <memory>
+
+class Ansichtszustand;
 class CTamberDoc;
+class EinmaligeMeldungen;
+class QImage;
 struct Turnier;
 
-// The view of a document inside its window. It draws nothing yet and
-// handles no command of its own; it is the first link of the command chain.
-class CTamberView : public QWidget, public Befehlstabellenziel<CTamberView> {
+// The view of a document inside its window: it shows the tournament in its
+// view mode, drawn by the painters of printing/ on a scrolling area, and
+// keeps what the mouse needs of the last picture (the hit cells and the
+// buttons). It is the first link of the command chain.
+class CTamberView : public QAbstractScrollArea, public Befehlstabellenziel<CTamberView> {
     Q_OBJECT
 public:
     CTamberView(CTamberDoc* dokument, QWidget* eltern = nullptr);
@@ -19,9 +29,26 @@ public:
     CTamberDoc* GetDocument() const { return dokument_; }
     Turnier* get_turnier() const;
 
-    // A change of the document: repaints, and marks the layout stale when the
-    // change touches it, so that it is laid out anew before the next paint.
+    // The clock of the context menu's time, in whole seconds; tests fix it.
+    using Sekundenuhr = std::int64_t (*)();
+    static Sekundenuhr sekundenuhr_setzen(Sekundenuhr uhr);
+
+    // The scroll ranges for the window as it is now.
+    void OnInitialUpdate();
+    // A change of the document: the layout flag and the scroll ranges anew,
+    // then a repaint. The view remembers what it was told.
     void OnUpdate(Aenderungen was);
+
+    // What the painters left: hit cells, tabs and buttons, the extent.
+    Ansichtszustand& zustand() { return *zustand_; }
+    const Ansichtszustand& zustand() const { return *zustand_; }
+    // A point of the viewport in the logical units the picture is drawn in.
+    Point logischer_punkt(const QPoint& viewport_punkt) const;
+    // The game under a logical point; also the view's selection.
+    SpielRef treffertest(Point p);
+    // Paints the view into the image as it paints its viewport, scrolled as
+    // the view is; the image's size stands for the viewport's.
+    void bild_zeichnen(QImage& bild);
     // The changes the view has been told of and not yet laid out for.
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
@@ -34,7 +61,20 @@ public:
     // The view's commands: the delay of the time plan and the deletion of teams.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    // The screen picture: nothing without a tournament or rounds.
+    void zeichnen(Surface& dc, const QSize& client);
+    // The scroll ranges from the extent of the current mode.
+    void scrollgroesse_setzen();
+    void geometrie_setzen(const QSize& client);
+
     CTamberDoc* dokument_;
     Aenderungen ausstehend_;
+    std::unique_ptr<Ansichtszustand> zustand_;
+    std::unique_ptr<EinmaligeMeldungen> meldungen_;
 };

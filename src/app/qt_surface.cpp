@@ -212,6 +212,12 @@ void QtSurface::fillRect(const Rect& box, Brush brush)
     painter_.fillRect(qrect(box), brush == Brush::Black ? Qt::black : Qt::white);
 }
 
+void QtSurface::fillRectRgb(const Rect& box, int r, int g, int b)
+{
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
+    painter_.fillRect(qrect(box), QColor(r, g, b));
+}
+
 void QtSurface::invertRect(const Rect& box)
 {
     // Only pixels can be inverted; on paper the mark is left out.

@@ -54,6 +54,7 @@ public:
     void ellipse(const Rect& box) override;
     void polygon(const Point* punkte, int anzahl) override;
     void fillRect(const Rect& box, Brush brush) override;
+    void fillRectRgb(const Rect& box, int r, int g, int b) override;
     void invertRect(const Rect& box) override;
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;

@@ -97,6 +97,13 @@ void RecordingSurface::fillRect(const Rect& box, Brush brush)
     a.brush = brush;
 }
 
+void RecordingSurface::fillRectRgb(const Rect& box, int r, int g, int b)
+{
+    Aufruf& a = aufnehmen(Art::Flaeche);
+    a.box = box;
+    a.farbe = (r & 0xff) << 16 | (g & 0xff) << 8 | (b & 0xff);
+}
+
 void RecordingSurface::invertRect(const Rect& box) { aufnehmen(Art::Invertieren).box = box; }
 
 void RecordingSurface::textInBox(const Rect& box, std::string_view text, Align align)

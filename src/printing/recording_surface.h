@@ -35,6 +35,7 @@ public:
         bool clip_aufgehoben = false;  // setClip without a box
         Pen pen = Pen::Thin;
         Brush brush = Brush::Default;  // the selected brush; for Flaeche the brush given
+        int farbe = -1;                // a coloured Flaeche: 0xRRGGBB
         FontSpec font;
     };
 
@@ -61,6 +62,7 @@ public:
     void ellipse(const Rect& box) override;
     void polygon(const Point* punkte, int anzahl) override;
     void fillRect(const Rect& box, Brush brush) override;
+    void fillRectRgb(const Rect& box, int r, int g, int b) override;
     void invertRect(const Rect& box) override;
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;

@@ -109,6 +109,15 @@ public:
     virtual void polygon(const Point* punkte, int anzahl) = 0;
     // Filled with the brush, without an outline.
     virtual void fillRect(const Rect& box, Brush brush) = 0;
+    // Filled with the colour RGB(r, g, b), without an outline; the brush and
+    // the background stay as they were. A device without colours fills white.
+    virtual void fillRectRgb(const Rect& box, int r, int g, int b)
+    {
+        (void)r;
+        (void)g;
+        (void)b;
+        fillRect(box, Brush::Default);
+    }
     // Inverts the colours on screen; nothing on paper.
     virtual void invertRect(const Rect& box) = 0;
     // One line, vertically centred in the box, clipped to it; '&' is drawn
