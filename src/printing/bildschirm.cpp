@@ -5,6 +5,7 @@
 
 #include "model/grenzen.h"
 #include "model/hilfen.h"
+#include "model/text_ids.h"
 #include "model/turnier.h"
 #include "printing/ergebnisliste.h"
 #include "printing/gruppenergebnisse.h"
@@ -40,7 +41,7 @@ std::unique_ptr<Tabellen> bildschirmtabellen(const Turnier& t, int runde)
     std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
     if (!tabellen) return nullptr;
     tabellen->reset();
-    if (t.tabellen_berechnen(runde, tabellen.get()) != 0) return nullptr;
+    if (t.tabellen_berechnen(runde, tabellen.get()) == txt::KEIN_SPEICHER) return nullptr;
     tabellen->stellen_berechnen();
     return tabellen;
 }
