@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using namespace druck_turniere;
@@ -48,6 +49,12 @@ protected:
     {
         const auto pfad = verzeichnis.pfad() / "t.qel";
         std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
+        // For a look at the real program: the first file of each kind.
+        if (const char* ordner = std::getenv("QUARNEL_ANSICHT_BILDER")) {
+            const std::string datei =
+                std::string(ordner) + "/art" + std::to_string(t.turniersystem.Modus) + ".qel";
+            if (!std::filesystem::exists(datei)) std::ofstream(datei, std::ios::binary) << turnierdatei_bytes(t);
+        }
         view.reset();
         doc = std::make_unique<CTamberDoc>();
         ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
