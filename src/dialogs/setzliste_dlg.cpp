@@ -11,9 +11,12 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -81,7 +84,7 @@ SetzlisteDlg::SetzlisteDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(oben, 1);
     layout->addWidget(dlg_ok_abbrechen_knoepfe(this));
-    dlg_groesse_setzen(this, 600, 250);
+    dlg_groesse_setzen(this, 640, 250);
 
     connect(liste_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!fuellt_) knoepfe_aktualisieren();
@@ -93,7 +96,9 @@ SetzlisteDlg::SetzlisteDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
     for (const SetzlisteSpalte& s : spalten_) ueberschriften << aus_cp1252(s.ueberschrift);
     liste_->setHeaderLabels(ueberschriften);
     for (std::size_t c = 0; c < spalten_.size(); ++c) {
-        liste_->setColumnWidth(static_cast<int>(c), spalten_[c].breite);
+        // The widths are those of the small dialog font; a heading is never cut.
+        const int kopf = liste_->header()->fontMetrics().horizontalAdvance(ueberschriften[static_cast<int>(c)]) + 16;
+        liste_->setColumnWidth(static_cast<int>(c), std::max(spalten_[c].breite, kopf));
         liste_->headerItem()->setTextAlignment(static_cast<int>(c), ausrichtung(spalten_[c].ausrichtung));
     }
     fuellen(0);
