@@ -242,6 +242,11 @@ std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()
     static const Befehlseintrag<V> tabelle[] = {
         {cmd::SPIELTERMINE_VERSCHIEBEN, verzoegerung, [](V& v, int) { v.dokument_->verzoegerung_eingeben(); }},
         {cmd::TEAMS_LOESCHEN, loeschen, [](V& v, int) { v.teams_loeschen(); }},
+        {cmd::SETZLISTE_TEAMDATEN,
+         [](const V& v, int) {
+             return Befehlsstatus{v.get_turnier() && dialogregister().SetzlisteDlg_ausfuehren, false};
+         },
+         [](V& v, int) { v.dokument_->setzliste_bearbeiten(); }},
     };
     return tabelle;
 }

@@ -1,6 +1,9 @@
 #include "app/dialogregister.h"
 
 #include "dialogs/hilfe_allg_dlg.h"
+#include "dialogs/setzliste_dlg.h"
+#include "dialogs/spielinfo_dlg.h"
+#include "dialogs/sppdlg.h"
 #include "dialogs/team_auswahl_dlg.h"
 #include "dialogs/tn_dlg.h"
 #include "dialogs/tree_dlg.h"
@@ -17,6 +20,9 @@ Dialogregister dialoge_des_programms()
     r.ZeitPl_ausfuehren = [](Zeit* zeit, const Turnier& t, QWidget* eltern) {
         return ZeitPl_ausfuehren(zeit, t, eltern);
     };
+    r.sppdlg_ausfuehren = [](Turnier* t, int nur_lesen, QWidget* eltern) { return sppdlg_ausfuehren(t, nur_lesen, eltern); };
+    r.SetzlisteDlg_ausfuehren = [](Turnier* t, QWidget* eltern) { return SetzlisteDlg_ausfuehren(t, eltern); };
+    r.spielinfo_dlg_ausfuehren = [](Turnier* t, int spiel, QWidget* eltern) { return spielinfo_dlg_ausfuehren(t, spiel, eltern); };
     r.TeamAuswahlDlg_ausfuehren = [](const Turnier& t, int modus, int* erster, int* zweiter, QWidget* eltern) {
         return TeamAuswahlDlg_ausfuehren(t, modus, erster, zweiter, eltern);
     };

@@ -14,6 +14,11 @@ struct Dialogregister {
     // 1 after OK with the record written back, else 0.
     std::function<int(Turnier* t, QWidget* eltern)> TNDlg_ausfuehren;
     std::function<int(Zeit* zeit, const Turnier& t, QWidget* eltern)> ZeitPl_ausfuehren;
+    // nur_lesen: everything shown, nothing can be confirmed.
+    std::function<int(Turnier* t, int nur_lesen, QWidget* eltern)> sppdlg_ausfuehren;
+    std::function<int(Turnier* t, QWidget* eltern)> SetzlisteDlg_ausfuehren;
+    // spiel: the index of a knock-out game.
+    std::function<int(Turnier* t, int spiel, QWidget* eltern)> spielinfo_dlg_ausfuehren;
     // *erster holds the preselected team on entry; the results are team indexes.
     std::function<int(const Turnier& t, int modus, int* erster, int* zweiter, QWidget* eltern)>
         TeamAuswahlDlg_ausfuehren;

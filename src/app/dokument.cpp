@@ -303,6 +303,25 @@ void CTamberDoc::verzoegerung_eingeben()
     geaendert_durch(Aenderung::Spielplan);
 }
 
+void CTamberDoc::spielwertung_bearbeiten()
+{
+    const Dialogregister& r = dialogregister();
+    if (!turnier_ || !r.sppdlg_ausfuehren) return;
+    // Once results are entered the scoring stays: shown, never confirmed.
+    const int nur_lesen = turnier_->Wird_ausgewertet != 0 ? 1 : 0;
+    if (nur_lesen) meldung_mit_parametern(txt::WERTE_NUR_LESEN);
+    if (!r.sppdlg_ausfuehren(turnier_.get(), nur_lesen, dialog_eltern())) return;
+    UpdateAllViews(Aenderung::Ergebnisse);
+    if (!nur_lesen) SetModifiedFlag(true);
+}
+
+void CTamberDoc::setzliste_bearbeiten()
+{
+    if (!turnier_ || !dialogregister().SetzlisteDlg_ausfuehren) return;
+    if (!dialogregister().SetzlisteDlg_ausfuehren(turnier_.get(), dialog_eltern())) return;
+    geaendert_durch(Aenderung::Spielplan);
+}
+
 void CTamberDoc::turnierhilfe()
 {
     const Dialogregister& r = dialogregister();
@@ -326,6 +345,12 @@ std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
     const auto namen = [](const D& d, int) {
         return Befehlsstatus{d.hat_turnier() && static_cast<bool>(dialogregister().TNDlg_ausfuehren), false};
     };
+    // Standard tournaments only, and only with its dialog.
+    const auto spielwertung = [](const D& d, int) {
+        return Befehlsstatus{d.hat_turnier() && d.turnier_->is_standardturnier() &&
+                                 static_cast<bool>(dialogregister().sppdlg_ausfuehren),
+                             false};
+    };
     const auto allgemeine_hilfe = [](const D&, int) {
         return Befehlsstatus{static_cast<bool>(dialogregister().HilfeAllgDlg), false};
     };
@@ -340,6 +365,7 @@ std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
         {cmd::DATEI_SPEICHERN_UNTER, mit_turnier, [](D& d, int) { d.speichern_unter(d.dialog_eltern()); }},
         {cmd::TURNIER_UND_TEAMNAMEN, namen, [](D& d, int) { d.namen_bearbeiten(); }},
         {cmd::ZEITPLAN_SPIELDAUER, zeitplan, [](D& d, int) { d.zeitplan_bearbeiten(); }},
+        {cmd::SPIELWERTUNG, spielwertung, [](D& d, int) { d.spielwertung_bearbeiten(); }},
         {cmd::DOK_HILFE_ALLGEMEIN, allgemeine_hilfe, [](D& d, int) { dialogregister().HilfeAllgDlg(d.dialog_eltern()); }},
         {cmd::DOK_HILFE_TURNIERPARAMETER, turnierhilfe, [](D& d, int) { d.turnierhilfe(); }},
         // The help of the print dialogs is not written yet: a box says so.

@@ -64,12 +64,14 @@ public:
     // Asks by how many minutes the tournament runs behind its time plan
     // (-999..999, shown in later printouts); the view's command comes here.
     void verzoegerung_eingeben();
+    // The seeding list and team data; the view's command comes here.
+    void setzliste_bearbeiten();
 
     // The window the document's dialogs belong to.
     QWidget* dialog_eltern() const;
 
-    // The document's commands: Save and Save As, the names and the time
-    // plan, and the help.
+    // The document's commands: Save and Save As, the names, the time plan,
+    // the scoring, and the help.
     static std::span<const Befehlseintrag<CTamberDoc>> befehlstabelle();
 
     SpielRef auswahl;           // the game the view's context menu was opened on
@@ -86,6 +88,7 @@ signals:
 private:
     void namen_bearbeiten();
     void zeitplan_bearbeiten();
+    void spielwertung_bearbeiten();
     void turnierhilfe();
     // Marks the document modified and tells the views.
     void geaendert_durch(Aenderungen was);

@@ -50,6 +50,8 @@ TEST_F(DialogBefehle, OhneDialogIstDerBefehlAus)
         {cmd::TURNIER_UND_TEAMNAMEN, [](Dialogregister& r) { r.TNDlg_ausfuehren = nullptr; }},
         {cmd::ZEITPLAN_SPIELDAUER, [](Dialogregister& r) { r.ZeitPl_ausfuehren = nullptr; }},
         {cmd::SPIELTERMINE_VERSCHIEBEN, [](Dialogregister& r) { r.zahl_abfragen = nullptr; }},
+        {cmd::SPIELWERTUNG, [](Dialogregister& r) { r.sppdlg_ausfuehren = nullptr; }},
+        {cmd::SETZLISTE_TEAMDATEN, [](Dialogregister& r) { r.SetzlisteDlg_ausfuehren = nullptr; }},
         {cmd::TEAMS_LOESCHEN, [](Dialogregister& r) { r.TeamAuswahlDlg_ausfuehren = nullptr; }},
         {cmd::DOK_HILFE_ALLGEMEIN, [](Dialogregister& r) { r.HilfeAllgDlg = nullptr; }},
         {cmd::DOK_HILFE_TURNIERPARAMETER, [](Dialogregister& r) { r.TreeDlg_ausfuehren = nullptr; }},
@@ -103,6 +105,53 @@ TEST_F(DialogBefehle, ZeitplanRechnetDieStartzeitenNeuNurNachOk)
 
     t().Wird_ausgewertet = 1;
     EXPECT_FALSE(aktiv(cmd::ZEITPLAN_SPIELDAUER));
+}
+
+TEST_F(DialogBefehle, SpielwertungNachErgebniseingabeNurZumLesen)
+{
+    oeffnen();
+    std::vector<int> nur_lesen;
+    int antwort = 0;
+    dialogregister().sppdlg_ausfuehren = [&](Turnier* tt, int n, QWidget*) {
+        EXPECT_EQ(tt, d->get_turnier());
+        nur_lesen.push_back(n);
+        return antwort;
+    };
+    app->befehl(cmd::SPIELWERTUNG);
+    EXPECT_FALSE(d->IsModified());
+    antwort = 1;
+    app->befehl(cmd::SPIELWERTUNG);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_TRUE(r.rec.ids().empty());
+
+    d->SetModifiedFlag(false);
+    t().Wird_ausgewertet = 1;
+    ASSERT_TRUE(aktiv(cmd::SPIELWERTUNG));
+    app->befehl(cmd::SPIELWERTUNG);
+    EXPECT_EQ(nur_lesen, (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::WERTE_NUR_LESEN});
+    EXPECT_FALSE(d->IsModified());
+
+    t().turniersystem.Modus = MODUS_DOUBLE_OUT;
+    EXPECT_FALSE(aktiv(cmd::SPIELWERTUNG));
+}
+
+TEST_F(DialogBefehle, SetzlisteMarkiertNachOk)
+{
+    oeffnen();
+    int antwort = 0;
+    dialogregister().SetzlisteDlg_ausfuehren = [&](Turnier* tt, QWidget*) {
+        EXPECT_EQ(tt, d->get_turnier());
+        return antwort;
+    };
+    t().Wird_ausgewertet = 1;  // also while the tournament runs
+    ASSERT_TRUE(aktiv(cmd::SETZLISTE_TEAMDATEN));
+    app->befehl(cmd::SETZLISTE_TEAMDATEN);
+    EXPECT_FALSE(d->IsModified());
+    antwort = 1;
+    app->befehl(cmd::SETZLISTE_TEAMDATEN);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_TRUE(view()->ausstehende_aenderungen() & Aenderung::Spielplan);
 }
 
 TEST_F(DialogBefehle, NamenSetzenDenTitel)
