@@ -348,6 +348,50 @@ TEST(BildschirmSpielplan, KleineZellenOhneSchiriUndStrich)
     EXPECT_EQ(klein.v->sr_hoehe, 0);
 }
 
+// The referee strip takes a first row higher than four text heights of the
+// cell font; at exactly four the cell has no strip (and, with the room the
+// strip leaves, its dash between the names), one unit more and it has one.
+// The rows of a full window are near 100 units high, so the cell font is
+// given a height of 25 here.
+TEST(BildschirmSpielplan, SchiristreifenErstUeberVierTexthoehen)
+{
+    auto t = standard_12();
+    t->Fenstermodus = FENSTER_SPIELPLAN;
+    zelle(*t, 0, 0, 0).R_I_SR = -1;
+    Bildschirmtest b(std::move(t));
+    const int ch = 25;
+    const FontSpec zellfont = b.k.get_font_zelle()->spec;
+    b.dc.metrik_setzen(zellfont, b.dc.zeichenmass(zellfont).cx, ch);
+    // The first row's height in a window of that height.
+    const auto zeilenhoehe = [&](int fensterhoehe) {
+        b.v->geometrie_erfassen(Rect{0, 0, 1000, fensterhoehe}, Rect{0, 0, 1020, fensterhoehe + 20}, b.t.get());
+        b.malen();
+        return b.v->spielrects[0][0].rect.hoehe();
+    };
+    int vier = -1;      // a window whose first row is 4 ch high
+    int darueber = -1;  // one whose first row is 4 ch + 1 high
+    for (int h = 600; h < 1000 && darueber < 0; ++h) {
+        const int hz = zeilenhoehe(h);
+        if (hz == 4 * ch) vier = h;
+        if (hz == 4 * ch + 1) darueber = h;
+    }
+    ASSERT_GT(vier, 0);
+    ASSERT_GT(darueber, 0);
+    const std::string veranstalter = lade_text(txt::SR_VERANSTALTER);
+
+    ASSERT_EQ(zeilenhoehe(vier), 4 * ch);
+    EXPECT_EQ(b.v->sr_zeile, 0);
+    EXPECT_EQ(b.v->sr_hoehe, 0);
+    EXPECT_EQ(b.v->strich_zeile, 1);
+    EXPECT_FALSE(b.hat_text(veranstalter));
+
+    ASSERT_EQ(zeilenhoehe(darueber), 4 * ch + 1);
+    EXPECT_EQ(b.v->sr_zeile, 1);
+    EXPECT_GT(b.v->sr_hoehe, 0);
+    EXPECT_EQ(b.v->strich_zeile, 0);  // 5.5 text heights are not there
+    EXPECT_TRUE(b.hat_text(veranstalter));
+}
+
 TEST(BildschirmSpielplan, UmschalterTauschtDieSymbole)
 {
     auto t = standard_12();

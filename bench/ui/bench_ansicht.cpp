@@ -1,0 +1,183 @@
+// One frame of the view on a full-HD screen: every view mode of a 176-team
+// standard tournament (44 groups of 4 on 20 courts, every game of the first
+// round played) and the modes 1, 6 and 8 of a 24-team double-out, each
+// painted into a 1920 x 1080 image through the view's own paint.
+//
+// The catalogue of modes ends at 108 teams, so the big tournament is built
+// from its notation here. The first frame of a view measures the fonts and
+// lays the view out again; it is painted once before the timing starts.
+#include "app/ansicht.h"
+#include "app/dokument.h"
+#include "exchange/turnier_anlegen.h"
+#include "model/fehler.h"
+#include "model/rueckfragen.h"
+#include "model/turnier.h"
+#include "model/turnierdatei.h"
+#include "printing/bildschirm.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Messages of the engine and of painting go nowhere: a box would stop the run.
+class Stumm final : public Rueckfragen {
+public:
+    int meldung(const Nachricht&) override { return IDOK_WERT; }
+    bool frage_ja_nein(const Nachricht&) override { return false; }
+    bool frage_ok_abbrechen(const Nachricht&) override { return false; }
+    bool text_abfragen(const Nachricht&, std::string&, bool) override { return false; }
+    void beschaeftigt(bool) override {}
+};
+
+QTemporaryDir* g_ordner = nullptr;
+
+std::unique_ptr<Turnier> leeres_turnier(int modus, int teams, int felder)
+{
+    auto t = std::make_unique<Turnier>();
+    t->Turniername.fill('\0');
+    std::string("Sommerturnier").copy(t->Turniername.data(), t->Turniername.size() - 1);
+    t->turniersystem.Modus = modus;
+    t->AnzTeams = teams;
+    t->AnzFelder = felder;
+    for (int i = 0; i < teams; ++i) {
+        Team& team = t->teams[static_cast<std::size_t>(i)];
+        team.set_name("Mannschaft " + std::to_string(i + 1));
+        team.NrSeed = i + 1;
+    }
+    return t;
+}
+
+// Two or three sets, the wins spread over both sides.
+void saetze(RuEint& z, int k)
+{
+    z.SatzH.fill(-1);
+    z.SatzV.fill(-1);
+    z.SatzH[0] = 25;
+    z.SatzV[0] = 15 + k % 9;
+    z.SatzH[1] = 18 + k % 7;
+    z.SatzV[1] = 25;
+    if (k % 3 != 0) {
+        z.SatzH[2] = k % 2 == 0 ? 15 : 10;
+        z.SatzV[2] = k % 2 == 0 ? 12 : 15;
+    }
+}
+
+std::unique_ptr<Turnier> standard_176()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 176, 20);
+    std::string gruppen;
+    for (int g = 0; g < 44; ++g) gruppen += g == 0 ? "4" : ",4";
+    t->turniersystem.set_formal("[(" + gruppen + ")][(44x4)]");
+    if (t->spielplan_erzeugen() != KEIN_FEHLER || t->schiedsgerichte_bestimmen(0) != KEIN_FEHLER) return nullptr;
+    Runde& rd = t->runden[0];
+    int k = 0;
+    for (int s = 0; s < rd.anz_termine(); ++s)
+        for (int f = 0; f < t->AnzFelder; ++f) {
+            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            if (z.is_spiel()) saetze(z, k++);
+        }
+    t->Wird_ausgewertet = 1;
+    return t;
+}
+
+// As the build leaves it, the next games of the first round put onto the
+// free courts and the first four games played and moved on.
+std::unique_ptr<Turnier> double_out_24()
+{
+    auto t = leeres_turnier(MODUS_DOUBLE_OUT, 24, 4);
+    if (turnier_anlegen(*t) != KEIN_FEHLER) return nullptr;
+    for (int spiel = 4; spiel < 8; ++spiel) t->spiel_auf_freies_feld(spiel);
+    for (int spiel = 0; spiel < 4; ++spiel)
+        if (RuEint* z = t->get_ko_rueint(spiel)) saetze(*z, spiel);
+    t->ko_ergebnisse_weitergeben();
+    t->Wird_ausgewertet = 1;
+    return t;
+}
+
+// A document opened from the tournament's file, its view sized so that its
+// viewport is the image, and the first frame painted.
+struct Fenster {
+    std::unique_ptr<CTamberDoc> doc;
+    std::unique_ptr<CTamberView> view;
+    QImage bild{1920, 1080, QImage::Format_RGB32};
+
+    bool oeffnen(const Turnier& t, int modus, int einspaltig)
+    {
+        const QString pfad = g_ordner->filePath(QStringLiteral("bench.qel"));
+        std::ofstream(pfad.toStdString(), std::ios::binary) << turnierdatei_schreiben(t, Dateikopf{});
+        doc = std::make_unique<CTamberDoc>();
+        if (!doc->OnOpenDocument(pfad)) return false;
+        doc->get_turnier()->Fenstermodus = modus;
+        doc->get_turnier()->set_spielplan_einspaltig(einspaltig);
+        view = std::make_unique<CTamberView>(doc.get());
+        view->resize(1920, 1080);
+        const QSize rand = view->size() - view->viewport()->size();
+        view->resize(QSize(1920, 1080) + rand);
+        view->OnUpdate(Aenderung::Darstellung);
+        view->bild_zeichnen(bild);
+        QApplication::processEvents();
+        return true;
+    }
+};
+
+// With QUARNEL_BENCH_BILDER naming a folder, the last frame of each run is
+// saved there under the benchmark's name, for a look at what was timed.
+void BM_Ansicht(benchmark::State& state, const char* name, std::unique_ptr<Turnier> (*bauen)(), int modus,
+                int einspaltig)
+{
+    Stumm stumm;
+    RueckfragenScope scope(stumm);
+    const auto t = bauen();
+    Fenster f;
+    if (!t || !f.oeffnen(*t, modus, einspaltig)) {
+        state.SkipWithError("the tournament could not be built or opened");
+        return;
+    }
+    for (auto _ : state) {
+        f.view->bild_zeichnen(f.bild);
+        benchmark::DoNotOptimize(f.bild.constBits());
+    }
+    int zellen = 0;
+    for (const auto& zeile : f.view->zustand().spielrects)
+        for (const auto& z : zeile) zellen += z.is_gueltig();
+    for (const auto& z : f.view->zustand().ko_spielrects) zellen += z.is_gueltig();
+    state.counters["trefferzellen"] = zellen;
+    state.counters["modus"] = effektiver_modus(*f.doc->get_turnier());
+    if (const QString ordner = qEnvironmentVariable("QUARNEL_BENCH_BILDER"); !ordner.isEmpty())
+        f.bild.save(ordner + "/" + QString::fromUtf8(name) + ".png");
+}
+
+#define FRAME(name, bauen, modus, einspaltig)                                                              \
+    BENCHMARK_CAPTURE(BM_Ansicht, name, #name, bauen, modus, einspaltig)->Unit(benchmark::kMillisecond)
+
+FRAME(Standard176_Spielplan, standard_176, FENSTER_SPIELPLAN, 0);
+FRAME(Standard176_SpielplanZeilenweise, standard_176, FENSTER_SPIELPLAN, 1);
+FRAME(Standard176_Gruppeneinteilung, standard_176, FENSTER_GRUPPENEINTEILUNG, 0);
+FRAME(Standard176_Tabellen, standard_176, FENSTER_TABELLEN, 0);
+FRAME(Standard176_Ergebnisse, standard_176, FENSTER_SPIELERGEBNISSE, 0);
+FRAME(Standard176_Turniermodus, standard_176, FENSTER_TURNIERMODUS, 0);
+FRAME(Standard176_Endstand, standard_176, FENSTER_ENDSTAND, 0);
+FRAME(DoubleOut24_Spielplan, double_out_24, FENSTER_SPIELPLAN, 0);
+FRAME(DoubleOut24_Turniermodus, double_out_24, FENSTER_TURNIERMODUS, 0);
+FRAME(DoubleOut24_Endstand, double_out_24, FENSTER_ENDSTAND, 0);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QTemporaryDir ordner;
+    g_ordner = &ordner;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
