@@ -1,6 +1,7 @@
 #include "app/dialogregister.h"
 
 #include "dialogs/hilfe_allg_dlg.h"
+#include "dialogs/spedlg.h"
 #include "dialogs/team_auswahl_dlg.h"
 #include "dialogs/tn_dlg.h"
 #include "dialogs/tree_dlg.h"
@@ -26,6 +27,7 @@ Dialogregister dialoge_des_programms()
     r.TreeDlg_ausfuehren = [](const Turnier* t, int modus, QWidget* eltern) {
         return TreeDlg_ausfuehren(t, modus, eltern);
     };
+    r.spedlg_ausfuehren = spedlg_ausfuehren;
     return r;
 }
 
@@ -34,5 +36,6 @@ Dialogregister dialoge_des_programms()
 Dialogregister& dialogregister()
 {
     static Dialogregister r = dialoge_des_programms();
+    r.spedlg_ausfuehren = spedlg_ausfuehren;
     return r;
 }
