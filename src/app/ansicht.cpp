@@ -464,7 +464,10 @@ void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
     menue.setObjectName(QStringLiteral("kontextmenue"));
     for (int id : *punkte) {
         const Befehl* b = befehl_zu(id);
-        QAction* a = menue.addAction(b ? QString::fromUtf8(b->text).section(QLatin1Char('\t'), 0, 0) : QString());
+        // The print item of these menus prints the game's score sheet.
+        const QString text = id == cmd::DRUCKEN ? QStringLiteral("Spielberichtsbogen drucken")
+                                                : QString::fromUtf8(b ? b->text : "").section(QLatin1Char('\t'), 0, 0);
+        QAction* a = menue.addAction(text);
         a->setObjectName(QStringLiteral("cmd_%1").arg(id));
         a->setData(id);
         a->setEnabled(befehl_zustand_kette(id).aktiv);
