@@ -1,6 +1,8 @@
 #include "app/ansicht.h"
 
+#include "app/befehlsregeln.h"
 #include "app/dialogregister.h"
+#include "app/hauptfenster.h"
 #include "app/dokument.h"
 #include "app/nachgereichte_meldungen.h"
 #include "app/qt_surface.h"
@@ -12,7 +14,11 @@
 #include "printing/bildschirm.h"
 #include "printing/zeichenkontext.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPointer>
@@ -48,6 +54,21 @@ namespace {
 std::int64_t systemsekunden() { return QDateTime::currentSecsSinceEpoch(); }
 CTamberView::Sekundenuhr sekundenuhr_ = systemsekunden;
 
+int menue_ausfuehren(QMenu& menue, const QPoint& global)
+{
+    const QAction* a = menue.exec(global);
+    return a ? a->data().toInt() : 0;
+}
+CTamberView::Menueausfuehrung menueausfuehrung_ = menue_ausfuehren;
+CTamberView::Signalton signalton_ = [] { QApplication::beep(); };
+
+const Befehl* befehl_zu(int id)
+{
+    for (const Befehl& b : alle_befehle())
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
 bool hat_bildschirmlayout(const Turnier* t)
 {
     if (!t) return false;
@@ -69,6 +90,20 @@ CTamberView::Sekundenuhr CTamberView::sekundenuhr_setzen(Sekundenuhr uhr)
 {
     const Sekundenuhr vorher = sekundenuhr_;
     sekundenuhr_ = uhr ? uhr : systemsekunden;
+    return vorher;
+}
+
+CTamberView::Menueausfuehrung CTamberView::menueausfuehrung_setzen(Menueausfuehrung f)
+{
+    Menueausfuehrung vorher = menueausfuehrung_;
+    menueausfuehrung_ = f ? std::move(f) : Menueausfuehrung(menue_ausfuehren);
+    return vorher;
+}
+
+CTamberView::Signalton CTamberView::signalton_setzen(Signalton f)
+{
+    Signalton vorher = signalton_;
+    signalton_ = f ? std::move(f) : Signalton([] { QApplication::beep(); });
     return vorher;
 }
 
@@ -192,6 +227,372 @@ void CTamberView::bild_zeichnen(QImage& bild)
     zeichnen(dc, bild.size());
 }
 
+void CTamberView::geaendert(Aenderungen was) { dokument_->geaendert_durch(was); }
+
+void CTamberView::auswahl_zuruecksetzen()
+{
+    dokument_->druckauftrag.init();
+    dokument_->auswahl.init();
+    zustand_->klick_ignorieren = 0;
+}
+
+bool CTamberView::get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const
+{
+    zelle = nullptr;
+    si = nullptr;
+    const Turnier* t = get_turnier();
+    return t && ausgewaehltes_spiel(*t, zustand_->auswahl, zelle, si);
+}
+
+void CTamberView::get_ko_auswahl(int& termin, int& feld, int& ko_index) const
+{
+    ko_index = zustand_->auswahl.indsi;
+    termin = -1;
+    feld = -1;
+    const Turnier* t = get_turnier();
+    if (ko_index < 0 || !t) return;
+    if (const Spielinfo* si = t->get_spielinfo(ko_index)) {
+        termin = si->IndSpieltag;
+        feld = si->IndFeld;
+    }
+}
+
+void CTamberView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        linksklick(e->position().toPoint(), e->modifiers());
+    else if (e->button() == Qt::RightButton)
+        rechtsklick(e->modifiers());
+    else
+        QAbstractScrollArea::mousePressEvent(e);
+}
+
+void CTamberView::contextMenuEvent(QContextMenuEvent* e)
+{
+    // A Shift + right click is the test function's alone.
+    if (e->reason() == QContextMenuEvent::Mouse && (e->modifiers() & Qt::ShiftModifier)) return;
+    kontextmenue(viewport()->mapFrom(this, e->pos()), e->globalPos());
+}
+
+void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
+{
+    Ansichtszustand& z = *zustand_;
+    if (z.klick_ignorieren) {
+        z.klick_ignorieren = 0;
+        return;
+    }
+    const Point p = logischer_punkt(punkt);
+    z.auswahl.init();
+    treffertest(p);
+    if (tasten & Qt::ShiftModifier) return;
+    Turnier* t = get_turnier();
+    if (!t) return;
+
+    if (t->is_double_out() && t->Fenstermodus == FENSTER_TURNIERMODUS) {
+        for (int i = 0; i < static_cast<int>(z.ko_layout.rc_zoom.size()); ++i) {
+            if (!punkt_in_knopf(p, z.ko_layout.rc_zoom[static_cast<std::size_t>(i)])) continue;
+            t->zoom_aendern(i);
+            geaendert(Aenderung::Darstellung);
+            return;
+        }
+    }
+    if (punkt_in_knopf(p, z.spalten_knopf) && !t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
+        t->set_spielplan_einspaltig(t->is_spielplan_einspaltig() ? 0 : 1);
+        geaendert(Aenderung::Darstellung);
+        return;
+    }
+    if (t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
+        const int n = t->get_anz_ko_spiele_angesetzt();
+        const int d = punkt_in_knopf(p, z.ko_plus_knopf) ? -1 : punkt_in_knopf(p, z.ko_minus_knopf) ? 1 : 0;
+        if (n > 0 && d != 0) {
+            // Without courts there is no row to hide.
+            if (t->AnzFelder <= 0) return;
+            int& versteckt = t->IntPar[intpar::KO_ZEILEN_VERSTECKT];
+            versteckt = std::clamp(versteckt + d, 0, n / t->AnzFelder + 1);
+            geaendert(Aenderung::Darstellung);
+            return;
+        }
+    }
+    struct Reiter {
+        int tab;
+        bool angeboten;
+        int modus;
+    };
+    const Reiter reiter[] = {
+        {TAB_GRUPPENEINTEILUNG, t->has_gruppeneinteilung(), FENSTER_GRUPPENEINTEILUNG},
+        {TAB_SPIELPLAN, t->has_spielplan(), FENSTER_SPIELPLAN},
+        {TAB_TURNIERMODUS, t->has_turniermodus(), FENSTER_TURNIERMODUS},
+        {TAB_ERGEBNISSE, t->has_ergebnisliste(), FENSTER_SPIELERGEBNISSE},
+        {TAB_TABELLEN, t->has_tabellen(), FENSTER_TABELLEN},
+        {TAB_ENDSTAND, t->has_endstand(), FENSTER_ENDSTAND},
+    };
+    for (const Reiter& r : reiter) {
+        if (!punkt_in_knopf(p, z.tab_rect[static_cast<std::size_t>(r.tab)])) continue;
+        if (r.angeboten) {
+            t->Fenstermodus = r.modus;
+            geaendert(Aenderung::Darstellung);
+        }
+        return;
+    }
+    const int m = t->Fenstermodus;
+    if (m == FENSTER_SPIELPLAN || m == FENSTER_SPIELERGEBNISSE || m == FENSTER_ERGEBNISSE_NACH_GRUPPEN)
+        ergebnis_eingeben(p);
+}
+
+void CTamberView::ergebnis_eingeben(const Point& p)
+{
+    Turnier* t = get_turnier();
+    const Dialogregister& reg = dialogregister();
+    int termin = -1;
+    int feld = -1;
+    int ko = -1;
+    bool ungesetzt = false;
+    if (t->is_double_out()) {
+        get_ko_auswahl(termin, feld, ko);
+        const Spielinfo* si = t->get_spielinfo(ko);
+        ungesetzt = si && !si->is_angesetzt() && !si->is_freispiel();
+    }
+    if (!ungesetzt) {
+        if (t->Wird_ausgewertet == 0) {
+            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
+            return;
+        }
+        if (!t->ergebniseingabe_moeglich()) {
+            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
+            return;
+        }
+    }
+    if (t->is_double_out()) {
+        if (ungesetzt) {
+            // The knock-out game dialog places it; nothing while it is missing.
+            if (!reg.spielinfo_dlg_ausfuehren) return;
+            reg.spielinfo_dlg_ausfuehren(t, ko, window());
+            geaendert(Aenderung::Spielplan);
+            return;
+        }
+    } else {
+        zustand_->find_spielrect(p, termin, feld);
+    }
+    const int runde = offene_runde(*t);
+    const RuEint* zelle = runde >= 0 && termin >= 0 && feld >= 0
+                              ? t->runden[static_cast<std::size_t>(runde)].get_rueint(termin, feld)
+                              : nullptr;
+    if (!zelle || !zelle->is_spiel()) {
+        signalton_();
+        return;
+    }
+    if (t->is_double_out() && !t->ko_ergebnis_eingebbar(ko)) {
+        meldung_mit_parametern(txt::KO_ERGEBNIS_NICHT_EINGEBBAR);
+        return;
+    }
+    if (!reg.spedlg_ausfuehren || !reg.spedlg_ausfuehren(t, runde, termin, feld, ko, window())) return;
+    if (t->is_double_out() && t->ko_ergebnisse_weitergeben() == KEIN_FEHLER) {
+        const int naechstes = t->find_spielinfo(termin + 1, feld);
+        if (naechstes >= 0) t->ko_schiedsgericht_setzen(naechstes);
+    }
+    geaendert(Aenderung::Ergebnisse);
+}
+
+void CTamberView::rechtsklick(Qt::KeyboardModifiers tasten)
+{
+    if (zustand_->klick_ignorieren) {
+        zustand_->klick_ignorieren = 0;
+        return;
+    }
+    if (!get_turnier() || !(tasten & Qt::ShiftModifier)) return;
+    zufallsergebnisse();
+}
+
+void CTamberView::zufallsergebnisse()
+{
+    Turnier* t = get_turnier();
+    if (t->Wird_ausgewertet == 0) {
+        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
+        return;
+    }
+    const int runde = offene_runde(*t);
+    if (!t->ergebniseingabe_moeglich() || runde < 0) {
+        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
+        return;
+    }
+    if (!frage_ja_nein_mit_parametern(txt::FRAGE_TESTFUNKTION)) return;
+    t->runden[static_cast<std::size_t>(runde)].zufallsergebnisse_eintragen(t);
+    meldung_mit_parametern(txt::TESTFUNKTION_FERTIG);
+    geaendert(Aenderung::Ergebnisse);
+}
+
+Befehlsstatus CTamberView::befehl_zustand_kette(int id)
+{
+    if (auto* f = qobject_cast<CMainFrame*>(window()); f && f->befehl_abfragen) return f->befehl_abfragen(id);
+    Befehlsstatus st;
+    if (befehl_status(id, st) || dokument_->befehl_status(id, st)) return st;
+    return {};
+}
+
+void CTamberView::befehl_weiterreichen(int id)
+{
+    if (auto* f = qobject_cast<CMainFrame*>(window()); f && f->befehl_gewaehlt) {
+        f->befehl_gewaehlt(id);
+        return;
+    }
+    Befehlsstatus st;
+    if (befehl_status(id, st)) {
+        if (st.aktiv) befehl_ausfuehren(id);
+    } else if (dokument_->befehl_status(id, st) && st.aktiv) {
+        dokument_->befehl_ausfuehren(id);
+    }
+}
+
+void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
+{
+    if (QWidget* rahmen = parentWidget()) rahmen->activateWindow();
+    Ansichtszustand& z = *zustand_;
+    z.auswahl.init();
+    treffertest(logischer_punkt(punkt));
+    dokument_->auswahl = z.auswahl;
+    const Turnier* t = get_turnier();
+    const std::vector<int>* punkte = nullptr;
+    if (t && spielref_gueltig(z.auswahl)) punkte = t->is_double_out() ? &kontextmenue_130() : &kontextmenue_131();
+    // The request is set even without a menu; a print job decides what it is worth.
+    dokument_->druckauftrag.init();
+    dokument_->druckauftrag.spiel = z.auswahl;
+    dokument_->druckauftrag.aktiv = 1;
+    if (!punkte) return;
+
+    QMenu menue(this);
+    menue.setTitle(QStringLiteral("  gg "));
+    menue.setObjectName(QStringLiteral("kontextmenue"));
+    for (int id : *punkte) {
+        const Befehl* b = befehl_zu(id);
+        // The print item of these menus prints the game's score sheet.
+        const QString text = id == cmd::DRUCKEN ? QStringLiteral("Spielberichtsbogen drucken")
+                                                : QString::fromUtf8(b ? b->text : "").section(QLatin1Char('\t'), 0, 0);
+        QAction* a = menue.addAction(text);
+        a->setObjectName(QStringLiteral("cmd_%1").arg(id));
+        a->setData(id);
+        a->setEnabled(befehl_zustand_kette(id).aktiv);
+    }
+    z.klick_ignorieren = 1;
+    const int gewaehlt = menueausfuehrung_(menue, global);
+    z.zeit_kontextmenue = sekundenuhr_();
+    // Only now: the command finds the menu's time set.
+    if (gewaehlt != 0) befehl_weiterreichen(gewaehlt);
+}
+
+void CTamberView::spiel_auf_freies_feld()
+{
+    Turnier* t = get_turnier();
+    if (!t || !dokument_->kann_spiel_auf_freies_feld()) return;
+    const int r = t->spiel_auf_freies_feld(dokument_->auswahl.indsi);
+    auswahl_zuruecksetzen();
+    if (r > 0) {
+        meldung_mit_parametern(r);
+        return;
+    }
+    geaendert(Aenderung::Spielplan);
+}
+
+void CTamberView::spiel_feld_wechseln(bool links)
+{
+    Turnier* t = get_turnier();
+    if (!t) return;
+    const SpielRef a = dokument_->auswahl;
+    if (t->is_double_out()) {
+        const Spielinfo* si = t->get_spielinfo(a.indsi);
+        if (!si || si->IndFeld < 0) {
+            auswahl_zuruecksetzen();
+            return;
+        }
+        const int neu = feld_nachbar(si->IndFeld, t->AnzFelder, links);
+        if (neu >= 0) t->spiele_feld_tauschen(0, si->IndSpieltag, si->IndFeld, neu);
+    } else {
+        const int feld = a.indsrfeld;
+        const int neu = feld_nachbar(feld, t->AnzFelder, links);
+        const int termin = a.indsrspieltag;
+        const int runde = offene_runde(*t);
+        if (feld < 0 || neu < 0 || termin < 0 || runde < 0) {
+            auswahl_zuruecksetzen();
+            return;
+        }
+        t->spiele_feld_tauschen(runde, termin, feld, neu);
+    }
+    auswahl_zuruecksetzen();
+    geaendert(Aenderung::Spielplan);
+}
+
+void CTamberView::teams_hinzufuegen()
+{
+    Turnier* t = get_turnier();
+    if (!t || t->Wird_ausgewertet != 0) return;
+    const bool paare = t->is_kotb();
+    if (!frage_ja_nein_mit_parametern(paare ? txt::FRAGE_ZWEI_TEAMS_HINZUFUEGEN : txt::FRAGE_TEAM_HINZUFUEGEN)) return;
+    int fehler = KEIN_FEHLER;
+    std::unique_ptr<Turnier> kopie = turnier_kopie(*t, fehler);
+    if (!kopie) {
+        meldung_mit_parametern(fehler);
+        return;
+    }
+    const int r = kopie->teams_aendern(paare ? 2 : 1, -1, -1);
+    if (r != KEIN_FEHLER) {
+        meldung_mit_parametern(r);
+        return;
+    }
+    meldung_mit_parametern(txt::SPIELPLAN_VERAENDERT);
+    *t = *kopie;
+    geaendert(Aenderung::Spielplan);
+}
+
+void CTamberView::beavis_exportieren(bool endstand)
+{
+    const Turnier* t = get_turnier();
+    if (!t || t->Wird_ausgewertet == 0) return;
+    if (endstand && !t->is_double_out()) {
+        meldung_mit_parametern(txt::NUR_KO_TURNIERE);
+        return;
+    }
+    std::string name;
+    const std::string ordner = dokument_->ablageordner();
+    const int ok = endstand ? t->beavis_endstand_exportieren(ordner, name) : t->beavis_ergebnisse_exportieren(ordner, name);
+    meldung_mit_parametern(ok ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT, name.c_str());
+}
+
+void CTamberView::schiedsgericht_bestimmen()
+{
+    Turnier* t = get_turnier();
+    const Dialogregister& reg = dialogregister();
+    if (!t || !reg.TeamAuswahlDlg_ausfuehren || !kann_schiedsgericht_bestimmen(*t, zustand_->auswahl)) {
+        auswahl_zuruecksetzen();
+        return;
+    }
+    const RuEint* gefunden = nullptr;
+    const Spielinfo* si = nullptr;
+    get_ausgewaehltes_spiel(gefunden, si);
+    const int runde = t->is_double_out() ? 0 : offene_runde(*t);
+    RuEint* zelle = const_cast<RuEint*>(gefunden);
+    if (zelle) {
+        int erster = t->get_team_an_position(runde, zelle->R_I_SR);
+        int zweiter = -1;
+        if (reg.TeamAuswahlDlg_ausfuehren(*t, 3, &erster, &zweiter, window())) {
+            zelle->set_sr_manuell(1);
+            zelle->R_I_SR = erster < 0 ? -1 : t->get_position_von_team(runde, erster);
+        }
+    }
+    auswahl_zuruecksetzen();
+    geaendert(Aenderung::Spielplan);
+}
+
+void CTamberView::setzliste_bearbeiten()
+{
+    if (dokument_) dokument_->setzliste_bearbeiten();
+}
+
+void CTamberView::programmeinstellungen()
+{
+    if (!dialogregister().CKqFontDlg_ausfuehren) return;
+    // The dialog saves the settings it was given.
+    if (dialogregister().CKqFontDlg_ausfuehren(window())) meldung_mit_parametern(txt::SCHRIFTEN_NEU_OEFFNEN);
+}
+
 void CTamberView::teams_loeschen()
 {
     Turnier* t = get_turnier();
@@ -229,24 +630,25 @@ void CTamberView::teams_loeschen()
 std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()
 {
     using V = CTamberView;
-    const auto verzoegerung = [](const V& v, int) {
-        return Befehlsstatus{v.get_turnier() != nullptr && static_cast<bool>(dialogregister().zahl_abfragen), false};
-    };
-    // More than two teams, before result entry begins.
-    const auto loeschen = [](const V& v, int) {
-        const Turnier* t = v.get_turnier();
-        return Befehlsstatus{t && t->AnzTeams > 2 && t->Wird_ausgewertet == 0 &&
-                                 static_cast<bool>(dialogregister().TeamAuswahlDlg_ausfuehren),
-                             false};
+    const auto regel = [](const V& v, int id) {
+        Befehlslage l = v.dokument_->befehlslage();
+        l.view_auswahl = v.zustand_->auswahl;
+        Befehlsstatus st;
+        befehlsregel(id, l, st);
+        return st;
     };
     static const Befehlseintrag<V> tabelle[] = {
-        {cmd::SPIELTERMINE_VERSCHIEBEN, verzoegerung, [](V& v, int) { v.dokument_->verzoegerung_eingeben(); }},
-        {cmd::TEAMS_LOESCHEN, loeschen, [](V& v, int) { v.teams_loeschen(); }},
-        {cmd::SETZLISTE_TEAMDATEN,
-         [](const V& v, int) {
-             return Befehlsstatus{v.get_turnier() && dialogregister().SetzlisteDlg_ausfuehren, false};
-         },
-         [](V& v, int) { v.dokument_->setzliste_bearbeiten(); }},
+        {cmd::SPIELTERMINE_VERSCHIEBEN, regel, [](V& v, int) { v.dokument_->verzoegerung_eingeben(); }},
+        {cmd::SPIEL_AUF_FREIES_FELD, regel, [](V& v, int) { v.spiel_auf_freies_feld(); }},
+        {cmd::SPIEL_FELD_LINKS, regel, [](V& v, int) { v.spiel_feld_wechseln(true); }},
+        {cmd::SPIEL_FELD_RECHTS, regel, [](V& v, int) { v.spiel_feld_wechseln(false); }},
+        {cmd::TEAMS_HINZUFUEGEN, regel, [](V& v, int) { v.teams_hinzufuegen(); }},
+        {cmd::TEAMS_LOESCHEN, regel, [](V& v, int) { v.teams_loeschen(); }},
+        {cmd::BEAVIS_ENDSTAND, regel, [](V& v, int) { v.beavis_exportieren(true); }},
+        {cmd::BEAVIS_ERGEBNISSE, regel, [](V& v, int) { v.beavis_exportieren(false); }},
+        {cmd::SCHIEDSGERICHT_BESTIMMEN, regel, [](V& v, int) { v.schiedsgericht_bestimmen(); }},
+        {cmd::SETZLISTE_TEAMDATEN, regel, [](V& v, int) { v.setzliste_bearbeiten(); }},
+        {cmd::VIEW_PROGRAMMEINSTELLUNGEN, regel, [](V& v, int) { v.programmeinstellungen(); }},
     };
     return tabelle;
 }

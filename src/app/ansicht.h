@@ -8,12 +8,16 @@
 #include <QAbstractScrollArea>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Ansichtszustand;
 class CTamberDoc;
 class EinmaligeMeldungen;
 class QImage;
+class QMenu;
+struct RuEint;
+struct Spielinfo;
 struct Turnier;
 
 // The view of a document inside its window: it shows the tournament in its
@@ -58,13 +62,34 @@ public:
     // the schedule could be rebuilt.
     void teams_loeschen();
 
-    // The view's commands: the delay of the time plan and the deletion of teams.
+    // Clears the document's print request and selection and klick_ignorieren.
+    void auswahl_zuruecksetzen();
+    // The game of the view's selection; true when a cell was found.
+    bool get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const;
+    // The selected knock-out game and its slot and court; -1 where none.
+    void get_ko_auswahl(int& termin, int& feld, int& ko_index) const;
+
+    // Seams the tests script: the context menu's exec (the chosen command id,
+    // 0 for none) and the default beep.
+    using Menueausfuehrung = std::function<int(QMenu& menue, const QPoint& global)>;
+    static Menueausfuehrung menueausfuehrung_setzen(Menueausfuehrung f);
+    using Signalton = std::function<void()>;
+    static Signalton signalton_setzen(Signalton f);
+
+    // The mouse as the user works it, in viewport coordinates.
+    void linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten);
+    void rechtsklick(Qt::KeyboardModifiers tasten);
+    void kontextmenue(const QPoint& punkt, const QPoint& global);
+
+    // The view's commands.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // The screen picture: nothing without a tournament or rounds.
@@ -72,6 +97,23 @@ private:
     // The scroll ranges from the extent of the current mode.
     void scrollgroesse_setzen();
     void geometrie_setzen(const QSize& client);
+    // Marks the document modified and redraws every view of it.
+    void geaendert(Aenderungen was);
+    // Runs a command through the whole chain (main window and application
+    // included when the view sits in one).
+    void befehl_weiterreichen(int id);
+    Befehlsstatus befehl_zustand_kette(int id);
+    void ergebnis_eingeben(const Point& p);
+    void zufallsergebnisse();
+    void spiel_auf_freies_feld();
+    void spiel_feld_wechseln(bool links);
+    void teams_hinzufuegen();
+    void beavis_exportieren(bool endstand);
+    void schiedsgericht_bestimmen();
+    void setzliste_bearbeiten();
+    void programmeinstellungen();
+
+    Qt::KeyboardModifiers rechts_tasten_{};
 
     CTamberDoc* dokument_;
     Aenderungen ausstehend_;

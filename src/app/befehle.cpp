@@ -64,6 +64,12 @@ std::vector<Befehl> befehle_anlegen()
         {TEAMS_HINZUFUEGEN, "Team(s) hinzufügen", {}, 0, false},
         {TEAMS_LOESCHEN, "Team(s) löschen", {}, 0, false},
         {ZEITANZEIGE_OEFFNEN, "Zeitanzeige öffnen", {}, 0, false},
+        {SPIEL_AUF_FREIES_FELD, "Spiel auf freies Feld", {}, 0, false},
+        {SPIEL_FELD_LINKS, "Spiel ein Feld nach links", {}, 0, false},
+        {SPIEL_FELD_RECHTS, "Spiel ein Feld nach rechts", {}, 0, false},
+        {SPIEL_MIT_VORIGEM, "Spiel mit vorigem Spiel vertauschen", {}, 0, false},
+        {SPIEL_MIT_NAECHSTEM, "Spiel mit nachfolgendem Spiel vertauschen", {}, 0, false},
+        {SCHIEDSGERICHT_BESTIMMEN, "Schiedsgericht bestimmen", {}, 0, false},
         {NEUES_FENSTER, "Neues &Fenster", {}, txt::PROMPT_NEUES_FENSTER, false},
         {UEBERLAPPEND, "Über&lappend", {}, txt::PROMPT_UEBERLAPPEND, false},
         {NEBENEINANDER, "&Nebeneinander", {}, txt::PROMPT_NEBENEINANDER, false},
@@ -151,6 +157,22 @@ const std::vector<Menuepunkt>& menue_129()
                                      b(DOK_HILFE_DRUCKPARAMETER)})}),
     };
     return m;
+}
+
+const std::vector<int>& kontextmenue_130()
+{
+    using namespace cmd;
+    static const std::vector<int> v = {DRUCKEN, SPIEL_AUF_FREIES_FELD, SPIEL_FELD_LINKS, SPIEL_FELD_RECHTS,
+                                       SCHIEDSGERICHT_BESTIMMEN};
+    return v;
+}
+
+const std::vector<int>& kontextmenue_131()
+{
+    using namespace cmd;
+    static const std::vector<int> v = {DRUCKEN,           SPIEL_FELD_LINKS,    SPIEL_FELD_RECHTS,
+                                       SPIEL_MIT_VORIGEM, SPIEL_MIT_NAECHSTEM, SCHIEDSGERICHT_BESTIMMEN};
+    return v;
 }
 
 const std::vector<int>& symbolleiste_128()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/befehlsstatus.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -49,6 +51,7 @@ inline constexpr int TABELLEN = 32776;
 inline constexpr int SPIELERGEBNISSE = 32796;
 inline constexpr int ENDSTAND = 32837;
 inline constexpr int TURNIERMODUS = 32803;
+inline constexpr int SPIELPLAN = 32775;  // no item: the schedule tab
 // Round: "Runde 1" .. "Runde 12" (not consecutive), start and end.
 inline constexpr int RUNDE_1 = 32772;
 inline constexpr int RUNDE_2 = 32773;
@@ -78,6 +81,13 @@ inline constexpr int SPIELTERMINE_VERSCHIEBEN = 32816;
 inline constexpr int TEAMS_HINZUFUEGEN = 32827;
 inline constexpr int TEAMS_LOESCHEN = 32828;
 inline constexpr int ZEITANZEIGE_OEFFNEN = 32842;
+// The context menus of a game.
+inline constexpr int SPIEL_AUF_FREIES_FELD = 32824;
+inline constexpr int SPIEL_FELD_LINKS = 32825;
+inline constexpr int SPIEL_FELD_RECHTS = 32826;
+inline constexpr int SCHIEDSGERICHT_BESTIMMEN = 32830;
+inline constexpr int SPIEL_MIT_VORIGEM = 32835;
+inline constexpr int SPIEL_MIT_NAECHSTEM = 32836;
 // Help and the program settings.
 inline constexpr int HILFE_ALLGEMEIN = 32797;
 inline constexpr int HILFE_TURNIERPARAMETER = 32798;
@@ -89,11 +99,6 @@ inline constexpr int PROGRAMMEINSTELLUNGEN = 32833;
 inline constexpr int VIEW_PROGRAMMEINSTELLUNGEN = 32834;
 } // namespace cmd
 
-// Enabled and checked state of a command's items.
-struct Befehlsstatus {
-    bool aktiv = false;
-    bool markiert = false;
-};
 
 // One link of the command chain.
 class Befehlsziel {
@@ -170,5 +175,8 @@ struct Menuepunkt {
 // Menu 128 (no tournament window open) and menu 129 (a tournament window active).
 const std::vector<Menuepunkt>& menue_128();
 const std::vector<Menuepunkt>& menue_129();
+// The context menus of a game: 130 in a double-out, 131 otherwise.
+const std::vector<int>& kontextmenue_130();
+const std::vector<int>& kontextmenue_131();
 // The tool bar: command ids, 0 for a separator.
 const std::vector<int>& symbolleiste_128();

@@ -2,6 +2,7 @@
 
 #include "dialogs/hilfe_allg_dlg.h"
 #include "dialogs/setzliste_dlg.h"
+#include "dialogs/spedlg.h"
 #include "dialogs/spielinfo_dlg.h"
 #include "dialogs/sppdlg.h"
 #include "dialogs/team_auswahl_dlg.h"
@@ -32,6 +33,7 @@ Dialogregister dialoge_des_programms()
     r.TreeDlg_ausfuehren = [](const Turnier* t, int modus, QWidget* eltern) {
         return TreeDlg_ausfuehren(t, modus, eltern);
     };
+    r.spedlg_ausfuehren = spedlg_ausfuehren;
     return r;
 }
 

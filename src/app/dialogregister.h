@@ -6,6 +6,8 @@ class QWidget;
 struct Nachricht;
 struct Turnier;
 struct Zeit;
+struct Druckparameter;
+struct HtmlExportOptionen;
 
 // The dialogs the commands open, one entry per run function. An entry stays
 // empty until its dialog exists, and a command whose dialog is not
@@ -28,6 +30,16 @@ struct Dialogregister {
     std::function<void(QWidget* eltern)> TSHlpDlg;
     // Shows a tree for reading (t may be null); always 0.
     std::function<int(const Turnier* t, int modus, QWidget* eltern)> TreeDlg_ausfuehren;
+    // The result of one game: 1 after OK with the record written back, else 0.
+    std::function<int(Turnier* t, int runde, int termin, int feld, int ko_index, QWidget* eltern)> spedlg_ausfuehren;
+    // The entries below belong to dialogs still to come; their commands stay
+    // disabled while they are empty.
+    std::function<int(Turnier* t, QWidget* eltern)> TSDlg_ausfuehren;
+    std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_layout_dlg_ausfuehren;
+    std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_print_dlg_ausfuehren;
+    std::function<int(const Turnier& t, HtmlExportOptionen* optionen, QWidget* eltern)> htmlex_dlg_ausfuehren;
+    // Edits the program's font settings; 1 after OK.
+    std::function<int(QWidget* eltern)> CKqFontDlg_ausfuehren;
 };
 
 // The program's registry.

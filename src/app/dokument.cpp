@@ -3,6 +3,8 @@
 #include "app/ansicht.h"
 #include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
+#include "exchange/html_export.h"
+#include "printing/bildschirm.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
@@ -303,18 +305,6 @@ void CTamberDoc::verzoegerung_eingeben()
     geaendert_durch(Aenderung::Spielplan);
 }
 
-void CTamberDoc::spielwertung_bearbeiten()
-{
-    const Dialogregister& r = dialogregister();
-    if (!turnier_ || !r.sppdlg_ausfuehren) return;
-    // Once results are entered the scoring stays: shown, never confirmed.
-    const int nur_lesen = turnier_->Wird_ausgewertet != 0 ? 1 : 0;
-    if (nur_lesen) meldung_mit_parametern(txt::WERTE_NUR_LESEN);
-    if (!r.sppdlg_ausfuehren(turnier_.get(), nur_lesen, dialog_eltern())) return;
-    UpdateAllViews(Aenderung::Ergebnisse);
-    if (!nur_lesen) SetModifiedFlag(true);
-}
-
 void CTamberDoc::setzliste_bearbeiten()
 {
     if (!turnier_ || !dialogregister().SetzlisteDlg_ausfuehren) return;
@@ -332,44 +322,214 @@ void CTamberDoc::turnierhilfe()
     }
 }
 
+Befehlslage CTamberDoc::befehlslage() const
+{
+    Befehlslage l;
+    l.turnier = turnier_.get();
+    l.dok_auswahl = auswahl;
+    l.dialoge = &dialogregister();
+    return l;
+}
+
+std::string CTamberDoc::ablageordner() const
+{
+    const QString ordner = pfad_.isEmpty() ? QDir::currentPath() : QFileInfo(pfad_).absolutePath();
+    return QFile::encodeName(ordner).toStdString();
+}
+
+void CTamberDoc::runde_waehlen(int n)
+{
+    if (!turnier_ || n - 1 == turnier_->Akt_Runde || n < 1 || n > std::min(turnier_->AnzRunden, MAX_RUNDEN)) return;
+    turnier_->Akt_Runde = n - 1;
+    geaendert_durch(Aenderung::Darstellung);
+}
+
+void CTamberDoc::fenstermodus_waehlen(int id)
+{
+    Befehlsstatus st;
+    if (!turnier_ || !befehlsregel(id, befehlslage(), st) || !st.aktiv) return;
+    switch (id) {
+    case cmd::SPIELPLAN_MEHRSPALTIG:
+        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
+        turnier_->set_spielplan_einspaltig(0);
+        break;
+    case cmd::SPIELPLAN_EINSPALTIG:
+        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
+        turnier_->set_spielplan_einspaltig(1);
+        break;
+    case cmd::SPIELPLAN: turnier_->Fenstermodus = FENSTER_SPIELPLAN; break;
+    case cmd::GRUPPENEINTEILUNG: turnier_->Fenstermodus = FENSTER_GRUPPENEINTEILUNG; break;
+    case cmd::TABELLEN: turnier_->Fenstermodus = FENSTER_TABELLEN; break;
+    case cmd::SPIELERGEBNISSE: turnier_->Fenstermodus = FENSTER_SPIELERGEBNISSE; break;
+    case cmd::ENDSTAND: turnier_->Fenstermodus = FENSTER_ENDSTAND; break;
+    case cmd::TURNIERMODUS: turnier_->Fenstermodus = FENSTER_TURNIERMODUS; break;
+    default: return;
+    }
+    geaendert_durch(Aenderung::Darstellung);
+}
+
+void CTamberDoc::ergebniseingabe_beginnen()
+{
+    if (!turnier_ || turnier_->Wird_ausgewertet != 0) return;
+    if (!frage_ja_nein_mit_parametern(txt::FRAGE_ERGEBNISEINGABE_BEGINNEN)) return;
+    turnier_->Wird_ausgewertet = 1;
+    turnier_->Akt_Runde = 0;
+    turnier_->Fenstermodus = FENSTER_SPIELPLAN;
+    geaendert_durch(Aenderung::Ergebnisse | Aenderung::Darstellung);
+}
+
+void CTamberDoc::runde_beenden()
+{
+    if (!turnier_ || !kann_runde_beenden(*turnier_)) return;
+    if (!frage_ja_nein_mit_parametern(txt::FRAGE_RUNDE_BEENDEN)) return;
+    // The backup goes beside the tournament file under a name of its own:
+    // never into whatever directory the desktop started the program in, and
+    // never over the open file itself.
+    std::string name;
+    const std::string datei = pfad_.isEmpty() ? std::string() : QFile::encodeName(pfad_).toStdString();
+    const int r = turnier_->sicherungskopie_schreiben(ablageordner(), name, datei);
+    if (r > 0) meldung_mit_parametern(r, name.c_str());
+    turnier_->runde_beenden();
+    geaendert_durch(Aenderung::Ergebnisse | Aenderung::Spielplan);
+}
+
+void CTamberDoc::auswahl_aller_views_zuruecksetzen()
+{
+    for (CTamberView* v : views_) v->auswahl_zuruecksetzen();
+}
+
+bool CTamberDoc::kann_spiel_feld_wechseln() const { return turnier_ && ::kann_spiel_feld_wechseln(*turnier_, auswahl); }
+bool CTamberDoc::kann_spiel_termin_tauschen(bool vorher) const
+{
+    return turnier_ && ::kann_spiel_termin_tauschen(*turnier_, auswahl, vorher);
+}
+bool CTamberDoc::kann_spiel_auf_freies_feld() const
+{
+    return turnier_ && ::kann_spiel_auf_freies_feld(*turnier_, auswahl);
+}
+
+void CTamberDoc::spiel_termin_tauschen(bool vorher)
+{
+    const int feld = auswahl.indsrfeld;
+    const int termin = auswahl.indsrspieltag;
+    const int runde = turnier_ ? offene_runde(*turnier_) : -1;
+    if (!turnier_ || (!turnier_->is_double_out() && (feld < 0 || termin < 0 || runde < 0))) {
+        auswahl_aller_views_zuruecksetzen();
+        return;
+    }
+    if (!turnier_->is_double_out()) {
+        const int anderer = vorher ? termin - 1 : termin + 1;
+        const int r = anderer >= 0 && anderer < MAX_TERMINE
+                          ? turnier_->spiele_termin_tauschen(runde, feld, termin, anderer)
+                          : KEIN_FEHLER;
+        if (r != KEIN_FEHLER) meldung_mit_parametern(r);
+    }
+    auswahl_aller_views_zuruecksetzen();
+    geaendert_durch(Aenderung::Spielplan);
+}
+
+int CTamberDoc::druckparameter_bearbeiten(bool neu_zeichnen, bool layout)
+{
+    const Dialogregister& reg = dialogregister();
+    const auto& dlg = layout ? reg.kq_layout_dlg_ausfuehren : reg.kq_print_dlg_ausfuehren;
+    if (!dlg) return 0;
+    auto dp = std::make_unique<Druckparameter>();
+    dp->init();
+    if (turnier_) *dp = turnier_->druckparameter;
+    if (!dlg(turnier_.get(), dp.get(), dialog_eltern()) || !turnier_) return 0;
+    SetModifiedFlag(true);
+    turnier_->druckparameter = *dp;
+    if (neu_zeichnen) UpdateAllViews(Aenderung::Darstellung);
+    return 1;
+}
+
+void CTamberDoc::turnierparameter_bearbeiten()
+{
+    if (!turnier_ || turnier_->Wird_ausgewertet != 0 || !dialogregister().TSDlg_ausfuehren) return;
+    if (!dialogregister().TSDlg_ausfuehren(turnier_.get(), dialog_eltern())) return;
+    SetTitle(aus_cp1252(turnier_->get_titel()));
+    geaendert_durch(Aenderung::Spielplan | Aenderung::Titel);
+}
+
+void CTamberDoc::spielwertung_bearbeiten()
+{
+    if (!turnier_ || !turnier_->is_standardturnier() || !dialogregister().sppdlg_ausfuehren) return;
+    const bool nur_lesen = turnier_->Wird_ausgewertet != 0;
+    if (nur_lesen) meldung_mit_parametern(txt::WERTE_NUR_LESEN);
+    if (!dialogregister().sppdlg_ausfuehren(turnier_.get(), nur_lesen, dialog_eltern())) return;
+    UpdateAllViews(Aenderung::Ergebnisse);
+    if (!nur_lesen) SetModifiedFlag(true);
+}
+
+void CTamberDoc::html_exportieren()
+{
+    if (!turnier_ || !dialogregister().htmlex_dlg_ausfuehren) return;
+    const Turnier& t = *turnier_;
+    if (t.is_standardturnier() && t.AnzRunden > 1) {
+        const int vorletzte = std::min(t.AnzRunden, MAX_RUNDEN) - 2;
+        if (t.runden[static_cast<std::size_t>(vorletzte)].Fertig_ausgewertet == 0) {
+            meldung_mit_parametern(txt::HTML_EXPORT_ZU_FRUEH);
+            return;
+        }
+    }
+    HtmlExportOptionen optionen;
+    if (!dialogregister().htmlex_dlg_ausfuehren(t, &optionen, dialog_eltern())) return;
+    std::string name = html_dateiname(t, optionen);
+    const int ok = t.html_exportieren(ablageordner(), name, optionen);
+    meldung_mit_parametern(ok ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT, name.c_str());
+}
+
 std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
 {
     using D = CTamberDoc;
+    const auto regel = [](const D& d, int id) {
+        Befehlsstatus st;
+        befehlsregel(id, d.befehlslage(), st);
+        return st;
+    };
     const auto mit_turnier = [](const D& d, int) { return Befehlsstatus{d.hat_turnier(), false}; };
-    // Before result entry begins, and only with its dialog.
-    const auto zeitplan = [](const D& d, int) {
-        return Befehlsstatus{d.hat_turnier() && d.turnier_->Wird_ausgewertet == 0 &&
-                                 static_cast<bool>(dialogregister().ZeitPl_ausfuehren),
-                             false};
+    const auto runde = [](D& d, int id) {
+        const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
+        d.runde_waehlen(static_cast<int>(it - cmd::RUNDEN.begin()) + 1);
     };
-    const auto namen = [](const D& d, int) {
-        return Befehlsstatus{d.hat_turnier() && static_cast<bool>(dialogregister().TNDlg_ausfuehren), false};
-    };
-    // Standard tournaments only, and only with its dialog.
-    const auto spielwertung = [](const D& d, int) {
-        return Befehlsstatus{d.hat_turnier() && d.turnier_->is_standardturnier() &&
-                                 static_cast<bool>(dialogregister().sppdlg_ausfuehren),
-                             false};
-    };
-    const auto allgemeine_hilfe = [](const D&, int) {
-        return Befehlsstatus{static_cast<bool>(dialogregister().HilfeAllgDlg), false};
-    };
-    // The tree of the tournament, or the static page when there is none.
-    const auto turnierhilfe = [](const D& d, int) {
-        const Dialogregister& r = dialogregister();
-        return Befehlsstatus{d.hat_turnier() ? static_cast<bool>(r.TreeDlg_ausfuehren) : static_cast<bool>(r.TSHlpDlg),
-                             false};
-    };
+    const auto modus = [](D& d, int id) { d.fenstermodus_waehlen(id); };
     static const Befehlseintrag<D> tabelle[] = {
         {cmd::DATEI_SPEICHERN, mit_turnier, [](D& d, int) { d.speichern(d.dialog_eltern()); }},
         {cmd::DATEI_SPEICHERN_UNTER, mit_turnier, [](D& d, int) { d.speichern_unter(d.dialog_eltern()); }},
-        {cmd::TURNIER_UND_TEAMNAMEN, namen, [](D& d, int) { d.namen_bearbeiten(); }},
-        {cmd::ZEITPLAN_SPIELDAUER, zeitplan, [](D& d, int) { d.zeitplan_bearbeiten(); }},
-        {cmd::SPIELWERTUNG, spielwertung, [](D& d, int) { d.spielwertung_bearbeiten(); }},
-        {cmd::DOK_HILFE_ALLGEMEIN, allgemeine_hilfe, [](D& d, int) { dialogregister().HilfeAllgDlg(d.dialog_eltern()); }},
-        {cmd::DOK_HILFE_TURNIERPARAMETER, turnierhilfe, [](D& d, int) { d.turnierhilfe(); }},
+        {cmd::SPIELPLAN_MEHRSPALTIG, regel, modus},
+        {cmd::SPIELPLAN_EINSPALTIG, regel, modus},
+        {cmd::SPIELPLAN, regel, modus},
+        {cmd::GRUPPENEINTEILUNG, regel, modus},
+        {cmd::TABELLEN, regel, modus},
+        {cmd::SPIELERGEBNISSE, regel, modus},
+        {cmd::ENDSTAND, regel, modus},
+        {cmd::TURNIERMODUS, regel, modus},
+        {cmd::RUNDE_1, regel, runde},
+        {cmd::RUNDE_2, regel, runde},
+        {cmd::RUNDE_3, regel, runde},
+        {cmd::RUNDE_4, regel, runde},
+        {cmd::RUNDE_5, regel, runde},
+        {cmd::RUNDE_6, regel, runde},
+        {cmd::RUNDE_7, regel, runde},
+        {cmd::RUNDE_8, regel, runde},
+        {cmd::RUNDE_9, regel, runde},
+        {cmd::RUNDE_10, regel, runde},
+        {cmd::RUNDE_11, regel, runde},
+        {cmd::RUNDE_12, regel, runde},
+        {cmd::ERGEBNISEINGABE_BEGINNEN, regel, [](D& d, int) { d.ergebniseingabe_beginnen(); }},
+        {cmd::RUNDE_BEENDEN, regel, [](D& d, int) { d.runde_beenden(); }},
+        {cmd::TURNIER_UND_TEAMNAMEN, regel, [](D& d, int) { d.namen_bearbeiten(); }},
+        {cmd::TURNIERPARAMETER, regel, [](D& d, int) { d.turnierparameter_bearbeiten(); }},
+        {cmd::ZEITPLAN_SPIELDAUER, regel, [](D& d, int) { d.zeitplan_bearbeiten(); }},
+        {cmd::SPIELWERTUNG, regel, [](D& d, int) { d.spielwertung_bearbeiten(); }},
+        {cmd::AUSDRUCK_LAYOUT, regel, [](D& d, int) { d.druckparameter_bearbeiten(true, true); }},
+        {cmd::HTML_EXPORT, regel, [](D& d, int) { d.html_exportieren(); }},
+        {cmd::SPIEL_MIT_VORIGEM, regel, [](D& d, int) { d.spiel_termin_tauschen(true); }},
+        {cmd::SPIEL_MIT_NAECHSTEM, regel, [](D& d, int) { d.spiel_termin_tauschen(false); }},
+        {cmd::DOK_HILFE_ALLGEMEIN, regel, [](D& d, int) { dialogregister().HilfeAllgDlg(d.dialog_eltern()); }},
+        {cmd::DOK_HILFE_TURNIERPARAMETER, regel, [](D& d, int) { d.turnierhilfe(); }},
         // The help of the print dialogs is not written yet: a box says so.
-        {cmd::DOK_HILFE_DRUCKPARAMETER, immer_aktiv<D>,
+        {cmd::DOK_HILFE_DRUCKPARAMETER, regel,
          [](D&, int) { meldung_mit_parametern(txt::HILFE_DRUCKPARAMETER_NICHT_FERTIG); }},
     };
     return tabelle;

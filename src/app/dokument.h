@@ -2,6 +2,7 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "app/befehlsregeln.h"
 #include "model/druckauftrag.h"
 #include "model/spielref.h"
 #include "model/turnierdatei.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CTamberView;
@@ -67,6 +69,31 @@ public:
     // The seeding list and team data; the view's command comes here.
     void setzliste_bearbeiten();
 
+    // ---- the document's commands (each checks its rule again)
+    // Shows round n (1..AnzRunden); nothing when it is shown already.
+    void runde_waehlen(int n);
+    // Sets the view mode of a mode command (and the schedule's layout).
+    void fenstermodus_waehlen(int id);
+    void ergebniseingabe_beginnen();
+    // Asks, writes the backup beside the tournament file, ends the round.
+    void runde_beenden();
+    // Swaps the selected game with the one in the previous or next slot.
+    void spiel_termin_tauschen(bool vorher);
+    void auswahl_aller_views_zuruecksetzen();
+    // The print layout (layout) or the print selection on a copy of the
+    // print parameters; 1 on OK with a tournament.
+    int druckparameter_bearbeiten(bool neu_zeichnen, bool layout);
+    bool kann_spiel_feld_wechseln() const;
+    bool kann_spiel_termin_tauschen(bool vorher) const;
+    bool kann_spiel_auf_freies_feld() const;
+    // The folder that backups and exports go to: the tournament file's, or
+    // the working directory for a document never saved (local bytes).
+    std::string ablageordner() const;
+    // What the command rules look at (the view's selection left empty).
+    Befehlslage befehlslage() const;
+    // Marks the document modified and tells the views.
+    void geaendert_durch(Aenderungen was);
+
     // The window the document's dialogs belong to.
     QWidget* dialog_eltern() const;
 
@@ -88,10 +115,10 @@ signals:
 private:
     void namen_bearbeiten();
     void zeitplan_bearbeiten();
-    void spielwertung_bearbeiten();
     void turnierhilfe();
-    // Marks the document modified and tells the views.
-    void geaendert_durch(Aenderungen was);
+    void turnierparameter_bearbeiten();
+    void spielwertung_bearbeiten();
+    void html_exportieren();
 
     std::unique_ptr<Turnier> turnier_;
     Dateikopf dateikopf_;

@@ -57,6 +57,18 @@ TEST_F(AppTest, JederBefehlHatSeinenZustandAusDenBefehlstabellen)
         {cmd::DOK_HILFE_ALLGEMEIN, "aus", "an", "an"},
         {cmd::DOK_HILFE_TURNIERPARAMETER, "aus", "an", "an"},
         {cmd::DOK_HILFE_DRUCKPARAMETER, "aus", "an", "an"},
+        // The view modes, the rounds (the fixture has none, and shows round 1)
+        // and the commands of the round and the teams.
+        {cmd::SPIELPLAN_MEHRSPALTIG, "aus", "an", "an"},
+        {cmd::SPIELPLAN_EINSPALTIG, "aus", "an", "an"},
+        {cmd::GRUPPENEINTEILUNG, "aus", "an+", "an+"},
+        {cmd::TABELLEN, "aus", "an", "an"},
+        {cmd::SPIELERGEBNISSE, "aus", "an", "an"},
+        {cmd::TURNIERMODUS, "aus", "an", "an"},
+        {cmd::RUNDE_1, "aus", "aus+", "aus+"},
+        {cmd::ERGEBNISEINGABE_BEGINNEN, "aus", "an", "aus"},
+        {cmd::TEAMS_HINZUFUEGEN, "aus", "an", "aus"},
+        {cmd::BEAVIS_ENDSTAND, "aus", "aus", "an"},
     };
     // Every other command has no row in any table yet, so it stays disabled.
     std::set<int> mit_zeile;

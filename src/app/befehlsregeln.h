@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/befehlsstatus.h"
+#include "model/spielref.h"
+#include "printing/surface.h"
+
+struct Dialogregister;
+struct RuEint;
+struct Spielinfo;
+struct Turnier;
+
+// The enable and check rules of the tournament window's commands, free of
+// any widget: what the menus, the tool bar and the context menus show, and
+// what each handler checks again before it runs.
+
+// What a rule looks at: the document's tournament (null: none), the game the
+// context menu was opened on (the document's selection), the game of the
+// view's last click or menu (the view's selection) and the registered dialogs.
+struct Befehlslage {
+    const Turnier* turnier = nullptr;
+    SpielRef dok_auswahl;
+    SpielRef view_auswahl;
+    const Dialogregister* dialoge = nullptr;
+};
+
+// The state of a command of the document or the view; false when the id is
+// none of theirs.
+bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st);
+
+// The current round when it is one the tournament has, else -1: a file may
+// keep any value there, and none out of range is ever used as an index.
+int offene_runde(const Turnier& t);
+
+// The selected game: in a double-out the knock-out game of indsi (si) with
+// its cell, which may be none; otherwise the cell of the current round at
+// the selected slot and court. true when a cell was found.
+bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& auswahl, const RuEint*& zelle, const Spielinfo*& si);
+
+// 1 when the rectangle is set (left >= 0 and left < right) and the point
+// lies strictly inside it.
+bool punkt_in_knopf(const Point& p, const Rect& r);
+
+// The court to the left or right, wrapping at both ends; -1 for a court
+// outside 0 .. anzahl - 1.
+int feld_nachbar(int feld, int anzahl, bool links);
+
+// The rules of the context menu's moves and swaps.
+bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& auswahl);
+bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool vorher);
+bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
+// "Schiedsgericht bestimmen" on the view's selection (the dialog aside).
+bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& auswahl);
+// "Runde beenden": running, not the last round, the previous round closed,
+// every result of this one entered, and this round not closed yet, whatever
+// its place: ending a closed round again would refill the next one.
+bool kann_runde_beenden(const Turnier& t);

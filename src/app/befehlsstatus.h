@@ -1,0 +1,7 @@
+#pragma once
+
+// Enabled and checked state of a command's items.
+struct Befehlsstatus {
+    bool aktiv = false;
+    bool markiert = false;
+};
