@@ -135,6 +135,7 @@ struct Turnier {
     bool is_schweizer_system() const { return turniersystem.is_schweizer_system(); }
     bool is_kotb() const { return turniersystem.is_kotb(); }
     bool is_double_out() const { return turniersystem.is_double_out(); }
+    Turnierart get_art() const { return turniersystem.get_art(); }
 
     // ---- views and printouts the kind offers
     bool has_spielplan() const { return true; }
