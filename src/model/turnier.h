@@ -543,7 +543,7 @@ struct Turnier {
     // play or referee twice at once. The caller shows the refusal.
     int spiele_termin_tauschen(int runde, int feld, int a, int b);
 
-    // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (results/ko_*.cpp)
+    // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (ko/ko_*.cpp)
     int ko_turnier_vorbereiten();
     int ko_spielplan_erzeugen();
     int ko_spielplan_berechnen();

@@ -7,13 +7,13 @@
 
 #include "exchange/html_export.h"
 
+#include "ko/ko_hilfen.h"
 #include "model/doppel.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "results/ergebnis_pruefen.h"
-#include "results/ko_hilfen.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
 #include "support/temp_verzeichnis.h"

@@ -1,7 +1,7 @@
 // Double-out knock-out: the texts of a game, the rows of its time plan and
 // the BeaVIS result line.
 
-#include "results/ko_texte.h"
+#include "ko/ko_texte.h"
 
 #include "model/ascii.h"
 #include "model/doppel.h"

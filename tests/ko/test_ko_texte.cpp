@@ -3,8 +3,8 @@
 
 #include "ko_hilfen.h"
 
+#include "ko/ko_texte.h"
 #include "model/hilfen.h"
-#include "results/ko_texte.h"
 
 #include <gtest/gtest.h>
 
