@@ -195,7 +195,7 @@ struct Turnier {
     // IntPar 2..5 and the preliminary and intermediate flags of all 12 rounds to 0.
     void kotb_vorrunden_loeschen();
 
-    // ---- pair tournament: groups, rotation tables and preliminary rounds (results/kotb_vorrunden.cpp)
+    // ---- pair tournament: groups, rotation tables and preliminary rounds (kotb/kotb_vorrunden.cpp)
     int get_kotb_zwischenrunden() const { return IntPar[intpar::KOTB_ZWISCHENRUNDEN]; }
     // Preliminary rounds and their groups from the persons, the rounds and
     // the option "Vorrunden"; none unless every game of a round is full.
@@ -215,12 +215,12 @@ struct Turnier {
     int kotb_runde_pruefen(int runde) const;
     // 1 when the persons of the round depend on results not yet final.
     int is_runde_noch_nicht_bekannt(int runde) const;
-    // The pair tournament's schedule (schedule/kotb_spielplan.cpp): every
+    // The pair tournament's schedule (kotb/kotb_spielplan.cpp): every
     // round's games reserved, then the first rounds filled, the time plan and,
     // unless vorab (rounds planned in advance), the referees.
     int kotb_spielplan_erzeugen(int vorab);
 
-    // ---- pair tournament: rounds from the standings (results/kotb_besetzen.cpp,
+    // ---- pair tournament: rounds from the standings (kotb/kotb_besetzen.cpp,
     //      kotb_neu_setzen.cpp, kotb_verteilen.cpp)
     // Fills round r (0 .. AnzRunden - 1; nothing outside) from the standings
     // of the round before: with minimieren the draw order and the placement
@@ -308,7 +308,7 @@ struct Turnier {
     void runde_beenden();
     // Swiss system: only closes the open round and opens the next.
     void schweizer_runde_beenden();
-    // Pair tournament (results/kotb_runde_beenden.cpp): fills the next round
+    // Pair tournament (kotb/kotb_runde_beenden.cpp): fills the next round
     // from the standings unless it is planned in advance (vorab) and already
     // holds its games, draws its referees and closes the open round.
     void kotb_runde_beenden(bool vorab);

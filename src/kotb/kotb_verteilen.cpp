@@ -1,10 +1,10 @@
 // Pair tournament: the placement search that puts the ranked persons onto
 // the courts of a round planned in advance, keeping persons who have met
 // apart.
+#include "kotb/kotb_besetzen.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
-#include "results/kotb_besetzen.h"
 #include "results/tabellen.h"
 #include "schedule/feldinfos.h"
 

@@ -1,5 +1,5 @@
 // Pair tournament: rotation tables of the preliminary rounds and the group division.
-#include "results/kotb_paarungstabelle.h"
+#include "kotb/kotb_paarungstabelle.h"
 
 #include <gtest/gtest.h>
 

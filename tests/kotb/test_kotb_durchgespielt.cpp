@@ -1,10 +1,10 @@
 // Pair tournaments played from the schedule build to their last round
 // without a user interface: every set typed in through the result entry
 // check, every round but the last ended as the program does it.
+#include "kotb/kotb_hilfen.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
-#include "results/kotb_hilfen.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
 

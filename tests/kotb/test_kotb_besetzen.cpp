@@ -1,11 +1,11 @@
 // Pair tournament: rounds filled from the standings, at the schedule build
 // and as the round end asks for them, with and without re-seeding and the
 // good and bad courts.
+#include "kotb/kotb_hilfen.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "results/kotb_hilfen.h"
 #include "results/tabellen.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // order, placed by the search that keeps persons who have met apart); the
 // other rounds at the round end. Two options refine the ranking: re-seeding,
 // and good and bad courts with the preliminary groups mixed by D'Hondt.
+#include "kotb/kotb_besetzen.h"
+#include "kotb/kotb_paarungstabelle.h"
 #include "model/fehler.h"
 #include "model/tab_sort_params.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
-#include "results/kotb_besetzen.h"
-#include "results/kotb_paarungstabelle.h"
 #include "results/tabellen.h"
 #include "schedule/feldinfos.h"
 

@@ -1,9 +1,9 @@
 // Pair tournament: re-seeding the ranking so that the persons of a game have
 // met as rarely as possible, in blocks of one game's sides, optionally after
 // a points adjustment for persons who keep meeting the same people.
+#include "kotb/kotb_besetzen.h"
 #include "model/tab_sort_params.h"
 #include "model/turnier.h"
-#include "results/kotb_besetzen.h"
 #include "results/tabellen.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // division they rely on. Each table is laid out so that the persons of one
 // game come from k different blocks of the group, and each round shifts the
 // blocks against each other, so that partners change from round to round.
-#include "results/kotb_paarungstabelle.h"
+#include "kotb/kotb_paarungstabelle.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,11 +1,11 @@
 // Pair tournament: re-seeding (penalties, blocks, the points adjustment) and
 // the placement search of rounds planned in advance.
+#include "kotb/kotb_besetzen.h"
+#include "kotb/kotb_hilfen.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "results/kotb_hilfen.h"
-#include "results/kotb_besetzen.h"
 #include "results/tabellen.h"
 #include "schedule/feldinfos.h"
 

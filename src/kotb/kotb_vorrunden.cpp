@@ -1,11 +1,11 @@
 // Pair tournament: preliminary-round parameters, the feasibility check, the
 // preliminary rounds from the rotation tables (optionally handing the bad
 // courts round the groups), the court classes and the round checks.
+#include "kotb/kotb_paarungstabelle.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "results/kotb_paarungstabelle.h"
 #include "schedule/feldinfos.h"
 
 #include <algorithm>

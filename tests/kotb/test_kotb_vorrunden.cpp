@@ -1,13 +1,13 @@
 // Pair tournament: preliminary-round parameters, the feasibility check, the
 // preliminary rounds with and without bad courts, and the round checks.
+#include "kotb/kotb_hilfen.h"
 #include "model/cp1252.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "results/kotb_hilfen.h"
-#include "support/rueckfragen_recorder.h"
 #include "schedule/feldinfos.h"
+#include "support/rueckfragen_recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Pair tournament round end: the next round filled from the standings (or
 // left as planned), the options of a last round by ranking, the fallback
 // after a failed fill, the referees, and the round closed.
+#include "kotb/kotb_hilfen.h"
 #include "model/fehler.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
-#include "results/kotb_hilfen.h"
 #include "support/rueckfragen_recorder.h"
 
 #include <gtest/gtest.h>
