@@ -16,7 +16,7 @@ struct Turnier;
 namespace neues_turnier {
 
 // The standard kind's choice and schedule are the engine's own entry,
-// standardturnier_anlegen (exchange/turnier_anlegen.h).
+// standardturnier_anlegen (ablauf/turnier_anlegen.h).
 // Double-out: the set-up of the knock-out games (KO_ZU_VIELE_TEAMS above 24 teams).
 int ko_turnier_vorbereiten(Turnier& t);
 // Orders the teams by seed and renumbers the seeds 1..n.

@@ -1,7 +1,7 @@
 #include "dialogs/new_dlg_regeln.h"
 
+#include "ablauf/turnier_anlegen.h"
 #include "dialogs/dlg_werte.h"
-#include "exchange/turnier_anlegen.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"

@@ -1,7 +1,7 @@
 // Creating a tournament of each kind: what is refused, and what a kind
 // without a system of its own becomes.
 
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 
 #include "model/fehler.h"
 #include "model/text_ids.h"

@@ -1,4 +1,4 @@
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 
 #include "model/fehler.h"
 #include "model/text_ids.h"

@@ -3,7 +3,7 @@
 // result entry does, every round ended that the program lets the user end,
 // then the invariants a finished tournament must hold.
 
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 
 #include "exchange/html_export.h"
 
