@@ -116,8 +116,8 @@ int Turnier::ko_spielplan_berechnen()
 
     int ergebnis = ko_baum_erzeugen();
     if (ergebnis == KEIN_FEHLER) ergebnis = zeitplan_berechnen();
-    // The referee step hands a double-out to its bracket step.
-    if (ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_bestimmen(0);
+    // The bracket draws its referees itself.
+    if (ergebnis == KEIN_FEHLER) ergebnis = ko_schiedsgerichte_bestimmen();
     return ergebnis;
 }
 

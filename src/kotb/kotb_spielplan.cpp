@@ -33,6 +33,13 @@ int Turnier::kotb_spielplan_erzeugen(int vorab)
     else
         ergebnis = kotb_runde_besetzen(0, 0);
     if (ergebnis == KEIN_FEHLER) ergebnis = zeitplan_berechnen();
-    if (vorab == 0 && ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_bestimmen(0);
+    if (vorab == 0 && ergebnis == KEIN_FEHLER)
+        ergebnis = schiedsgerichte_einteilen(get_kotb_runden_mit_schiedsgericht());
     return ergebnis;
+}
+
+int Turnier::get_kotb_runden_mit_schiedsgericht() const
+{
+    const int vorrunden = get_kotb_vorrunden();
+    return vorrunden < AnzRunden ? vorrunden : 1;
 }

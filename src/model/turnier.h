@@ -219,6 +219,9 @@ struct Turnier {
     // round's games reserved, then the first rounds filled, the time plan and,
     // unless vorab (rounds planned in advance), the referees.
     int kotb_spielplan_erzeugen(int vorab);
+    // The rounds whose referees are drawn with the schedule: the preliminary
+    // rounds when there are fewer than rounds, else the first round only.
+    int get_kotb_runden_mit_schiedsgericht() const;
 
     // ---- pair tournament: rounds from the standings (kotb/kotb_besetzen.cpp,
     //      kotb_neu_setzen.cpp, kotb_verteilen.cpp)
@@ -498,17 +501,24 @@ struct Turnier {
     // A sort preset of an older file (IntPar 19) becomes sort priorities.
     void alte_sortier_vorgabe_umsetzen();
 
-    // ---- schedule build (schedule/spielplan.cpp, gruppenrunde.cpp, plan_19_6.cpp)
+    // ---- schedule build by kind (ablauf/spielplan.cpp)
     // Rebuilds the whole schedule from the tournament system by its kind;
     // KEIN_FEHLER or the id of the first failure.
     int spielplan_erzeugen();
     // The scheduler of all rounds without extra time slots.
     int spielplan_neu_berechnen();
-    // Places every group game of rounds 0 .. AnzRunden - 1 on a slot and a
-    // court (round 0 gets verlaengern extra slots), then the time plan; for
-    // the Swiss system and the pair tournament their own frames. On failure
-    // the rounds are left partly built.
+    // The scheduler of the kind: standard_spielplan_berechnen, or for the
+    // Swiss system, the pair tournament and the double-out their own frames.
     int spielplan_berechnen(int verlaengern);
+    // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
+    // (except in the knock-out). KEIN_FEHLER or the first failure.
+    int schiedsgerichte_bestimmen(int ohne);
+
+    // ---- schedule build (schedule/gruppenrunde.cpp, schweizer_spielplan.cpp, plan_19_6.cpp)
+    // Places every group game of rounds 0 .. AnzRunden - 1 on a slot and a
+    // court (round 0 gets verlaengern extra slots), then the time plan and
+    // the referees. On failure the rounds are left partly built.
+    int standard_spielplan_berechnen(int verlaengern);
     // The Swiss system's empty frame: no slots, cleared cells, the time plan.
     int schweizer_spielplan_erzeugen();
     // Every group of the round on one court, the groups of a court taking
@@ -518,9 +528,9 @@ struct Turnier {
     void plan_19_teams_6_felder();
 
     // ---- referees, two halls, game swaps (schedule/schiedsgericht.cpp, zwei_hallen.cpp, spieltausch.cpp)
-    // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
-    // (except in the knock-out). KEIN_FEHLER or the first failure.
-    int schiedsgerichte_bestimmen(int ohne);
+    // Referees of rounds 0 .. anzahl_runden - 1 (at least round 0, at most
+    // all twelve), round by round; KEIN_FEHLER or the first failure.
+    int schiedsgerichte_einteilen(int anzahl_runden);
     // 1 when round runde of a standard tournament is split over two halls.
     // (The tournament-wide test without a round is another function.)
     int zwei_hallen_moeglich(int runde) const;

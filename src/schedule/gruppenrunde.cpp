@@ -345,12 +345,8 @@ int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
 
 // ------------------------------------------------------------------ all rounds
 
-int Turnier::spielplan_berechnen(int verlaengern)
+int Turnier::standard_spielplan_berechnen(int verlaengern)
 {
-    if (is_schweizer_system()) return schweizer_spielplan_erzeugen();
-    if (is_double_out()) return ko_spielplan_berechnen();
-    if (is_kotb()) return kotb_spielplan_erzeugen(has_kotb_vorab_geplante_runden() ? 1 : 0);
-
     Beschaeftigt warten;
     const bool zwei_hallen = is_zwei_hallen();
 
@@ -430,7 +426,7 @@ int Turnier::spielplan_berechnen(int verlaengern)
 
     int ergebnis = zeitplan_berechnen();
     // Two halls drew the referees round by round.
-    if (ergebnis == KEIN_FEHLER && !zwei_hallen) ergebnis = schiedsgerichte_bestimmen(0);
+    if (ergebnis == KEIN_FEHLER && !zwei_hallen) ergebnis = schiedsgerichte_einteilen(AnzRunden);
     if (ergebnis == KEIN_FEHLER && is_plan_19_teams_6_felder()) {
         plan_19_teams_6_felder();
         ergebnis = zeitplan_berechnen();

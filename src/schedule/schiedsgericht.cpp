@@ -30,23 +30,11 @@ int find_schiedsgericht_wenigste_einsaetze(int termin, int /*feld*/, const Einsa
     return beste;
 }
 
-// ------------------------------------------------------------------ per kind
+// ------------------------------------------------------------------ the first rounds
 
-int Turnier::schiedsgerichte_bestimmen(int ohne)
+int Turnier::schiedsgerichte_einteilen(int anzahl_runden)
 {
-    // The knock-out draws its referees from its own bracket.
-    if (is_double_out()) return ko_schiedsgerichte_bestimmen();
-
-    int n = 1;
-    if (is_standardturnier()) {
-        n = AnzRunden;
-    } else if (is_kotb()) {
-        const int vorrunden = get_kotb_vorrunden();
-        n = vorrunden < AnzRunden ? vorrunden : 1;
-    }
-    n = std::clamp(n, 1, MAX_RUNDEN);
-    if (ohne != 0) return KEIN_FEHLER;
-
+    const int n = std::clamp(anzahl_runden, 1, MAX_RUNDEN);
     int ergebnis = KEIN_FEHLER;
     for (int r = 0; r < n; ++r) {
         ergebnis = runden[static_cast<std::size_t>(r)].schiedsgericht_einteilen(*this, r);
