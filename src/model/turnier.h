@@ -305,10 +305,13 @@ struct Turnier {
     // round planned in advance); all 0 when the court option is off.
     void count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_TEAMS>& anzahl) const;
 
-    // ---- round end (results/runde_beenden.cpp)
-    // Closes the open round and carries its ranked teams into the next
-    // round's places; every outcome is a message through rueckfragen().
+    // ---- round end (ablauf/runde_beenden.cpp by kind, results/runde_beenden.cpp)
+    // Closes the open round by the tournament's kind; every outcome is a
+    // message through rueckfragen().
     void runde_beenden();
+    // Closes the open round and carries its ranked teams into the next
+    // round's places.
+    void standard_runde_beenden();
     // Swiss system: only closes the open round and opens the next.
     void schweizer_runde_beenden();
     // Pair tournament (kotb/kotb_runde_beenden.cpp): fills the next round
