@@ -265,12 +265,3 @@ Spielinfo* Turnier::get_spielinfo(int index)
 {
     return const_cast<Spielinfo*>(static_cast<const Turnier*>(this)->get_spielinfo(index));
 }
-
-int Turnier::get_anz_freilose() const
-{
-    const int anz = std::clamp(AnzTeams, 0, MAX_TEAMS);
-    int n = 0;
-    for (int i = 0; i < anz; ++i)
-        if (teams[static_cast<std::size_t>(i)].Freilos != 0) ++n;
-    return n;
-}

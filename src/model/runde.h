@@ -60,12 +60,12 @@ struct Runde {
     // Groups with more than one team; max_groesse := the largest group size
     // (-1 when the round has no group). (runde_spielgruppen.cpp)
     int get_anz_spielgruppen(int& max_groesse) const;
-
-    // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
     // Games of the round: knock-out games without byes; counted game cells in
     // the Swiss kind and the pair tournament; else the round robins of the
     // groups, doubled for one group whose grid holds more games than that.
     int get_anz_spiele(const Turnier& t) const;
+
+    // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
     // The cell, or nullptr outside 0..199 / 0..49.
     RuEint* get_rueint(int termin, int feld);
     const RuEint* get_rueint(int termin, int feld) const;

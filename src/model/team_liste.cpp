@@ -173,3 +173,12 @@ void Turnier::set_setzplatz(Team* team, int setzplatz)
     d.Setznummer = setzplatz;
     team->set_name_lang(d.als_zeile());
 }
+
+int Turnier::get_anz_freilose() const
+{
+    const int anz = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    int n = 0;
+    for (int i = 0; i < anz; ++i)
+        if (teams[static_cast<std::size_t>(i)].Freilos != 0) ++n;
+    return n;
+}

@@ -286,6 +286,8 @@ struct Turnier {
     void set_setzplatz_index(int team, int setzplatz);
     // The team's seed, and with MitRL the seed of its participant line when the line parses.
     void set_setzplatz(Team* team, int setzplatz);
+    // Teams among 0 .. AnzTeams - 1 marked as a bye (the double-out's padding).
+    int get_anz_freilose() const;
 
     // ---- standings of a round (results/tabellen_berechnen.cpp, results/kotb_schlechte_felder.cpp)
     // For a round of 0 or more: the tournament's 20 priorities as they stand,
@@ -584,7 +586,6 @@ struct Turnier {
     Spielinfo* get_spielinfo(int index);
     bool is_ko_16_teams() const { return is_double_out() && AnzTeams <= 16; }
     bool is_ko_24_teams() const { return is_double_out() && AnzTeams > 16 && AnzTeams <= 24; }
-    int get_anz_freilose() const;
     int ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const;
     int ko_ergebnisse_weitergeben();
     int ko_ergebnis_eingebbar(int index) const;
