@@ -269,7 +269,7 @@ struct Turnier {
     // The fixed plan for 19 teams on 6 courts applies.
     bool is_plan_19_teams_6_felder() const;
 
-    // ---- team list (team_liste.cpp)
+    // ---- team list (ablauf/team_liste.cpp for teams_aendern, model/team_liste.cpp)
     // Adds delta teams (delta > 0) or deletes the one or two teams at the
     // indexes (delta -1 or -2, an unneeded index -1), renumbers by seed,
     // takes the catalogue's standard system and rebuilds the schedule. Works
