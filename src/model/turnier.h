@@ -378,7 +378,8 @@ struct Turnier {
     // Fills the summary of ts from this tournament's rounds; nothing for null.
     void ts_uebersicht_fuellen(Turniersystem* ts) const;
 
-    // ---- catalogue of tournament systems and the automatic choice (systems/ts_katalog.cpp, ts_auswahl.cpp)
+    // ---- catalogue of tournament systems and the automatic choice (ablauf/ts_katalog.cpp, ts_auswahl.cpp;
+    //      the adders of the standard kind and the pair tournament in systems/ts_katalog.cpp)
     // Fills the max slots of t with the systems offered for n teams to this
     // kind and returns how many it filled; a null slot ends the filling. It
     // changes the tournament only for the pair kind (AnzRunden 7 when below

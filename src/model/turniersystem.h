@@ -175,7 +175,7 @@ struct Turniersystem {
     // anz_teams / 2: an odd team sits out.
     static int schweizer_spiele_pro_runde(const Turnier& t, int anz_teams);
 
-    // ---- catalogue (systems/ts_auswahl.cpp)
+    // ---- catalogue (ablauf/ts_auswahl.cpp)
     // Replaces this system by the first catalogue entry of turnier for
     // anz_teams, untried; by a fresh system with this Modus when there is none.
     void standard_setzen(Turnier& turnier, int anz_teams);
