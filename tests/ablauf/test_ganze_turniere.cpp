@@ -5,8 +5,8 @@
 
 #include "ablauf/turnier_anlegen.h"
 
+#include "ablauf/rundenbefehle.h"
 #include "exchange/html_export.h"
-
 #include "ko/ko_hilfen.h"
 #include "model/doppel.h"
 #include "model/fehler.h"
@@ -45,22 +45,6 @@ std::unique_ptr<Turnier> neues_turnier(int modus, int n, int felder)
         team.NrSeed = i + 1;
     }
     return t;
-}
-
-// The command "Ergebniseingabe beginnen" once its question was answered Yes.
-void ergebniseingabe_beginnen(Turnier& t)
-{
-    t.Wird_ausgewertet = 1;
-    t.Akt_Runde = 0;
-    t.Fenstermodus = FENSTER_SPIELPLAN;
-}
-
-// The command "Runde beenden" is offered for the open round.
-bool runde_beenden_angeboten(const Turnier& t)
-{
-    const int r = t.Akt_Runde;
-    return t.Wird_ausgewertet != 0 && r >= 0 && r < t.AnzRunden - 1 && t.runde_beenden_moeglich(r) &&
-           t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
 }
 
 // Home and guest score of each set typed in; the other rows stay empty.
@@ -296,10 +280,10 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
         summe += gespielt;
         if (runde == t->AnzRunden - 1) {
             // The last round is never ended.
-            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            EXPECT_FALSE(runde_beenden_anbieten(*t));
             break;
         }
-        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
         t->runde_beenden();
         // One team always beats the other: no place is drawn, nothing is asked.
         EXPECT_TRUE(r.rec.dialoge().empty());
@@ -376,10 +360,10 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
             ++summe;
         });
         if (runde == t->AnzRunden - 1) {
-            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            EXPECT_FALSE(runde_beenden_anbieten(*t));
             break;
         }
-        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
         {
             RecorderScope r;
             r.rec.antworte_ok_abbrechen(false);
@@ -393,7 +377,7 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
         ++gezogen;
         EXPECT_EQ(t->Akt_Runde, runde);
         EXPECT_EQ(t->Fenstermodus, FENSTER_TABELLEN);
-        ASSERT_TRUE(runde_beenden_angeboten(*t));
+        ASSERT_TRUE(runde_beenden_anbieten(*t));
         RecorderScope r;
         r.rec.antworte_ok_abbrechen(true);
         t->runde_beenden();
@@ -480,7 +464,7 @@ TEST(GanzesTurnier, DoubleOut)
         ASSERT_TRUE(t->ergebniseingabe_moeglich());
         const int gespielt = ko_turnier_spielen(*t);
         // The round of a double-out is never ended.
-        EXPECT_FALSE(runde_beenden_angeboten(*t));
+        EXPECT_FALSE(runde_beenden_anbieten(*t));
         EXPECT_TRUE(r.rec.dialoge().empty());
 
         EXPECT_EQ(gespielt, t->runden[0].get_anz_spiele(*t));
@@ -671,10 +655,10 @@ TEST(GanzesTurnier, SchweizerSystem)
             EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t));
             summe += gespielt;
             if (runde == t->AnzRunden - 1) {
-                EXPECT_FALSE(runde_beenden_angeboten(*t));
+                EXPECT_FALSE(runde_beenden_anbieten(*t));
                 break;
             }
-            ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+            ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
             // The round end only closes the round and opens the next.
             auto erwartet = std::make_unique<Turnier>(*t);
             erwartet->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet = 1;
@@ -787,10 +771,10 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
         EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
         summe += gespielt;
         if (runde == t->AnzRunden - 1) {
-            EXPECT_FALSE(runde_beenden_angeboten(*t));
+            EXPECT_FALSE(runde_beenden_anbieten(*t));
             break;
         }
-        ASSERT_TRUE(runde_beenden_angeboten(*t)) << "round " << runde;
+        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
         RecorderScope r;
         t->runde_beenden();
         EXPECT_TRUE(r.rec.dialoge().empty())
