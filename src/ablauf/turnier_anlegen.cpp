@@ -50,19 +50,18 @@ int turnier_anlegen(Turnier& t)
 {
     // The kind as it stands now: the fallback below must not turn a pair
     // tournament into anything but a standard one.
-    const bool kotb = t.is_kotb();
-    const bool double_out = t.is_double_out();
-    const bool schweizer = t.is_schweizer_system();
-
-    if (kotb) {
+    switch (t.get_art()) {
+    case Turnierart::kotb:
         if (t.AnzTeams >= KOTB_MIN_PERSONEN) return kotb_anlegen(t);
         // Too few persons for a pair tournament: a standard tournament, with
         // the system and schedule of one, rather than one without either.
         t.turniersystem.Modus = MODUS_STANDARD;
         return standardturnier_anlegen(t);
+    case Turnierart::double_out: return double_out_anlegen(t);
+    case Turnierart::schweizer_system:
+        // The frame only: nothing pairs the rounds of a Swiss system.
+        return t.spielplan_erzeugen();
+    case Turnierart::standard: break;
     }
-    if (double_out) return double_out_anlegen(t);
-    // The frame only: nothing pairs the rounds of a Swiss system.
-    if (schweizer) return t.spielplan_erzeugen();
     return standardturnier_anlegen(t);
 }
