@@ -19,10 +19,6 @@ bool ist_freilos(const Turnier& t, int team)
     return team >= 0 && team < MAX_TEAMS && t.teams[static_cast<std::size_t>(team)].Freilos != 0;
 }
 
-int anz_spiele(const Turnier& t) { return std::clamp(t.AnzSpielInfos, 0, MAX_SPIELINFOS); }
-
-int felder_in_betrieb(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
 // Round 0 is the bracket's only round.
 Runde& runde0(Turnier& t) { return t.runden[0]; }
 const Runde& runde0(const Turnier& t) { return t.runden[0]; }
@@ -37,7 +33,7 @@ bool ist_beteiligt(const Turnier& t, int spiel, int team)
 
 bool im_termin_beschaeftigt(const Turnier& t, int team, int termin)
 {
-    const int anz = anz_spiele(t);
+    const int anz = t.anz_spielinfos();
     for (int i = 0; i < anz; ++i)
         if (t.spielinfos[static_cast<std::size_t>(i)].IndSpieltag == termin && ist_beteiligt(t, i, team)) return true;
     return false;
@@ -49,7 +45,7 @@ bool im_termin_beschaeftigt(const Turnier& t, int team, int termin)
 int erster_moeglicher_termin(const Turnier& t, int spiel)
 {
     const Spielinfo& si = t.spielinfos[static_cast<std::size_t>(spiel)];
-    const int anz = anz_spiele(t);
+    const int anz = t.anz_spielinfos();
     int termin = 0;
     for (int i = 0; i < anz; ++i) {
         if (i == spiel) continue;
@@ -116,7 +112,7 @@ int Turnier::ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const
 
 int Turnier::ko_ergebnisse_weitergeben()
 {
-    const int anz = anz_spiele(*this);
+    const int anz = anz_spielinfos();
     for (int durchlauf = 0; durchlauf < MAX_WEITERGABE_DURCHLAEUFE; ++durchlauf) {
         bool geaendert = false;
         for (int j = 0; j < anz && !geaendert; ++j) {
@@ -181,7 +177,7 @@ int Turnier::ko_spiel_auf_feld(int spiel, int termin, int feld)
     // A cell holds two known teams; slots and courts stay within the grid
     // and the courts in use.
     if (!si || si->is_freispiel() || !si->has_teams()) return 0;
-    if (termin < 0 || termin >= MAX_TERMINE || feld < 0 || feld >= felder_in_betrieb(*this)) return 0;
+    if (termin < 0 || termin >= MAX_TERMINE || feld < 0 || feld >= anz_felder()) return 0;
     RuEint* zelle = runde0(*this).get_rueint(termin, feld);
     if (!zelle || !zelle->is_leer()) return 0;
     si->IndSpieltag = termin;
@@ -200,17 +196,17 @@ int Turnier::ko_spiel_auf_erstes_freies_feld(int spiel)
 {
     const Spielinfo* si = get_spielinfo(spiel);
     if (!si || si->is_freispiel()) return 0;
-    const int felder = felder_in_betrieb(*this);
+    const int felder = anz_felder();
     for (int s = erster_moeglicher_termin(*this, spiel); s < MAX_TERMINE; ++s)
         for (int f = 0; f < felder; ++f)
-            if (runde0(*this).Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_leer())
+            if (runde0(*this).zelle_an(s, f).is_leer())
                 return ko_spiel_auf_feld(spiel, s, f);
     return 0;
 }
 
 int Turnier::ko_spiele_ansetzen()
 {
-    const int anz = anz_spiele(*this);
+    const int anz = anz_spielinfos();
     int angesetzt = 0;
     for (int i = 0; i < anz && angesetzt < AnzFelder; ++i) {
         const Spielinfo& si = spielinfos[static_cast<std::size_t>(i)];
@@ -226,20 +222,20 @@ int Turnier::spiel_auf_freies_feld(int index)
     if (!si || !si->has_teams() || si->IndFeld >= 0 || si->is_freispiel()) return KEIN_FEHLER;
 
     const Runde& r0 = runde0(*this);
-    const int felder = felder_in_betrieb(*this);
+    const int felder = anz_felder();
     const int fruehestens = erster_moeglicher_termin(*this, index);
     std::array<int, MAX_FELDER> naechster{};
     std::array<bool, MAX_FELDER> fertig{};
     for (int f = 0; f < felder; ++f) {
         int letzter = -1;
         for (int s = 0; s < MAX_TERMINE; ++s)
-            if (r0.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_spiel()) letzter = s;
+            if (r0.zelle_an(s, f).is_spiel()) letzter = s;
         const int n = letzter >= 0 ? letzter + 1 : r0.anz_termine();
         // A court may have to wait until the game's teams are free; whether
         // it is finished still depends on its own last game.
         naechster[static_cast<std::size_t>(f)] = std::max(n, fruehestens);
         fertig[static_cast<std::size_t>(f)] =
-            n > 0 && n <= MAX_TERMINE && r0.Spiele[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(f)].has_ergebnis();
+            n > 0 && n <= MAX_TERMINE && r0.zelle_an(n - 1, f).has_ergebnis();
     }
 
     // Only courts in use whose next slot is still on the grid can take the game.
@@ -275,7 +271,7 @@ int Turnier::spiel_auf_freies_feld(int index)
 int Turnier::get_anz_ko_spiele_angesetzt() const
 {
     if (!is_double_out()) return 0;
-    const int anz = anz_spiele(*this);
+    const int anz = anz_spielinfos();
     int n = 0;
     for (int i = 0; i < anz; ++i)
         if (spielinfos[static_cast<std::size_t>(i)].is_angesetzt()) ++n;
@@ -286,8 +282,8 @@ int Turnier::get_anz_ko_spiele_angesetzt() const
 
 int Turnier::ko_schiedsgerichte_bestimmen()
 {
-    const int anz = anz_spiele(*this);
-    const int teams = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int anz = anz_spielinfos();
+    const int teams = anz_teams();
 
     std::array<bool, MAX_TEAMS> kandidat{};
     for (int t = 0; t < teams; ++t) kandidat[static_cast<std::size_t>(t)] = !ist_freilos(*this, t);
@@ -392,7 +388,7 @@ void Turnier::ko_endstand(std::array<int, MAX_TEAMS>& plaetze, std::array<int, M
     }
 
     // Teams without a place first, then by place, equal places by team.
-    const int n = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int n = anz_teams();
     for (int durchlauf = 0; durchlauf < MAX_ENDSTAND_DURCHLAEUFE; ++durchlauf) {
         bool getauscht = false;
         for (int i = 0; i + 1 < n; ++i) {

@@ -102,8 +102,8 @@ int Turnier::ko_spielplan_berechnen()
     if (AnzTeams > KO_MAX_TEAMS) return txt::KO_ZU_VIELE_TEAMS;
 
     Verlaengern = 0;
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int r = 0; r < anz_runden; ++r) {
+    const int anz_r = anz_runden();
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
         // Every cell open for a game: the placement takes only cells marked so.
@@ -177,7 +177,7 @@ int Turnier::ko_baum_pruefen() const
     else
         return KEIN_FEHLER;
 
-    const int anz = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int anz = anz_spielinfos();
     std::array<int, MAX_TEAMS> genannt{};
     std::array<int, MAX_SPIELINFOS> als_sieger{};
     std::array<int, MAX_SPIELINFOS> als_verlierer{};
@@ -211,7 +211,7 @@ int Turnier::ko_baum_pruefen() const
 
 void Turnier::ko_spielcodes_setzen()
 {
-    const int anz = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int anz = anz_spielinfos();
     for (int i = 0; i < anz; ++i) {
         Spielinfo& si = spielinfos[static_cast<std::size_t>(i)];
         if (si.has_teams()) si.Spielcode = 1;
@@ -257,7 +257,7 @@ void Turnier::ko_spielcodes_setzen()
 
 const Spielinfo* Turnier::get_spielinfo(int index) const
 {
-    if (!is_double_out() || index < 0 || index >= std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS)) return nullptr;
+    if (!is_double_out() || index < 0 || index >= anz_spielinfos()) return nullptr;
     return &spielinfos[static_cast<std::size_t>(index)];
 }
 

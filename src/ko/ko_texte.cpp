@@ -90,7 +90,7 @@ void Turnier::get_ko_zeitinfos(Zeitinfos& liste) const
 {
     liste.clear();
     if (!is_double_out()) return;
-    const int anz = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int anz = anz_spielinfos();
     for (int i = 0; i < anz; ++i) {
         const Zeitinfo z = startzeit(*this, spielinfos[static_cast<std::size_t>(i)]);
         liste.add(&z);
@@ -129,7 +129,7 @@ const Spielinfo* Turnier::get_ko_spiel_zu_zeit(int spalte_nr, int zeile) const
         if (z.stunde >= 0 && z.stunde == reihe.stunde && z.minute == reihe.minute) return true;
         return z.spieltag >= 0 && z.spieltag == reihe.spieltag;
     };
-    const int anz = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int anz = anz_spielinfos();
     for (int i = 0; i < anz; ++i) {
         const Spielinfo& si = spielinfos[static_cast<std::size_t>(i)];
         if (spalte(si) == spalte_nr && passt(si)) return &si;

@@ -19,20 +19,16 @@
 
 namespace {
 
-int felder_in_gebrauch(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
-bool runde_gueltig(const Turnier& t, int r) { return r >= 0 && r < std::clamp(t.AnzRunden, 0, MAX_RUNDEN); }
-
 // Calls f(cell) for every cell of the round's used slots on the
 // tournament's courts, slot by slot, court by court. Courts beyond AnzFelder
 // can be neither seen nor entered: no fill writes there.
 template <class F>
 void zellen_der_runde(const Turnier& t, Runde& runde, F&& f)
 {
-    const int felder = felder_in_gebrauch(t);
+    const int felder = t.anz_felder();
     for (int termin = 0; termin < runde.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld)
-            f(runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)]);
+            f(runde.zelle_an(termin, feld));
 }
 
 // A cell marked empty holds nobody: a person left over from an earlier fill
@@ -60,7 +56,7 @@ struct Spielaufteilung {
 
     explicit Spielaufteilung(const Turnier& t)
     {
-        const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+        const int n = t.anz_teams();
         Turniersystem::kotb_felder_verteilen(t, groessen, n, spiele);
         t.felder_klassifizieren(*zellen);
         gute_spiele = std::min(zellen->count_gut(), spiele);
@@ -136,7 +132,7 @@ struct Gruppen {
 
     explicit Gruppen(const Turnier& t)
     {
-        const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+        const int n = t.anz_teams();
         const int a = t.Teams_pro_Team;
         const int p = t.get_kotb_vorrunden();
         anzahl = kotb_gruppengroessen(n, a, p, kotb_anzahl_gruppen(n, a, p), groessen);
@@ -180,7 +176,7 @@ void Turnier::kotb_runde_einfach_besetzen(int r, const Tabellen& tabellen)
     const Tabelle* tab = tabellen.get_tabelle(0);
     KotbFeldgroessen groessen{};
     int spiele = 0;
-    Turniersystem::kotb_felder_verteilen(*this, groessen, std::clamp(AnzTeams, 0, MAX_TEAMS), spiele);
+    Turniersystem::kotb_felder_verteilen(*this, groessen, anz_teams(), spiele);
     int spiel = 0;
     int zeile = 0;
     zellen_der_runde(*this, runden[static_cast<std::size_t>(r)], [&](RuEint& zelle) {
@@ -198,7 +194,7 @@ void Turnier::kotb_runde_einfach_besetzen(int r, const Tabellen& tabellen)
 int Turnier::kotb_runde_besetzen(int r, int minimieren)
 {
     if (is_schlechtes_feld_aktiv()) return kotb_runde_besetzen_felder(r, minimieren);
-    if (!runde_gueltig(*this, r)) return KEIN_FEHLER;
+    if (!runde_gueltig(r)) return KEIN_FEHLER;
     try {
         int fehler = KEIN_FEHLER;
         const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 0, fehler);
@@ -214,7 +210,7 @@ int Turnier::kotb_runde_besetzen(int r, int minimieren)
         if (minimieren != 0) {
             KotbFeldgroessen groessen{};
             int spiele = 0;
-            Turniersystem::kotb_felder_verteilen(*this, groessen, std::clamp(AnzTeams, 0, MAX_TEAMS), spiele);
+            Turniersystem::kotb_felder_verteilen(*this, groessen, anz_teams(), spiele);
             const Tabelle* tab = tabellen->get_tabelle(0);
             fehler = kotb_spieler_verteilen(r, runden[static_cast<std::size_t>(r)], nullptr, groessen, *tabellen,
                                             tab ? tab->anz_teams() : 0, spiele, 0);
@@ -232,8 +228,8 @@ int Turnier::kotb_runden_besetzen()
 {
     // Exactly the rounds that count as planned in advance: those before the
     // Swiss start, and not the last one when it goes by the ranking.
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int i = 0; i < anz_runden && is_kotb_runde_vorab_geplant(i); ++i) {
+    const int anz_r = anz_runden();
+    for (int i = 0; i < anz_r && is_kotb_runde_vorab_geplant(i); ++i) {
         int fehler = kotb_runde_besetzen(i, 1);
         if (fehler == KEIN_FEHLER) fehler = runden[static_cast<std::size_t>(i)].schiedsgericht_einteilen(*this, i);
         if (fehler != KEIN_FEHLER) return fehler;
@@ -246,7 +242,7 @@ int Turnier::kotb_runden_besetzen()
 int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
 {
     if (is_kotb_neu_setzen()) return kotb_runde_neu_setzen_felder(r, minimieren);
-    if (!runde_gueltig(*this, r)) return KEIN_FEHLER;
+    if (!runde_gueltig(r)) return KEIN_FEHLER;
     try {
         const Spielaufteilung a(*this);
         int fehler = KEIN_FEHLER;
@@ -301,7 +297,7 @@ int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
 
 int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
 {
-    if (!runde_gueltig(*this, r)) return KEIN_FEHLER;
+    if (!runde_gueltig(r)) return KEIN_FEHLER;
     Runde& runde = runden[static_cast<std::size_t>(r)];
     runde_leeren(*this, runde);
     try {
@@ -365,6 +361,6 @@ RuEint* kotb_klassenzelle(const Turnier& t, Runde& runde, const feldinfos& zelle
         zellen.get_gut(j, &termin, &feld);
     else
         zellen.get_schlecht(j, &termin, &feld);
-    if (termin < 0 || termin >= runde.anz_termine() || feld < 0 || feld >= felder_in_gebrauch(t)) return nullptr;
+    if (termin < 0 || termin >= runde.anz_termine() || feld < 0 || feld >= t.anz_felder()) return nullptr;
     return runde.get_rueint(termin, feld);
 }

@@ -70,7 +70,7 @@ void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix
 // further one adds 1, and many of them 1 more. 0 without a repeated meeting.
 int wiederholungsbonus(const Turnier& t, const Begegnungsmatrix& begegnungen, int x, int r)
 {
-    const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = t.anz_teams();
     int wiederholt = 0;
     int bonus = 0;
     for (int q = 0; q < n; ++q) {

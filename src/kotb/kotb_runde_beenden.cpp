@@ -12,13 +12,6 @@
 
 namespace {
 
-int felder_in_gebrauch(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
-bool runde_gueltig(const Turnier& t, int runde)
-{
-    return runde >= 0 && runde < std::min(t.AnzRunden, MAX_RUNDEN);
-}
-
 // The two options a round end before a last round by ranking switches off;
 // the destructor puts them back whichever way the round end leaves.
 class OptionenMerken {
@@ -47,12 +40,12 @@ private:
 // marked empty.
 void kotb_runde_zuruecksetzen(Turnier& t, int runde)
 {
-    if (!runde_gueltig(t, runde)) return;
+    if (!t.runde_gueltig(runde)) return;
     Runde& rd = t.runden[static_cast<std::size_t>(runde)];
-    const int felder = felder_in_gebrauch(t);
+    const int felder = t.anz_felder();
     for (int termin = 0; termin < rd.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld) {
-            RuEint& zelle = rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            RuEint& zelle = rd.zelle_an(termin, feld);
             zelle.init();
             zelle.set_leer();
         }
@@ -61,12 +54,12 @@ void kotb_runde_zuruecksetzen(Turnier& t, int runde)
 // The round holds a game in its used slots on the tournament's courts.
 bool kotb_runde_hat_spiele(const Turnier& t, int runde)
 {
-    if (!runde_gueltig(t, runde)) return false;
+    if (!t.runde_gueltig(runde)) return false;
     const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
-    const int felder = felder_in_gebrauch(t);
+    const int felder = t.anz_felder();
     for (int termin = 0; termin < rd.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld)
-            if (rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].is_spiel()) return true;
+            if (rd.zelle_an(termin, feld).is_spiel()) return true;
     return false;
 }
 
@@ -75,7 +68,7 @@ bool kotb_runde_hat_spiele(const Turnier& t, int runde)
 void Turnier::kotb_runde_beenden(bool vorab)
 {
     const int akt = Akt_Runde;
-    if (!runde_gueltig(*this, akt)) return;
+    if (!runde_gueltig(akt)) return;
 
     int fehler = KEIN_FEHLER;
     auto tabellen = tabellen_neu(fehler);
@@ -89,7 +82,7 @@ void Turnier::kotb_runde_beenden(bool vorab)
 
     const OptionenMerken optionen(*this);
     const int naechste = akt + 1;
-    const bool gibt_naechste = runde_gueltig(*this, naechste);
+    const bool gibt_naechste = runde_gueltig(naechste);
     if (naechste == AnzRunden - 1 && is_letzte_runde_nach_rangfolge()) {
         // The last round goes by plain ranking.
         set_schlechtes_feld_aktiv(0);

@@ -9,20 +9,20 @@
 int Turnier::kotb_spielplan_erzeugen(int vorab)
 {
     Verlaengern = 0;
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int r = 0; r < anz_runden; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
+    const int anz_r = anz_runden();
+    for (int r = 0; r < anz_r; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
 
     KotbFeldgroessen groessen{};
     int spiele = 0;
     Turniersystem::kotb_felder_verteilen(*this, groessen, AnzTeams, spiele);
-    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int felder = anz_felder();
     const int termine = felder > 0 ? std::min((spiele + felder - 1) / felder, MAX_TERMINE) : 0;
     const int reserviert = std::min(spiele, termine * felder);
-    for (int r = 0; r < anz_runden; ++r) {
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = termine;
         for (int i = 0; i < reserviert; ++i)
-            runde.Spiele[static_cast<std::size_t>(i / felder)][static_cast<std::size_t>(i % felder)].set_platzhalter();
+            runde.zelle_an(i / felder, i % felder).set_platzhalter();
     }
 
     int ergebnis = KEIN_FEHLER;

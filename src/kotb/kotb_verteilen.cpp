@@ -115,7 +115,7 @@ int Turnier::kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen
         if (d > 0) return txt::KOTB_ALGO_2;
         // Without classes every cell is good: the first c in slot order.
         eigene->clear();
-        const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+        const int felder = anz_felder();
         for (int termin = 0; termin < runde.anz_termine() && eigene->count_gut() < c; ++termin)
             for (int feld = 0; feld < felder && eigene->count_gut() < c; ++feld) eigene->add_gut(termin, feld);
         zellen = eigene.get();
@@ -125,7 +125,7 @@ int Turnier::kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen
     begegnungen_zaehlen(*begegnungen, r - 1);
 
     const Tabelle* tab = tabellen.get_tabelle(0);
-    const int letzte = std::min(std::clamp(AnzTeams, 0, MAX_TEAMS), tab ? tab->anz_teams() : 0) - 1;
+    const int letzte = std::min(anz_teams(), tab ? tab->anz_teams() : 0) - 1;
     int ergebnis =
         kotb_spieler_auf_felder(r, runde, *zellen, groessen, tabellen, 0, b - 1, c, d, true, *begegnungen);
     if (ergebnis == KEIN_FEHLER && d > 0)
@@ -134,10 +134,10 @@ int Turnier::kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen
     if (ergebnis != KEIN_FEHLER) return ergebnis;
 
     // Reserved cells that got no game stay reserved, and empty.
-    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int felder = anz_felder();
     for (int termin = 0; termin < runde.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld) {
-            RuEint& zelle = runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            RuEint& zelle = runde.zelle_an(termin, feld);
             if (zelle.is_spiel()) continue;
             zelle.RTI.fill(-1);
             zelle.set_platzhalter();

@@ -12,15 +12,13 @@
 
 namespace {
 
-int felder_in_gebrauch(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
 // Every cell of the round's used slots on the tournament's courts marked empty.
 void runde_leeren(const Turnier& t, Runde& runde)
 {
-    const int felder = felder_in_gebrauch(t);
+    const int felder = t.anz_felder();
     for (int termin = 0; termin < runde.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld)
-            runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].set_leer();
+            runde.zelle_an(termin, feld).set_leer();
 }
 
 // A game of the rotation table into the cell: the persons shifted to the
@@ -139,7 +137,7 @@ int Turnier::kotb_runden_erzeugen()
     if (is_schlechtes_feld_aktiv()) return kotb_runden_erzeugen_felder();
 
     const Vorrundengruppen gruppen(*this);
-    const int felder = felder_in_gebrauch(*this);
+    const int felder = anz_felder();
     for (int r = 0; r < std::min(get_kotb_vorrunden(), MAX_RUNDEN); ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde_leeren(*this, runde);
@@ -151,7 +149,7 @@ int Turnier::kotb_runden_erzeugen()
                 // played: they are left out, and the check reports them.
                 if (felder <= 0 || termin >= runde.anz_termine()) continue;
                 gruppenspiel_eintragen(*this, gruppen, i, m, r,
-                                       runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)]);
+                                       runde.zelle_an(termin, feld));
                 if (++feld >= felder) {
                     feld = 0;
                     ++termin;
@@ -219,7 +217,7 @@ int Turnier::kotb_runden_erzeugen_felder()
 void Turnier::felder_klassifizieren(feldinfos& infos) const
 {
     infos.clear();
-    const int felder = felder_in_gebrauch(*this);
+    const int felder = anz_felder();
     int letztes_gutes = felder - 1;
     if (is_schlechtes_feld_aktiv()) {
         letztes_gutes = get_erstes_schlechtes_feld() - 1;
@@ -238,12 +236,12 @@ int Turnier::kotb_runde_pruefen(int runde) const
 {
     if (runde < 0 || runde >= MAX_RUNDEN) return KEIN_FEHLER;
     const Runde& rd = runden[static_cast<std::size_t>(runde)];
-    const int personen = std::clamp(AnzTeams, 0, MAX_TEAMS);
-    const int felder = felder_in_gebrauch(*this);
+    const int personen = anz_teams();
+    const int felder = anz_felder();
     std::array<bool, MAX_TEAMS> gezaehlt{};
     for (int termin = 0; termin < rd.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld)
-            for (const int p : rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].RTI) {
+            for (const int p : rd.zelle_an(termin, feld).RTI) {
                 if (p < 0 || p >= personen) continue;
                 if (gezaehlt[static_cast<std::size_t>(p)]) return txt::KOTB_TEAMS_MEHRMALS;
                 gezaehlt[static_cast<std::size_t>(p)] = true;

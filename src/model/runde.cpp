@@ -42,15 +42,15 @@ int Runde::anz_termine() const { return std::clamp(Zeitlich_unterschiedliche_Spi
 
 int Runde::get_anz_spiele(const Turnier& t) const
 {
-    if (t.is_double_out()) return std::clamp(t.AnzSpielInfos, 0, MAX_SPIELINFOS) - t.get_anz_ko_freispiele();
+    if (t.is_double_out()) return t.anz_spielinfos() - t.get_anz_ko_freispiele();
 
     const int termine = anz_termine();
     if (t.is_schweizer_system() || t.is_kotb()) {
-        const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+        const int felder = t.anz_felder();
         int n = 0;
         for (int s = 0; s < termine; ++s)
             for (int f = 0; f < felder; ++f)
-                if (Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_spiel()) ++n;
+                if (zelle_an(s, f).is_spiel()) ++n;
         return n;
     }
 
@@ -78,7 +78,7 @@ void Runde::schreiben(const Turnier& t, Archiv& ar) const
     // The counts are bounded, so that the file lists exactly what it claims.
     const int gruppen = anz_gruppen();
     const int termine = anz_termine();
-    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int felder = t.anz_felder();
 
     ar_zeile_schreiben(ar, ">>Runde>>");
     ar_schreibe_int(ar, gruppen, "Anzahl Gruppen", 2);

@@ -66,6 +66,16 @@ struct Runde {
     int get_anz_spiele(const Turnier& t) const;
 
     // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
+    // The cell of a slot and court the caller has bounded to the grid
+    // (0..199 / 0..49); the test build checks the bounds.
+    RuEint& zelle_an(int termin, int feld)
+    {
+        return Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+    }
+    const RuEint& zelle_an(int termin, int feld) const
+    {
+        return Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+    }
     // The cell, or nullptr outside 0..199 / 0..49.
     RuEint* get_rueint(int termin, int feld);
     const RuEint* get_rueint(int termin, int feld) const;

@@ -82,7 +82,7 @@ void Turnier::neues_team(int index)
 
 void Turnier::teams_nach_setzplatz_sortieren()
 {
-    const int n = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int n = anz_teams();
     int m = 0;
     for (int i = 0; i < n; ++i)
         if (teams[i].Freilos == 0) ++m;
@@ -120,7 +120,7 @@ void Turnier::set_setzplatz(Team* team, int setzplatz)
 
 int Turnier::get_anz_freilose() const
 {
-    const int anz = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int anz = anz_teams();
     int n = 0;
     for (int i = 0; i < anz; ++i)
         if (teams[static_cast<std::size_t>(i)].Freilos != 0) ++n;

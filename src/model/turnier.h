@@ -10,6 +10,7 @@
 #include "model/turniersystem.h"
 #include "model/zeit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -129,6 +130,14 @@ struct Turnier {
     void init();
     // The parts hold nothing to release.
     void exit() {}
+
+    // ---- counts bounded to the capacities: a damaged file must not index past the arrays
+    int anz_teams() const { return std::clamp(AnzTeams, 0, MAX_TEAMS); }
+    int anz_felder() const { return std::clamp(AnzFelder, 0, MAX_FELDER); }
+    int anz_runden() const { return std::clamp(AnzRunden, 0, MAX_RUNDEN); }
+    int anz_spielinfos() const { return std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS); }
+    // The round is one of 0 .. anz_runden() - 1.
+    bool runde_gueltig(int runde) const { return runde >= 0 && runde < anz_runden(); }
 
     // ---- tournament kind (the Modus of the tournament system)
     bool is_standardturnier() const { return turniersystem.is_standardturnier(); }

@@ -80,7 +80,7 @@ public:
         for (int s = 0; s < MAX_TERMINE; ++s) {
             const int f = erstes_frei_[static_cast<std::size_t>(s)];
             if (f >= felder_) continue;
-            RuEint& ziel = runde_.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& ziel = runde_.zelle_an(s, f);
             if (leer) {
                 ziel.set_leer();
             } else {
@@ -105,7 +105,7 @@ private:
         bits_.assign(static_cast<std::size_t>(MAX_TERMINE) * static_cast<std::size_t>(worte_), 0);
         for (int s = 0; s < MAX_TERMINE; ++s) {
             for (int f = 0; f < felder_; ++f) {
-                const RuEint& zelle = runde_.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                const RuEint& zelle = runde_.zelle_an(s, f);
                 for (int i = 0; i < 2; ++i)
                     if (zelle.RTI[i] >= 0 && zelle.RTI[i] < breite_) setzen(s, zelle.RTI[i]);
             }
@@ -305,7 +305,7 @@ int runde_fuellen(Turnier& t, int r, Runde& runde, const Paarungstabellen& tabel
 
 int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
 {
-    if (runde < 0 || runde >= std::min(AnzRunden, MAX_RUNDEN)) return KEIN_FEHLER;
+    if (!runde_gueltig(runde)) return KEIN_FEHLER;
     Runde& rd = runden[static_cast<std::size_t>(runde)];
     if (rd.anz_gruppen() < 1) return KEIN_FEHLER;
     const int d = rd.Gruppen[0].groesse();
@@ -330,7 +330,7 @@ int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
                     const int pb = positionen->position_von(gruppe, platz_b);
                     const int s = i * q * k + h * q + x;
                     if (pa < 0 || pb < 0 || s >= MAX_TERMINE) return txt::FELDWECHSEL_VERMEIDEN_FEHLER;
-                    RuEint& zelle = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                    RuEint& zelle = rd.zelle_an(s, f);
                     zelle.init();
                     zelle.RTI[0] = pa;
                     zelle.RTI[1] = pb;
@@ -352,10 +352,10 @@ int Turnier::standard_spielplan_berechnen(int verlaengern)
 
     // No court, no slot count: refuse before a round is touched.
     if (AnzFelder < 1) return txt::ZU_VIELE_SPIELTERMINE;
-    const int felder = std::min(AnzFelder, MAX_FELDER);
+    const int felder = anz_felder();
     // Extra slots only: fewer would leave round 0 short of its games.
     verlaengern = std::max(verlaengern, 0);
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
+    const int anz_r = anz_runden();
 
     std::unique_ptr<Arbeitsstand> arbeit;
     Paarungstabellen tabellen;
@@ -366,7 +366,7 @@ int Turnier::standard_spielplan_berechnen(int verlaengern)
     }
 
     // Slot counts and pairing tables.
-    for (int r = 0; r < anz_runden; ++r) {
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
         const int G = spiele_der_runde(*this, runde, r);
@@ -387,7 +387,7 @@ int Turnier::standard_spielplan_berechnen(int verlaengern)
     }
 
     // Filling.
-    for (int r = 0; r < anz_runden; ++r) {
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         const bool fv = feldwechsel_vermeiden_moeglich(r);
         const int G = spiele_der_runde(*this, runde, r);

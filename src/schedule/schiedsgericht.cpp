@@ -61,8 +61,8 @@ constexpr long long UNWAEHLBAR = 1'000'000;
 int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
 {
     const int S = anz_termine();
-    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
-    const int N = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int F = t.anz_felder();
+    const int N = t.anz_teams();
 
     if (t.is_standardturnier() && t.feldwechsel_vermeiden_moeglich(runde) && S > 1)
         return schiedsgericht_feste_felder(t, runde);
@@ -80,7 +80,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
             const Runde& frueher = t.runden[static_cast<std::size_t>(r)];
             for (int s = 0; s < frueher.anz_termine(); ++s)
                 for (int f = 0; f < F; ++f) {
-                    const int sr = frueher.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR;
+                    const int sr = frueher.zelle_an(s, f).R_I_SR;
                     if (sr >= 0 && sr < MAX_TEAMS) ++einsaetze[static_cast<std::size_t>(sr)];
                 }
         }
@@ -89,7 +89,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // Every referee goes, also one set by hand and also when no working
     // memory could be had.
     for (int s = 0; s < S; ++s)
-        for (int f = 0; f < F; ++f) Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR = -1;
+        for (int f = 0; f < F; ++f) zelle_an(s, f).R_I_SR = -1;
     if (!a) return txt::KEIN_SPEICHER;
 
     TeamTerminMatrix& spielt = a->spielt;
@@ -99,7 +99,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     const int k = t.is_kotb() ? ANZ_RTI : 2;
     for (int s = 0; s < S; ++s)
         for (int f = 0; f < F; ++f) {
-            const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            const RuEint& z = zelle_an(s, f);
             if (z.RTI[0] < 0) continue;
             for (int i = 0; i < k; ++i)
                 if (z.RTI[static_cast<std::size_t>(i)] >= 0) spielt.set(z.RTI[static_cast<std::size_t>(i)], s, 1);
@@ -127,12 +127,12 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         const int vorher = s == 0 ? S - 1 : s - 1;
         erster_vorher.fill(false);
         for (int f = 0; f < F; ++f) {
-            const int erster = Spiele[static_cast<std::size_t>(vorher)][static_cast<std::size_t>(f)].RTI[0];
+            const int erster = zelle_an(vorher, f).RTI[0];
             if (erster >= 0 && erster < MAX_TEAMS) erster_vorher[static_cast<std::size_t>(erster)] = true;
         }
 
         for (int f = 0; f < F; ++f) {
-            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = zelle_an(s, f);
             if (zelle.RTI[0] < 0) continue;
 
             int groesste = 0;
@@ -202,7 +202,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // A referee who just played on the other court of a pair takes that
     // court, when neither of the two stays where it played.
     auto spielte_auf = [&](int p, int s, int f) {
-        const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+        const RuEint& z = zelle_an(s, f);
         if (z.RTI[0] < 0) return false;
         for (int i = 0; i < k; ++i)
             if (z.RTI[static_cast<std::size_t>(i)] == p) return true;
@@ -212,8 +212,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         for (int durchgang = 0; durchgang < 4; ++durchgang)
             for (int c1 = 0; c1 < F; ++c1)
                 for (int c2 = c1 + 1; c2 < F; ++c2) {
-                    RuEint& z1 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c1)];
-                    RuEint& z2 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c2)];
+                    RuEint& z1 = zelle_an(s, c1);
+                    RuEint& z2 = zelle_an(s, c2);
                     const int r1 = z1.R_I_SR;
                     const int r2 = z2.R_I_SR;
                     if (r1 < 0 || r2 < 0) continue;
@@ -229,7 +229,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
 int Runde::schiedsgericht_feste_felder(const Turnier& t, int /*runde*/)
 {
     const int S = anz_termine();
-    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int F = t.anz_felder();
     Einsatzliste einsaetze{};
     auto einsatz = [&](int p) -> int& { return einsaetze[static_cast<std::size_t>(p)]; };
     // The second team of the first game taking the first duty on a court
@@ -241,7 +241,7 @@ int Runde::schiedsgericht_feste_felder(const Turnier& t, int /*runde*/)
         const int start = vier ? 1 : 0;
         int vorher = vier ? 0 : S - 1;
         for (int s = start; s < S; ++s) {
-            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = zelle_an(s, f);
             const RuEint* quelle = get_rueint(vorher, f);
             const int x0 = quelle ? quelle->RTI[0] : -1;
             const int x1 = quelle ? quelle->RTI[1] : -1;

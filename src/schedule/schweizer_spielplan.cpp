@@ -9,8 +9,8 @@
 int Turnier::schweizer_spielplan_erzeugen()
 {
     Verlaengern = 0;
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int r = 0; r < anz_runden; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
+    const int anz_r = anz_runden();
+    for (int r = 0; r < anz_r; ++r) runden[static_cast<std::size_t>(r)].spiele_loeschen();
     const int ergebnis = zeitplan_berechnen();
     if (ergebnis != KEIN_FEHLER) return ergebnis;
     // Its frame draws the referees of round 0 only.
