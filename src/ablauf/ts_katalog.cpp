@@ -20,7 +20,10 @@ void Turnier::set_ts_double_out(Turniersystem** t, int n, int max, int* ret)
     e->AnzSpieleBerechnet = 2 * AnzTeams - 2;
     e->Modus = MODUS_DOUBLE_OUT;
     ts_uebersicht_fuellen(e);
-    spielplan_erzeugen();
+    // The entry stands whether this build succeeds or not: its game count
+    // comes from the team count. The build that follows the choice of the
+    // entry reports a failure.
+    static_cast<void>(spielplan_erzeugen());
     ++*ret;
 }
 

@@ -27,11 +27,11 @@ inline constexpr int KOTB_MIN_PERSONEN = 7;
 // KEIN_FEHLER, or the message id to show; after a failure the tournament
 // keeps what the steps before the failing one stored, as the dialog's copy
 // does, and a second call starts over.
-int turnier_anlegen(Turnier& t);
+[[nodiscard]] int turnier_anlegen(Turnier& t);
 
 // The standard kind's steps alone: the automatic choice (txt::KEIN_TURNIERMODUS
 // or txt::PARAMETER_ZU_GROSS when it fails), then the schedule. The
 // new-tournament dialog takes this for a standard tournament and for a pair
 // tournament too small to be one; it leaves the other kinds' builds to the
 // tournament-parameter dialog.
-int standardturnier_anlegen(Turnier& t);
+[[nodiscard]] int standardturnier_anlegen(Turnier& t);

@@ -211,23 +211,23 @@ struct Turnier {
     void kotb_parameter_setzen();
     // KEIN_FEHLER, or txt::KOTB_NICHT_MOEGLICH when the persons fill no court.
     // Unequal courts are shown once while zaehler is 0 or less, which counts it up.
-    int kotb_pruefen(int& zaehler) const;
+    [[nodiscard]] int kotb_pruefen(int& zaehler) const;
     // Fills the preliminary rounds from the rotation tables (handing the bad
     // courts round the groups when the court option is on); KEIN_FEHLER or
     // the first message id, the rounds left as far as they got.
-    int kotb_runden_erzeugen();
-    int kotb_runden_erzeugen_felder();
+    [[nodiscard]] int kotb_runden_erzeugen();
+    [[nodiscard]] int kotb_runden_erzeugen_felder();
     // The good and the bad cells of round 0's slots in use.
     void felder_klassifizieren(feldinfos& infos) const;
     // KEIN_FEHLER when every person plays exactly once in the round;
     // txt::KOTB_TEAMS_MEHRMALS or txt::KOTB_TEAMS_VERGESSEN otherwise.
-    int kotb_runde_pruefen(int runde) const;
+    [[nodiscard]] int kotb_runde_pruefen(int runde) const;
     // 1 when the persons of the round depend on results not yet final.
     int is_runde_noch_nicht_bekannt(int runde) const;
     // The pair tournament's schedule (kotb/kotb_spielplan.cpp): every
     // round's games reserved, then the first rounds filled, the time plan and,
     // unless vorab (rounds planned in advance), the referees.
-    int kotb_spielplan_erzeugen(int vorab);
+    [[nodiscard]] int kotb_spielplan_erzeugen(int vorab);
     // The rounds whose referees are drawn with the schedule: the preliminary
     // rounds when there are fewer than rounds, else the first round only.
     int get_kotb_runden_mit_schiedsgericht() const;
@@ -239,15 +239,15 @@ struct Turnier {
     // search of a round planned in advance, else game by game in ranking
     // order. Re-seeding and the court option refine it. KEIN_FEHLER or the
     // first message id (the round then left as far as it got).
-    int kotb_runde_besetzen(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_besetzen(int r, int minimieren);
     // Fills every round planned in advance and draws its referees; Akt_Runde
     // is left alone. KEIN_FEHLER or the first message id.
-    int kotb_runden_besetzen();
+    [[nodiscard]] int kotb_runden_besetzen();
     // The court-option fill: the preliminary groups mixed by D'Hondt onto the
     // good and the bad courts (with re-seeding: kotb_runde_neu_setzen_felder).
-    int kotb_runde_besetzen_felder(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_besetzen_felder(int r, int minimieren);
     // The court-option fill with re-seeding of the good and the bad persons apart.
-    int kotb_runde_neu_setzen_felder(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_neu_setzen_felder(int r, int minimieren);
     // Every cell of round r's used slots on the courts 0 .. AnzFelder - 1,
     // game after game, takes the next persons of table 0 in ranking order;
     // the cells after the last game are marked Leer.
@@ -263,13 +263,14 @@ struct Turnier {
     // 0 .. b - 1 onto c good games, the rest onto d bad games; without cell
     // classes the first c cells in slot order (d must be 0). Unused cells
     // become empty placeholders. KEIN_FEHLER, txt::KOTB_ALGO_2 or txt::KOTB_ALGO_3.
-    int kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen, const KotbFeldgroessen& groessen,
-                               const Tabellen& tabellen, int b, int c, int d);
+    [[nodiscard]] int kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen,
+                                             const KotbFeldgroessen& groessen, const Tabellen& tabellen, int b, int c,
+                                             int d);
     // One court class of the placement (rows erste .. letzte of table 0);
     // KEIN_FEHLER or txt::KOTB_ALGO_3 when a position found nobody who fits.
-    int kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen, const KotbFeldgroessen& groessen,
-                                const Tabellen& tabellen, int erste, int letzte, int c, int d, bool gut,
-                                const Begegnungsmatrix& begegnungen);
+    [[nodiscard]] int kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen,
+                                              const KotbFeldgroessen& groessen, const Tabellen& tabellen, int erste,
+                                              int letzte, int c, int d, bool gut, const Begegnungsmatrix& begegnungen);
 
     // ---- tournament queries
     // The most sets a game of the round can have; 0 for a round outside
@@ -284,7 +285,7 @@ struct Turnier {
     // takes the catalogue's standard system and rebuilds the schedule. Works
     // on the caller's scratch copy, which is rebuilt even when the schedule
     // fails: KEIN_FEHLER or the message id.
-    int teams_aendern(int delta, int erster, int zweiter);
+    [[nodiscard]] int teams_aendern(int delta, int erster, int zweiter);
     // Makes the team at the index a new team: defaults, no bye, seed index + 1,
     // and a name (placeholders with MitRL, else asked until valid).
     void neues_team(int index);
@@ -305,12 +306,12 @@ struct Turnier {
     // Resets the set, then fills and sorts the tables of the round (one of
     // 0 .. AnzRunden - 1) under p; nothing without set or settings. KEIN_FEHLER,
     // or txt::KEIN_SPEICHER with the set left empty.
-    int tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    [[nodiscard]] int tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_params* p) const;
     // The same with fresh settings for the round.
-    int tabellen_berechnen(int runde, Tabellen* tabellen) const;
+    [[nodiscard]] int tabellen_berechnen(int runde, Tabellen* tabellen) const;
     // The same with the #Dopp/draw switch of p on for the computation only.
     // The set is reset even without settings.
-    int tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    [[nodiscard]] int tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_params* p) const;
     // Pair tournament with good and bad courts: per person the games on bad
     // courts in rounds von .. bis (games with a result, and every game of a
     // round planned in advance); all 0 when the court option is off.
@@ -362,14 +363,14 @@ struct Turnier {
     // ---- mode notation: rounds, groups and round links (systems/modus_parser.cpp, systems/rundenverknuepfung.cpp)
     // Rebuilds all rounds of a standard tournament from its notation, seeds
     // round 0 and links the later rounds; KEIN_FEHLER or a message id.
-    int runden_aus_modus_erzeugen();
+    [[nodiscard]] int runden_aus_modus_erzeugen();
     // Splits the notation into rounds and parses each; sets AnzRunden and Doppelrundig.
-    int formal_auswerten(std::string_view formal);
+    [[nodiscard]] int formal_auswerten(std::string_view formal);
     // The groups and levels of round r from the text between its brackets.
-    int runde_auswerten(int runde, std::string_view text);
+    [[nodiscard]] int runde_auswerten(int runde, std::string_view text);
     // Seeds round 0 (snake order) and links every place of a later round to a
     // position of the round before; KEIN_FEHLER for other kinds.
-    int runden_verknuepfen();
+    [[nodiscard]] int runden_verknuepfen();
 
     // ---- pair tournament: set sides and texts (kotb_saetze.cpp)
     // The persons on each side of one set of a game; both counts 0 when the
@@ -402,13 +403,13 @@ struct Turnier {
     // Replaces the tournament system by the first catalogue entry that can be
     // scheduled on the courts, rounds untouched; KEIN_FEHLER, KEIN_TURNIERMODUS
     // (no entry), PARAMETER_ZU_GROSS (none builds) or KEIN_SPEICHER.
-    int turniersystem_automatisch_waehlen();
+    [[nodiscard]] int turniersystem_automatisch_waehlen();
 
     // ---- time plan (schedule/zeitplan.cpp)
     // Start minute of every slot in use of rounds 0 .. AnzRunden - 1 and the
     // day of each round's first slot, from the start, the intervals and the
     // breaks; the delay is not added here. Always KEIN_FEHLER.
-    int zeitplan_berechnen();
+    [[nodiscard]] int zeitplan_berechnen();
 
     // ---- presentation
     // Window and page title: the tournament name.
@@ -510,7 +511,7 @@ struct Turnier {
     // The round-end backup into the folder (empty: the current directory),
     // named by sicherungskopie_name (turnierdatei.h), which dateiname receives
     // for the message; returns the message id (SICHERUNG_ERSTELLT on success).
-    int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const;
+    [[nodiscard]] int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname) const;
     // Each chart zoom of 0 or less becomes 100, then both are kept within 45..300.
     void zoom_pruefen();
     // A sort preset of an older file (IntPar 19) becomes sort priorities.
@@ -519,33 +520,33 @@ struct Turnier {
     // ---- schedule build by kind (ablauf/spielplan.cpp)
     // Rebuilds the whole schedule from the tournament system by its kind;
     // KEIN_FEHLER or the id of the first failure.
-    int spielplan_erzeugen();
+    [[nodiscard]] int spielplan_erzeugen();
     // The scheduler of all rounds without extra time slots.
-    int spielplan_neu_berechnen();
+    [[nodiscard]] int spielplan_neu_berechnen();
     // The scheduler of the kind: standard_spielplan_berechnen, or for the
     // Swiss system, the pair tournament and the double-out their own frames.
-    int spielplan_berechnen(int verlaengern);
+    [[nodiscard]] int spielplan_berechnen(int verlaengern);
     // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
     // (except in the knock-out). KEIN_FEHLER or the first failure.
-    int schiedsgerichte_bestimmen(int ohne);
+    [[nodiscard]] int schiedsgerichte_bestimmen(int ohne);
 
     // ---- schedule build (schedule/gruppenrunde.cpp, schweizer_spielplan.cpp, plan_19_6.cpp)
     // Places every group game of rounds 0 .. AnzRunden - 1 on a slot and a
     // court (round 0 gets verlaengern extra slots), then the time plan and
     // the referees. On failure the rounds are left partly built.
-    int standard_spielplan_berechnen(int verlaengern);
+    [[nodiscard]] int standard_spielplan_berechnen(int verlaengern);
     // The Swiss system's empty frame: no slots, cleared cells, the time plan.
-    int schweizer_spielplan_erzeugen();
+    [[nodiscard]] int schweizer_spielplan_erzeugen();
     // Every group of the round on one court, the groups of a court taking
     // turns match day by match day; KEIN_FEHLER or the message id.
-    int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
+    [[nodiscard]] int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
     // Writes rounds 0, 1 and 2 from the fixed tables of the 19-team plan.
     void plan_19_teams_6_felder();
 
     // ---- referees, two halls, game swaps (schedule/schiedsgericht.cpp, zwei_hallen.cpp, spieltausch.cpp)
     // Referees of rounds 0 .. anzahl_runden - 1 (at least round 0, at most
     // all twelve), round by round; KEIN_FEHLER or the first failure.
-    int schiedsgerichte_einteilen(int anzahl_runden);
+    [[nodiscard]] int schiedsgerichte_einteilen(int anzahl_runden);
     // 1 when round runde of a standard tournament is split over two halls.
     // (The tournament-wide test without a round is another function.)
     int zwei_hallen_moeglich(int runde) const;
@@ -554,11 +555,11 @@ struct Turnier {
     // Clears the round and builds it anew hall by hall with its referees;
     // KEIN_FEHLER or the message id (the round partly built after a failure
     // of the placement; untouched when the split or the options do not fit).
-    int zwei_hallen_runde(int runde);
+    [[nodiscard]] int zwei_hallen_runde(int runde);
     // Places the games of one hall's groups (halle 0 or 1) into the cleared round.
-    int hallenrunde_einplanen(int runde, int halle, const Hallenlisten& listen);
+    [[nodiscard]] int hallenrunde_einplanen(int runde, int halle, const Hallenlisten& listen);
     // Referees of a round on two halls, hall by hall. Always KEIN_FEHLER.
-    int schiedsgerichte_verteilen(int runde);
+    [[nodiscard]] int schiedsgerichte_verteilen(int runde);
     // Running number (from 0) of the referenced game in its round; -1 for a bad round.
     int get_laufende_spielnummer(const SpielRef& ref, int runde) const;
     // Exchanges the games of two courts in one slot (and a knock-out game's court).
@@ -566,14 +567,14 @@ struct Turnier {
     // Exchanges the games of two slots on one court; KEIN_FEHLER, or
     // txt::SPIELE_NICHT_TAUSCHBAR with nothing changed when a team would then
     // play or referee twice at once. The caller shows the refusal.
-    int spiele_termin_tauschen(int runde, int feld, int a, int b);
+    [[nodiscard]] int spiele_termin_tauschen(int runde, int feld, int a, int b);
 
     // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (ko/ko_*.cpp)
-    int ko_turnier_vorbereiten();
-    int ko_spielplan_erzeugen();
-    int ko_spielplan_berechnen();
-    int ko_baum_erzeugen();
-    int ko_baum_pruefen() const;
+    [[nodiscard]] int ko_turnier_vorbereiten();
+    [[nodiscard]] int ko_spielplan_erzeugen();
+    [[nodiscard]] int ko_spielplan_berechnen();
+    [[nodiscard]] int ko_baum_erzeugen();
+    [[nodiscard]] int ko_baum_pruefen() const;
     void ko_spielcodes_setzen();
     // One template game (number 1..60): seeds 1.. (0 none), winner flags,
     // source game numbers 1.. (0 none).
@@ -597,13 +598,13 @@ struct Turnier {
     bool is_ko_16_teams() const { return is_double_out() && AnzTeams <= 16; }
     bool is_ko_24_teams() const { return is_double_out() && AnzTeams > 16 && AnzTeams <= 24; }
     int ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const;
-    int ko_ergebnisse_weitergeben();
+    [[nodiscard]] int ko_ergebnisse_weitergeben();
     int ko_ergebnis_eingebbar(int index) const;
-    int ko_spiele_ansetzen();
+    [[nodiscard]] int ko_spiele_ansetzen();
     int ko_spiel_auf_erstes_freies_feld(int spiel);
     int ko_spiel_auf_feld(int spiel, int termin, int feld);
-    int spiel_auf_freies_feld(int index);
-    int ko_schiedsgerichte_bestimmen();
+    [[nodiscard]] int spiel_auf_freies_feld(int index);
+    [[nodiscard]] int ko_schiedsgerichte_bestimmen();
     void ko_schiedsgericht_setzen(int spiel);
     int get_anz_ko_spiele_angesetzt() const;
     // The cell of round 0 of a placed game; nullptr otherwise.
@@ -628,8 +629,8 @@ struct Turnier {
     // it was closed without error, else 0. The final standing exists for a
     // double-out only: any other tournament gets txt::NUR_KO_TURNIERE and no
     // file is created.
-    int beavis_endstand_exportieren(const std::string& ordner, std::string& dateiname) const;
-    int beavis_ergebnisse_exportieren(const std::string& ordner, std::string& dateiname) const;
+    [[nodiscard]] int beavis_endstand_exportieren(const std::string& ordner, std::string& dateiname) const;
+    [[nodiscard]] int beavis_ergebnisse_exportieren(const std::string& ordner, std::string& dateiname) const;
 
     // ---- HTML export (exchange/html_export.cpp)
     // Writes the one-page export into the folder (empty: the current

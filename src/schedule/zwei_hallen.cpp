@@ -426,7 +426,8 @@ int Turnier::zwei_hallen_runde(int runde)
     get_felder_hallen(felder);
     auto listen = std::make_unique<Hallenlisten>();
     int termine = 0;
-    gruppen_auf_hallen_verteilen(*this, runde, felder, *listen, termine);
+    const int verteilt = gruppen_auf_hallen_verteilen(*this, runde, felder, *listen, termine);
+    if (verteilt != KEIN_FEHLER) return verteilt;
     if (termine > MAX_TERMINE) return txt::ZU_VIELE_SPIELTERMINE;
 
     Runde& rd = runden[idx(runde)];

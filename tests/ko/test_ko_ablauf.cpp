@@ -144,7 +144,7 @@ TEST(KoErgebnis, FreispielSofortEntschiedenUndUnentschiedenBleibtStehen)
     ASSERT_EQ(t->ko_sieger_verlierer(1, s, v), 1);
     EXPECT_EQ(s, 7);
     EXPECT_EQ(v, 8);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     EXPECT_EQ(t->spielinfos[8].IndTeam1, 7);
     EXPECT_EQ(t->spielinfos[12].IndTeam0, 8);
     // Game 13 was a bye game from the start (the bye seed 16 dropped in): it is decided at once.
@@ -162,12 +162,12 @@ TEST(KoErgebnis, NichtMehrEingebbarSobaldDasFolgespielEntschiedenIst)
     auto t = ko_turnier(16, 8);
     zwei_saetze_fuer(*t, 0, 0);
     zwei_saetze_fuer(*t, 1, 0);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     EXPECT_EQ(t->ko_ergebnis_eingebbar(0), 1);
     ASSERT_EQ(t->spiel_auf_freies_feld(8), KEIN_FEHLER);
     EXPECT_EQ(t->ko_ergebnis_eingebbar(0), 1);
     zwei_saetze_fuer(*t, 8, 1);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     EXPECT_EQ(t->ko_ergebnis_eingebbar(0), 0);
     EXPECT_EQ(t->ko_ergebnis_eingebbar(1), 0);
     // Outside the double-out a result can always be entered.
@@ -245,7 +245,7 @@ TEST(KoFeld, SpielKommtNachDenSpielenSeinerTeams)
     ASSERT_EQ(t->ko_spiel_auf_feld(2, 5, 1), 1);
     zwei_saetze_fuer(*t, 2, 0);
     zwei_saetze_fuer(*t, 3, 1);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
 
     // Court 0 would be free from slot 2 and is the earlier of two finished
     // courts, but team 4 plays game 3 in slot 5.
@@ -264,7 +264,7 @@ TEST(KoFeld, SpielNichtImTerminInDemEinTeamSchiedsrichtert)
     auto t = ko_turnier(16, 2);
     zwei_saetze_fuer(*t, 0, 0);  // team 0 beats team 15
     zwei_saetze_fuer(*t, 1, 1);  // team 7 beats team 8
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     // Game 3 follows game 1 on court 0, refereed by game 1's loser.
     ASSERT_EQ(t->spiel_auf_freies_feld(2), KEIN_FEHLER);
     ASSERT_EQ(t->spielinfos[2].IndSpieltag, 1);
@@ -283,7 +283,7 @@ TEST(KoSchiedsgericht, NurWerImTerminNichtSpielt)
     auto t = ko_turnier(16, 3);
     zwei_saetze_fuer(*t, 0, 0);  // team 0 beats team 15
     zwei_saetze_fuer(*t, 1, 0);  // team 8 beats team 7
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     // Game 4 follows game 1 on court 0; game 1's loser would referee it.
     ASSERT_EQ(t->ko_spiel_auf_feld(3, 1, 0), 1);
     // Game 13 (teams 7 and 15) in the same slot: the winner referees.
@@ -302,7 +302,7 @@ TEST(KoWeitergabe, KorrekturErreichtDieZelleDesFolgespiels)
     auto t = ko_turnier(16, 8);
     zwei_saetze_fuer(*t, 0, 0);  // team 0
     zwei_saetze_fuer(*t, 1, 0);  // seed 9 (team 8) beats seed 8 (team 7)
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     ASSERT_EQ(t->spiel_auf_freies_feld(8), KEIN_FEHLER);
     RuEint* zelle = t->get_ko_rueint(8);
     ASSERT_NE(zelle, nullptr);
@@ -311,7 +311,7 @@ TEST(KoWeitergabe, KorrekturErreichtDieZelleDesFolgespiels)
     ASSERT_EQ(t->ko_ergebnis_eingebbar(1), 1);
 
     zwei_saetze_fuer(*t, 1, 1);  // corrected: team 7 wins
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     EXPECT_EQ(t->spielinfos[8].IndTeam1, 7);
     EXPECT_EQ(zelle->RTI[1], 7);
     EXPECT_EQ(zelle->R_I_SR, -1) << "a team never referees its own game";
@@ -331,7 +331,7 @@ TEST(KoSchiedsgericht, RegelnDesFolgespiels)
     auto t = ko_turnier(16, 2);
     // Court 0: game 1 (seed 1 beats seed 16), then game 3 in slot 1.
     zwei_saetze_fuer(*t, 0, 0);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     ASSERT_EQ(t->spiel_auf_freies_feld(2), KEIN_FEHLER);
     ASSERT_EQ(t->spielinfos[2].IndFeld, 0);
     // The loser of a first-round game referees.

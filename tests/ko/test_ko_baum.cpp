@@ -61,7 +61,7 @@ TEST(KoBaum, VorlagenNennenJedenSetzplatzEinmalUndHabenIhreCodes)
         std::array<int, MAX_SPIELINFOS> als_sieger{};
         std::array<int, MAX_SPIELINFOS> als_verlierer{};
         // Fresh template: built again, before any propagation moved teams.
-        t->ko_baum_erzeugen();
+        EXPECT_EQ(t->ko_baum_erzeugen(), KEIN_FEHLER);
         for (int i = 0; i < fall.spiele; ++i) {
             const Spielinfo& si = t->spielinfos[static_cast<std::size_t>(i)];
             EXPECT_EQ(si.IndSI, i);
@@ -154,7 +154,7 @@ TEST(KoVorbereiten, FuelltMitFreilosenAufUndMachtErsteRundeZuFreispielen)
         ASSERT_EQ(t->ko_spielplan_erzeugen(), KEIN_FEHLER);
         // A first-round game (both seeds named) is a bye game exactly when
         // a seed beyond the real teams plays in it.
-        t->ko_baum_erzeugen();
+        EXPECT_EQ(t->ko_baum_erzeugen(), KEIN_FEHLER);
         for (int i = 0; i < 8; ++i) {
             const Spielinfo& si = t->spielinfos[static_cast<std::size_t>(i)];
             EXPECT_EQ(si.Freispiel, si.IndTeam0 >= n || si.IndTeam1 >= n ? 1 : 0) << "game " << i + 1;

@@ -37,7 +37,7 @@ TEST(KoSpielplanEinstieg, SpiellisteEinesTeilweiseAngesetztenBaums)
     // Seeds 13..16 are byes: games 2 and 3 are on the courts, the other
     // real games wait; the bracket plays 2 n - 2 games.
     zwei_saetze_fuer(*t, 1, 0);
-    t->ko_ergebnisse_weitergeben();
+    EXPECT_EQ(t->ko_ergebnisse_weitergeben(), KEIN_FEHLER);
     ASSERT_EQ(t->spiel_auf_freies_feld(8), KEIN_FEHLER);
     std::vector<RuEint> liste(100);
     liste[40].RTI[0] = 7;
