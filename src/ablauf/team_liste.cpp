@@ -6,7 +6,6 @@
 #include "model/turnier_kopie.h"
 
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -52,8 +51,8 @@ int Turnier::teams_aendern(int delta, int erster, int zweiter)
     teams_nach_setzplatz_sortieren();
     for (Runde& r : runden) r.init();
 
-    const std::unique_ptr<Turniersystem> system(new (std::nothrow) Turniersystem(turniersystem));
-    if (system) {
+    std::unique_ptr<Turniersystem> system;
+    if (ohne_speicherfehler([&] { system.reset(new Turniersystem(turniersystem)); }) == KEIN_FEHLER) {
         system->standard_setzen(*this, AnzTeams);
         turniersystem = *system;
     }

@@ -9,11 +9,10 @@
 
 #include <array>
 #include <memory>
-#include <new>
 
 int Turnier::turniersystem_automatisch_waehlen()
 {
-    try {
+    return mit_speicherpruefung([&]() -> int {
         std::unique_ptr<TsListe> liste = ts_liste_erzeugen();
         if (!liste) return txt::KEIN_SPEICHER;
         std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
@@ -36,21 +35,14 @@ int Turnier::turniersystem_automatisch_waehlen()
             }
         }
         return txt::PARAMETER_ZU_GROSS;
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    });
 }
 
 void Turniersystem::standard_setzen(Turnier& turnier, int anz_teams)
 {
     std::unique_ptr<Turniersystem> erster;
-    try {
-        erster.reset(new (std::nothrow) Turniersystem);
-    } catch (const std::bad_alloc&) {
-        erster.reset();
-    }
     // Without memory for the entry the system stays as it is.
-    if (!erster) return;
+    if (ohne_speicherfehler([&] { erster.reset(new Turniersystem); }) != KEIN_FEHLER) return;
     erster->Modus = Modus;
     Turniersystem* zeiger = erster.get();
     // Capacity 1: the first item, untried; the rebuild that follows may fail

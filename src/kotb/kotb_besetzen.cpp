@@ -6,6 +6,7 @@
 #include "kotb/kotb_besetzen.h"
 #include "kotb/kotb_paarungstabelle.h"
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/tab_sort_params.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -195,7 +195,7 @@ int Turnier::kotb_runde_besetzen(int r, int minimieren)
 {
     if (is_schlechtes_feld_aktiv()) return kotb_runde_besetzen_felder(r, minimieren);
     if (!runde_gueltig(r)) return KEIN_FEHLER;
-    try {
+    return mit_speicherpruefung([&]() -> int {
         int fehler = KEIN_FEHLER;
         const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 0, fehler);
         if (!tabellen) return fehler;
@@ -219,9 +219,7 @@ int Turnier::kotb_runde_besetzen(int r, int minimieren)
         }
         if (fehler != KEIN_FEHLER) return fehler;
         return kotb_runde_pruefen(r);
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    });
 }
 
 int Turnier::kotb_runden_besetzen()
@@ -243,7 +241,7 @@ int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
 {
     if (is_kotb_neu_setzen()) return kotb_runde_neu_setzen_felder(r, minimieren);
     if (!runde_gueltig(r)) return KEIN_FEHLER;
-    try {
+    return mit_speicherpruefung([&]() -> int {
         const Spielaufteilung a(*this);
         int fehler = KEIN_FEHLER;
         const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 1, fehler);
@@ -290,9 +288,7 @@ int Turnier::kotb_runde_besetzen_felder(int r, int minimieren)
             }
         }
         return kotb_runde_pruefen(r);
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    });
 }
 
 int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
@@ -300,7 +296,7 @@ int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
     if (!runde_gueltig(r)) return KEIN_FEHLER;
     Runde& runde = runden[static_cast<std::size_t>(r)];
     runde_leeren(*this, runde);
-    try {
+    return mit_speicherpruefung([&]() -> int {
         const Spielaufteilung a(*this);
         int fehler = KEIN_FEHLER;
         const std::unique_ptr<Tabellen> tabellen = rangfolge_berechnen(*this, r, minimieren, 1, fehler);
@@ -348,9 +344,7 @@ int Turnier::kotb_runde_neu_setzen_felder(int r, int minimieren)
             }
         }
         return kotb_runde_pruefen(r);
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    });
 }
 
 RuEint* kotb_klassenzelle(const Turnier& t, Runde& runde, const feldinfos& zellen, bool gut, int j)

@@ -3,6 +3,7 @@
 // tournament), the games, the Buchholz scores and the sort.
 #include "model/fehler.h"
 #include "model/positionen.h"
+#include "model/speicher.h"
 #include "model/tab_sort_params.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
@@ -128,14 +129,10 @@ int Runde::tabellen_berechnen(const Turnier* t, Tabellen* tabellen, tab_sort_par
     if (!t || !tabellen || !p) return KEIN_FEHLER;
     const int g = t->get_rundenindex(this);
     if (g < 0) return KEIN_FEHLER;
-    try {
-        tabellen_fuellen(*this, *t, g, *tabellen, *p);
-    } catch (const std::bad_alloc&) {
-        // Half-filled tables would rank wrongly: none at all.
-        tabellen->reset();
-        return txt::KEIN_SPEICHER;
-    }
-    return KEIN_FEHLER;
+    const int ergebnis = ohne_speicherfehler([&] { tabellen_fuellen(*this, *t, g, *tabellen, *p); });
+    // Half-filled tables would rank wrongly: none at all.
+    if (ergebnis != KEIN_FEHLER) tabellen->reset();
+    return ergebnis;
 }
 
 int Runde::standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const

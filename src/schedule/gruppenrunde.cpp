@@ -5,6 +5,7 @@
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "schedule/gruppenfolge.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -359,11 +359,8 @@ int Turnier::standard_spielplan_berechnen(int verlaengern)
 
     std::unique_ptr<Arbeitsstand> arbeit;
     Paarungstabellen tabellen;
-    try {
-        arbeit = std::make_unique<Arbeitsstand>();
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    const int speicher = ohne_speicherfehler([&] { arbeit = std::make_unique<Arbeitsstand>(); });
+    if (speicher != KEIN_FEHLER) return speicher;
 
     // Slot counts and pairing tables.
     for (int r = 0; r < anz_r; ++r) {
@@ -380,8 +377,8 @@ int Turnier::standard_spielplan_berechnen(int verlaengern)
             const int n = runde.Gruppen[static_cast<std::size_t>(g)].groesse();
             if (n < 2 || tabellen.nach_groesse[static_cast<std::size_t>(n)]) continue;
             auto& tabelle = tabellen.nach_groesse[static_cast<std::size_t>(n)];
-            tabelle.reset(new (std::nothrow) Paarungstabelle);
-            if (!tabelle) return txt::PAARUNGSTABELLE_KEIN_SPEICHER;
+            if (ohne_speicherfehler([&] { tabelle.reset(new Paarungstabelle); }) != KEIN_FEHLER)
+                return txt::PAARUNGSTABELLE_KEIN_SPEICHER;
             if (tabelle->erzeugen(n) != 1) return txt::PAARUNGSTABELLE_FEHLER;
         }
     }

@@ -6,12 +6,12 @@
 #include "schedule/schiedsgericht.h"
 
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 void TeamTerminMatrix::clear()
 {
@@ -67,7 +67,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     if (t.is_standardturnier() && t.feldwechsel_vermeiden_moeglich(runde) && S > 1)
         return schiedsgericht_feste_felder(t, runde);
 
-    std::unique_ptr<Arbeitsmatrizen> a(new (std::nothrow) Arbeitsmatrizen);
+    std::unique_ptr<Arbeitsmatrizen> a;
+    const int speicher = ohne_speicherfehler([&] { a.reset(new Arbeitsmatrizen); });
 
     Einsatzliste einsaetze{};
     std::array<int, MAX_TEAMS> letzter_einsatz;
@@ -90,7 +91,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // memory could be had.
     for (int s = 0; s < S; ++s)
         for (int f = 0; f < F; ++f) zelle_an(s, f).R_I_SR = -1;
-    if (!a) return txt::KEIN_SPEICHER;
+    if (speicher != KEIN_FEHLER) return speicher;
 
     TeamTerminMatrix& spielt = a->spielt;
     TeamTerminMatrix& pfeift = a->pfeift;

@@ -8,6 +8,7 @@
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "schedule/paarungstabelle.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -149,8 +149,7 @@ int Turnier::hallenrunde_einplanen(int runde, int halle, const Hallenlisten& lis
         turnus_summe += n / 2;
         if (n < 2 || tabellen.fuer(n) || ergebnis != KEIN_FEHLER) continue;
         auto& tabelle = tabellen.nach_groesse[idx(n)];
-        tabelle.reset(new (std::nothrow) Paarungstabelle);
-        if (!tabelle)
+        if (ohne_speicherfehler([&] { tabelle.reset(new Paarungstabelle); }) != KEIN_FEHLER)
             ergebnis = txt::PAARUNGSTABELLE_KEIN_SPEICHER;
         else if (tabelle->erzeugen(n) != 1)
             ergebnis = txt::PAARUNGSTABELLE_FEHLER;

@@ -6,6 +6,7 @@
 
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -57,11 +57,7 @@ private:
             --verweigern;
             return nullptr;
         }
-        try {
-            t_.reset(new (std::nothrow) Turnier);
-        } catch (const std::bad_alloc&) {
-            t_.reset();
-        }
+        if (ohne_speicherfehler([&] { t_.reset(new Turnier); }) != KEIN_FEHLER) return nullptr;
         return t_.get();
     }
 
@@ -206,21 +202,16 @@ void ts_liste_sortieren(Turniersystem** t, int anzahl)
         if (ga <= 0) return false;
         return gb <= 0 || ga < gb;
     };
+    // Without memory for the scratch entry and the lists the order stays.
     std::unique_ptr<Turniersystem> zwischen;
-    try {
-        zwischen.reset(new (std::nothrow) Turniersystem);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    if (!zwischen) return;
     std::vector<int> quelle;
     std::vector<char> fertig;
-    try {
-        quelle.reserve(static_cast<std::size_t>(anzahl));
-        fertig.reserve(static_cast<std::size_t>(anzahl));
-    } catch (const std::bad_alloc&) {
+    if (ohne_speicherfehler([&] {
+            zwischen.reset(new Turniersystem);
+            quelle.reserve(static_cast<std::size_t>(anzahl));
+            fertig.reserve(static_cast<std::size_t>(anzahl));
+        }) != KEIN_FEHLER)
         return;
-    }
     // A null pointer blocks every exchange across it: each run of entries
     // between null pointers is sorted on its own.
     for (int anfang = 0; anfang < anzahl;) {
