@@ -2,6 +2,8 @@
 // round robin, one match day per turn, and each game goes into the earliest
 // time slot in which neither of its teams already plays.
 
+#include "schedule/gruppenrunde.h"
+
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
@@ -53,6 +55,9 @@ int Runde::paarung_einplanen(int gruppe, int a, int b, int felder)
 
 namespace {
 
+// Set by SchrittweisePlatzierung.
+bool schrittweise = false;
+
 // What Runde::paarung_einplanen looks up in the grid, kept up to date while a
 // round is filled: per slot the lowest free court and which positions play.
 // Scanning the slots from the first one for every game is too slow for large
@@ -68,6 +73,7 @@ public:
 
     int einplanen(int gruppe, int a, int b)
     {
+        if (schrittweise) return runde_.paarung_einplanen(gruppe, a, b, felder_);
         const bool leer = gruppe == LEERFELD;
         if (!leer && (a >= breite_ || b >= breite_)) {
             // Not a position of the round: the grid answers for itself.
@@ -300,6 +306,10 @@ int runde_fuellen(Turnier& t, int r, Runde& runde, const Paarungstabellen& tabel
 }
 
 } // namespace
+
+SchrittweisePlatzierung::SchrittweisePlatzierung() { schrittweise = true; }
+
+SchrittweisePlatzierung::~SchrittweisePlatzierung() { schrittweise = false; }
 
 // ------------------------------------------------------------------ fixed courts
 
