@@ -16,6 +16,7 @@
 #include "results/ergebnis_pruefen.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
+#include "support/runden_spielen.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -262,12 +263,8 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
     SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
     RecorderScope r;
 
-    ergebniseingabe_beginnen(*t);
-    int summe = 0;
-    for (int runde = 0; runde < t->AnzRunden; ++runde) {
-        ASSERT_EQ(t->Akt_Runde, runde);
+    const auto spielen = [&](int runde, int& gespielt) {
         ASSERT_TRUE(t->ergebniseingabe_moeglich());
-        int gespielt = 0;
         fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
             const std::vector<int> teams = teams_der_zelle(*t, runde, z);
             ASSERT_EQ(teams.size(), 2u);
@@ -277,19 +274,14 @@ void standardturnier_spielen(const Standardfall& fall, bool niedriger_gewinnt)
         });
         EXPECT_GT(gespielt, 0) << "round " << runde;
         EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
-        summe += gespielt;
-        if (runde == t->AnzRunden - 1) {
-            // The last round is never ended.
-            EXPECT_FALSE(runde_beenden_anbieten(*t));
-            break;
-        }
-        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
+    };
+    const auto beenden = [&](int runde) {
         t->runde_beenden();
         // One team always beats the other: no place is drawn, nothing is asked.
         EXPECT_TRUE(r.rec.dialoge().empty());
         ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
-    }
-    EXPECT_EQ(summe, t->get_anz_spiele());
+    };
+    if (!alle_runden_spielen(*t, spielen, beenden)) return;
 
     const std::vector<int> endstand = standardturnier_pruefen(*t, true);
     // The team that wins every game wins the tournament.
@@ -341,10 +333,7 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
     SCOPED_TRACE(std::string(t->turniersystem.get_formal()));
     std::mt19937 zufall(saat);
 
-    ergebniseingabe_beginnen(*t);
-    int summe = 0;
-    for (int runde = 0; runde < t->AnzRunden; ++runde) {
-        ASSERT_EQ(t->Akt_Runde, runde);
+    const auto spielen = [&](int runde, int& gespielt) {
         const int modus = t->spielparameter[static_cast<std::size_t>(runde)].SPP_PARAM;
         fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
             int gruppe = -1;
@@ -357,20 +346,17 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
                 saetze_eingeben(*t, runde, z, modus == 1 ? Saetze{{20, 20}} : Saetze{{25, 20}, {20, 25}});
             else
                 ergebnis_eingeben(*t, runde, z, ausgang, pflichtsaetze(*t, runde), 0);
-            ++summe;
+            ++gespielt;
         });
-        if (runde == t->AnzRunden - 1) {
-            EXPECT_FALSE(runde_beenden_anbieten(*t));
-            break;
-        }
-        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
+    };
+    const auto beenden = [&](int runde) {
         {
             RecorderScope r;
             r.rec.antworte_ok_abbrechen(false);
             t->runde_beenden();
             if (r.rec.ids().empty()) {
                 ASSERT_EQ(t->Akt_Runde, runde + 1);
-                continue;
+                return;
             }
             ASSERT_EQ(r.rec.ids(), (std::vector<int>{txt::RUNDENENDE_ZUFALL, txt::RUNDENENDE_ABGEBROCHEN}));
         }
@@ -383,8 +369,8 @@ void standardturnier_zufaellig_spielen(const Standardfall& fall, unsigned saat, 
         t->runde_beenden();
         EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::RUNDENENDE_ZUFALL}));
         ASSERT_EQ(t->Akt_Runde, runde + 1);
-    }
-    EXPECT_EQ(summe, t->get_anz_spiele());
+    };
+    if (!alle_runden_spielen(*t, spielen, beenden)) return;
     standardturnier_pruefen(*t, false);
     html_export_pruefen(*t, t->AnzTeams);
 }
@@ -636,14 +622,10 @@ TEST(GanzesTurnier, SchweizerSystem)
         for (int runde = 0; runde < t->AnzRunden; ++runde)
             EXPECT_EQ(t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t), 0) << "round " << runde;
 
-        ergebniseingabe_beginnen(*t);
-        int summe = 0;
         long baelle = 0;
-        for (int runde = 0; runde < t->AnzRunden; ++runde) {
-            ASSERT_EQ(t->Akt_Runde, runde);
+        const auto spielen = [&](int runde, int& gespielt) {
             ASSERT_TRUE(t->ergebniseingabe_moeglich());
             const int gepaart = schweizer_runde_paaren(*t, runde);
-            int gespielt = 0;
             fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
                 ergebnis_eingeben(*t, runde, z, z.RTI[0] < z.RTI[1] ? 0 : 1, pflichtsaetze(*t, runde), gespielt);
                 for (int k = 0; k < ANZ_SAETZE; ++k)
@@ -653,12 +635,8 @@ TEST(GanzesTurnier, SchweizerSystem)
             });
             EXPECT_EQ(gespielt, gepaart);
             EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t));
-            summe += gespielt;
-            if (runde == t->AnzRunden - 1) {
-                EXPECT_FALSE(runde_beenden_anbieten(*t));
-                break;
-            }
-            ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
+        };
+        const auto beenden = [&](int runde) {
             // The round end only closes the round and opens the next.
             auto erwartet = std::make_unique<Turnier>(*t);
             erwartet->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet = 1;
@@ -666,8 +644,8 @@ TEST(GanzesTurnier, SchweizerSystem)
             t->runde_beenden();
             EXPECT_TRUE(*t == *erwartet) << "round end of round " << runde;
             EXPECT_TRUE(r.rec.dialoge().empty());
-        }
-        EXPECT_EQ(summe, t->get_anz_spiele());
+        };
+        if (!alle_runden_spielen(*t, spielen, beenden)) return;
 
         for (int runde = 0; runde < t->AnzRunden; ++runde) {
             keiner_zweimal_im_termin(*t, runde);
@@ -750,15 +728,11 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
     ASSERT_TRUE(t->is_kotb());
     ASSERT_EQ(t->AnzRunden, 7);
 
-    ergebniseingabe_beginnen(*t);
-    int summe = 0;
-    for (int runde = 0; runde < t->AnzRunden; ++runde) {
-        ASSERT_EQ(t->Akt_Runde, runde);
+    const auto spielen = [&](int runde, int& gespielt) {
         ASSERT_TRUE(t->ergebniseingabe_moeglich());
         EXPECT_EQ(t->is_runde_noch_nicht_bekannt(runde), 0) << "round " << runde;
         jede_person_einmal(*t, runde);
         keiner_zweimal_im_termin(*t, runde);
-        int gespielt = 0;
         fuer_spiele(*t, runde, [&](RuEint& z, int, int) {
             // Any scores are valid; each set goes to one side or the other.
             Saetze s;
@@ -769,19 +743,15 @@ void paerchenturnier_spielen(const Paerchenfall& fall)
         });
         EXPECT_GT(gespielt, 0) << "round " << runde;
         EXPECT_EQ(gespielt, t->runden[static_cast<std::size_t>(runde)].get_anz_spiele(*t)) << "round " << runde;
-        summe += gespielt;
-        if (runde == t->AnzRunden - 1) {
-            EXPECT_FALSE(runde_beenden_anbieten(*t));
-            break;
-        }
-        ASSERT_TRUE(runde_beenden_anbieten(*t)) << "round " << runde;
+    };
+    const auto beenden = [&](int runde) {
         RecorderScope r;
         t->runde_beenden();
         EXPECT_TRUE(r.rec.dialoge().empty())
             << "round end of round " << runde << ": message " << (r.rec.ids().empty() ? 0 : r.rec.ids()[0]);
         ASSERT_EQ(t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet, 1);
-    }
-    EXPECT_EQ(summe, t->get_anz_spiele());
+    };
+    if (!alle_runden_spielen(*t, spielen, beenden)) return;
 
     for (int runde = 0; runde < t->AnzRunden; ++runde) tabellen_pruefen(*t, runde, false);
     EXPECT_TRUE(ist_permutation(endstand_aus_tabellen(*t), t->AnzTeams));
