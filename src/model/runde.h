@@ -63,6 +63,7 @@ struct Runde {
     // Games of the round: knock-out games without byes; counted game cells in
     // the Swiss kind and the pair tournament; else the round robins of the
     // groups, doubled for one group whose grid holds more games than that.
+    // (runde_spiele.cpp)
     int get_anz_spiele(const Turnier& t) const;
 
     // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)

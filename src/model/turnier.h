@@ -228,8 +228,9 @@ struct Turnier {
     // round's games reserved, then the first rounds filled, the time plan and,
     // unless vorab (rounds planned in advance), the referees.
     [[nodiscard]] int kotb_spielplan_erzeugen(int vorab);
-    // The rounds whose referees are drawn with the schedule: the preliminary
-    // rounds when there are fewer than rounds, else the first round only.
+    // How many rounds get their referees with the schedule: the preliminary
+    // rounds when there are fewer of them than rounds, else one (round 0 is
+    // always drawn).
     int get_kotb_runden_mit_schiedsgericht() const;
 
     // ---- pair tournament: rounds from the standings (kotb/kotb_besetzen.cpp,
