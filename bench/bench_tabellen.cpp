@@ -5,6 +5,7 @@
 // The counter "spitze_bytes" is the peak of heap bytes in use during one
 // computation, a new table set included, counted by this program's own
 // operator new.
+#include "model/fehler.h"
 #include "model/turnier.h"
 #include "model/zufall.h"
 #include "results/tabellen.h"
@@ -129,12 +130,12 @@ void BM_GruppenrundeWiederverwendeterSatz(benchmark::State& state)
     int fehler = 0;
     auto satz = tabellen_neu(fehler);
     for (auto _ : state) {
-        t->tabellen_berechnen(0, satz.get());
+        if (t->tabellen_berechnen(0, satz.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
         benchmark::DoNotOptimize(satz->get_team(43, 3));
     }
     state.counters["spitze_bytes"] = static_cast<double>(spitzenspeicher([&] {
         auto neu = tabellen_neu(fehler);
-        t->tabellen_berechnen(0, neu.get());
+        if (t->tabellen_berechnen(0, neu.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
     }));
 }
 BENCHMARK(BM_GruppenrundeWiederverwendeterSatz)->Unit(benchmark::kMicrosecond);
@@ -145,12 +146,12 @@ void BM_GruppenrundeNeuerSatz(benchmark::State& state)
     int fehler = 0;
     for (auto _ : state) {
         auto satz = tabellen_neu(fehler);
-        t->tabellen_berechnen(0, satz.get());
+        if (t->tabellen_berechnen(0, satz.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
         benchmark::DoNotOptimize(satz->get_team(43, 3));
     }
     state.counters["spitze_bytes"] = static_cast<double>(spitzenspeicher([&] {
         auto neu = tabellen_neu(fehler);
-        t->tabellen_berechnen(0, neu.get());
+        if (t->tabellen_berechnen(0, neu.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
     }));
 }
 BENCHMARK(BM_GruppenrundeNeuerSatz)->Unit(benchmark::kMicrosecond);
@@ -161,12 +162,12 @@ void BM_SchweizerTabelle176(benchmark::State& state)
     int fehler = 0;
     auto satz = tabellen_neu(fehler);
     for (auto _ : state) {
-        t->tabellen_berechnen(4, satz.get());
+        if (t->tabellen_berechnen(4, satz.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
         benchmark::DoNotOptimize(satz->get_team(0, 175));
     }
     state.counters["spitze_bytes"] = static_cast<double>(spitzenspeicher([&] {
         auto neu = tabellen_neu(fehler);
-        t->tabellen_berechnen(4, neu.get());
+        if (t->tabellen_berechnen(4, neu.get()) != KEIN_FEHLER) state.SkipWithError("standings failed");
     }));
 }
 BENCHMARK(BM_SchweizerTabelle176)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@
 set -u
 src=${1:?usage: check_engine_rules.sh SRC_DIR}
 cd "$src" || exit 2
-engine=(model systems schedule results exchange printing)
+engine=(model systems schedule results ko kotb exchange ablauf printing)
 vorhanden=()
 for d in "${engine[@]}"; do [ -d "$d" ] && vorhanden+=("$d"); done
 fehler=0

@@ -8,7 +8,7 @@
 // lays the view out again; it is painted once before the timing starts.
 #include "app/ansicht.h"
 #include "app/dokument.h"
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
 #include "model/turnier.h"

@@ -1,6 +1,6 @@
 #include "dialogs/new_dlg_regeln.h"
 
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"

@@ -80,7 +80,7 @@ int Turnier::beavis_endstand_exportieren(const std::string& ordner, std::string&
     const std::string wort_spieler = lade_text(txt::WORT_SPIELER);
 
     std::vector<std::string> zeilen;
-    const int n = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int n = anz_teams();
     for (int i = 0; i < n; ++i) {
         const int platz = plaetze[static_cast<std::size_t>(i)];
         const int index = reihenfolge[static_cast<std::size_t>(i)];
@@ -105,7 +105,7 @@ int Turnier::beavis_ergebnisse_exportieren(const std::string& ordner, std::strin
 {
     dateiname = beavis_ergebnisse_name(*this);
     std::vector<std::string> zeilen;
-    const int n = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int n = anz_spielinfos();
     std::string zeile;
     for (int i = 0; i < n; ++i)
         if (beavis_ergebniszeile(i, zeile) == 1) zeilen.push_back(zeile);

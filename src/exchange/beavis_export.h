@@ -15,4 +15,4 @@ inline constexpr const char* BEAVIS_ERSATZNAME = "turnier.txt";
 
 // The message an export's result asks for: EXPORT_GESPEICHERT for 1,
 // EXPORT_NICHT_GESPEICHERT for 0, and a refusal's own id as it is.
-int beavis_meldung(int ergebnis);
+[[nodiscard]] int beavis_meldung(int ergebnis);

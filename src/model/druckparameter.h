@@ -191,8 +191,8 @@ struct Layoutparameter {
     std::string get_quittungsdatum_text() const;
 
     // KEIN_FEHLER when the receipt data is complete, else the id of the message.
-    int pruefe_quittung_startgeld() const;
-    int pruefe_quittung_kautionrueckgabe() const;
+    [[nodiscard]] int pruefe_quittung_startgeld() const;
+    [[nodiscard]] int pruefe_quittung_kautionrueckgabe() const;
 
     bool operator==(const Layoutparameter&) const = default;
 };

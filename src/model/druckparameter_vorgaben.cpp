@@ -43,7 +43,7 @@ void print_params::preset_zwischenstand(const Turnier* turnier)
     const Turnier& t = *turnier;
     // Only the rounds in use count: a round beyond them may still carry the
     // mark of an earlier, larger plan.
-    const int anz_runden = std::clamp(t.AnzRunden, 0, MAX_RUNDEN);
+    const int anz_runden = t.anz_runden();
     int fertig = -1;
     for (int r = 0; r < anz_runden; ++r)
         if (t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet != 0) fertig = r;

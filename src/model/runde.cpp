@@ -47,7 +47,7 @@ void Runde::schreiben(const Turnier& t, Archiv& ar) const
     // The counts are bounded, so that the file lists exactly what it claims.
     const int gruppen = anz_gruppen();
     const int termine = anz_termine();
-    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int felder = t.anz_felder();
 
     ar_zeile_schreiben(ar, ">>Runde>>");
     ar_schreibe_int(ar, gruppen, "Anzahl Gruppen", 2);

@@ -49,9 +49,9 @@ struct Runde {
     // into every table and sorts. Nothing without tournament, set or settings,
     // or when this is none of the tournament's rounds. KEIN_FEHLER, or
     // txt::KEIN_SPEICHER with the set left empty.
-    int tabellen_berechnen(const Turnier* t, Tabellen* tabellen, tab_sort_params* p) const;
+    [[nodiscard]] int tabellen_berechnen(const Turnier* t, Tabellen* tabellen, tab_sort_params* p) const;
     // The same with fresh settings for this round.
-    int standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const;
+    [[nodiscard]] int standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const;
 
     // Groups in use, bounded to the capacity.
     int anz_gruppen() const;
@@ -60,12 +60,23 @@ struct Runde {
     // Groups with more than one team; max_groesse := the largest group size
     // (-1 when the round has no group). (runde_spielgruppen.cpp)
     int get_anz_spielgruppen(int& max_groesse) const;
-
-    // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
     // Games of the round: knock-out games without byes; counted game cells in
     // the Swiss kind and the pair tournament; else the round robins of the
     // groups, doubled for one group whose grid holds more games than that.
+    // (runde_spiele.cpp)
     int get_anz_spiele(const Turnier& t) const;
+
+    // ---- grid operations shared by the schedulers (schedule/rundenraster.cpp)
+    // The cell of a slot and court the caller has bounded to the grid
+    // (0..199 / 0..49); the test build checks the bounds.
+    RuEint& zelle_an(int termin, int feld)
+    {
+        return Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+    }
+    const RuEint& zelle_an(int termin, int feld) const
+    {
+        return Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+    }
     // The cell, or nullptr outside 0..199 / 0..49.
     RuEint* get_rueint(int termin, int feld);
     const RuEint* get_rueint(int termin, int feld) const;
@@ -99,14 +110,14 @@ struct Runde {
     // LEERFELD one cell left empty, in the first slot with a free cell on
     // courts 0 .. felder - 1 (for a game: where neither a nor b plays);
     // KEIN_FEHLER, or the message id when a or b is bad or no slot fits.
-    int paarung_einplanen(int gruppe, int a, int b, int felder);
+    [[nodiscard]] int paarung_einplanen(int gruppe, int a, int b, int felder);
 
     // ---- referees, game lists and round operations (schedule/schiedsgericht.cpp, schedule/spielliste.cpp)
     // Draws every referee of this round (index runde of t) anew: KEIN_FEHLER,
     // or txt::KEIN_SPEICHER with the round's referees left cleared.
-    int schiedsgericht_einteilen(const Turnier& t, int runde);
+    [[nodiscard]] int schiedsgericht_einteilen(const Turnier& t, int runde);
     // Fixed courts: each game's referee comes from the game before on its court.
-    int schiedsgericht_feste_felder(const Turnier& t, int runde);
+    [[nodiscard]] int schiedsgericht_feste_felder(const Turnier& t, int runde);
     // Cells among the used slots and courts whose referee is the team; 0 outside 0..175.
     int count_schiedsgerichte(const Turnier* t, int team) const;
     // The round's games as a list of at most max copies for output (see spielliste.cpp);

@@ -46,10 +46,10 @@ bool permutation_anwenden(Runde& runde, const int* termine, const int* felder, i
     std::array<RuEint, MAX_ZELLEN> alt;
     for (int i = 0; i < anzahl; ++i)
         alt[static_cast<std::size_t>(i)] =
-            runde.Spiele[static_cast<std::size_t>(termine[i])][static_cast<std::size_t>(felder[i])];
+            runde.zelle_an(termine[i], felder[i]);
     for (int i = 0; i < anzahl; ++i) {
         const int ziel = p[static_cast<std::size_t>(i)];
-        runde.Spiele[static_cast<std::size_t>(termine[ziel])][static_cast<std::size_t>(felder[ziel])] =
+        runde.zelle_an(termine[ziel], felder[ziel]) =
             alt[static_cast<std::size_t>(i)];
     }
     return true;

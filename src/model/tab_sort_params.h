@@ -22,7 +22,7 @@ inline constexpr int ANZ_SORTIERKRITERIEN = 9;  // 0..8
 
 // The string id of a criterion's label in the scoring dialog; -1 for the
 // points, which always stand first and have no label, and for values outside 0..8.
-int sortierkriterium_text_id(Sortierkriterium k);
+[[nodiscard]] int sortierkriterium_text_id(Sortierkriterium k);
 
 // The sort settings of one standings computation: 25 ints, copied whole into
 // every table.

@@ -1,6 +1,6 @@
-// Team list operations: adding and deleting teams (which rebuilds the
-// tournament), a new team with its name, the seed order of the team list and
-// one team's seed number.
+// Team list operations: a new team with its name, the seed order of the team
+// list, one team's seed number and the count of byes. (Adding and deleting
+// teams rebuilds the tournament: ablauf/team_liste.cpp.)
 #include "model/ascii.h"
 #include "model/doppel.h"
 #include "model/fehler.h"
@@ -8,11 +8,8 @@
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "model/turnier_kopie.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <string>
 #include <utility>
 
@@ -39,60 +36,7 @@ bool name_vergeben(const Turnier& t, int index, std::string_view name)
     return false;
 }
 
-// The indexes name exactly the teams to delete: one valid index and -1, or
-// two different valid ones. Anything else would lose or duplicate a team.
-bool loeschauswahl_gueltig(int delta, int a, int b, int anz_teams)
-{
-    const auto gueltig = [anz_teams](int i) { return i >= 0 && i < anz_teams; };
-    if (delta == -1) return gueltig(a) && b == -1;
-    if (delta == -2) return gueltig(a) && gueltig(b) && a != b;
-    return false;
-}
-
 } // namespace
-
-int Turnier::teams_aendern(int delta, int erster, int zweiter)
-{
-    const int n = AnzTeams;
-    const long n_neu = static_cast<long>(n) + delta;
-    if (n_neu > MAX_TEAMS || n_neu < 3) return txt::ANZAHL_TEAMS_FALSCH;
-    if (delta == 0) return KEIN_FEHLER;
-    if (delta < 0 && !loeschauswahl_gueltig(delta, erster, zweiter, n)) return txt::TEAMAUSWAHL_UNGUELTIG;
-
-    const int freilose = is_double_out() ? get_anz_freilose() : 0;
-    if (is_double_out() && delta > 0 && freilose < delta) return txt::KO_ZU_VIELE_TEAMS;
-
-    if (delta > 0) {
-        // The double-out's byes are the last slots of its fixed list.
-        const int erstes = is_double_out() ? n - freilose : n;
-        for (int i = erstes; i < erstes + delta; ++i) neues_team(i);
-    } else {
-        int fehler = KEIN_FEHLER;
-        const std::unique_ptr<Turnier> kopie = turnier_kopie(*this, fehler);
-        if (!kopie) return txt::KEIN_SPEICHER;
-        int ziel = 0;
-        for (int i = 0; i < n; ++i)
-            if (i != erster && i != zweiter) teams[ziel++] = kopie->teams[i];
-        for (; ziel < n; ++ziel) teams[ziel].Freilos = 1;
-    }
-
-    if (!is_double_out()) AnzTeams = static_cast<int>(n_neu);
-    const int runden_alt = AnzRunden;
-    teams_nach_setzplatz_sortieren();
-    for (Runde& r : runden) r.init();
-
-    const std::unique_ptr<Turniersystem> system(new (std::nothrow) Turniersystem(turniersystem));
-    if (system) {
-        system->standard_setzen(*this, AnzTeams);
-        turniersystem = *system;
-    }
-    Verlaengern = 0;
-
-    const int ergebnis = spielplan_erzeugen();
-    if (ergebnis == KEIN_FEHLER && runden_alt > 0 && runden_alt < MAX_RUNDEN && AnzRunden > runden_alt)
-        for (int r = runden_alt; r < MAX_RUNDEN; ++r) spielparameter[r] = spielparameter[runden_alt - 1];
-    return ergebnis;
-}
 
 void Turnier::neues_team(int index)
 {
@@ -138,7 +82,7 @@ void Turnier::neues_team(int index)
 
 void Turnier::teams_nach_setzplatz_sortieren()
 {
-    const int n = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int n = anz_teams();
     int m = 0;
     for (int i = 0; i < n; ++i)
         if (teams[i].Freilos == 0) ++m;
@@ -172,4 +116,13 @@ void Turnier::set_setzplatz(Team* team, int setzplatz)
     if (d.aus_zeile(team->get_name_lang()) != KEIN_FEHLER) return;
     d.Setznummer = setzplatz;
     team->set_name_lang(d.als_zeile());
+}
+
+int Turnier::get_anz_freilose() const
+{
+    const int anz = anz_teams();
+    int n = 0;
+    for (int i = 0; i < anz; ++i)
+        if (teams[static_cast<std::size_t>(i)].Freilos != 0) ++n;
+    return n;
 }

@@ -25,8 +25,8 @@ void Turnier::ts_uebersicht_fuellen(Turniersystem* ts) const
         return;
     }
 
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int i = 0; i < anz_runden; ++i) {
+    const int anz_r = anz_runden();
+    for (int i = 0; i < anz_r; ++i) {
         const Runde& r = runden[i];
         TsRunde& tr = u.runde[i];
         const int anz_gruppen = r.anz_gruppen();

@@ -10,6 +10,7 @@
 #include "model/turniersystem.h"
 #include "model/zeit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -130,11 +131,20 @@ struct Turnier {
     // The parts hold nothing to release.
     void exit() {}
 
+    // ---- counts bounded to the capacities: a damaged file must not index past the arrays
+    int anz_teams() const { return std::clamp(AnzTeams, 0, MAX_TEAMS); }
+    int anz_felder() const { return std::clamp(AnzFelder, 0, MAX_FELDER); }
+    int anz_runden() const { return std::clamp(AnzRunden, 0, MAX_RUNDEN); }
+    int anz_spielinfos() const { return std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS); }
+    // The round is one of 0 .. anz_runden() - 1.
+    bool runde_gueltig(int runde) const { return runde >= 0 && runde < anz_runden(); }
+
     // ---- tournament kind (the Modus of the tournament system)
     bool is_standardturnier() const { return turniersystem.is_standardturnier(); }
     bool is_schweizer_system() const { return turniersystem.is_schweizer_system(); }
     bool is_kotb() const { return turniersystem.is_kotb(); }
     bool is_double_out() const { return turniersystem.is_double_out(); }
+    Turnierart get_art() const { return turniersystem.get_art(); }
 
     // ---- views and printouts the kind offers
     bool has_spielplan() const { return true; }
@@ -194,47 +204,51 @@ struct Turnier {
     // IntPar 2..5 and the preliminary and intermediate flags of all 12 rounds to 0.
     void kotb_vorrunden_loeschen();
 
-    // ---- pair tournament: groups, rotation tables and preliminary rounds (results/kotb_vorrunden.cpp)
+    // ---- pair tournament: groups, rotation tables and preliminary rounds (kotb/kotb_vorrunden.cpp)
     int get_kotb_zwischenrunden() const { return IntPar[intpar::KOTB_ZWISCHENRUNDEN]; }
     // Preliminary rounds and their groups from the persons, the rounds and
     // the option "Vorrunden"; none unless every game of a round is full.
     void kotb_parameter_setzen();
     // KEIN_FEHLER, or txt::KOTB_NICHT_MOEGLICH when the persons fill no court.
     // Unequal courts are shown once while zaehler is 0 or less, which counts it up.
-    int kotb_pruefen(int& zaehler) const;
+    [[nodiscard]] int kotb_pruefen(int& zaehler) const;
     // Fills the preliminary rounds from the rotation tables (handing the bad
     // courts round the groups when the court option is on); KEIN_FEHLER or
     // the first message id, the rounds left as far as they got.
-    int kotb_runden_erzeugen();
-    int kotb_runden_erzeugen_felder();
+    [[nodiscard]] int kotb_runden_erzeugen();
+    [[nodiscard]] int kotb_runden_erzeugen_felder();
     // The good and the bad cells of round 0's slots in use.
     void felder_klassifizieren(feldinfos& infos) const;
     // KEIN_FEHLER when every person plays exactly once in the round;
     // txt::KOTB_TEAMS_MEHRMALS or txt::KOTB_TEAMS_VERGESSEN otherwise.
-    int kotb_runde_pruefen(int runde) const;
+    [[nodiscard]] int kotb_runde_pruefen(int runde) const;
     // 1 when the persons of the round depend on results not yet final.
     int is_runde_noch_nicht_bekannt(int runde) const;
-    // The pair tournament's schedule (schedule/kotb_spielplan.cpp): every
+    // The pair tournament's schedule (kotb/kotb_spielplan.cpp): every
     // round's games reserved, then the first rounds filled, the time plan and,
     // unless vorab (rounds planned in advance), the referees.
-    int kotb_spielplan_erzeugen(int vorab);
+    [[nodiscard]] int kotb_spielplan_erzeugen(int vorab);
+    // How many rounds get their referees with the schedule: the preliminary
+    // rounds when there are fewer of them than rounds, else one (round 0 is
+    // always drawn).
+    int get_kotb_runden_mit_schiedsgericht() const;
 
-    // ---- pair tournament: rounds from the standings (results/kotb_besetzen.cpp,
+    // ---- pair tournament: rounds from the standings (kotb/kotb_besetzen.cpp,
     //      kotb_neu_setzen.cpp, kotb_verteilen.cpp)
     // Fills round r (0 .. AnzRunden - 1; nothing outside) from the standings
     // of the round before: with minimieren the draw order and the placement
     // search of a round planned in advance, else game by game in ranking
     // order. Re-seeding and the court option refine it. KEIN_FEHLER or the
     // first message id (the round then left as far as it got).
-    int kotb_runde_besetzen(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_besetzen(int r, int minimieren);
     // Fills every round planned in advance and draws its referees; Akt_Runde
     // is left alone. KEIN_FEHLER or the first message id.
-    int kotb_runden_besetzen();
+    [[nodiscard]] int kotb_runden_besetzen();
     // The court-option fill: the preliminary groups mixed by D'Hondt onto the
     // good and the bad courts (with re-seeding: kotb_runde_neu_setzen_felder).
-    int kotb_runde_besetzen_felder(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_besetzen_felder(int r, int minimieren);
     // The court-option fill with re-seeding of the good and the bad persons apart.
-    int kotb_runde_neu_setzen_felder(int r, int minimieren);
+    [[nodiscard]] int kotb_runde_neu_setzen_felder(int r, int minimieren);
     // Every cell of round r's used slots on the courts 0 .. AnzFelder - 1,
     // game after game, takes the next persons of table 0 in ranking order;
     // the cells after the last game are marked Leer.
@@ -250,13 +264,14 @@ struct Turnier {
     // 0 .. b - 1 onto c good games, the rest onto d bad games; without cell
     // classes the first c cells in slot order (d must be 0). Unused cells
     // become empty placeholders. KEIN_FEHLER, txt::KOTB_ALGO_2 or txt::KOTB_ALGO_3.
-    int kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen, const KotbFeldgroessen& groessen,
-                               const Tabellen& tabellen, int b, int c, int d);
+    [[nodiscard]] int kotb_spieler_verteilen(int r, Runde& runde, const feldinfos* zellen,
+                                             const KotbFeldgroessen& groessen, const Tabellen& tabellen, int b, int c,
+                                             int d);
     // One court class of the placement (rows erste .. letzte of table 0);
     // KEIN_FEHLER or txt::KOTB_ALGO_3 when a position found nobody who fits.
-    int kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen, const KotbFeldgroessen& groessen,
-                                const Tabellen& tabellen, int erste, int letzte, int c, int d, bool gut,
-                                const Begegnungsmatrix& begegnungen);
+    [[nodiscard]] int kotb_spieler_auf_felder(int r, Runde& runde, const feldinfos& zellen,
+                                              const KotbFeldgroessen& groessen, const Tabellen& tabellen, int erste,
+                                              int letzte, int c, int d, bool gut, const Begegnungsmatrix& begegnungen);
 
     // ---- tournament queries
     // The most sets a game of the round can have; 0 for a round outside
@@ -265,13 +280,13 @@ struct Turnier {
     // The fixed plan for 19 teams on 6 courts applies.
     bool is_plan_19_teams_6_felder() const;
 
-    // ---- team list (team_liste.cpp)
+    // ---- team list (ablauf/team_liste.cpp for teams_aendern, model/team_liste.cpp)
     // Adds delta teams (delta > 0) or deletes the one or two teams at the
     // indexes (delta -1 or -2, an unneeded index -1), renumbers by seed,
     // takes the catalogue's standard system and rebuilds the schedule. Works
     // on the caller's scratch copy, which is rebuilt even when the schedule
     // fails: KEIN_FEHLER or the message id.
-    int teams_aendern(int delta, int erster, int zweiter);
+    [[nodiscard]] int teams_aendern(int delta, int erster, int zweiter);
     // Makes the team at the index a new team: defaults, no bye, seed index + 1,
     // and a name (placeholders with MitRL, else asked until valid).
     void neues_team(int index);
@@ -282,6 +297,8 @@ struct Turnier {
     void set_setzplatz_index(int team, int setzplatz);
     // The team's seed, and with MitRL the seed of its participant line when the line parses.
     void set_setzplatz(Team* team, int setzplatz);
+    // Teams among 0 .. AnzTeams - 1 marked as a bye (the double-out's padding).
+    int get_anz_freilose() const;
 
     // ---- standings of a round (results/tabellen_berechnen.cpp, results/kotb_schlechte_felder.cpp)
     // For a round of 0 or more: the tournament's 20 priorities as they stand,
@@ -290,24 +307,27 @@ struct Turnier {
     // Resets the set, then fills and sorts the tables of the round (one of
     // 0 .. AnzRunden - 1) under p; nothing without set or settings. KEIN_FEHLER,
     // or txt::KEIN_SPEICHER with the set left empty.
-    int tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    [[nodiscard]] int tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_params* p) const;
     // The same with fresh settings for the round.
-    int tabellen_berechnen(int runde, Tabellen* tabellen) const;
+    [[nodiscard]] int tabellen_berechnen(int runde, Tabellen* tabellen) const;
     // The same with the #Dopp/draw switch of p on for the computation only.
     // The set is reset even without settings.
-    int tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_params* p) const;
+    [[nodiscard]] int tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_params* p) const;
     // Pair tournament with good and bad courts: per person the games on bad
     // courts in rounds von .. bis (games with a result, and every game of a
     // round planned in advance); all 0 when the court option is off.
     void count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_TEAMS>& anzahl) const;
 
-    // ---- round end (results/runde_beenden.cpp)
-    // Closes the open round and carries its ranked teams into the next
-    // round's places; every outcome is a message through rueckfragen().
+    // ---- round end (ablauf/runde_beenden.cpp by kind, results/runde_beenden.cpp)
+    // Closes the open round by the tournament's kind; every outcome is a
+    // message through rueckfragen().
     void runde_beenden();
+    // Closes the open round and carries its ranked teams into the next
+    // round's places.
+    void standard_runde_beenden();
     // Swiss system: only closes the open round and opens the next.
     void schweizer_runde_beenden();
-    // Pair tournament (results/kotb_runde_beenden.cpp): fills the next round
+    // Pair tournament (kotb/kotb_runde_beenden.cpp): fills the next round
     // from the standings unless it is planned in advance (vorab) and already
     // holds its games, draws its referees and closes the open round.
     void kotb_runde_beenden(bool vorab);
@@ -344,14 +364,14 @@ struct Turnier {
     // ---- mode notation: rounds, groups and round links (systems/modus_parser.cpp, systems/rundenverknuepfung.cpp)
     // Rebuilds all rounds of a standard tournament from its notation, seeds
     // round 0 and links the later rounds; KEIN_FEHLER or a message id.
-    int runden_aus_modus_erzeugen();
+    [[nodiscard]] int runden_aus_modus_erzeugen();
     // Splits the notation into rounds and parses each; sets AnzRunden and Doppelrundig.
-    int formal_auswerten(std::string_view formal);
+    [[nodiscard]] int formal_auswerten(std::string_view formal);
     // The groups and levels of round r from the text between its brackets.
-    int runde_auswerten(int runde, std::string_view text);
+    [[nodiscard]] int runde_auswerten(int runde, std::string_view text);
     // Seeds round 0 (snake order) and links every place of a later round to a
     // position of the round before; KEIN_FEHLER for other kinds.
-    int runden_verknuepfen();
+    [[nodiscard]] int runden_verknuepfen();
 
     // ---- pair tournament: set sides and texts (kotb_saetze.cpp)
     // The persons on each side of one set of a game; both counts 0 when the
@@ -369,7 +389,8 @@ struct Turnier {
     // Fills the summary of ts from this tournament's rounds; nothing for null.
     void ts_uebersicht_fuellen(Turniersystem* ts) const;
 
-    // ---- catalogue of tournament systems and the automatic choice (systems/ts_katalog.cpp, ts_auswahl.cpp)
+    // ---- catalogue of tournament systems and the automatic choice (ablauf/ts_katalog.cpp, ts_auswahl.cpp;
+    //      the adders of the standard kind and the pair tournament in systems/ts_katalog.cpp)
     // Fills the max slots of t with the systems offered for n teams to this
     // kind and returns how many it filled; a null slot ends the filling. It
     // changes the tournament only for the pair kind (AnzRunden 7 when below
@@ -383,13 +404,13 @@ struct Turnier {
     // Replaces the tournament system by the first catalogue entry that can be
     // scheduled on the courts, rounds untouched; KEIN_FEHLER, KEIN_TURNIERMODUS
     // (no entry), PARAMETER_ZU_GROSS (none builds) or KEIN_SPEICHER.
-    int turniersystem_automatisch_waehlen();
+    [[nodiscard]] int turniersystem_automatisch_waehlen();
 
     // ---- time plan (schedule/zeitplan.cpp)
     // Start minute of every slot in use of rounds 0 .. AnzRunden - 1 and the
     // day of each round's first slot, from the start, the intervals and the
     // breaks; the delay is not added here. Always KEIN_FEHLER.
-    int zeitplan_berechnen();
+    [[nodiscard]] int zeitplan_berechnen();
     // Breaks of the time plan, up to the first with its start or end unset.
     int get_anz_pausen() const { return zeit.get_anz_pausen(); }
 
@@ -498,36 +519,43 @@ struct Turnier {
     // for the message; returns the message id (SICHERUNG_ERSTELLT on success).
     // turnierdatei is the open tournament's own file (empty: none), which a
     // backup of the same name must never replace.
-    int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname,
+    [[nodiscard]] int sicherungskopie_schreiben(const std::string& ordner, std::string& dateiname,
                                   const std::string& turnierdatei = {}) const;
     // Each chart zoom of 0 or less becomes 100, then both are kept within 45..300.
     void zoom_pruefen();
     // A sort preset of an older file (IntPar 19) becomes sort priorities.
     void alte_sortier_vorgabe_umsetzen();
 
-    // ---- schedule build (schedule/spielplan.cpp, gruppenrunde.cpp, plan_19_6.cpp)
+    // ---- schedule build by kind (ablauf/spielplan.cpp)
     // Rebuilds the whole schedule from the tournament system by its kind;
     // KEIN_FEHLER or the id of the first failure.
-    int spielplan_erzeugen();
+    [[nodiscard]] int spielplan_erzeugen();
     // The scheduler of all rounds without extra time slots.
-    int spielplan_neu_berechnen();
+    [[nodiscard]] int spielplan_neu_berechnen();
+    // The scheduler of the kind: standard_spielplan_berechnen, or for the
+    // Swiss system, the pair tournament and the double-out their own frames.
+    [[nodiscard]] int spielplan_berechnen(int verlaengern);
+    // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
+    // (except in the knock-out). KEIN_FEHLER or the first failure.
+    [[nodiscard]] int schiedsgerichte_bestimmen(int ohne);
+
+    // ---- schedule build (schedule/gruppenrunde.cpp, schweizer_spielplan.cpp, plan_19_6.cpp)
     // Places every group game of rounds 0 .. AnzRunden - 1 on a slot and a
-    // court (round 0 gets verlaengern extra slots), then the time plan; for
-    // the Swiss system and the pair tournament their own frames. On failure
-    // the rounds are left partly built.
-    int spielplan_berechnen(int verlaengern);
+    // court (round 0 gets verlaengern extra slots), then the time plan and
+    // the referees. On failure the rounds are left partly built.
+    [[nodiscard]] int standard_spielplan_berechnen(int verlaengern);
     // The Swiss system's empty frame: no slots, cleared cells, the time plan.
-    int schweizer_spielplan_erzeugen();
+    [[nodiscard]] int schweizer_spielplan_erzeugen();
     // Every group of the round on one court, the groups of a court taking
     // turns match day by match day; KEIN_FEHLER or the message id.
-    int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
+    [[nodiscard]] int feste_feldverteilung(int runde, const Paarungstabellen& tabellen);
     // Writes rounds 0, 1 and 2 from the fixed tables of the 19-team plan.
     void plan_19_teams_6_felder();
 
     // ---- referees, two halls, game swaps (schedule/schiedsgericht.cpp, zwei_hallen.cpp, spieltausch.cpp)
-    // Referees of the rounds the kind draws ahead; ohne != 0 leaves them
-    // (except in the knock-out). KEIN_FEHLER or the first failure.
-    int schiedsgerichte_bestimmen(int ohne);
+    // Referees of rounds 0 .. anzahl_runden - 1 (at least round 0, at most
+    // all twelve), round by round; KEIN_FEHLER or the first failure.
+    [[nodiscard]] int schiedsgerichte_einteilen(int anzahl_runden);
     // 1 when round runde of a standard tournament is split over two halls.
     // (The tournament-wide test without a round is another function.)
     int zwei_hallen_moeglich(int runde) const;
@@ -536,11 +564,11 @@ struct Turnier {
     // Clears the round and builds it anew hall by hall with its referees;
     // KEIN_FEHLER or the message id (the round partly built after a failure
     // of the placement; untouched when the split or the options do not fit).
-    int zwei_hallen_runde(int runde);
+    [[nodiscard]] int zwei_hallen_runde(int runde);
     // Places the games of one hall's groups (halle 0 or 1) into the cleared round.
-    int hallenrunde_einplanen(int runde, int halle, const Hallenlisten& listen);
+    [[nodiscard]] int hallenrunde_einplanen(int runde, int halle, const Hallenlisten& listen);
     // Referees of a round on two halls, hall by hall. Always KEIN_FEHLER.
-    int schiedsgerichte_verteilen(int runde);
+    [[nodiscard]] int schiedsgerichte_verteilen(int runde);
     // Running number (from 0) of the referenced game in its round; -1 for a bad round.
     int get_laufende_spielnummer(const SpielRef& ref, int runde) const;
     // Exchanges the games of two courts in one slot (and a knock-out game's court).
@@ -548,14 +576,14 @@ struct Turnier {
     // Exchanges the games of two slots on one court; KEIN_FEHLER, or
     // txt::SPIELE_NICHT_TAUSCHBAR with nothing changed when a team would then
     // play or referee twice at once. The caller shows the refusal.
-    int spiele_termin_tauschen(int runde, int feld, int a, int b);
+    [[nodiscard]] int spiele_termin_tauschen(int runde, int feld, int a, int b);
 
-    // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (results/ko_*.cpp)
-    int ko_turnier_vorbereiten();
-    int ko_spielplan_erzeugen();
-    int ko_spielplan_berechnen();
-    int ko_baum_erzeugen();
-    int ko_baum_pruefen() const;
+    // ---- double-out knock-out: set-up, bracket, progress, courts, referees, placing, texts (ko/ko_*.cpp)
+    [[nodiscard]] int ko_turnier_vorbereiten();
+    [[nodiscard]] int ko_spielplan_erzeugen();
+    [[nodiscard]] int ko_spielplan_berechnen();
+    [[nodiscard]] int ko_baum_erzeugen();
+    [[nodiscard]] int ko_baum_pruefen() const;
     void ko_spielcodes_setzen();
     // One template game (number 1..60): seeds 1.. (0 none), winner flags,
     // source game numbers 1.. (0 none).
@@ -578,15 +606,14 @@ struct Turnier {
     Spielinfo* get_spielinfo(int index);
     bool is_ko_16_teams() const { return is_double_out() && AnzTeams <= 16; }
     bool is_ko_24_teams() const { return is_double_out() && AnzTeams > 16 && AnzTeams <= 24; }
-    int get_anz_freilose() const;
     int ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const;
-    int ko_ergebnisse_weitergeben();
+    [[nodiscard]] int ko_ergebnisse_weitergeben();
     int ko_ergebnis_eingebbar(int index) const;
-    int ko_spiele_ansetzen();
+    [[nodiscard]] int ko_spiele_ansetzen();
     int ko_spiel_auf_erstes_freies_feld(int spiel);
     int ko_spiel_auf_feld(int spiel, int termin, int feld);
-    int spiel_auf_freies_feld(int index);
-    int ko_schiedsgerichte_bestimmen();
+    [[nodiscard]] int spiel_auf_freies_feld(int index);
+    [[nodiscard]] int ko_schiedsgerichte_bestimmen();
     void ko_schiedsgericht_setzen(int spiel);
     int get_anz_ko_spiele_angesetzt() const;
     // The cell of round 0 of a placed game; nullptr otherwise.
@@ -611,8 +638,8 @@ struct Turnier {
     // it was closed without error, else 0. The final standing exists for a
     // double-out only: any other tournament gets txt::NUR_KO_TURNIERE and no
     // file is created.
-    int beavis_endstand_exportieren(const std::string& ordner, std::string& dateiname) const;
-    int beavis_ergebnisse_exportieren(const std::string& ordner, std::string& dateiname) const;
+    [[nodiscard]] int beavis_endstand_exportieren(const std::string& ordner, std::string& dateiname) const;
+    [[nodiscard]] int beavis_ergebnisse_exportieren(const std::string& ordner, std::string& dateiname) const;
 
     // ---- HTML export (exchange/html_export.cpp)
     // Writes the one-page export into the folder (empty: the current

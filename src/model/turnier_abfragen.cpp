@@ -9,14 +9,6 @@
 
 namespace {
 
-// Counts bounded to the capacities: a damaged file must not index past the arrays.
-int anz_runden(const Turnier& t) { return std::clamp(t.AnzRunden, 0, MAX_RUNDEN); }
-int anz_felder(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-int anz_teams(const Turnier& t) { return std::clamp(t.AnzTeams, 0, MAX_TEAMS); }
-int anz_spielinfos(const Turnier& t) { return std::clamp(t.AnzSpielInfos, 0, MAX_SPIELINFOS); }
-
-bool runde_gueltig(const Turnier& t, int runde) { return runde >= 0 && runde < anz_runden(t); }
-
 // The team values of set 0 of a game, both sides together, that name one of
 // the tournament's teams; none when the set has no sides.
 struct Satzteilnehmer {
@@ -31,7 +23,7 @@ Satzteilnehmer satz0_teilnehmer(const Turnier& t, const RuEint& spiel)
     int na = 0;
     int nb = 0;
     t.get_kotb_satz_seiten(spiel, 0, a, na, b, nb);
-    const int teams = anz_teams(t);
+    const int teams = t.anz_teams();
     Satzteilnehmer s;
     auto aufnehmen = [&](int wert) {
         if (wert >= 0 && wert < teams) s.werte[s.anzahl++] = wert;
@@ -47,8 +39,8 @@ Satzteilnehmer satz0_teilnehmer(const Turnier& t, const RuEint& spiel)
 template <typename F>
 void gezaehlte_spiele(const Turnier& t, int bis_runde, F&& je_spiel)
 {
-    const int anz_r = anz_runden(t);
-    const int anz_f = anz_felder(t);
+    const int anz_r = t.anz_runden();
+    const int anz_f = t.anz_felder();
     for (int r = 0; r < anz_r; ++r) {
         const Runde& runde = t.runden[r];
         const int anz_t = runde.anz_termine();
@@ -67,7 +59,7 @@ template <typename F>
 void zellen_durchlaufen(const Turnier& t, const Runde& runde, F&& je_zelle)
 {
     const int anz_t = runde.anz_termine();
-    const int anz_f = anz_felder(t);
+    const int anz_f = t.anz_felder();
     for (int s = 0; s < anz_t; ++s)
         for (int c = 0; c < anz_f; ++c)
             if (je_zelle(runde.Spiele[s][c], s, c)) return;
@@ -87,7 +79,7 @@ int eintrag_von(const RuEint& spiel, int wert)
 
 int Turnier::get_anz_spiele() const
 {
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     if (is_schweizer_system()) return anz_r * Turniersystem::schweizer_spiele_pro_runde(*this, AnzTeams);
     if (is_kotb()) return anz_r * Turniersystem::kotb_anz_felder(*this, AnzTeams);
     if (is_double_out()) return turniersystem.AnzSpieleBerechnet;
@@ -104,7 +96,7 @@ int Turnier::get_turnierdauer() const
         const long long felder = AnzFelder > 0 ? AnzFelder : 1;
         return static_cast<int>(static_cast<long long>(get_anz_spiele()) * dauer0 / felder);
     }
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     long long summe = 0;
     for (int r = 0; r < anz_r; ++r) {
         const auto i = r;
@@ -120,7 +112,7 @@ int Turnier::get_spielzeit_pro_team() const
 {
     // A fresh record, or a file that says so, has no teams: nothing to share out.
     if (!is_standardturnier() || AnzTeams <= 0) return 0;
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     long long summe = 0;
     for (int r = 0; r < anz_r; ++r) {
         const auto i = r;
@@ -133,7 +125,7 @@ int Turnier::get_spielzeit_pro_team() const
 
 int Turnier::get_gruppengroesse(int runde, int gruppe) const
 {
-    if (!runde_gueltig(*this, runde)) return -1;
+    if (!runde_gueltig(runde)) return -1;
     const Runde& rd = runden[runde];
     if (gruppe < 0 || gruppe >= rd.anz_gruppen()) return -1;
     return rd.Gruppen[gruppe].groesse();
@@ -156,7 +148,7 @@ int Turnier::get_gruppe_von_team(int team) const
 int Turnier::count_spielgruppen(int runde, int erste, int letzte, int& erste_spielgruppe) const
 {
     erste_spielgruppe = -1;
-    if (!runde_gueltig(*this, runde) || erste < 0) return -1;
+    if (!runde_gueltig(runde) || erste < 0) return -1;
     const Runde& rd = runden[runde];
     const int bis = std::min(letzte, rd.anz_gruppen() - 1);
     int anzahl = 0;
@@ -170,7 +162,7 @@ int Turnier::count_spielgruppen(int runde, int erste, int letzte, int& erste_spi
 
 int Turnier::get_rundenindex(const Runde* runde) const
 {
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     for (int r = 0; r < anz_r; ++r)
         if (&runden[r] == runde) return r;
     return -1;
@@ -182,7 +174,7 @@ void Turnier::find_gruppenspiel(int runde, int gruppe, int n, int& termin, int& 
 {
     termin = -1;
     feld = -1;
-    if (n < 0 || gruppe < 0 || !runde_gueltig(*this, runde)) return;
+    if (n < 0 || gruppe < 0 || !runde_gueltig(runde)) return;
     const Runde& rd = runden[runde];
     if (gruppe >= rd.anz_gruppen()) return;
     const Positionstabelle positionen(&rd);
@@ -207,11 +199,11 @@ void Turnier::get_spiel_nr(int runde, int n, RuEint* spiel, bool freispiele_zaeh
     termin = -1;
     feld = -1;
     ko_index = -1;
-    if (!spiel || n < 0 || !runde_gueltig(*this, runde)) return;
+    if (!spiel || n < 0 || !runde_gueltig(runde)) return;
     const Runde& rd = runden[runde];
 
     if (is_double_out()) {
-        const int anz = anz_spielinfos(*this);
+        const int anz = anz_spielinfos();
         int nummer = 0;
         for (int i = 0; i < anz; ++i) {
             const Spielinfo& si = spielinfos[i];
@@ -248,7 +240,7 @@ void Turnier::find_team_in_runde(int runde, int wert, int& feld, int& termin, in
     feld = -1;
     termin = -1;
     eintrag = -1;
-    if (wert < 0 || !runde_gueltig(*this, runde)) return;
+    if (wert < 0 || !runde_gueltig(runde)) return;
     zellen_durchlaufen(*this, runden[runde], [&](const RuEint& zelle, int s, int c) {
         const int i = eintrag_von(zelle, wert);
         if (i < 0) return false;
@@ -263,7 +255,7 @@ void Turnier::find_team_in_runde(int runde, int wert, int& feld, int& termin, in
 
 bool Turnier::runde_beenden_moeglich(int runde) const
 {
-    if (runde < 0 || runde >= anz_runden(*this) - 1) return false;
+    if (runde < 0 || runde >= anz_runden() - 1) return false;
     if (Wird_ausgewertet == 0) return false;
     if (runde > 0 && runden[runde - 1].Fertig_ausgewertet == 0) return false;
     bool alle_eingetragen = true;
@@ -276,7 +268,7 @@ bool Turnier::runde_beenden_moeglich(int runde) const
 
 bool Turnier::ergebniseingabe_moeglich() const
 {
-    if (!runde_gueltig(*this, Akt_Runde)) return false;
+    if (!runde_gueltig(Akt_Runde)) return false;
     for (int r = 0; r < Akt_Runde; ++r)
         if (runden[r].Fertig_ausgewertet == 0) return false;
     return runden[Akt_Runde].Fertig_ausgewertet == 0;
@@ -285,7 +277,7 @@ bool Turnier::ergebniseingabe_moeglich() const
 bool Turnier::endstand_verfuegbar() const
 {
     if (is_double_out()) return true;
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     if (anz_r == 1) return true;
     return anz_r >= 2 && runden[anz_r - 2].Fertig_ausgewertet != 0;
 }
@@ -307,7 +299,7 @@ bool Turnier::is_kotb_runde_vorab_geplant(int runde) const
 int Turnier::get_kotb_anz_vorab_geplante_runden() const
 {
     if (!has_kotb_vorab_geplante_runden()) return 0;
-    const int anz_r = anz_runden(*this);
+    const int anz_r = anz_runden();
     const int ohne_letzte = is_letzte_runde_nach_rangfolge() ? anz_r - 1 : anz_r;
     if (!is_schweizer_ab_runde_aktiv()) return std::max(ohne_letzte, 0);
     // A start round from a file beyond the rounds plans no more rounds than
@@ -319,7 +311,7 @@ int Turnier::get_kotb_anz_vorab_geplante_runden() const
 
 bool Turnier::feldwechsel_vermeiden_moeglich(int runde) const
 {
-    if (!runde_gueltig(*this, runde)) return false;
+    if (!runde_gueltig(runde)) return false;
     if (FeldwechselVermeiden != 1) return false;
     const Runde& rd = runden[runde];
     const int gruppen = rd.anz_gruppen();
@@ -340,7 +332,7 @@ bool Turnier::zwei_hallen_moeglich() const { return is_standardturnier() && AnzF
 
 void Turnier::begegnungen_zaehlen(Begegnungsmatrix& matrix, int bis_runde) const
 {
-    const int teams = anz_teams(*this);
+    const int teams = anz_teams();
     for (int a = 0; a < teams; ++a)
         std::fill_n(matrix[a].begin(), teams, 0);
     gezaehlte_spiele(*this, bis_runde, [&](const RuEint& spiel, int) {
@@ -359,8 +351,8 @@ void Turnier::begegnungen_zaehlen_fertig(Begegnungsmatrix& matrix) const { begeg
 
 void Turnier::felder_zaehlen(Feldmatrix& matrix, int bis_runde) const
 {
-    const int teams = anz_teams(*this);
-    const int felder = anz_felder(*this);
+    const int teams = anz_teams();
+    const int felder = anz_felder();
     for (int a = 0; a < teams; ++a)
         std::fill_n(matrix[a].begin(), felder, 0);
     gezaehlte_spiele(*this, bis_runde, [&](const RuEint& spiel, int feld) {
@@ -375,11 +367,11 @@ void Turnier::felder_zaehlen(Feldmatrix& matrix, int bis_runde) const
 void Turnier::get_team_rd_info(int team, int runde, team_rd_info& info) const
 {
     info.init();
-    if (team < 0 || !runde_gueltig(*this, runde)) return;
+    if (team < 0 || !runde_gueltig(runde)) return;
     const Runde& rd = runden[runde];
     const bool schiedsrichter = get_sr_anzeigen();
     const int anz_t = rd.anz_termine();
-    const int anz_f = anz_felder(*this);
+    const int anz_f = anz_felder();
     for (int s = 0; s < anz_t; ++s) {
         team_rd_sptg_info& e = info.info[s];
         for (int c = 0; c < anz_f; ++c) {
@@ -408,7 +400,7 @@ void Turnier::get_team_rd_info(int team, int runde, team_rd_info& info) const
 int Turnier::get_anz_ko_freispiele() const
 {
     if (!is_double_out()) return 0;
-    const int anz = anz_spielinfos(*this);
+    const int anz = anz_spielinfos();
     int freispiele = 0;
     for (int i = 0; i < anz; ++i)
         if (spielinfos[i].is_freispiel()) ++freispiele;
@@ -418,7 +410,7 @@ int Turnier::get_anz_ko_freispiele() const
 int Turnier::find_spielinfo(int termin, int feld) const
 {
     if (termin < 0 || feld < 0 || !is_double_out()) return -1;
-    const int anz = anz_spielinfos(*this);
+    const int anz = anz_spielinfos();
     for (int i = 0; i < anz; ++i) {
         const Spielinfo& si = spielinfos[i];
         if (si.IndSpieltag == termin && si.IndFeld == feld) return i;

@@ -9,9 +9,6 @@
 
 namespace {
 
-int anz_runden(const Turnier& t) { return std::clamp(t.AnzRunden, 0, MAX_RUNDEN); }
-bool runde_gueltig(const Turnier& t, int runde) { return runde >= 0 && runde < anz_runden(t); }
-
 // The width a standings column takes, by its kind (0..5).
 constexpr std::array<int, MAX_TABELLENSPALTEN> spaltengewicht{10, 20, 18, 20, 18, 15};
 // Above this total width two tables no longer fit side by side.
@@ -23,7 +20,7 @@ constexpr int MAX_GEWICHT_ZWEI_TABELLEN = 45;
 
 bool Turnier::ergebnisse_nach_gruppen(int runde) const
 {
-    if (!is_standardturnier() || !runde_gueltig(*this, runde)) return false;
+    if (!is_standardturnier() || !runde_gueltig(runde)) return false;
     int max_groesse = -1;
     const int spielgruppen = runden[runde].get_anz_spielgruppen(max_groesse);
     return spielgruppen > 1 && max_groesse < 10;
@@ -83,7 +80,7 @@ int Turnier::get_spalten_ergebnisliste(int runde) const
 
 bool Turnier::has_kurze_teamnamen() const
 {
-    const int n = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int n = anz_teams();
     for (int i = 0; i < n; ++i)
         if (teams[i].get_name().size() >= 8) return false;
     return true;
@@ -186,7 +183,7 @@ void Turnier::runden_combo_fuellen(std::vector<std::string>* liste) const
 {
     if (!liste) return;
     liste->push_back(lade_text(txt::ALLE_RUNDEN));
-    const int n = anz_runden(*this);
+    const int n = anz_runden();
     for (int r = 1; r <= n; ++r) liste->push_back(get_runden_text(r));
 }
 

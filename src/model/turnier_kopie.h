@@ -1,24 +1,9 @@
 #pragma once
 
-#include "model/fehler.h"
-#include "model/text_ids.h"
+#include "model/speicher.h"
 #include "model/turnier.h"
 
 #include <memory>
-#include <new>
-
-// Runs f; a shortage of memory becomes the message "too little memory"
-// instead of an exception. KEIN_FEHLER when f ran through.
-template <class F>
-int ohne_speicherfehler(F&& f)
-{
-    try {
-        f();
-        return KEIN_FEHLER;
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
-}
 
 // A fresh tournament on the heap; nullptr and fehler = txt::KEIN_SPEICHER
 // when memory is short, else fehler = KEIN_FEHLER. Like every construction it

@@ -2,6 +2,7 @@
 
 #include "model/archiv.h"
 #include "model/fixtext.h"
+#include "model/speicher.h"
 
 #include <algorithm>
 #include <climits>
@@ -171,5 +172,7 @@ void Turniersystem::zeile_lesen(std::string_view key, std::string_view wert)
 std::unique_ptr<TsListe> ts_liste_erzeugen()
 {
     // Each entry starts out initialised by its constructor.
-    return std::unique_ptr<TsListe>(new (std::nothrow) TsListe());
+    std::unique_ptr<TsListe> liste;
+    if (ohne_speicherfehler([&] { liste.reset(new TsListe()); }) != KEIN_FEHLER) return nullptr;
+    return liste;
 }

@@ -18,6 +18,10 @@ inline constexpr int MODUS_SCHWEIZER_SYSTEM = 2;
 inline constexpr int MODUS_KOTB = 3;
 inline constexpr int MODUS_DOUBLE_OUT = 4;
 
+// The four kinds as one value, for the one switch per operation that differs
+// by kind (ablauf/): every Modus other than 2, 3 and 4 is `standard`.
+enum class Turnierart { standard, schweizer_system, kotb, double_out };
+
 // What a level of a round is, judged from its group sizes (LevelInfo::typ);
 // 0 = not typed yet.
 inline constexpr int LEVEL_FINALE = 1;             // one group of two
@@ -131,6 +135,15 @@ struct Turniersystem {
     bool is_kotb() const { return Modus == MODUS_KOTB; }
     bool is_double_out() const { return Modus == MODUS_DOUBLE_OUT; }
     bool is_standardturnier() const { return !is_schweizer_system() && !is_kotb() && !is_double_out(); }
+    Turnierart get_art() const
+    {
+        switch (Modus) {
+        case MODUS_SCHWEIZER_SYSTEM: return Turnierart::schweizer_system;
+        case MODUS_KOTB: return Turnierart::kotb;
+        case MODUS_DOUBLE_OUT: return Turnierart::double_out;
+        default: return Turnierart::standard;
+        }
+    }
 
     std::string_view get_beschreibung() const;
     std::string_view get_formal() const;
@@ -162,7 +175,7 @@ struct Turniersystem {
     // anz_teams / 2: an odd team sits out.
     static int schweizer_spiele_pro_runde(const Turnier& t, int anz_teams);
 
-    // ---- catalogue (systems/ts_auswahl.cpp)
+    // ---- catalogue (ablauf/ts_auswahl.cpp)
     // Replaces this system by the first catalogue entry of turnier for
     // anz_teams, untried; by a fresh system with this Modus when there is none.
     void standard_setzen(Turnier& turnier, int anz_teams);

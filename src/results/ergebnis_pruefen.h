@@ -22,13 +22,13 @@ int satzwert_lesen(std::string_view text, bool& zu_gross);
 // txt::ZAHLENWERT_UNGUELTIG when a value does not fit, a row has only one of
 // its two scores, or a row with both scores follows a row with neither (the
 // standings would count fewer sets than the validation did).
-int satzzeilen_lesen(const Satztexte& heim, const Satztexte& gast, int zeilen, RuEint& spiel);
+[[nodiscard]] int satzzeilen_lesen(const Satztexte& heim, const Satztexte& gast, int zeilen, RuEint& spiel);
 
 // Checks the game copy of round `runde` against the round's scoring rules:
 // KEIN_FEHLER or the message id to show.
-int ergebnis_pruefen(const Turnier& t, int runde, const RuEint& spiel);
+[[nodiscard]] int ergebnis_pruefen(const Turnier& t, int runde, const RuEint& spiel);
 
 // What the result entry does on OK: reads the rows the round shows
 // (Turnier::get_max_saetze) into the game copy, then validates it.
-int ergebnis_eingabe_pruefen(const Turnier& t, int runde, const Satztexte& heim, const Satztexte& gast,
+[[nodiscard]] int ergebnis_eingabe_pruefen(const Turnier& t, int runde, const Satztexte& heim, const Satztexte& gast,
                              RuEint& spiel);

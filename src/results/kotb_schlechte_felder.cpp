@@ -11,9 +11,9 @@ void Turnier::count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_
     const int erstes_schlechtes = get_erstes_schlechtes_feld();
     if (!is_schlechtes_feld_aktiv() || bis < von || erstes_schlechtes >= AnzFelder) return;
 
-    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int felder = anz_felder();
     const int erste_runde = std::max(von, 0);
-    const int letzte_runde = std::min(bis, std::clamp(AnzRunden, 0, MAX_RUNDEN) - 1);
+    const int letzte_runde = std::min(bis, anz_runden() - 1);
     for (int k = erste_runde; k <= letzte_runde; ++k) {
         const Runde& runde = runden[static_cast<std::size_t>(k)];
         // The persons of a round planned in advance are fixed before its results.
@@ -21,7 +21,7 @@ void Turnier::count_kotb_schlechte_felder(int von, int bis, std::array<int, MAX_
         for (int termin = 0; termin < runde.anz_termine(); ++termin)
             for (int feld = std::max(erstes_schlechtes, 0); feld < felder; ++feld) {
                 const RuEint& zelle =
-                    runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+                    runde.zelle_an(termin, feld);
                 if (!zelle.has_ergebnis() && !vorab) continue;
                 // Everybody of the game plays in its first set.
                 std::array<int, 3> a{};

@@ -1,6 +1,7 @@
 // Closing the open round: the standard kind ranks every group and moves the
 // teams into the places of the next round; the Swiss system only closes the
-// round; the pair tournament fills its next round (kotb_runde_beenden.cpp).
+// round. (The pair tournament fills its next round in kotb/, and the choice
+// by kind is made in ablauf/runde_beenden.cpp.)
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
 #include "model/text_ids.h"
@@ -31,18 +32,10 @@ bool zufallswarnung(const std::string& gruppenname)
 
 } // namespace
 
-void Turnier::runde_beenden()
+void Turnier::standard_runde_beenden()
 {
     // A stored file may hold a negative open round, or one past the last.
     if (Akt_Runde < 0 || Akt_Runde >= AnzRunden || Akt_Runde >= MAX_RUNDEN) return;
-    if (is_schweizer_system()) {
-        schweizer_runde_beenden();
-        return;
-    }
-    if (is_kotb()) {
-        kotb_runde_beenden(is_kotb_runde_vorab_geplant(Akt_Runde + 1));
-        return;
-    }
 
     const int akt = Akt_Runde;
     int fehler = KEIN_FEHLER;

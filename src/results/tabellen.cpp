@@ -1,24 +1,19 @@
 #include "results/tabellen.h"
 
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/spielparameter.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
-#include <new>
 
 void Tabellen::reset()
 {
     for (std::unique_ptr<Tabelle>& tab : tabellen_) {
-        if (!tab) {
-            try {
-                tab = std::make_unique<Tabelle>();
-            } catch (const std::bad_alloc&) {
-                // Stays missing: its group gets no rows.
-                continue;
-            }
-        }
+        // Without memory it stays missing, and the standings of its round
+        // report the shortage.
+        if (!tab && ohne_speicherfehler([&] { tab = std::make_unique<Tabelle>(); }) != KEIN_FEHLER) continue;
         tab->reset();
     }
     reset_stellen();
@@ -123,12 +118,7 @@ void Tabellen::get_breitenmuster(int breit, std::string& punkte, std::string& ba
 
 std::unique_ptr<Tabellen> tabellen_neu(int& fehler)
 {
-    try {
-        auto tabellen = std::make_unique<Tabellen>();
-        fehler = KEIN_FEHLER;
-        return tabellen;
-    } catch (const std::bad_alloc&) {
-        fehler = txt::KEIN_SPEICHER;
-        return nullptr;
-    }
+    std::unique_ptr<Tabellen> tabellen;
+    fehler = ohne_speicherfehler([&] { tabellen = std::make_unique<Tabellen>(); });
+    return tabellen;
 }

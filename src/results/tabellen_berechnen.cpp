@@ -3,6 +3,7 @@
 // tournament), the games, the Buchholz scores and the sort.
 #include "model/fehler.h"
 #include "model/positionen.h"
+#include "model/speicher.h"
 #include "model/tab_sort_params.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-int runden_in_gebrauch(const Turnier& t) { return std::clamp(t.AnzRunden, 0, MAX_RUNDEN); }
-
 // Team or person indexes that can be rows of a table.
 bool ist_team(int t) { return t >= 0 && t < MAX_TEAMS; }
 
@@ -25,10 +24,10 @@ template <class F>
 void fuer_ergebnisse(const Turnier& t, int k, F&& f)
 {
     const Runde& runde = t.runden[static_cast<std::size_t>(k)];
-    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int felder = t.anz_felder();
     for (int termin = 0; termin < runde.anz_termine(); ++termin)
         for (int feld = 0; feld < felder; ++feld) {
-            const RuEint& zelle = runde.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            const RuEint& zelle = runde.zelle_an(termin, feld);
             if (zelle.has_ergebnis()) f(zelle);
         }
 }
@@ -74,7 +73,7 @@ void tabellen_fuellen(const Runde& runde, const Turnier& t, int g, Tabellen& tab
     if (p.schl_zuerst != 0) t.count_kotb_schlechte_felder(0, g, schlecht);
 
     const bool alle_teams = t.is_schweizer_system() || t.is_kotb();
-    const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = t.anz_teams();
 
     // A table the set could not allocate would leave its group without rows,
     // and a round end would move nobody out of it: a shortage, not standings.
@@ -130,14 +129,10 @@ int Runde::tabellen_berechnen(const Turnier* t, Tabellen* tabellen, tab_sort_par
     if (!t || !tabellen || !p) return KEIN_FEHLER;
     const int g = t->get_rundenindex(this);
     if (g < 0) return KEIN_FEHLER;
-    try {
-        tabellen_fuellen(*this, *t, g, *tabellen, *p);
-    } catch (const std::bad_alloc&) {
-        // Half-filled tables would rank wrongly: none at all.
-        tabellen->reset();
-        return txt::KEIN_SPEICHER;
-    }
-    return KEIN_FEHLER;
+    const int ergebnis = ohne_speicherfehler([&] { tabellen_fuellen(*this, *t, g, *tabellen, *p); });
+    // Half-filled tables would rank wrongly: none at all.
+    if (ergebnis != KEIN_FEHLER) tabellen->reset();
+    return ergebnis;
 }
 
 int Runde::standardtabellen_berechnen(const Turnier* t, Tabellen* tabellen) const
@@ -162,7 +157,7 @@ int Turnier::tabellen_berechnen_mit(int runde, Tabellen* tabellen, tab_sort_para
 {
     if (!tabellen || !p) return KEIN_FEHLER;
     tabellen->reset();
-    if (runde < 0 || runde >= runden_in_gebrauch(*this)) return KEIN_FEHLER;
+    if (runde < 0 || runde >= anz_runden()) return KEIN_FEHLER;
     return runden[static_cast<std::size_t>(runde)].tabellen_berechnen(this, tabellen, p);
 }
 
@@ -179,7 +174,7 @@ int Turnier::tabellen_berechnen_mit_los(int runde, Tabellen* tabellen, tab_sort_
 {
     if (!tabellen) return KEIN_FEHLER;
     tabellen->reset();
-    if (!p || runde < 0 || runde >= runden_in_gebrauch(*this)) return KEIN_FEHLER;
+    if (!p || runde < 0 || runde >= anz_runden()) return KEIN_FEHLER;
     const int vorher = p->dopp_und_los;
     p->dopp_und_los = 1;
     const int fehler = runden[static_cast<std::size_t>(runde)].tabellen_berechnen(this, tabellen, p);

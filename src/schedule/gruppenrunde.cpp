@@ -2,9 +2,12 @@
 // round robin, one match day per turn, and each game goes into the earliest
 // time slot in which neither of its teams already plays.
 
+#include "schedule/gruppenrunde.h"
+
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "schedule/gruppenfolge.h"
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,9 @@ int Runde::paarung_einplanen(int gruppe, int a, int b, int felder)
 
 namespace {
 
+// Set by SchrittweisePlatzierung.
+bool schrittweise = false;
+
 // What Runde::paarung_einplanen looks up in the grid, kept up to date while a
 // round is filled: per slot the lowest free court and which positions play.
 // Scanning the slots from the first one for every game is too slow for large
@@ -68,6 +73,7 @@ public:
 
     int einplanen(int gruppe, int a, int b)
     {
+        if (schrittweise) return runde_.paarung_einplanen(gruppe, a, b, felder_);
         const bool leer = gruppe == LEERFELD;
         if (!leer && (a >= breite_ || b >= breite_)) {
             // Not a position of the round: the grid answers for itself.
@@ -80,7 +86,7 @@ public:
         for (int s = 0; s < MAX_TERMINE; ++s) {
             const int f = erstes_frei_[static_cast<std::size_t>(s)];
             if (f >= felder_) continue;
-            RuEint& ziel = runde_.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& ziel = runde_.zelle_an(s, f);
             if (leer) {
                 ziel.set_leer();
             } else {
@@ -105,7 +111,7 @@ private:
         bits_.assign(static_cast<std::size_t>(MAX_TERMINE) * static_cast<std::size_t>(worte_), 0);
         for (int s = 0; s < MAX_TERMINE; ++s) {
             for (int f = 0; f < felder_; ++f) {
-                const RuEint& zelle = runde_.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                const RuEint& zelle = runde_.zelle_an(s, f);
                 for (int i = 0; i < 2; ++i)
                     if (zelle.RTI[i] >= 0 && zelle.RTI[i] < breite_) setzen(s, zelle.RTI[i]);
             }
@@ -301,11 +307,15 @@ int runde_fuellen(Turnier& t, int r, Runde& runde, const Paarungstabellen& tabel
 
 } // namespace
 
+SchrittweisePlatzierung::SchrittweisePlatzierung() { schrittweise = true; }
+
+SchrittweisePlatzierung::~SchrittweisePlatzierung() { schrittweise = false; }
+
 // ------------------------------------------------------------------ fixed courts
 
 int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
 {
-    if (runde < 0 || runde >= std::min(AnzRunden, MAX_RUNDEN)) return KEIN_FEHLER;
+    if (!runde_gueltig(runde)) return KEIN_FEHLER;
     Runde& rd = runden[static_cast<std::size_t>(runde)];
     if (rd.anz_gruppen() < 1) return KEIN_FEHLER;
     const int d = rd.Gruppen[0].groesse();
@@ -330,7 +340,7 @@ int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
                     const int pb = positionen->position_von(gruppe, platz_b);
                     const int s = i * q * k + h * q + x;
                     if (pa < 0 || pb < 0 || s >= MAX_TERMINE) return txt::FELDWECHSEL_VERMEIDEN_FEHLER;
-                    RuEint& zelle = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                    RuEint& zelle = rd.zelle_an(s, f);
                     zelle.init();
                     zelle.RTI[0] = pa;
                     zelle.RTI[1] = pb;
@@ -345,32 +355,25 @@ int Turnier::feste_feldverteilung(int runde, const Paarungstabellen& tabellen)
 
 // ------------------------------------------------------------------ all rounds
 
-int Turnier::spielplan_berechnen(int verlaengern)
+int Turnier::standard_spielplan_berechnen(int verlaengern)
 {
-    if (is_schweizer_system()) return schweizer_spielplan_erzeugen();
-    if (is_double_out()) return ko_spielplan_berechnen();
-    if (is_kotb()) return kotb_spielplan_erzeugen(has_kotb_vorab_geplante_runden() ? 1 : 0);
-
     Beschaeftigt warten;
     const bool zwei_hallen = is_zwei_hallen();
 
     // No court, no slot count: refuse before a round is touched.
     if (AnzFelder < 1) return txt::ZU_VIELE_SPIELTERMINE;
-    const int felder = std::min(AnzFelder, MAX_FELDER);
+    const int felder = anz_felder();
     // Extra slots only: fewer would leave round 0 short of its games.
     verlaengern = std::max(verlaengern, 0);
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
+    const int anz_r = anz_runden();
 
     std::unique_ptr<Arbeitsstand> arbeit;
     Paarungstabellen tabellen;
-    try {
-        arbeit = std::make_unique<Arbeitsstand>();
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    const int speicher = ohne_speicherfehler([&] { arbeit = std::make_unique<Arbeitsstand>(); });
+    if (speicher != KEIN_FEHLER) return speicher;
 
     // Slot counts and pairing tables.
-    for (int r = 0; r < anz_runden; ++r) {
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
         const int G = spiele_der_runde(*this, runde, r);
@@ -384,14 +387,14 @@ int Turnier::spielplan_berechnen(int verlaengern)
             const int n = runde.Gruppen[static_cast<std::size_t>(g)].groesse();
             if (n < 2 || tabellen.nach_groesse[static_cast<std::size_t>(n)]) continue;
             auto& tabelle = tabellen.nach_groesse[static_cast<std::size_t>(n)];
-            tabelle.reset(new (std::nothrow) Paarungstabelle);
-            if (!tabelle) return txt::PAARUNGSTABELLE_KEIN_SPEICHER;
+            if (ohne_speicherfehler([&] { tabelle.reset(new Paarungstabelle); }) != KEIN_FEHLER)
+                return txt::PAARUNGSTABELLE_KEIN_SPEICHER;
             if (tabelle->erzeugen(n) != 1) return txt::PAARUNGSTABELLE_FEHLER;
         }
     }
 
     // Filling.
-    for (int r = 0; r < anz_runden; ++r) {
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         const bool fv = feldwechsel_vermeiden_moeglich(r);
         const int G = spiele_der_runde(*this, runde, r);
@@ -430,7 +433,7 @@ int Turnier::spielplan_berechnen(int verlaengern)
 
     int ergebnis = zeitplan_berechnen();
     // Two halls drew the referees round by round.
-    if (ergebnis == KEIN_FEHLER && !zwei_hallen) ergebnis = schiedsgerichte_bestimmen(0);
+    if (ergebnis == KEIN_FEHLER && !zwei_hallen) ergebnis = schiedsgerichte_einteilen(AnzRunden);
     if (ergebnis == KEIN_FEHLER && is_plan_19_teams_6_felder()) {
         plan_19_teams_6_felder();
         ergebnis = zeitplan_berechnen();

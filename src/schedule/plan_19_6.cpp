@@ -57,7 +57,7 @@ void runde_schreiben(Turnier& t, int r, const Zelltext (&tabelle)[FELDER][TERMIN
         for (int s = 0; s < TERMINE; ++s) {
             const Zelltext text = tabelle[f][s];
             if (!text) continue;
-            RuEint& zelle = runde->Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = runde->zelle_an(s, f);
             if (text[0] == '\0') {
                 zelle.set_leer();
                 continue;

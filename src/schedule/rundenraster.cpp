@@ -15,8 +15,6 @@ namespace {
 // so a slot may stay partly ordered; the schedules depend on this bound.
 constexpr int MAX_DURCHLAEUFE = 1000;
 
-int felder_in_betrieb(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
 // Repeated neighbour scans over courts 0 .. felder - 1 of one slot: at the
 // first k where tauschen(cell k, cell k + 1) holds, the two cells change
 // places and the scan starts again from court 0.
@@ -40,41 +38,10 @@ void termin_durchlaufen(std::array<RuEint, MAX_FELDER>& termin, int felder, Bedi
 
 } // namespace
 
-int Runde::get_anz_spiele(const Turnier& t) const
-{
-    if (t.is_double_out()) return std::clamp(t.AnzSpielInfos, 0, MAX_SPIELINFOS) - t.get_anz_ko_freispiele();
-
-    const int termine = anz_termine();
-    if (t.is_schweizer_system() || t.is_kotb()) {
-        const int felder = felder_in_betrieb(t);
-        int n = 0;
-        for (int s = 0; s < termine; ++s)
-            for (int f = 0; f < felder; ++f)
-                if (Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_spiel()) ++n;
-        return n;
-    }
-
-    int summe = 0;
-    for (int g = 0; g < anz_gruppen(); ++g) {
-        const int n = Gruppen[static_cast<std::size_t>(g)].groesse();
-        if (n >= 2) summe += n * (n - 1) / 2;
-    }
-    if (anz_gruppen() == 1) {
-        // A single group whose grid holds more games than one round robin
-        // plays a double round robin. All 50 courts are looked at, not only
-        // those in use.
-        int n = 0;
-        for (int s = 0; s < termine; ++s)
-            for (const RuEint& zelle : Spiele[static_cast<std::size_t>(s)])
-                if (zelle.is_spiel() && ++n > summe) return 2 * summe;
-    }
-    return summe;
-}
-
 RuEint* Runde::get_rueint(int termin, int feld)
 {
     if (termin < 0 || termin >= MAX_TERMINE || feld < 0 || feld >= MAX_FELDER) return nullptr;
-    return &Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+    return &zelle_an(termin, feld);
 }
 
 const RuEint* Runde::get_rueint(int termin, int feld) const
@@ -99,7 +66,7 @@ int Runde::spielt_im_termin(int position, int felder, int termin) const
     if (position < 0 || termin < 0 || termin >= MAX_TERMINE) return 0;
     const int n = std::clamp(felder, 0, MAX_FELDER);
     for (int f = 0; f < n; ++f) {
-        const RuEint& zelle = Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
+        const RuEint& zelle = zelle_an(termin, f);
         if (zelle.RTI[0] == position || zelle.RTI[1] == position) return 1;
     }
     return 0;
@@ -113,7 +80,7 @@ void Runde::termine_tauschen(int a, int b)
 
 void Runde::spiele_nach_links_schieben(const Turnier& t)
 {
-    const int felder = felder_in_betrieb(t);
+    const int felder = t.anz_felder();
     for (int s = 0; s < anz_termine(); ++s)
         termin_durchlaufen(Spiele[static_cast<std::size_t>(s)], felder,
                            [](const RuEint& links, const RuEint& rechts) {
@@ -125,7 +92,7 @@ void Runde::spiele_im_termin_sortieren(const Turnier& t)
 {
     // The order asks for the groups of positions of this round: resolve them once.
     const Positionstabelle positionen(this);
-    const int felder = felder_in_betrieb(t);
+    const int felder = t.anz_felder();
     for (int s = 0; s < anz_termine(); ++s)
         termin_durchlaufen(Spiele[static_cast<std::size_t>(s)], felder,
                            [&positionen](const RuEint& links, const RuEint& rechts) {

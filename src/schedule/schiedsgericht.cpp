@@ -6,12 +6,12 @@
 #include "schedule/schiedsgericht.h"
 
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
 #include <memory>
-#include <new>
 
 void TeamTerminMatrix::clear()
 {
@@ -30,23 +30,11 @@ int find_schiedsgericht_wenigste_einsaetze(int termin, int /*feld*/, const Einsa
     return beste;
 }
 
-// ------------------------------------------------------------------ per kind
+// ------------------------------------------------------------------ the first rounds
 
-int Turnier::schiedsgerichte_bestimmen(int ohne)
+int Turnier::schiedsgerichte_einteilen(int anzahl_runden)
 {
-    // The knock-out draws its referees from its own bracket.
-    if (is_double_out()) return ko_schiedsgerichte_bestimmen();
-
-    int n = 1;
-    if (is_standardturnier()) {
-        n = AnzRunden;
-    } else if (is_kotb()) {
-        const int vorrunden = get_kotb_vorrunden();
-        n = vorrunden < AnzRunden ? vorrunden : 1;
-    }
-    n = std::clamp(n, 1, MAX_RUNDEN);
-    if (ohne != 0) return KEIN_FEHLER;
-
+    const int n = std::clamp(anzahl_runden, 1, MAX_RUNDEN);
     int ergebnis = KEIN_FEHLER;
     for (int r = 0; r < n; ++r) {
         ergebnis = runden[static_cast<std::size_t>(r)].schiedsgericht_einteilen(*this, r);
@@ -73,13 +61,14 @@ constexpr long long UNWAEHLBAR = 1'000'000;
 int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
 {
     const int S = anz_termine();
-    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
-    const int N = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int F = t.anz_felder();
+    const int N = t.anz_teams();
 
     if (t.is_standardturnier() && t.feldwechsel_vermeiden_moeglich(runde) && S > 1)
         return schiedsgericht_feste_felder(t, runde);
 
-    std::unique_ptr<Arbeitsmatrizen> a(new (std::nothrow) Arbeitsmatrizen);
+    std::unique_ptr<Arbeitsmatrizen> a;
+    const int speicher = ohne_speicherfehler([&] { a.reset(new Arbeitsmatrizen); });
 
     Einsatzliste einsaetze{};
     std::array<int, MAX_TEAMS> letzter_einsatz;
@@ -92,7 +81,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
             const Runde& frueher = t.runden[static_cast<std::size_t>(r)];
             for (int s = 0; s < frueher.anz_termine(); ++s)
                 for (int f = 0; f < F; ++f) {
-                    const int sr = frueher.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR;
+                    const int sr = frueher.zelle_an(s, f).R_I_SR;
                     if (sr >= 0 && sr < MAX_TEAMS) ++einsaetze[static_cast<std::size_t>(sr)];
                 }
         }
@@ -101,8 +90,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // Every referee goes, also one set by hand and also when no working
     // memory could be had.
     for (int s = 0; s < S; ++s)
-        for (int f = 0; f < F; ++f) Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR = -1;
-    if (!a) return txt::KEIN_SPEICHER;
+        for (int f = 0; f < F; ++f) zelle_an(s, f).R_I_SR = -1;
+    if (speicher != KEIN_FEHLER) return speicher;
 
     TeamTerminMatrix& spielt = a->spielt;
     TeamTerminMatrix& pfeift = a->pfeift;
@@ -111,7 +100,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     const int k = t.is_kotb() ? ANZ_RTI : 2;
     for (int s = 0; s < S; ++s)
         for (int f = 0; f < F; ++f) {
-            const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            const RuEint& z = zelle_an(s, f);
             if (z.RTI[0] < 0) continue;
             for (int i = 0; i < k; ++i)
                 if (z.RTI[static_cast<std::size_t>(i)] >= 0) spielt.set(z.RTI[static_cast<std::size_t>(i)], s, 1);
@@ -139,12 +128,12 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         const int vorher = s == 0 ? S - 1 : s - 1;
         erster_vorher.fill(false);
         for (int f = 0; f < F; ++f) {
-            const int erster = Spiele[static_cast<std::size_t>(vorher)][static_cast<std::size_t>(f)].RTI[0];
+            const int erster = zelle_an(vorher, f).RTI[0];
             if (erster >= 0 && erster < MAX_TEAMS) erster_vorher[static_cast<std::size_t>(erster)] = true;
         }
 
         for (int f = 0; f < F; ++f) {
-            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = zelle_an(s, f);
             if (zelle.RTI[0] < 0) continue;
 
             int groesste = 0;
@@ -214,7 +203,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     // A referee who just played on the other court of a pair takes that
     // court, when neither of the two stays where it played.
     auto spielte_auf = [&](int p, int s, int f) {
-        const RuEint& z = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+        const RuEint& z = zelle_an(s, f);
         if (z.RTI[0] < 0) return false;
         for (int i = 0; i < k; ++i)
             if (z.RTI[static_cast<std::size_t>(i)] == p) return true;
@@ -224,8 +213,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         for (int durchgang = 0; durchgang < 4; ++durchgang)
             for (int c1 = 0; c1 < F; ++c1)
                 for (int c2 = c1 + 1; c2 < F; ++c2) {
-                    RuEint& z1 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c1)];
-                    RuEint& z2 = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(c2)];
+                    RuEint& z1 = zelle_an(s, c1);
+                    RuEint& z2 = zelle_an(s, c2);
                     const int r1 = z1.R_I_SR;
                     const int r2 = z2.R_I_SR;
                     if (r1 < 0 || r2 < 0) continue;
@@ -241,7 +230,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
 int Runde::schiedsgericht_feste_felder(const Turnier& t, int /*runde*/)
 {
     const int S = anz_termine();
-    const int F = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int F = t.anz_felder();
     Einsatzliste einsaetze{};
     auto einsatz = [&](int p) -> int& { return einsaetze[static_cast<std::size_t>(p)]; };
     // The second team of the first game taking the first duty on a court
@@ -253,7 +242,7 @@ int Runde::schiedsgericht_feste_felder(const Turnier& t, int /*runde*/)
         const int start = vier ? 1 : 0;
         int vorher = vier ? 0 : S - 1;
         for (int s = start; s < S; ++s) {
-            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = zelle_an(s, f);
             const RuEint* quelle = get_rueint(vorher, f);
             const int x0 = quelle ? quelle->RTI[0] : -1;
             const int x1 = quelle ? quelle->RTI[1] : -1;

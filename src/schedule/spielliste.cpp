@@ -11,8 +11,6 @@
 
 namespace {
 
-int felder_in_betrieb(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
-
 // Group (held in the referee field of the copy), smaller position, larger
 // position, first team.
 bool vor_in_gruppenliste(const RuEint& a, const RuEint& b)
@@ -36,7 +34,7 @@ void Runde::get_spielliste(const Turnier* t, int runde, RuEint* liste, int max, 
         if (t->is_double_out()) {
             // The count is that of the games to be played, placed or not;
             // entries behind the placed ones are blank.
-            const int infos = std::clamp(t->AnzSpielInfos, 0, MAX_SPIELINFOS);
+            const int infos = t->anz_spielinfos();
             const int platz = std::min(infos, max);
             int kopiert = 0;
             for (int i = 0; i < infos && kopiert < platz; ++i) {
@@ -51,10 +49,10 @@ void Runde::get_spielliste(const Turnier* t, int runde, RuEint* liste, int max, 
             const bool standard = t->is_standardturnier();
             std::unique_ptr<Positionstabelle> positionen;
             if (standard) positionen = std::make_unique<Positionstabelle>(t->get_runde(runde));
-            const int felder = felder_in_betrieb(*t);
+            const int felder = t->anz_felder();
             for (int s = 0; s < anz_termine() && n < max; ++s)
                 for (int f = 0; f < felder && n < max; ++f) {
-                    const RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                    const RuEint& zelle = zelle_an(s, f);
                     if (!zelle.is_spiel()) continue;
                     RuEint& kopie = liste[n++];
                     kopie = zelle;
@@ -73,11 +71,11 @@ void Runde::get_spielliste(const Turnier* t, int runde, RuEint* liste, int max, 
 int Runde::count_schiedsgerichte(const Turnier* t, int team) const
 {
     if (t == nullptr || team < 0 || team >= MAX_TEAMS) return 0;
-    const int felder = felder_in_betrieb(*t);
+    const int felder = t->anz_felder();
     int n = 0;
     for (int s = 0; s < anz_termine(); ++s)
         for (int f = 0; f < felder; ++f)
-            if (Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR == team) ++n;
+            if (zelle_an(s, f).R_I_SR == team) ++n;
     return n;
 }
 
@@ -85,10 +83,10 @@ void Runde::zufallsergebnisse_eintragen(const Turnier* t)
 {
     if (t == nullptr) return;
     const int saetze = std::clamp(t->get_max_saetze(t->get_rundenindex(this)), 0, ANZ_SAETZE);
-    const int felder = felder_in_betrieb(*t);
+    const int felder = t->anz_felder();
     for (int s = 0; s < anz_termine(); ++s)
         for (int f = 0; f < felder; ++f) {
-            RuEint& zelle = Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            RuEint& zelle = zelle_an(s, f);
             if (!zelle.is_spiel()) continue;
             for (int k = 0; k < saetze; ++k) {
                 zelle.SatzH[static_cast<std::size_t>(k)] = zufall_1_bis_n(25) - 1;

@@ -26,11 +26,11 @@ int Turnier::get_laufende_spielnummer(const SpielRef& ref, int runde) const
     if (is_double_out()) return ref.indsi;
     if (runde < 0 || runde >= MAX_RUNDEN) return -1;
     const Runde& rd = runden[static_cast<std::size_t>(runde)];
-    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int felder = anz_felder();
     int n = 0;
     for (int s = 0; s < rd.anz_termine(); ++s)
         for (int f = 0; f < felder; ++f) {
-            if (!rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].is_spiel()) continue;
+            if (!rd.zelle_an(s, f).is_spiel()) continue;
             if (s == ref.indsrspieltag && f == ref.indsrfeld) return n;
             ++n;
         }
@@ -44,7 +44,7 @@ void Turnier::spiele_feld_tauschen(int runde, int termin, int a, int b)
     if (is_double_out()) {
         // The knock-out game infos say where their games stand; without a
         // pair of them on these two courts there is nothing to exchange.
-        const int infos = std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS);
+        const int infos = anz_spielinfos();
         bool gefunden = false;
         for (int i = 0; i < infos && !gefunden; ++i) {
             Spielinfo& x = spielinfos[static_cast<std::size_t>(i)];
@@ -76,7 +76,7 @@ int Turnier::spiele_termin_tauschen(int runde, int feld, int a, int b)
 
     Runde& rd = runden[static_cast<std::size_t>(runde)];
     const bool sr = get_sr_anzeigen();
-    const int felder = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int felder = anz_felder();
 
     // Whether the value plays (or, with referees shown, referees) in the slot
     // on another court than this one.
@@ -84,7 +84,7 @@ int Turnier::spiele_termin_tauschen(int runde, int feld, int a, int b)
         if (wert < 0) return false;
         for (int f = 0; f < felder; ++f) {
             if (f == feld) continue;
-            const RuEint& z = rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
+            const RuEint& z = rd.zelle_an(termin, f);
             for (int t : z.RTI)
                 if (t == wert) return true;
             if (sr && z.R_I_SR == wert) return true;
@@ -98,8 +98,8 @@ int Turnier::spiele_termin_tauschen(int runde, int feld, int a, int b)
         return sr && beschaeftigt(z.R_I_SR, termin);
     };
 
-    RuEint& za = rd.Spiele[static_cast<std::size_t>(a)][static_cast<std::size_t>(feld)];
-    RuEint& zb = rd.Spiele[static_cast<std::size_t>(b)][static_cast<std::size_t>(feld)];
+    RuEint& za = rd.zelle_an(a, feld);
+    RuEint& zb = rd.zelle_an(b, feld);
     if (stoesst_an(zb, a) || stoesst_an(za, b)) return txt::SPIELE_NICHT_TAUSCHBAR;
     std::swap(za, zb);
     return KEIN_FEHLER;

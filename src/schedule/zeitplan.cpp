@@ -22,8 +22,8 @@ int Turnier::zeitplan_berechnen()
     bool ausgesetzt = von[0] >= 0 && t >= von[0];
     int tag = 0;
 
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
-    for (int r = 0; r < anz_runden; ++r) {
+    const int anz_r = anz_runden();
+    for (int r = 0; r < anz_r; ++r) {
         Runde& runde = runden[static_cast<std::size_t>(r)];
         runde.TagSpielbeginn = tag;
         const int termine = runde.anz_termine();

@@ -8,6 +8,7 @@
 #include "model/fehler.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 #include "schedule/paarungstabelle.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,7 @@ std::size_t idx(int i) { return static_cast<std::size_t>(i); }
 
 int Turnier::zwei_hallen_moeglich(int runde) const
 {
-    return is_standardturnier() && is_zwei_hallen() && runde >= 0 && runde < std::min(AnzRunden, MAX_RUNDEN) ? 1 : 0;
+    return is_standardturnier() && is_zwei_hallen() && runde_gueltig(runde) ? 1 : 0;
 }
 
 int Turnier::get_felder_hallen(std::array<int, 2>& felder) const
@@ -149,8 +149,7 @@ int Turnier::hallenrunde_einplanen(int runde, int halle, const Hallenlisten& lis
         turnus_summe += n / 2;
         if (n < 2 || tabellen.fuer(n) || ergebnis != KEIN_FEHLER) continue;
         auto& tabelle = tabellen.nach_groesse[idx(n)];
-        tabelle.reset(new (std::nothrow) Paarungstabelle);
-        if (!tabelle)
+        if (ohne_speicherfehler([&] { tabelle.reset(new Paarungstabelle); }) != KEIN_FEHLER)
             ergebnis = txt::PAARUNGSTABELLE_KEIN_SPEICHER;
         else if (tabelle->erzeugen(n) != 1)
             ergebnis = txt::PAARUNGSTABELLE_FEHLER;
@@ -294,13 +293,13 @@ int Turnier::hallenrunde_einplanen(int runde, int halle, const Hallenlisten& lis
 
 int Turnier::schiedsgerichte_verteilen(int runde)
 {
-    if (runde < 0 || runde >= std::min(AnzRunden, MAX_RUNDEN)) return KEIN_FEHLER;
+    if (!runde_gueltig(runde)) return KEIN_FEHLER;
     Runde& rd = runden[idx(runde)];
     const int S = rd.anz_termine();
-    const int N = std::clamp(AnzTeams, 0, MAX_TEAMS);
+    const int N = anz_teams();
     std::array<int, 2> felder{};
     get_felder_hallen(felder);
-    const int F = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int F = anz_felder();
     // The last round is played back to front afterwards, so there the
     // following slots are the ones that will have been played before.
     const bool letzte_runde = runde == AnzRunden - 1;
@@ -426,7 +425,8 @@ int Turnier::zwei_hallen_runde(int runde)
     get_felder_hallen(felder);
     auto listen = std::make_unique<Hallenlisten>();
     int termine = 0;
-    gruppen_auf_hallen_verteilen(*this, runde, felder, *listen, termine);
+    const int verteilt = gruppen_auf_hallen_verteilen(*this, runde, felder, *listen, termine);
+    if (verteilt != KEIN_FEHLER) return verteilt;
     if (termine > MAX_TERMINE) return txt::ZU_VIELE_SPIELTERMINE;
 
     Runde& rd = runden[idx(runde)];
@@ -442,7 +442,7 @@ int Turnier::zwei_hallen_runde(int runde)
     if (ergebnis == KEIN_FEHLER) ergebnis = schiedsgerichte_verteilen(runde);
     if (ergebnis != KEIN_FEHLER) return ergebnis;
 
-    const int F = std::clamp(AnzFelder, 0, MAX_FELDER);
+    const int F = anz_felder();
     for (int s = 0; s < termine; ++s)
         for (int f = 0; f < F; ++f) {
             rd.Spiele[idx(s)][idx(f)].IndSptg = s;

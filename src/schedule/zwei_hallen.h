@@ -26,5 +26,5 @@ struct Hallenlisten {
 // that their game counts follow the court ratio, and gives the slot count
 // both halls use (at least 1). Writes the round's AnzTeamsHalle1. The courts
 // of both halls must be 1 or more. Always KEIN_FEHLER.
-int gruppen_auf_hallen_verteilen(Turnier& t, int runde, const std::array<int, 2>& felder, Hallenlisten& listen,
-                                 int& termine);
+[[nodiscard]] int gruppen_auf_hallen_verteilen(Turnier& t, int runde, const std::array<int, 2>& felder,
+                                               Hallenlisten& listen, int& termine);

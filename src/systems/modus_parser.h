@@ -16,4 +16,4 @@ inline constexpr std::size_t MAX_FORMAL_LAENGE = 1023;
 // Replaces every "(AxB)" of a round text by A copies of "(B)"; "(0x5)" and
 // "(x)" vanish. KEIN_FEHLER, or MODUS_KURZFORM_ZU_LANG (text unchanged) when
 // the result would exceed MAX_FORMAL_LAENGE characters.
-int kurzform_expandieren(std::string& text);
+[[nodiscard]] int kurzform_expandieren(std::string& text);

@@ -114,17 +114,17 @@ int Turnier::runden_verknuepfen()
 
     if (const int fehler = runde0_setzen(runden[0], AnzTeams); fehler != KEIN_FEHLER) return fehler;
 
-    const int anz_runden = std::clamp(AnzRunden, 0, MAX_RUNDEN);
+    const int anz_r = anz_runden();
     // One position table per round, built once (about 74 KB each: on the heap).
     auto tabellen = std::make_unique<std::array<Positionstabelle, MAX_RUNDEN>>();
-    for (int r = 0; r < anz_runden; ++r) (*tabellen)[r].aufbauen(&runden[r]);
+    for (int r = 0; r < anz_r; ++r) (*tabellen)[r].aufbauen(&runden[r]);
 
-    for (int r = 1; r < anz_runden; ++r)
+    for (int r = 1; r < anz_r; ++r)
         if (const int fehler = erste_verknuepfung(runden[r], (*tabellen)[r], AnzTeams); fehler != KEIN_FEHLER)
             return fehler;
 
     std::array<int, MAX_GRUPPEN> gruppen{};
-    for (int r = 1; r < anz_runden; ++r) {
+    for (int r = 1; r < anz_r; ++r) {
         for (int level = 0; level < MAX_LEVEL; ++level) {
             int anz = 0;
             get_gruppen_im_level(r, level, gruppen, anz);

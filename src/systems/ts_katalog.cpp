@@ -6,6 +6,7 @@
 
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -14,9 +15,14 @@
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
+
+Turniersystem* ts_naechster_platz(Turniersystem** t, int max, const int* ret)
+{
+    if (t == nullptr || ret == nullptr || *ret < 0 || *ret >= max) return nullptr;
+    return t[*ret];
+}
 
 namespace {
 
@@ -51,23 +57,12 @@ private:
             --verweigern;
             return nullptr;
         }
-        try {
-            t_.reset(new (std::nothrow) Turnier);
-        } catch (const std::bad_alloc&) {
-            t_.reset();
-        }
+        if (ohne_speicherfehler([&] { t_.reset(new Turnier); }) != KEIN_FEHLER) return nullptr;
         return t_.get();
     }
 
     std::unique_ptr<Turnier> t_;
 };
-
-// The slot the next adder fills; nullptr when the list is full or the slot null.
-Turniersystem* naechster_platz(Turniersystem** t, int max, const int* ret)
-{
-    if (t == nullptr || ret == nullptr || *ret < 0 || *ret >= max) return nullptr;
-    return t[*ret];
-}
 
 // The literal adder and the node-code adder report a missing temporary
 // tournament and leave the slot uncounted, so the next item takes it.
@@ -81,7 +76,7 @@ Turnier* probe_oder_meldung(Probeturnier& probe)
 void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* formal, Probeturnier& probe)
 {
     if (n < 3) return;
-    Turniersystem* e = naechster_platz(t, max, ret);
+    Turniersystem* e = ts_naechster_platz(t, max, ret);
     if (e == nullptr) return;
     e->set_formal(formal != nullptr ? formal : "");
     e->set_beschreibung("");
@@ -101,7 +96,7 @@ void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* f
 
 void code_eintragen(Turniersystem** t, int code, int max, int* ret, Probeturnier& probe)
 {
-    Turniersystem* e = naechster_platz(t, max, ret);
+    Turniersystem* e = ts_naechster_platz(t, max, ret);
     if (e == nullptr) return;
     e->AnzSpieleBerechnet = 0;
     Turnier* tmp = probe_oder_meldung(probe);
@@ -127,7 +122,7 @@ static void jeder_gegen_jeden_eintragen(const Turnier& turnier, Turniersystem** 
                                         Probeturnier& probe)
 {
     if (n < 3 || n > 35) return;
-    Turniersystem* e = naechster_platz(t, max, ret);
+    Turniersystem* e = ts_naechster_platz(t, max, ret);
     if (e == nullptr) return;
     e->uebersicht.init();
     e->set_formal("[(" + std::to_string(n) + ")]");
@@ -166,7 +161,7 @@ void Turnier::set_ts_jeder_gegen_jeden(Turniersystem** t, int n, int max, int* r
 void Turnier::set_ts_kotb(Turniersystem** t, int n, int max, int* ret) const
 {
     if (n < 3) return;
-    Turniersystem* e = naechster_platz(t, max, ret);
+    Turniersystem* e = ts_naechster_platz(t, max, ret);
     if (e == nullptr) return;
     e->set_formal(lade_text(txt::TS_KOTB_FORMAL));
     e->set_beschreibung(lade_text(txt::TS_KOTB));
@@ -176,43 +171,19 @@ void Turnier::set_ts_kotb(Turniersystem** t, int n, int max, int* ret) const
     ++*ret;
 }
 
-void Turnier::set_ts_double_out(Turniersystem** t, int n, int max, int* ret)
+int ts_katalog_standard_fuellen(const Turnier& turnier, int n, Turniersystem** t, int max)
 {
-    if (n < 3) return;
-    Turniersystem* e = naechster_platz(t, max, ret);
-    if (e == nullptr) return;
-    e->set_formal(lade_text(txt::TS_DOUBLE_OUT_FORMAL));
-    e->set_beschreibung(lade_text(txt::TS_DOUBLE_OUT));
-    // The bracket is the tournament's own: its team count, not n.
-    e->AnzSpieleBerechnet = 2 * AnzTeams - 2;
-    e->Modus = MODUS_DOUBLE_OUT;
-    ts_uebersicht_fuellen(e);
-    spielplan_erzeugen();
-    ++*ret;
-}
-
-int Turnier::ts_katalog_fuellen(int n, Turniersystem** t, int max)
-{
-    const bool kotb = is_kotb();
-    const bool standard = is_standardturnier();
-    Beschaeftigt sanduhr;
     int ret = 0;
-    if (standard && n >= TS_KATALOG_MIN_TEAMS && n <= TS_KATALOG_MAX_TEAMS) {
-        Probeturnier probe;
-        for (const TsKatalogPosten& p : ts_katalog_folge(n)) {
-            // Every later adder would do nothing.
-            if (naechster_platz(t, max, &ret) == nullptr) break;
-            switch (p.art) {
-            case TsArt::JEDER_GEGEN_JEDEN: jeder_gegen_jeden_eintragen(*this, t, n, max, &ret, probe); break;
-            case TsArt::FORMAL: formal_eintragen(t, n, max, &ret, p.formal, probe); break;
-            case TsArt::CODE: code_eintragen(t, p.code, max, &ret, probe); break;
-            }
+    if (n < TS_KATALOG_MIN_TEAMS || n > TS_KATALOG_MAX_TEAMS) return ret;
+    Probeturnier probe;
+    for (const TsKatalogPosten& p : ts_katalog_folge(n)) {
+        // Every later adder would do nothing.
+        if (ts_naechster_platz(t, max, &ret) == nullptr) break;
+        switch (p.art) {
+        case TsArt::JEDER_GEGEN_JEDEN: jeder_gegen_jeden_eintragen(turnier, t, n, max, &ret, probe); break;
+        case TsArt::FORMAL: formal_eintragen(t, n, max, &ret, p.formal, probe); break;
+        case TsArt::CODE: code_eintragen(t, p.code, max, &ret, probe); break;
         }
-    } else if (kotb && n >= 7) {
-        if (AnzRunden < 1) AnzRunden = 7;
-        set_ts_kotb(t, n, max, &ret);
-    } else if (is_double_out()) {
-        set_ts_double_out(t, n, max, &ret);
     }
     return ret;
 }
@@ -231,21 +202,16 @@ void ts_liste_sortieren(Turniersystem** t, int anzahl)
         if (ga <= 0) return false;
         return gb <= 0 || ga < gb;
     };
+    // Without memory for the scratch entry and the lists the order stays.
     std::unique_ptr<Turniersystem> zwischen;
-    try {
-        zwischen.reset(new (std::nothrow) Turniersystem);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
-    if (!zwischen) return;
     std::vector<int> quelle;
     std::vector<char> fertig;
-    try {
-        quelle.reserve(static_cast<std::size_t>(anzahl));
-        fertig.reserve(static_cast<std::size_t>(anzahl));
-    } catch (const std::bad_alloc&) {
+    if (ohne_speicherfehler([&] {
+            zwischen.reset(new Turniersystem);
+            quelle.reserve(static_cast<std::size_t>(anzahl));
+            fertig.reserve(static_cast<std::size_t>(anzahl));
+        }) != KEIN_FEHLER)
         return;
-    }
     // A null pointer blocks every exchange across it: each run of entries
     // between null pointers is sorted on its own.
     for (int anfang = 0; anfang < anzahl;) {

@@ -2,11 +2,22 @@
 
 // The catalogue of tournament systems: the adders that fill one slot of a
 // caller's list each, by trying the system on a temporary tournament. The
-// filling itself and the adders that read the calling tournament are members
-// of Turnier (ts_katalog_fuellen, set_ts_jeder_gegen_jeden, set_ts_kotb,
-// set_ts_double_out).
+// adders that read the calling tournament are members of Turnier
+// (set_ts_jeder_gegen_jeden, set_ts_kotb); the filling by kind and the
+// double-out's adder, which builds its bracket, are in ablauf/ts_katalog.cpp
+// (ts_katalog_fuellen, set_ts_double_out).
 
+struct Turnier;
 struct Turniersystem;
+
+// The slot the next adder fills; nullptr when the list is full or the slot null.
+Turniersystem* ts_naechster_platz(Turniersystem** t, int max, const int* ret);
+
+// The standard kind's entries for n teams in catalogue order, each tried on
+// a temporary tournament (the round robin from a copy of turnier); none
+// outside TS_KATALOG_MIN_TEAMS .. TS_KATALOG_MAX_TEAMS. Returns how many
+// slots it filled.
+int ts_katalog_standard_fuellen(const Turnier& turnier, int n, Turniersystem** t, int max);
 
 // The entry of a notation tried for n teams (n >= 3): the notation, and the
 // game count and round summary of its parse; 0 games when it does not parse.

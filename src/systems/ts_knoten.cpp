@@ -1,12 +1,12 @@
 #include "systems/ts_knoten.h"
 
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace {
@@ -206,18 +206,16 @@ std::string ts_formal_zusammensetzen(TsEbenenTabelle& tab)
 
 int ts_code_expandieren(Turnier& t, int code)
 {
-    std::unique_ptr<TsEbenenTabelle> tab(new (std::nothrow) TsEbenenTabelle);
-    if (!tab) return txt::KEIN_SPEICHER;
+    std::unique_ptr<TsEbenenTabelle> tab;
+    const int speicher = ohne_speicherfehler([&] { tab.reset(new TsEbenenTabelle); });
+    if (speicher != KEIN_FEHLER) return speicher;
     tab->init();
     int anz_teams = 0;
     const int r = ts_baum_durchlaufen(*tab, code, 0, 0, anz_teams);
     if (r != KEIN_FEHLER) return r;
     std::string formal;
-    try {
-        formal = ts_formal_zusammensetzen(*tab);
-    } catch (const std::bad_alloc&) {
-        return txt::KEIN_SPEICHER;
-    }
+    const int zusammengesetzt = ohne_speicherfehler([&] { formal = ts_formal_zusammensetzen(*tab); });
+    if (zusammengesetzt != KEIN_FEHLER) return zusammengesetzt;
     if (tab->fehler != KEIN_FEHLER) return tab->fehler;
     t.turniersystem.set_formal(formal);
     t.AnzTeams = anz_teams;

@@ -76,7 +76,7 @@ struct TsEbenenTabelle {
 // reaches. KEIN_FEHLER or txt::TURNIERCODE_UNZULAESSIG (unknown code, or a
 // node of more than 180 children); anz_teams gets the node's team count, 0
 // when no node has the code.
-int ts_baum_durchlaufen(TsEbenenTabelle& tab, int code, int tiefe, int erster_platz, int& anz_teams);
+[[nodiscard]] int ts_baum_durchlaufen(TsEbenenTabelle& tab, int code, int tiefe, int erster_platz, int& anz_teams);
 
 // Stores a level at depth; a depth outside 0..29 or a full row sets fehler
 // to txt::KEIN_SPEICHER. Nothing is stored once fehler is set.
@@ -90,4 +90,4 @@ std::string ts_formal_zusammensetzen(TsEbenenTabelle& tab);
 // Expands the code: sets the tournament system's notation and AnzTeams to the
 // code's and returns KEIN_FEHLER, or returns txt::TURNIERCODE_UNZULAESSIG,
 // txt::KEIN_SPEICHER or txt::TS_STRING_ZU_LANG with the tournament unchanged.
-int ts_code_expandieren(Turnier& t, int code);
+[[nodiscard]] int ts_code_expandieren(Turnier& t, int code);

@@ -3,9 +3,9 @@
 
 #include "exchange/beavis_export.h"
 
+#include "ko/ko_hilfen.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
-#include "results/ko_hilfen.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "model/fixtext.h"
 #include "model/hilfen.h"
 #include "model/turnier.h"
-#include "results/ko_hilfen.h"
+#include "ko/ko_hilfen.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>

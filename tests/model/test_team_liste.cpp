@@ -320,7 +320,7 @@ TEST(TeamsAendern, DoubleOutFuelltUndLeertFreilosplaetze)
     t->teams[14].Freilos = 1;
     t->teams[15].Freilos = 1;
     s.antworten = {{true, "T15"}};  // the stale name of the bye slot itself
-    t->teams_aendern(1, -1, -1);
+    static_cast<void>(t->teams_aendern(1, -1, -1));
     EXPECT_EQ(t->AnzTeams, 16);
     EXPECT_EQ(t->teams[14].get_name(), "T15");
     EXPECT_EQ(t->teams[14].Freilos, 0);
@@ -328,7 +328,7 @@ TEST(TeamsAendern, DoubleOutFuelltUndLeertFreilosplaetze)
     EXPECT_EQ(t->teams[15].Freilos, 1);
 
     // Deleting leaves a bye slot at the end.
-    t->teams_aendern(-1, 0, -1);
+    static_cast<void>(t->teams_aendern(-1, 0, -1));
     EXPECT_EQ(t->AnzTeams, 16);
     EXPECT_EQ(t->teams[0].get_name(), "T2");
     EXPECT_EQ(t->teams[13].get_name(), "T15");

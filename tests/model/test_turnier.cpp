@@ -350,6 +350,14 @@ TEST(TurnierKopie, KopieZurueckkopiertStelltAllesWiederHer)
     EXPECT_EQ(t->runden[0].Spiele[0][0].SatzH[0], 25);
 }
 
+// A step that returns a message id keeps its own id; only a shortage on the way becomes 41523.
+TEST(TurnierKopie, SpeichermangelNebenDerEigenenMeldung)
+{
+    EXPECT_EQ(mit_speicherpruefung([] { return txt::KEIN_TURNIERMODUS; }), txt::KEIN_TURNIERMODUS);
+    EXPECT_EQ(mit_speicherpruefung([] { return KEIN_FEHLER; }), KEIN_FEHLER);
+    EXPECT_EQ(mit_speicherpruefung([]() -> int { throw std::bad_alloc(); }), txt::KEIN_SPEICHER);
+}
+
 TEST(TurnierKopie, SpeichermangelWirdZurMeldung)
 {
     EXPECT_EQ(ohne_speicherfehler([] {}), KEIN_FEHLER);

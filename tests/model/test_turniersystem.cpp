@@ -65,6 +65,21 @@ TEST(Turniersystem, UnbekannteArtLaeuftAlsStandard)
     }
 }
 
+// The kind the operations switch on agrees with the four tests, damaged values included.
+TEST(Turniersystem, ArtStimmtMitDenVierTestsUeberein)
+{
+    auto ts = std::make_unique<Turniersystem>();
+    for (int modus : {-1, 0, 1, 2, 3, 4, 5, 1000}) {
+        SCOPED_TRACE(modus);
+        ts->Modus = modus;
+        const Turnierart art = ts->get_art();
+        EXPECT_EQ(art == Turnierart::standard, ts->is_standardturnier());
+        EXPECT_EQ(art == Turnierart::schweizer_system, ts->is_schweizer_system());
+        EXPECT_EQ(art == Turnierart::kotb, ts->is_kotb());
+        EXPECT_EQ(art == Turnierart::double_out, ts->is_double_out());
+    }
+}
+
 TEST(LevelInfo, GruppenZaehlenNachGroesseInReihenfolgeDesAuftretens)
 {
     LevelInfo l = level_aus({3, 2, 3, 2, 2, 4});

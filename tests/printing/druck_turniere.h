@@ -4,7 +4,7 @@
 // builds them: a standard tournament with results, a round of many groups,
 // a double-out under way, a pair tournament and a Swiss round.
 
-#include "exchange/turnier_anlegen.h"
+#include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
 #include "support/rueckfragen_recorder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/ko_hilfen.h"
+#include "ko/ko_hilfen.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/hilfen.h"
-#include "results/ko_hilfen.h"
+#include "ko/ko_hilfen.h"
 #include "tagesdrucke_hilfen.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,11 @@
 // Many structures on many court counts: every build either passes the
 // checker (referee rules included) or fails with one of the messages that say
-// the courts do not fit; the same again with the courts split over two halls.
+// the courts do not fit; the same again with the courts split over two halls;
+// and the scheduler's fast placement gives what the step-by-step one gives.
 
 #include "model/fehler.h"
 #include "model/text_ids.h"
+#include "schedule/gruppenrunde.h"
 #include "schedule/hallen_pruefer.h"
 #include "schedule/spielplan_hilfen.h"
 #include "schedule/spielplan_pruefer.h"
@@ -147,6 +149,54 @@ TEST_P(Sweep, MitZweiHallen)
     // Return games never go to two halls; every other system builds somewhere.
     if (t->Doppelrundig != 1) {
         EXPECT_GT(gebaut, 0);
+    }
+}
+
+// The first cell in which the rounds of two records differ, as text; empty
+// when every round is the same.
+std::string erste_abweichung(const Turnier& a, const Turnier& b)
+{
+    for (int r = 0; r < MAX_RUNDEN; ++r) {
+        const Runde& ra = a.runden[static_cast<std::size_t>(r)];
+        const Runde& rb = b.runden[static_cast<std::size_t>(r)];
+        if (ra == rb) continue;
+        for (int s = 0; s < MAX_TERMINE; ++s)
+            for (int f = 0; f < MAX_FELDER; ++f)
+                if (!(ra.zelle_an(s, f) == rb.zelle_an(s, f)))
+                    return "round " + std::to_string(r) + ", slot " + std::to_string(s) + ", court " +
+                           std::to_string(f);
+        return "round " + std::to_string(r) + " outside its grid";
+    }
+    return {};
+}
+
+// The fast placement keeps a running record of the grid instead of scanning
+// every slot for each game; it must place exactly the same cells, so every
+// build ends as the step-by-step build of the same record does.
+TEST_P(Sweep, SchnellePlatzierungGleichDerSchrittweisen)
+{
+    const System& sys = GetParam();
+    auto schnell = turnier_mit_formal(sys.formal, sys.teams, 1);
+    auto schrittweise = std::make_unique<Turnier>();
+    bool zusatztermine = false;
+    for (int felder : FELDER) {
+        // Every other court count with extra slots in round 0, whose empty
+        // cells the placement spreads as well.
+        const int verlaengern = zusatztermine ? 3 : 0;
+        zusatztermine = !zusatztermine;
+        schnell->AnzFelder = felder;
+        schnell->Verlaengern = verlaengern;
+        *schrittweise = *schnell;
+        const int ergebnis = schnell->spielplan_erzeugen();
+        int ergebnis_schrittweise = KEIN_FEHLER;
+        {
+            const SchrittweisePlatzierung umschalten;
+            ergebnis_schrittweise = schrittweise->spielplan_erzeugen();
+        }
+        const std::string fall =
+            std::string(sys.formal) + " auf " + std::to_string(felder) + " Feldern, +" + std::to_string(verlaengern);
+        ASSERT_EQ(ergebnis_schrittweise, ergebnis) << fall;
+        ASSERT_EQ(erste_abweichung(*schrittweise, *schnell), "") << fall;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "systems/modus_parser.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <tuple>
 
@@ -237,7 +238,8 @@ void merken(TsEbenenTabelle& tab, const Entwurf& e, int tiefe, int p)
             merken(tab, *k.neu, tiefe + 1, q);
         } else {
             int a = 0;
-            ts_baum_durchlaufen(tab, k.code, tiefe + 1, q, a);
+            if (ts_baum_durchlaufen(tab, k.code, tiefe + 1, q, a) != KEIN_FEHLER)
+                std::cerr << "node code " << k.code << " cannot be walked\n";
         }
         q += k.teams;
     }
@@ -307,7 +309,8 @@ std::vector<Kandidat> kandidaten(int n)
         static const auto t = std::make_unique<TsEbenenTabelle>();
         t->init();
         int a = 0;
-        ts_baum_durchlaufen(*t, z.code, 0, 0, a);
+        if (ts_baum_durchlaufen(*t, z.code, 0, 0, a) != KEIN_FEHLER)
+            std::cerr << "node code " << z.code << " cannot be walked\n";
         Kandidat k;
         k.fester_code = z.code;
         k.formal = ts_formal_zusammensetzen(*t);

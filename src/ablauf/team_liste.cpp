@@ -1,0 +1,65 @@
+// Adding and deleting teams: the team list changes, the catalogue's standard
+// system is taken anew and the schedule rebuilt.
+#include "model/fehler.h"
+#include "model/text_ids.h"
+#include "model/turnier.h"
+#include "model/turnier_kopie.h"
+
+#include <memory>
+
+namespace {
+
+// The indexes name exactly the teams to delete: one valid index and -1, or
+// two different valid ones. Anything else would lose or duplicate a team.
+bool loeschauswahl_gueltig(int delta, int a, int b, int anz_teams)
+{
+    const auto gueltig = [anz_teams](int i) { return i >= 0 && i < anz_teams; };
+    if (delta == -1) return gueltig(a) && b == -1;
+    if (delta == -2) return gueltig(a) && gueltig(b) && a != b;
+    return false;
+}
+
+} // namespace
+
+int Turnier::teams_aendern(int delta, int erster, int zweiter)
+{
+    const int n = AnzTeams;
+    const long n_neu = static_cast<long>(n) + delta;
+    if (n_neu > MAX_TEAMS || n_neu < 3) return txt::ANZAHL_TEAMS_FALSCH;
+    if (delta == 0) return KEIN_FEHLER;
+    if (delta < 0 && !loeschauswahl_gueltig(delta, erster, zweiter, n)) return txt::TEAMAUSWAHL_UNGUELTIG;
+
+    const int freilose = is_double_out() ? get_anz_freilose() : 0;
+    if (is_double_out() && delta > 0 && freilose < delta) return txt::KO_ZU_VIELE_TEAMS;
+
+    if (delta > 0) {
+        // The double-out's byes are the last slots of its fixed list.
+        const int erstes = is_double_out() ? n - freilose : n;
+        for (int i = erstes; i < erstes + delta; ++i) neues_team(i);
+    } else {
+        int fehler = KEIN_FEHLER;
+        const std::unique_ptr<Turnier> kopie = turnier_kopie(*this, fehler);
+        if (!kopie) return txt::KEIN_SPEICHER;
+        int ziel = 0;
+        for (int i = 0; i < n; ++i)
+            if (i != erster && i != zweiter) teams[ziel++] = kopie->teams[i];
+        for (; ziel < n; ++ziel) teams[ziel].Freilos = 1;
+    }
+
+    if (!is_double_out()) AnzTeams = static_cast<int>(n_neu);
+    const int runden_alt = AnzRunden;
+    teams_nach_setzplatz_sortieren();
+    for (Runde& r : runden) r.init();
+
+    std::unique_ptr<Turniersystem> system;
+    if (ohne_speicherfehler([&] { system.reset(new Turniersystem(turniersystem)); }) == KEIN_FEHLER) {
+        system->standard_setzen(*this, AnzTeams);
+        turniersystem = *system;
+    }
+    Verlaengern = 0;
+
+    const int ergebnis = spielplan_erzeugen();
+    if (ergebnis == KEIN_FEHLER && runden_alt > 0 && runden_alt < MAX_RUNDEN && AnzRunden > runden_alt)
+        for (int r = runden_alt; r < MAX_RUNDEN; ++r) spielparameter[r] = spielparameter[runden_alt - 1];
+    return ergebnis;
+}

@@ -1,0 +1,3 @@
+// exchange sits above ko: allowed.
+#include "ko/ko_texte.h"
+#include "model/turnier.h"

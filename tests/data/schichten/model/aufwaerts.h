@@ -1,0 +1,2 @@
+// An include that runs upward: the check must refuse it.
+#include "ablauf/turnier_anlegen.h"
