@@ -16,6 +16,7 @@
 #include "model/fixtext.h"
 #include "model/hilfen.h"
 #include "model/rueckfragen.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -116,8 +117,8 @@ std::string farbattribut(int anzahl, int zeile, int spalte)
 class HtmlSeite {
 public:
     HtmlSeite(const Turnier& t, const HtmlExportOptionen& o, std::FILE* f)
-        : t_(t), o_(o), f_(f), runden_(std::clamp(t.AnzRunden, 0, MAX_RUNDEN)),
-          teams_(std::clamp(t.AnzTeams, 0, MAX_TEAMS)), felder_(std::clamp(t.AnzFelder, 0, MAX_FELDER))
+        : t_(t), o_(o), f_(f), runden_(t.anz_runden()),
+          teams_(t.anz_teams()), felder_(t.anz_felder())
     {
     }
 
@@ -285,8 +286,9 @@ void HtmlSeite::gruppenblock(int runde, int gruppe, Tabellen& tab)
 bool HtmlSeite::paarblock(int runde, Tabellen& tab)
 {
     if (o_.ergebnisse != 0) {
-        std::unique_ptr<RuEint[]> liste(new (std::nothrow) RuEint[MAX_SPIELLISTE]);
-        if (!liste) return false;
+        std::unique_ptr<RuEint[]> liste;
+        if (ohne_speicherfehler([&] { liste = std::make_unique<RuEint[]>(MAX_SPIELLISTE); }) != KEIN_FEHLER)
+            return false;
         int anzahl = 0;
         t_.runden[static_cast<std::size_t>(runde)].get_spielliste(&t_, runde, liste.get(), MAX_SPIELLISTE, &anzahl);
         // Only the entries the list filled: the round's own game count may
@@ -411,8 +413,9 @@ void HtmlSeite::ko_endstandzeilen()
 bool HtmlSeite::begegnungsstatistik()
 {
     std::unique_ptr<Tabellen> tab = tabellen_der_runde(runden_ - 1);
-    std::unique_ptr<Begegnungsmatrix> begegnungen(new (std::nothrow) Begegnungsmatrix);
-    if (!tab || !begegnungen) return false;
+    std::unique_ptr<Begegnungsmatrix> begegnungen;
+    if (!tab || ohne_speicherfehler([&] { begegnungen = std::make_unique<Begegnungsmatrix>(); }) != KEIN_FEHLER)
+        return false;
     std::vector<int> person(static_cast<std::size_t>(teams_));
     for (int i = 0; i < teams_; ++i) person[static_cast<std::size_t>(i)] = person_in_zeile(*tab, i);
 
@@ -466,8 +469,8 @@ bool HtmlSeite::begegnungsstatistik()
 bool HtmlSeite::feldstatistik()
 {
     std::unique_ptr<Tabellen> tab = tabellen_der_runde(runden_ - 1);
-    std::unique_ptr<Feldmatrix> felder(new (std::nothrow) Feldmatrix);
-    if (!tab || !felder) return false;
+    std::unique_ptr<Feldmatrix> felder;
+    if (!tab || ohne_speicherfehler([&] { felder = std::make_unique<Feldmatrix>(); }) != KEIN_FEHLER) return false;
 
     ueberschrift(3, lade_text(txt::STATISTIK_FELDER));
     tabellenanfang(2, 1, 2);

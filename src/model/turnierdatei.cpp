@@ -6,6 +6,7 @@
 #include "model/ascii.h"
 #include "model/cp1252.h"
 #include "model/fixtext.h"
+#include "model/speicher.h"
 #include "model/tab_sort_params.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -294,8 +295,8 @@ int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& date
     // after the very file the tournament lives in.
     if (!turnierdatei.empty() && dieselbe_datei(datei, turnierdatei)) return txt::SICHERUNG_WAERE_TURNIERDATEI;
 
-    std::unique_ptr<Turnier> kopie(new (std::nothrow) Turnier(t));
-    if (!kopie) return txt::SICHERUNG_FEHLER;
+    std::unique_ptr<Turnier> kopie;
+    if (ohne_speicherfehler([&] { kopie = std::make_unique<Turnier>(t); }) != KEIN_FEHLER) return txt::SICHERUNG_FEHLER;
     Dateiersatz ersatz(datei);
     if (!ersatz.datei()) return txt::SICHERUNG_NICHT_GEOEFFNET;
     std::string bytes;
