@@ -93,10 +93,11 @@ std::unique_ptr<Turnier> double_out_24()
 {
     auto t = leeres_turnier(MODUS_DOUBLE_OUT, 24, 4);
     if (turnier_anlegen(*t) != KEIN_FEHLER) return nullptr;
-    for (int spiel = 4; spiel < 8; ++spiel) t->spiel_auf_freies_feld(spiel);
+    for (int spiel = 4; spiel < 8; ++spiel)
+        if (t->spiel_auf_freies_feld(spiel) != KEIN_FEHLER) return nullptr;
     for (int spiel = 0; spiel < 4; ++spiel)
         if (RuEint* z = t->get_ko_rueint(spiel)) saetze(*z, spiel);
-    t->ko_ergebnisse_weitergeben();
+    if (t->ko_ergebnisse_weitergeben() != KEIN_FEHLER) return nullptr;
     t->Wird_ausgewertet = 1;
     return t;
 }

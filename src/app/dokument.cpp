@@ -289,7 +289,8 @@ void CTamberDoc::zeitplan_bearbeiten()
 {
     if (!turnier_ || !dialogregister().ZeitPl_ausfuehren) return;
     if (!dialogregister().ZeitPl_ausfuehren(&turnier_->zeit, *turnier_, dialog_eltern())) return;
-    turnier_->zeitplan_berechnen();
+    // Computing the start times cannot fail.
+    static_cast<void>(turnier_->zeitplan_berechnen());
     geaendert_durch(Aenderung::Spielplan);
 }
 

@@ -92,7 +92,7 @@ int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Tur
 void NewDlg_nach_ok(Turnier& t, const NewDlgImport& import)
 {
     t.set_spielplan_einspaltig(t.AnzFelder >= EINSPALTIG_AB_FELDERN ? 1 : 0);
-    const int anzahl = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int anzahl = t.anz_teams();
     for (int i = 0; i < anzahl; ++i) {
         Team& team = t.teams[static_cast<std::size_t>(i)];
         if (t.MitRL == 0 && import.namensliste == 0) team.set_name(ascii::zahl_text(i + 1));

@@ -54,7 +54,7 @@ std::vector<SetzlisteSpalte> setzliste_spalten(const Turnier& t)
 std::vector<int> setzliste_zeilen(const Turnier& t)
 {
     std::vector<int> zeilen;
-    const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = t.anz_teams();
     for (int i = 0; i < n; ++i)
         if (t.teams[static_cast<std::size_t>(i)].Freilos == 0) zeilen.push_back(i);
     std::stable_sort(zeilen.begin(), zeilen.end(), [&t](int a, int b) {
@@ -98,7 +98,7 @@ void setzliste_durchmischen(Turnier& t)
 {
     const bool standard = t.is_standardturnier();
     const std::vector<int> zeilen = setzliste_zeilen(t);
-    const int n = standard ? static_cast<int>(zeilen.size()) : std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = standard ? static_cast<int>(zeilen.size()) : t.anz_teams();
     for (int k = 0; k < 1000; ++k) {
         const int i = zufall_1_bis_n(n);
         const int j = zufall_1_bis_n(n);

@@ -209,7 +209,7 @@ void sppdlg::runden_fuellen()
     runden_liste_->setHeaderLabels({aus_cp1252(lade_text(txt::RUNDE)), aus_cp1252(lade_text(txt::SPIELWERTUNG))});
     runden_liste_->setColumnWidth(0, 65);
     runden_liste_->setColumnWidth(SPALTE_SATZMODUS, 260);
-    const int n = std::clamp(kopie_->AnzRunden, 0, MAX_RUNDEN);
+    const int n = kopie_->anz_runden();
     for (int r = 0; r < n; ++r) {
         auto* item = new QTreeWidgetItem(runden_liste_);
         item->setText(0, QString::number(r + 1));

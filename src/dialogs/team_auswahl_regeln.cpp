@@ -9,7 +9,7 @@
 std::vector<int> TeamAuswahl_eintraege(const Turnier& t)
 {
     std::vector<int> eintraege;
-    const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = t.anz_teams();
     for (int i = 0; i < n; ++i)
         if (t.teams[static_cast<std::size_t>(i)].Freilos == 0) eintraege.push_back(i);
     return eintraege;

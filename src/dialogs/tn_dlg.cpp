@@ -31,7 +31,7 @@ constexpr int ID_HINWEIS_SETZLISTE = 1176;
 constexpr int ID_HINWEIS_REIHENFOLGE = 1187;
 constexpr int ZEILEN = 10;  // the forty edits stand in four columns of ten
 
-int anz_teams(const Turnier& t) { return std::clamp(t.AnzTeams, 0, MAX_TEAMS); }
+int anz_teams(const Turnier& t) { return t.anz_teams(); }
 
 QLabel* hinweis(QWidget* eltern, int id, const char* utf8)
 {

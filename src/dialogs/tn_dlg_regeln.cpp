@@ -11,7 +11,7 @@
 
 namespace {
 
-int anz_teams(const Turnier& t) { return std::clamp(t.AnzTeams, 0, MAX_TEAMS); }
+int anz_teams(const Turnier& t) { return t.anz_teams(); }
 
 bool freilos(const Turnier& t, int team) { return t.teams[static_cast<std::size_t>(team)].Freilos != 0; }
 

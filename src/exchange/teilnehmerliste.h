@@ -32,7 +32,7 @@ bool ist_teilnehmerformat(const std::filesystem::path& pfad);
 // length; the other fields of those teams stay as they were. KEIN_FEHLER, or
 // TEILNEHMERDATEI_NICHT_GEOEFFNET (not opened, or not readable to its end)
 // with the tournament untouched.
-int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl);
+[[nodiscard]] int namensliste_lesen(Turnier& t, const std::filesystem::path& pfad, int& anzahl);
 
 // Detects the format of the file and reads it: a participant file into the
 // list (teilnehmerdatei_lesen), a names list into the tournament. Running out

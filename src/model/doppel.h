@@ -86,7 +86,7 @@ std::unique_ptr<std::FILE, int (*)(std::FILE*)> teilnehmerdatei_oeffnen(const st
 // rejected. KEIN_FEHLER; TEILNEHMERDATEI_NICHT_GEOEFFNET; or
 // ANZAHL_TEAMS_FALSCH for fewer than 3 pairs (the pairs read are returned
 // all the same).
-int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt);
+[[nodiscard]] int teilnehmerdatei_lesen(const std::filesystem::path& pfad, Teilnehmerliste& liste, int& anzahl, int& abgelehnt);
 // The same from a reader at its first line; ersetzt tells whether a line
 // taken as a pair had a character Windows-1252 cannot hold (read as '?').
-int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt);
+[[nodiscard]] int teilnehmerdatei_lesen(Textleser& leser, Teilnehmerliste& liste, int& anzahl, int& abgelehnt, bool& ersetzt);

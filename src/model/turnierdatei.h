@@ -72,5 +72,5 @@ std::string sicherungskopie_name(const Turnier& t);
 // copy of the record could be made, SICHERUNG_WAERE_TURNIERDATEI when the
 // file is the open tournament's own file turnierdatei (by any name), which
 // is then left untouched.
-int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei,
+[[nodiscard]] int sicherungskopie_in_datei(const Turnier& t, const std::filesystem::path& datei,
                              const std::filesystem::path& turnierdatei = {});

@@ -142,7 +142,7 @@ namespace {
 
 void mindestens(int& kante, int wert) { kante = std::max(kante, wert); }
 
-int felder(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
+int felder(const Turnier& t) { return t.anz_felder(); }
 
 int termine(const Turnier& t, int runde)
 {

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int GANZE_SEITE = 4;
 
-int anz_runden(const Turnier& t) { return std::clamp(t.AnzRunden, 0, MAX_RUNDEN); }
-int anz_teams(const Turnier& t) { return std::clamp(t.AnzTeams, 0, MAX_TEAMS); }
-int anz_felder(const Turnier& t) { return std::clamp(t.AnzFelder, 0, MAX_FELDER); }
+int anz_runden(const Turnier& t) { return t.anz_runden(); }
+int anz_teams(const Turnier& t) { return t.anz_teams(); }
+int anz_felder(const Turnier& t) { return t.anz_felder(); }
 
 bool vorrunde_offen(const Turnier& t, int runde)
 {

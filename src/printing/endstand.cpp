@@ -145,7 +145,7 @@ void draw_ko_endstand(Zeichenkontext& k, const printinfo&, const Rect& rect, con
     const auto plaetze = std::make_unique<std::array<int, MAX_TEAMS>>();
     const auto teams = std::make_unique<std::array<int, MAX_TEAMS>>();
     t.ko_endstand(*plaetze, *teams);
-    const int n = std::clamp(t.AnzTeams, 0, MAX_TEAMS);
+    const int n = t.anz_teams();
     if (n == 0) return;
 
     const int W = r.breite();

@@ -201,7 +201,7 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
 
     {
         FontWahl satzfont(dc, k.get_font(satzklasse, 0, 0));
-        const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+        const int felder = t.anz_felder();
         for (int termin = 0; termin < rd->anz_termine(); ++termin)
             for (int feld = 0; feld < felder; ++feld) {
                 const RuEint& z = rd->Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];

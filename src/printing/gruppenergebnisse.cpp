@@ -159,7 +159,7 @@ void draw_gruppenspiele(Zeichenkontext& k, const Turnier& t, int runde, int grup
         return wert >= 0 && std::find(positionen.begin(), positionen.begin() + n, wert) != positionen.begin() + n;
     };
 
-    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int felder = t.anz_felder();
     const int anzahl = letztes - erstes + 1;
     int i = 0;
     int oben = y0;

@@ -71,7 +71,7 @@ Zeile dienst_im_termin(const Turnier& t, const Runde& rd, const Zellenwerte& wer
 {
     Zeile zeile;
     const bool sr_anzeigen = t.get_sr_anzeigen();
-    const int felder = std::clamp(t.AnzFelder, 0, MAX_FELDER);
+    const int felder = t.anz_felder();
     const auto nehmen = [&](Dienst d, int feld, int gegner) {
         if (d > zeile.dienst) zeile = {d, feld, gegner};
     };
@@ -96,7 +96,7 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
     if (t.is_double_out()) return;
     const int runde = item.Runde;
     const int team = item.team;
-    if (runde < 0 || runde >= std::clamp(t.AnzRunden, 0, MAX_RUNDEN)) return;
+    if (runde < 0 || runde >= t.anz_runden()) return;
     if (team < 0 || team >= MAX_TEAMS) return;
 
     Rect titel, inhalt;

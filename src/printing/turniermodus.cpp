@@ -1,5 +1,6 @@
 #include "printing/turniermodus.h"
 
+#include "model/fehler.h"
 #include "model/hilfen.h"
 #include "model/positionen.h"
 #include "model/rueckfragen.h"
@@ -141,7 +142,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     const Font* font_gruppe = k.get_font(0, 1, 1);
     const Font* font_platz = k.get_font(0, 1, 0);
 
-    const int runden = std::clamp(t.AnzRunden, 0, MAX_RUNDEN);
+    const int runden = t.anz_runden();
     const int n = t.AnzTeams;
     const int plaetze = std::clamp(n, 0, MAX_TEAMS);
     double wt = 1.0;
@@ -232,7 +233,12 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
             kein_speicher(k);
             return;
         }
-        if (dp.DP_Teamnamen_in_Plan != 0) t.tabellen_berechnen(i, tab.get());
+        // Team names come from the standings; standings that cannot be made
+        // are reported like the set that could not be made.
+        if (dp.DP_Teamnamen_in_Plan != 0 && t.tabellen_berechnen(i, tab.get()) != KEIN_FEHLER) {
+            kein_speicher(k);
+            return;
+        }
 
         int y = bt;
         int zeile = 0;

@@ -35,7 +35,7 @@ ZeitplanEreignisse::ZeitplanEreignisse(const Turnier* t)
 {
     clear();
     if (!t) return;
-    const int runden = std::clamp(t->AnzRunden, 0, MAX_RUNDEN);
+    const int runden = t->anz_runden();
     for (int i = 0; i < runden; ++i) {
         add_rundenbeginn(*t, i);
         if (t->turniersystem.uebersicht.doppelrundig != 0 || i == runden - 1) add_rundenende(*t, i);

@@ -81,7 +81,7 @@ TEST_F(DialogBefehle, ZeitplanRechnetDieStartzeitenNeuNurNachOk)
     oeffnen();
     t().AnzRunden = 1;
     t().runden[0].Zeitlich_unterschiedliche_Spiele_pro_Runde = 3;
-    t().zeitplan_berechnen();
+    ASSERT_EQ(t().zeitplan_berechnen(), KEIN_FEHLER);
     ASSERT_EQ(t().runden[0].Spielbeginn[1], 630);
     int aufrufe = 0;
     bool ok = false;
