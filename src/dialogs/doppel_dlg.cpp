@@ -4,10 +4,10 @@
 #include "model/doppel.h"
 #include "model/fehler.h"
 #include "model/texte.h"
+#include "dialogs/teamflags.h"
 #include "qtbasis/dlg_hilfen.h"
 #include "qtbasis/qt_text.h"
 
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +27,7 @@ constexpr int ID_SPIELER2[3] = {1190, 1191, 1192};
 constexpr int ID_ANWESEND = 1247;
 constexpr int ID_STARTGELD = 1248;
 constexpr int ID_KAUTION = 1249;
+static_assert(ID_STARTGELD == ID_ANWESEND + 1 && ID_KAUTION == ID_ANWESEND + 2, "the flags follow each other");
 
 // Keeps out of a player text what would split the participant line: ';' and
 // line breaks, typed or pasted, are dropped and the rest is kept.
@@ -88,19 +89,7 @@ doppel_dlg::doppel_dlg(const Team& team, QWidget* eltern) : QDialog(eltern), tea
         return box;
     };
 
-    auto* flags = new QHBoxLayout;
-    const struct {
-        int id;
-        const char* text;
-    } kaesten[] = {{ID_ANWESEND, "Anwesend"},
-                   {ID_STARTGELD, "Startgeld bezahlt"},
-                   {ID_KAUTION, "Kaution zurückerstattet"}};
-    for (const auto& k : kaesten) {
-        auto* c = new QCheckBox(QString::fromUtf8(k.text), this);
-        c->setObjectName(dlg_objektname(k.id));
-        flags->addWidget(c);
-    }
-    flags->addStretch(1);
+    QHBoxLayout* flags = teamflags_zeile(this, ID_ANWESEND);
 
     auto* spieler = new QHBoxLayout;
     spieler->addWidget(spielerbox("Spieler(in) 1", ID_SPIELER1));
@@ -118,9 +107,7 @@ doppel_dlg::doppel_dlg(const Team& team, QWidget* eltern) : QDialog(eltern), tea
     Doppel d;
     d.aus_zeile(team_.get_name_lang());
     setznummer_ = d.Setznummer;
-    dlg_set_check(this, ID_ANWESEND, team_.is_anwesend());
-    dlg_set_check(this, ID_STARTGELD, team_.is_startgeld_bezahlt());
-    dlg_set_check(this, ID_KAUTION, team_.is_kaution_zurueck());
+    teamflags_zeigen(this, ID_ANWESEND, team_);
     for (int s = 0; s < 2; ++s) {
         const Spieler& sp = d.spieler[static_cast<std::size_t>(s)];
         const int* ids = s == 0 ? ID_SPIELER1 : ID_SPIELER2;

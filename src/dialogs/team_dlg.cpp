@@ -3,9 +3,9 @@
 #include "dialogs/team_dlg_regeln.h"
 #include "model/fehler.h"
 #include "model/texte.h"
+#include "dialogs/teamflags.h"
 #include "qtbasis/dlg_hilfen.h"
 
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +17,7 @@ constexpr int ID_NAME = 1243;
 constexpr int ID_ANWESEND = 1244;
 constexpr int ID_STARTGELD = 1245;
 constexpr int ID_KAUTION = 1246;
+static_assert(ID_STARTGELD == ID_ANWESEND + 1 && ID_KAUTION == ID_ANWESEND + 2, "the flags follow each other");
 } // namespace
 
 CTeamDlg::CTeamDlg(const Team& team, QWidget* eltern) : QDialog(eltern), team_(team)
@@ -31,19 +32,7 @@ CTeamDlg::CTeamDlg(const Team& team, QWidget* eltern) : QDialog(eltern), team_(t
     name->setObjectName(dlg_objektname(ID_NAME));
     name_zeile->addWidget(name, 1);
 
-    auto* flags = new QHBoxLayout;
-    const struct {
-        int id;
-        const char* text;
-    } kaesten[] = {{ID_ANWESEND, "Anwesend"},
-                   {ID_STARTGELD, "Startgeld bezahlt"},
-                   {ID_KAUTION, "Kaution zurückerstattet"}};
-    for (const auto& k : kaesten) {
-        auto* c = new QCheckBox(QString::fromUtf8(k.text), this);
-        c->setObjectName(dlg_objektname(k.id));
-        flags->addWidget(c);
-    }
-    flags->addStretch(1);
+    QHBoxLayout* flags = teamflags_zeile(this, ID_ANWESEND);
 
     QDialogButtonBox* knoepfe = dlg_ok_abbrechen_knoepfe(this);
     auto* layout = new QVBoxLayout(this);
@@ -53,9 +42,7 @@ CTeamDlg::CTeamDlg(const Team& team, QWidget* eltern) : QDialog(eltern), team_(t
     dlg_groesse_setzen(this, 271, 74);
 
     dlg_set_text(this, ID_NAME, team_.get_name());
-    dlg_set_check(this, ID_ANWESEND, team_.is_anwesend());
-    dlg_set_check(this, ID_STARTGELD, team_.is_startgeld_bezahlt());
-    dlg_set_check(this, ID_KAUTION, team_.is_kaution_zurueck());
+    teamflags_zeigen(this, ID_ANWESEND, team_);
 }
 
 void CTeamDlg::accept()
