@@ -9,6 +9,8 @@
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
+#include "papierbild.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 #include <string>
 
 namespace {
+
+// A4 at 75 dpi, white.
+QImage a4() { return papierbild(620, 877, 75); }
 
 std::unique_ptr<Turnier> turnier(int modus, int teams, int felder)
 {
@@ -29,25 +34,6 @@ std::unique_ptr<Turnier> turnier(int modus, int teams, int felder)
         t->teams[static_cast<std::size_t>(i)].NrSeed = i + 1;
     }
     return t;
-}
-
-// A4 at 75 dpi, white.
-QImage a4()
-{
-    QImage bild(620, 877, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(qRound(75 / 0.0254));
-    bild.setDotsPerMeterY(qRound(75 / 0.0254));
-    bild.fill(Qt::white);
-    return bild;
-}
-
-int dunkle_pixel(const QImage& bild)
-{
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (qGray(bild.pixel(x, y)) < 128) ++n;
-    return n;
 }
 
 // Draws one item of the kind over the whole page.

@@ -13,6 +13,8 @@
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
+#include "papierbild.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -22,23 +24,7 @@
 namespace {
 
 // A4 landscape at 100 dpi, as paper.
-QImage papier()
-{
-    QImage bild(1169, 827, QImage::Format_RGB32);
-    bild.setDotsPerMeterX(qRound(100 / 0.0254));
-    bild.setDotsPerMeterY(qRound(100 / 0.0254));
-    bild.fill(Qt::white);
-    return bild;
-}
-
-int dunkle_pixel(const QImage& bild)
-{
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            if (qGray(bild.pixel(x, y)) < 128) ++n;
-    return n;
-}
+QImage papier() { return papierbild(1169, 827, 100); }
 
 // The chart of the item drawn through the page painter on the image; the
 // number of dark pixels it left.
