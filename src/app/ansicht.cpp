@@ -4,9 +4,12 @@
 #include "app/dialogregister.h"
 #include "app/hauptfenster.h"
 #include "app/dokument.h"
+#include "app/einstellungsordner.h"
 #include "app/nachgereichte_meldungen.h"
 #include "app/qt_surface.h"
+#include "app/uhr_dialog.h"
 #include "model/fehler.h"
+#include "model/prog_parameter.h"
 #include "model/rueckfragen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -126,7 +129,11 @@ CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern)
     OnInitialUpdate();
 }
 
-CTamberView::~CTamberView() { dokument_->view_entfernen(this); }
+CTamberView::~CTamberView()
+{
+    uhr_schliessen();
+    dokument_->view_entfernen(this);
+}
 
 Turnier* CTamberView::get_turnier() const { return dokument_->get_turnier(); }
 
@@ -593,6 +600,31 @@ void CTamberView::programmeinstellungen()
     if (dialogregister().CKqFontDlg_ausfuehren(window())) meldung_mit_parametern(txt::SCHRIFTEN_NEU_OEFFNEN);
 }
 
+void CTamberView::uhr_oeffnen()
+{
+    uhr_schliessen();
+    uhr_ = new CUhrDialog(this);
+    uhr_->show();
+}
+
+CUhrDialog* CTamberView::uhr() const { return uhr_; }
+
+void CTamberView::uhr_schliessen()
+{
+    if (!uhr_) return;
+    uhr_->schliessen();
+    uhr_ = nullptr;
+}
+
+void CTamberView::zeitanzeige_oeffnen()
+{
+    if (!uhr_) uhr_oeffnen();
+    // Only written: the clock is never opened at start-up.
+    ProgParameter& pp = globale_progparameter();
+    pp.set_uhr_offen(1);
+    (void)pp.speichern(einstellungsordner());  // no message for a settings file
+}
+
 void CTamberView::teams_loeschen()
 {
     Turnier* t = get_turnier();
@@ -649,6 +681,8 @@ std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()
         {cmd::SCHIEDSGERICHT_BESTIMMEN, regel, [](V& v, int) { v.schiedsgericht_bestimmen(); }},
         {cmd::SETZLISTE_TEAMDATEN, regel, [](V& v, int) { v.setzliste_bearbeiten(); }},
         {cmd::VIEW_PROGRAMMEINSTELLUNGEN, regel, [](V& v, int) { v.programmeinstellungen(); }},
+        {cmd::ZEITANZEIGE_OEFFNEN, [](const V& v, int) { return Befehlsstatus{!v.uhr_, false}; },
+         [](V& v, int) { v.zeitanzeige_oeffnen(); }},
     };
     return tabelle;
 }

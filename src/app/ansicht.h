@@ -6,6 +6,7 @@
 #include "printing/surface.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 class Ansichtszustand;
 class CTamberDoc;
+class CUhrDialog;
 class EinmaligeMeldungen;
 class QImage;
 class QMenu;
@@ -81,6 +83,12 @@ public:
     void rechtsklick(Qt::KeyboardModifiers tasten);
     void kontextmenue(const QPoint& punkt, const QPoint& global);
 
+    // The view's countdown clock: at most one, a window of its own that the
+    // view closes when it goes. uhr_oeffnen closes an open one first.
+    void uhr_oeffnen();
+    void uhr_schliessen();
+    CUhrDialog* uhr() const;
+
     // The view's commands.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
 
@@ -112,6 +120,7 @@ private:
     void schiedsgericht_bestimmen();
     void setzliste_bearbeiten();
     void programmeinstellungen();
+    void zeitanzeige_oeffnen();
 
     Qt::KeyboardModifiers rechts_tasten_{};
 
@@ -119,4 +128,5 @@ private:
     Aenderungen ausstehend_;
     std::unique_ptr<Ansichtszustand> zustand_;
     std::unique_ptr<EinmaligeMeldungen> meldungen_;
+    QPointer<CUhrDialog> uhr_;
 };

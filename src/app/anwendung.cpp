@@ -172,6 +172,11 @@ std::span<const Befehlseintrag<CTamberApp>> CTamberApp::befehlstabelle()
         {cmd::HILFE_ALLGEMEIN, allgemeine_hilfe,
          [](A& a, int) { dialogregister().HilfeAllgDlg(a.hauptfenster_.get()); }},
         {cmd::HILFE_TURNIERPARAMETER, turnierhilfe, [](A& a, int) { a.turnierhilfe(); }},
+        // The settings are saved by the dialog's entry; unlike the view's
+        // command of the same name this one says nothing.
+        {cmd::PROGRAMMEINSTELLUNGEN,
+         [](const A&, int) { return Befehlsstatus{static_cast<bool>(dialogregister().CKqFontDlg_ausfuehren), false}; },
+         [](A& a, int) { dialogregister().CKqFontDlg_ausfuehren(a.hauptfenster_.get()); }},
         {cmd::HILFE_DRUCKPARAMETER, druckhilfe,
          [](A& a, int) { dialogregister().TreeDlg_ausfuehren(nullptr, 3, a.hauptfenster_.get()); }},
     };

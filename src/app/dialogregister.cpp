@@ -1,5 +1,8 @@
 #include "app/dialogregister.h"
 
+#include "app/einstellungsordner.h"
+#include "dialogs/htmlex_dlg.h"
+#include "dialogs/kqfont_dlg.h"
 #include "dialogs/hilfe_allg_dlg.h"
 #include "dialogs/setzliste_dlg.h"
 #include "dialogs/spedlg.h"
@@ -34,6 +37,15 @@ Dialogregister dialoge_des_programms()
         return TreeDlg_ausfuehren(t, modus, eltern);
     };
     r.spedlg_ausfuehren = spedlg_ausfuehren;
+    r.htmlex_dlg_ausfuehren = [](const Turnier& t, HtmlExportOptionen* o, QWidget* eltern) {
+        return htmlex_dlg_ausfuehren(t, o, eltern);
+    };
+    r.CKqFontDlg_ausfuehren = [](QWidget* eltern) {
+        FontParameter& fp = globale_fontparameter();
+        if (!CKqFontDlg_ausfuehren(&fp, eltern)) return 0;
+        (void)fp.speichern(einstellungsordner());  // no message, as for every settings file
+        return 1;
+    };
     return r;
 }
 

@@ -69,6 +69,11 @@ TEST_F(AppTest, JederBefehlHatSeinenZustandAusDenBefehlstabellen)
         {cmd::ERGEBNISEINGABE_BEGINNEN, "aus", "an", "aus"},
         {cmd::TEAMS_HINZUFUEGEN, "aus", "an", "aus"},
         {cmd::BEAVIS_ENDSTAND, "aus", "aus", "an"},
+        // The exports, the program settings and the clock.
+        {cmd::HTML_EXPORT, "aus", "an", "an"},
+        {cmd::PROGRAMMEINSTELLUNGEN, "an", "an", "an"},
+        {cmd::VIEW_PROGRAMMEINSTELLUNGEN, "aus", "an", "an"},
+        {cmd::ZEITANZEIGE_OEFFNEN, "aus", "an", "an"},
     };
     // Every other command has no row in any table yet, so it stays disabled.
     std::set<int> mit_zeile;
