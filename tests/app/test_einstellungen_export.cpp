@@ -2,6 +2,8 @@
 #include "app/befehle.h"
 #include "app/dialogregister.h"
 #include "app/dokument.h"
+#include "app/qt_surface.h"
+#include "dialogs/kqfont_dlg_regeln.h"
 #include "app_test_hilfen.h"
 #include "konfigurationsordner.h"
 #include "ko/ko_hilfen.h"
@@ -11,6 +13,8 @@
 #include "model/turnier.h"
 #include "qtbasis/dlg_hilfen.h"
 
+#include <QFont>
+#include <QImage>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -182,4 +186,14 @@ TEST_F(EinstellungenExport, BeavisExporte)
     EXPECT_EQ(m[2].parameter[0], "Strandturn_ergebnisse.txt");
     EXPECT_TRUE(fs::exists(verzeichnis / "Strandturn_end_beavis.txt"));
     EXPECT_TRUE(fs::exists(verzeichnis / "Strandturn_ergebnisse.txt"));
+}
+
+// The settings dialog keeps a face that the screen and print surfaces draw
+// through a stand-in; both must name the same stand-ins.
+TEST(Schriftersatz, DialogUndZeichenflaecheStimmenUeberein)
+{
+    QImage bild(10, 10, QImage::Format_RGB32);
+    QtSurface flaeche(bild, QtSurface::Art::Bildschirm);  // installs the surfaces' substitutions (kept in lower case)
+    for (const Schriftersatz& e : SCHRIFTERSATZ)
+        EXPECT_EQ(QFont::substitute(QString::fromLatin1(e.face)), QString::fromLatin1(e.ersatz).toLower()) << e.face;
 }
