@@ -1,8 +1,7 @@
 // The result entry from the view: a click on a game, the dialog, the round's
 // start and end with its backup, the context menu.
 
-#include "app/ansicht.h"
-#include "app/app_test_hilfen.h"
+#include "app/ansicht_test_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlsregeln.h"
 #include "app/dialogregister.h"
@@ -30,68 +29,7 @@ using namespace druck_turniere;
 
 namespace {
 
-struct Aufruf {
-    int runde, termin, feld, ko;
-};
-
-class Ergebniseingabe : public ::testing::Test {
-protected:
-    TempVerzeichnis verzeichnis;
-    RecorderScope r;
-    DialogregisterScope register_;
-    std::unique_ptr<CTamberDoc> doc;
-    std::unique_ptr<CTamberView> view;
-    std::vector<Aufruf> aufrufe;
-    int toene = 0;
-    CTamberView::Signalton alter_ton;
-
-    void SetUp() override
-    {
-        alter_ton = CTamberView::signalton_setzen([this] { ++toene; });
-        dialogregister().spedlg_ausfuehren = [this](Turnier*, int runde, int termin, int feld, int ko, QWidget*) {
-            aufrufe.push_back({runde, termin, feld, ko});
-            return 0;
-        };
-    }
-    void TearDown() override
-    {
-        view.reset();
-        CTamberView::signalton_setzen(alter_ton);
-    }
-
-    void oeffnen(const Turnier& t, const char* name = "t.qel")
-    {
-        const auto pfad = verzeichnis.pfad() / name;
-        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
-        view.reset();
-        doc = std::make_unique<CTamberDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
-        view = std::make_unique<CTamberView>(doc.get());
-        view->resize(1000, 700);
-        view->OnUpdate(Aenderung::Darstellung);
-        malen();
-    }
-    void malen()
-    {
-        QImage bild(view->viewport()->size(), QImage::Format_RGB32);
-        view->bild_zeichnen(bild);
-        QCoreApplication::processEvents();
-        view->bild_zeichnen(bild);
-    }
-    Turnier& t() { return *doc->get_turnier(); }
-    // The viewport point at the middle of a cell of the grid.
-    QPoint mitte(int termin, int feld) const
-    {
-        const Rect& rc = view->zustand().spielrects[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].rect;
-        return QPoint((rc.l + rc.r) / 2, (rc.t + rc.b) / 2);
-    }
-    Befehlsstatus zustand(int id)
-    {
-        Befehlsstatus st;
-        if (!view->befehl_status(id, st)) doc->befehl_status(id, st);
-        return st;
-    }
-};
+class Ergebniseingabe : public AnsichtMitDokument {};
 
 // The first game of round 0 that has no result, with its slot and court.
 bool offenes_spiel(const Turnier& t, int& termin, int& feld)
