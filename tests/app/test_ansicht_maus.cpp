@@ -25,7 +25,8 @@ class AnsichtMaus : public AnsichtMitDokument {
 protected:
     // A point of the viewport that is neither a game's cell nor a tab nor a button.
     // The view grows below its picture for it.
-    QPoint leerer_punkt() {
+    QPoint leerer_punkt()
+    {
         const Ansichtszustand& z = view->zustand();
         int unten = 0;
         for (const auto& zeile : z.spielrects)
@@ -36,12 +37,14 @@ protected:
         malen();
         return QPoint(view->viewport()->width() / 2, unten + 100);
     }
-    void kontext(const QPoint& p, int wahl) {
+    void kontext(const QPoint& p, int wahl)
+    {
         menue_wahl = wahl;
         view->kontextmenue(p, view->viewport()->mapToGlobal(p));
         malen();
     }
-    static std::vector<std::array<int, 2>> teams_der_runde(const Turnier& t) {
+    static std::vector<std::array<int, 2>> teams_der_runde(const Turnier& t)
+    {
         std::vector<std::array<int, 2>> v;
         const Runde& rd = t.runden[0];
         for (int s = 0; s < rd.anz_termine(); ++s)
@@ -50,15 +53,17 @@ protected:
     }
 };
 
-const RuEint& zelle_von(const Turnier& t, int termin, int feld) {
+const RuEint& zelle_von(const Turnier& t, int termin, int feld)
+{
     return t.runden[0].Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
 }
 
-}  // namespace
+} // namespace
 
 // A click on a game opens the result entry only once it has begun, in a
 // round that is open, on a cell that holds a game, without Shift.
-TEST_F(AnsichtMaus, KlickAufEinSpiel) {
+TEST_F(AnsichtMaus, KlickAufEinSpiel)
+{
     auto tn = standard_12();
     tn->Wird_ausgewertet = 0;
     tn->Fenstermodus = FENSTER_SPIELPLAN;
@@ -116,7 +121,8 @@ TEST_F(AnsichtMaus, KlickAufEinSpiel) {
 // Tabs change the mode, also to the schedule without touching its layout;
 // a tab of a view the tournament does not offer swallows the click; the
 // layout button flips the schedule's layout.
-TEST_F(AnsichtMaus, ReiterUndLayoutknopf) {
+TEST_F(AnsichtMaus, ReiterUndLayoutknopf)
+{
     auto tn = standard_12();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     oeffnen(*tn);
@@ -162,7 +168,8 @@ TEST_F(AnsichtMaus, ReiterUndLayoutknopf) {
 // while that dialog is missing); the row buttons keep the hidden rows within
 // 0 .. placed games / courts + 1, also from a count a file kept; without
 // courts they change nothing.
-TEST_F(AnsichtMaus, DoubleOutKlicksUndZeilenknoepfe) {
+TEST_F(AnsichtMaus, DoubleOutKlicksUndZeilenknoepfe)
+{
     auto tn = double_out_16();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     tn->Wird_ausgewertet = 0;
@@ -230,7 +237,8 @@ TEST_F(AnsichtMaus, DoubleOutKlicksUndZeilenknoepfe) {
 // A knock-out result is corrected while its destination has none: the
 // destination's dialog then names the new team, and its result credits that
 // team; once it is entered, the source is closed (41678).
-TEST_F(AnsichtMaus, KoKorrekturGehtAnDasAngezeigteTeam) {
+TEST_F(AnsichtMaus, KoKorrekturGehtAnDasAngezeigteTeam)
+{
     dialogregister().spedlg_ausfuehren = spedlg_ausfuehren;
     auto tn = double_out_16();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
@@ -291,7 +299,8 @@ TEST_F(AnsichtMaus, KoKorrekturGehtAnDasAngezeigteTeam) {
 // Menu 131 over a game of a standard tournament: its six items, the moves
 // wrapping at both ends, the slot swaps bounded by the slots, and a cell
 // with a result moved by neither.
-TEST_F(AnsichtMaus, Kontextmenue131UndFeldwechsel) {
+TEST_F(AnsichtMaus, Kontextmenue131UndFeldwechsel)
+{
     auto tn = standard_12();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     oeffnen(*tn);
@@ -342,7 +351,8 @@ TEST_F(AnsichtMaus, Kontextmenue131UndFeldwechsel) {
 }
 
 // Menu 130 over a game of a double-out: its five items; the moves wrap.
-TEST_F(AnsichtMaus, Kontextmenue130UndFeldwechselImDoubleOut) {
+TEST_F(AnsichtMaus, Kontextmenue130UndFeldwechselImDoubleOut)
+{
     auto tn = double_out_16();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     oeffnen(*tn);
@@ -379,7 +389,8 @@ TEST_F(AnsichtMaus, Kontextmenue130UndFeldwechselImDoubleOut) {
 }
 
 // A swap the engine refuses shows its message once and changes no cell.
-TEST_F(AnsichtMaus, AbgelehnterTerminTauschMeldetEinmal) {
+TEST_F(AnsichtMaus, AbgelehnterTerminTauschMeldetEinmal)
+{
     auto tn = standard_12();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     int termin = -1, feld = -1;
@@ -403,7 +414,8 @@ TEST_F(AnsichtMaus, AbgelehnterTerminTauschMeldetEinmal) {
 // Over empty space there is no menu, but the print request is set; a
 // dismissed menu swallows the next left click and only that one; a chosen
 // command runs after the menu's time is taken.
-TEST_F(AnsichtMaus, KontextmenueZeitUndVerschluckterKlick) {
+TEST_F(AnsichtMaus, KontextmenueZeitUndVerschluckterKlick)
+{
     auto tn = standard_12();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     oeffnen(*tn);
@@ -437,7 +449,8 @@ TEST_F(AnsichtMaus, KontextmenueZeitUndVerschluckterKlick) {
 
 // Shift + right click: the test function asks, No changes nothing, Yes
 // fills every game of the round and says "Fertig"; no context menu follows.
-TEST_F(AnsichtMaus, ShiftRechtsklickTestfunktion) {
+TEST_F(AnsichtMaus, ShiftRechtsklickTestfunktion)
+{
     auto tn = standard_12();
     tn->Fenstermodus = FENSTER_SPIELPLAN;
     oeffnen(*tn);
@@ -495,7 +508,8 @@ TEST_F(AnsichtMaus, ShiftRechtsklickTestfunktion) {
 
 // Teams are added and deleted on a copy: the document takes it only when the
 // engine succeeded, and a refusal leaves the file's bytes and the mark alone.
-TEST_F(AnsichtMaus, TeamsDurchDieKopie) {
+TEST_F(AnsichtMaus, TeamsDurchDieKopie)
+{
     auto tn = standard_12();
     tn->Wird_ausgewertet = 0;
     oeffnen(*tn);

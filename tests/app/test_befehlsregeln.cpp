@@ -2,6 +2,7 @@
 // functions of the tournament, the two selections and the registered dialogs,
 // and the menu items that show them.
 
+#include "app/ansicht_test_hilfen.h"
 #include "app/app_test_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlsregeln.h"
@@ -20,44 +21,19 @@
 #include <string>
 
 using namespace druck_turniere;
+using namespace testturniere;
 
 namespace {
 
-// Every game of the round with a result.
-void runde_spielen(Turnier& t, int runde) {
-    Runde& rd = t.runden[static_cast<std::size_t>(runde)];
-    for (int s = 0; s < rd.anz_termine(); ++s)
-        for (int f = 0; f < t.AnzFelder; ++f)
-            if (rd.Spiele[s][f].is_spiel() && !rd.Spiele[s][f].has_ergebnis())
-                saetze(rd.Spiele[s][f], {{25, 10}, {25, 12}});
-}
-
-// 12 teams in four rounds, result entry not begun.
-std::unique_ptr<Turnier> vier_runden() {
-    auto t = leeres_turnier(MODUS_STANDARD, 12, 3);
-    t->turniersystem.set_formal("[(4,4,4)][(3,3)(3,3)][(2,2)(2)(2,2)(2)][(2)(2)(1)(1)(2)(2)(1)(1)]");
-    RecorderScope r;
-    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-    EXPECT_EQ(t->AnzRunden, 4);
-    return t;
-}
-
-// Round r open for result entry: the rounds before it closed, every game up
-// to it played.
-void bis_runde(Turnier& t, int r) {
-    t.Wird_ausgewertet = 1;
-    for (int i = 0; i <= r; ++i) runde_spielen(t, i);
-    for (int i = 0; i < r; ++i) t.runden[static_cast<std::size_t>(i)].Fertig_ausgewertet = 1;
-    t.Akt_Runde = r;
-}
-
-std::string zustand_text(const Befehlsstatus& st) {
+std::string zustand_text(const Befehlsstatus& st)
+{
     if (!st.aktiv) return st.markiert ? "aus+" : "aus";
     return st.markiert ? "an+" : "an";
 }
 
 // A registry whose every entry is there (none is ever called here).
-Dialogregister alle_dialoge() {
+Dialogregister alle_dialoge()
+{
     Dialogregister d;
     d.TNDlg_ausfuehren = [](Turnier*, QWidget*) { return 0; };
     d.ZeitPl_ausfuehren = [](Zeit*, const Turnier&, QWidget*) { return 0; };
@@ -80,10 +56,11 @@ Dialogregister alle_dialoge() {
 
 enum class Art { Standard, DoubleOut, Paare, Schweizer };
 
-}  // namespace
+} // namespace
 
 // One table of (tournament state, command) to (enabled, checked).
-TEST(Befehlsregeln, ZustandJeLageUndBefehl) {
+TEST(Befehlsregeln, ZustandJeLageUndBefehl)
+{
     std::map<Art, std::unique_ptr<Turnier>> vorlagen;
     vorlagen[Art::Standard] = vier_runden();
     vorlagen[Art::DoubleOut] = double_out_16();
@@ -270,7 +247,8 @@ TEST(Befehlsregeln, ZustandJeLageUndBefehl) {
 
 // Every command whose dialog is still to come is disabled while its entry is
 // empty, whatever else holds; with no tournament, all but the help are off.
-TEST(Befehlsregeln, OhneDialogAus) {
+TEST(Befehlsregeln, OhneDialogAus)
+{
     auto t = vier_runden();
     t->Fenstermodus = FENSTER_SPIELPLAN;
     const Dialogregister voll = alle_dialoge();
@@ -312,7 +290,8 @@ TEST(Befehlsregeln, OhneDialogAus) {
 namespace {
 
 // The commands under a menu and its sub-menus.
-void aktionen_sammeln(QMenu* m, std::vector<QAction*>& v) {
+void aktionen_sammeln(QMenu* m, std::vector<QAction*>& v)
+{
     for (QAction* a : m->actions()) {
         if (a->menu())
             aktionen_sammeln(a->menu(), v);
@@ -321,11 +300,12 @@ void aktionen_sammeln(QMenu* m, std::vector<QAction*>& v) {
     }
 }
 
-}  // namespace
+} // namespace
 
 // Menu 129 shows the rules' states once it is about to be shown, also after
 // a change the window was never told of.
-TEST_F(AppTest, Menue129ZeigtDieRegelnBeimAufklappen) {
+TEST_F(AppTest, Menue129ZeigtDieRegelnBeimAufklappen)
+{
     DialogregisterScope register_;
     ASSERT_TRUE(starten());
     CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -152,6 +154,41 @@ TEST_F(Ergebniseingabe, RundeBeendenSchreibtDieSicherungNebenDieDatei)
         EXPECT_FALSE(zustand(cmd::RUNDE_BEENDEN).aktiv);
         std::filesystem::remove_all(sicherung);
     }
+}
+
+// "Cup" ending its second round: the backup "Cup_rd_2.qel" beside the file,
+// the message naming it, round 3 open.
+TEST_F(Ergebniseingabe, CupEndetRundeZwei)
+{
+    auto tn = testturniere::vier_runden("Cup");
+    testturniere::bis_runde(*tn, 1);
+    oeffnen(*tn, "cup.qel");
+    r.rec.antworte_ja_nein(true);
+    doc->befehl_ausfuehren(cmd::RUNDE_BEENDEN);
+    EXPECT_TRUE(std::filesystem::is_regular_file(verzeichnis.pfad() / "Cup_rd_2.qel"));
+    const auto dialoge = r.rec.dialoge();
+    ASSERT_EQ(dialoge.size(), 2u);
+    EXPECT_EQ(dialoge[0].nachricht.id, txt::FRAGE_RUNDE_BEENDEN);
+    EXPECT_EQ(dialoge[1].nachricht.id, txt::SICHERUNG_ERSTELLT);
+    EXPECT_NE(dialoge[1].nachricht.text.find("'Cup_rd_2.qel'"), std::string::npos) << dialoge[1].nachricht.text;
+    EXPECT_EQ(t().runden[1].Fertig_ausgewertet, 1);
+    EXPECT_EQ(t().Akt_Runde, 2);
+    EXPECT_TRUE(doc->IsModified());
+
+    // A document never saved keeps its backups in the working directory.
+    CTamberDoc neu;
+    EXPECT_EQ(neu.ablageordner(), QFile::encodeName(QDir::currentPath()).toStdString());
+    EXPECT_EQ(doc->ablageordner(), verzeichnis.pfad().string());
+}
+
+// The final standing for BeaVIS exists only for knock-out tournaments.
+TEST_F(Ergebniseingabe, BeavisEndstandNurImKo)
+{
+    auto tn = standard_12();
+    oeffnen(*tn);
+    view->befehl_ausfuehren(cmd::BEAVIS_ENDSTAND);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::NUR_KO_TURNIERE});
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST(Befehlsregeln, FeldnachbarUndKnopf)

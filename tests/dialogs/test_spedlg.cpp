@@ -30,7 +30,8 @@ constexpr int GAST[ANZ_SAETZE] = {1075, 1077, 1083, 1085, 1087};
 constexpr int LABEL[ANZ_SAETZE] = {1129, 1130, 1131, 1132, 1133};
 constexpr int RECHTS[ANZ_SAETZE] = {1134, 1135, 1136, 1137, 1138};
 
-QWidget* item(QWidget* dlg, int id) {
+QWidget* item(QWidget* dlg, int id)
+{
     QWidget* w = dlg_item(dlg, id);
     EXPECT_NE(w, nullptr) << id;
     return w;
@@ -39,7 +40,8 @@ QWidget* item(QWidget* dlg, int id) {
 // Typed scores, then OK: KEIN_FEHLER when the dialog accepted, else the
 // message it showed while it stayed open.
 int ok_mit(spedlg& dlg, RueckfragenRecorder& rec, const std::array<const char*, ANZ_SAETZE>& heim,
-           const std::array<const char*, ANZ_SAETZE>& gast) {
+           const std::array<const char*, ANZ_SAETZE>& gast)
+{
     for (int i = 0; i < ANZ_SAETZE; ++i) {
         dlg_set_text(&dlg, HEIM[i], heim[static_cast<std::size_t>(i)]);
         dlg_set_text(&dlg, GAST[i], gast[static_cast<std::size_t>(i)]);
@@ -55,7 +57,8 @@ int ok_mit(spedlg& dlg, RueckfragenRecorder& rec, const std::array<const char*, 
 }
 
 // 5 teams in a group of three and a group of two on two courts.
-std::unique_ptr<Turnier> drei_und_zwei() {
+std::unique_ptr<Turnier> drei_und_zwei()
+{
     auto t = leeres_turnier(MODUS_STANDARD, 5, 2);
     t->turniersystem.set_formal("[(3,2)]");
     RecorderScope r;
@@ -65,7 +68,8 @@ std::unique_ptr<Turnier> drei_und_zwei() {
 }
 
 // The slot and court of a game of the group of that many games in round 1.
-bool spiel_der_gruppe(const Turnier& t, int spiele_der_gruppe, int& termin, int& feld) {
+bool spiel_der_gruppe(const Turnier& t, int spiele_der_gruppe, int& termin, int& feld)
+{
     std::vector<std::array<int, 2>> zellen[2];
     const Runde& rd = t.runden[0];
     for (int s = 0; s < rd.anz_termine(); ++s)
@@ -84,11 +88,12 @@ bool spiel_der_gruppe(const Turnier& t, int spiele_der_gruppe, int& termin, int&
     return false;
 }
 
-}  // namespace
+} // namespace
 
 // The scores of a table of cases typed into the dialog: the message it
 // shows and stays open with, or OK with exactly that cell written.
-TEST(Spedlg, OkPrueftDieEingetippteErgebnisse) {
+TEST(Spedlg, OkPrueftDieEingetippteErgebnisse)
+{
     RecorderScope r;
     auto gruppen = drei_und_zwei();
     auto ko = double_out_16();
@@ -146,7 +151,8 @@ TEST(Spedlg, OkPrueftDieEingetippteErgebnisse) {
 
 // The rows shown follow the set mode; the rest stay in place but can take
 // nothing; a standard game names its group and hides the right labels.
-TEST(Spedlg, ZeilenJeSatzmodus) {
+TEST(Spedlg, ZeilenJeSatzmodus)
+{
     RecorderScope r;
     auto vorlage = standard_12();
     const int erwartet[] = {1, 2, 2, 3, 5};
@@ -174,7 +180,8 @@ TEST(Spedlg, ZeilenJeSatzmodus) {
 
 // A pair tournament shows the persons of each side in the set's labels and
 // hides the team names and the rows beyond its sets.
-TEST(Spedlg, PaarturnierZeigtDieSeitenJeSatz) {
+TEST(Spedlg, PaarturnierZeigtDieSeitenJeSatz)
+{
     RecorderScope r;
     auto t = kotb_8();
     const RuEint& spiel = t->runden[0].Spiele[0][0];
@@ -201,7 +208,8 @@ TEST(Spedlg, PaarturnierZeigtDieSeitenJeSatz) {
 
 // A knock-out game: its number in the caption, the sides as the game box
 // names them; the organiser referees when referees are not shown.
-TEST(Spedlg, KoSpielUndSchiedsgericht) {
+TEST(Spedlg, KoSpielUndSchiedsgericht)
+{
     RecorderScope r;
     auto t = double_out_16();
     const Spielinfo& si = *t->get_spielinfo(4);
