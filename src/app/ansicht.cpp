@@ -278,7 +278,9 @@ void CTamberView::contextMenuEvent(QContextMenuEvent* e)
 {
     // A Shift + right click is the test function's alone.
     if (e->reason() == QContextMenuEvent::Mouse && (e->modifiers() & Qt::ShiftModifier)) return;
-    kontextmenue(viewport()->mapFrom(this, e->pos()), e->globalPos());
+    // The mouse's event comes through the viewport, the Menu key's to the
+    // view itself: only the screen point means the same in both.
+    kontextmenue(viewport()->mapFromGlobal(e->globalPos()), e->globalPos());
 }
 
 void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
@@ -314,8 +316,10 @@ void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
         if (n > 0 && d != 0) {
             // Without courts there is no row to hide.
             if (t->AnzFelder <= 0) return;
-            int& versteckt = t->IntPar[intpar::KO_ZEILEN_VERSTECKT];
-            versteckt = std::clamp(versteckt + d, 0, n / t->AnzFelder + 1);
+            // A file may keep any count: it is brought within bounds before the step.
+            const int grenze = n / t->AnzFelder + 1;
+            const int jetzt = std::clamp(t->get_ko_ausgeblendete_zeilen(), 0, grenze);
+            t->set_ko_ausgeblendete_zeilen(std::clamp(jetzt + d, 0, grenze));
             geaendert(Aenderung::Darstellung);
             return;
         }
@@ -628,7 +632,8 @@ void CTamberView::zeitanzeige_oeffnen()
 void CTamberView::teams_loeschen()
 {
     Turnier* t = get_turnier();
-    if (!t || !dialogregister().TeamAuswahlDlg_ausfuehren) return;
+    Befehlsstatus st;
+    if (!t || !befehl_status(cmd::TEAMS_LOESCHEN, st) || !st.aktiv) return;
     const bool paare = t->is_kotb();
     int erster = -1;
     int zweiter = -1;

@@ -106,7 +106,7 @@ public:
     virtual ~Befehlsziel() = default;
     // true when this link handles the id; st then holds the state of its items.
     virtual bool befehl_status(int id, Befehlsstatus& st) = 0;
-    // Runs the command (only asked for ids it handles and while enabled).
+    // Runs the command when this link handles it and it is enabled.
     virtual void befehl_ausfuehren(int id) = 0;
 };
 
@@ -132,9 +132,12 @@ public:
         st = e->zustand(static_cast<const Z&>(*this), id);
         return true;
     }
+    // The rule is asked again: a caller other than a menu item may run a
+    // command whatever its item shows.
     void befehl_ausfuehren(int id) final
     {
-        if (const Befehlseintrag<Z>* e = eintrag(id)) e->aktion(static_cast<Z&>(*this), id);
+        const Befehlseintrag<Z>* e = eintrag(id);
+        if (e && e->zustand(static_cast<const Z&>(*this), id).aktiv) e->aktion(static_cast<Z&>(*this), id);
     }
 
 private:

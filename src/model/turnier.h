@@ -174,6 +174,9 @@ struct Turnier {
     void set_zoom_x(int zoom) { IntPar[intpar::ZOOM_X] = zoom; }
     int get_zoom_y() const { return IntPar[intpar::ZOOM_Y]; }
     void set_zoom_y(int zoom) { IntPar[intpar::ZOOM_Y] = zoom; }
+    // Rows of placed knock-out games hidden at the top of the knock-out time plan.
+    int get_ko_ausgeblendete_zeilen() const { return IntPar[intpar::KO_ZEILEN_VERSTECKT]; }
+    void set_ko_ausgeblendete_zeilen(int zeilen) { IntPar[intpar::KO_ZEILEN_VERSTECKT] = zeilen; }
     bool is_vorrunden_aktiv() const { return flag(intpar::VORRUNDEN_AKTIV); }
     void set_vorrunden_aktiv(int an) { set_flag_par(intpar::VORRUNDEN_AKTIV, an); }
     bool is_kotb_neu_setzen() const { return flag(intpar::KOTB_NEU_SETZEN); }

@@ -1,8 +1,7 @@
 // The result entry from the view: a click on a game, the dialog, the round's
 // start and end with its backup, the context menu.
 
-#include "app/ansicht.h"
-#include "app/app_test_hilfen.h"
+#include "app/ansicht_test_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlsregeln.h"
 #include "app/dialogregister.h"
@@ -16,6 +15,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,68 +31,7 @@ using namespace druck_turniere;
 
 namespace {
 
-struct Aufruf {
-    int runde, termin, feld, ko;
-};
-
-class Ergebniseingabe : public ::testing::Test {
-protected:
-    TempVerzeichnis verzeichnis;
-    RecorderScope r;
-    DialogregisterScope register_;
-    std::unique_ptr<CTamberDoc> doc;
-    std::unique_ptr<CTamberView> view;
-    std::vector<Aufruf> aufrufe;
-    int toene = 0;
-    CTamberView::Signalton alter_ton;
-
-    void SetUp() override
-    {
-        alter_ton = CTamberView::signalton_setzen([this] { ++toene; });
-        dialogregister().spedlg_ausfuehren = [this](Turnier*, int runde, int termin, int feld, int ko, QWidget*) {
-            aufrufe.push_back({runde, termin, feld, ko});
-            return 0;
-        };
-    }
-    void TearDown() override
-    {
-        view.reset();
-        CTamberView::signalton_setzen(alter_ton);
-    }
-
-    void oeffnen(const Turnier& t, const char* name = "t.qel")
-    {
-        const auto pfad = verzeichnis.pfad() / name;
-        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
-        view.reset();
-        doc = std::make_unique<CTamberDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
-        view = std::make_unique<CTamberView>(doc.get());
-        view->resize(1000, 700);
-        view->OnUpdate(Aenderung::Darstellung);
-        malen();
-    }
-    void malen()
-    {
-        QImage bild(view->viewport()->size(), QImage::Format_RGB32);
-        view->bild_zeichnen(bild);
-        QCoreApplication::processEvents();
-        view->bild_zeichnen(bild);
-    }
-    Turnier& t() { return *doc->get_turnier(); }
-    // The viewport point at the middle of a cell of the grid.
-    QPoint mitte(int termin, int feld) const
-    {
-        const Rect& rc = view->zustand().spielrects[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].rect;
-        return QPoint((rc.l + rc.r) / 2, (rc.t + rc.b) / 2);
-    }
-    Befehlsstatus zustand(int id)
-    {
-        Befehlsstatus st;
-        if (!view->befehl_status(id, st)) doc->befehl_status(id, st);
-        return st;
-    }
-};
+class Ergebniseingabe : public AnsichtMitDokument {};
 
 // The first game of round 0 that has no result, with its slot and court.
 bool offenes_spiel(const Turnier& t, int& termin, int& feld)
@@ -214,6 +154,41 @@ TEST_F(Ergebniseingabe, RundeBeendenSchreibtDieSicherungNebenDieDatei)
         EXPECT_FALSE(zustand(cmd::RUNDE_BEENDEN).aktiv);
         std::filesystem::remove_all(sicherung);
     }
+}
+
+// "Cup" ending its second round: the backup "Cup_rd_2.qel" beside the file,
+// the message naming it, round 3 open.
+TEST_F(Ergebniseingabe, CupEndetRundeZwei)
+{
+    auto tn = testturniere::vier_runden("Cup");
+    testturniere::bis_runde(*tn, 1);
+    oeffnen(*tn, "cup.qel");
+    r.rec.antworte_ja_nein(true);
+    doc->befehl_ausfuehren(cmd::RUNDE_BEENDEN);
+    EXPECT_TRUE(std::filesystem::is_regular_file(verzeichnis.pfad() / "Cup_rd_2.qel"));
+    const auto dialoge = r.rec.dialoge();
+    ASSERT_EQ(dialoge.size(), 2u);
+    EXPECT_EQ(dialoge[0].nachricht.id, txt::FRAGE_RUNDE_BEENDEN);
+    EXPECT_EQ(dialoge[1].nachricht.id, txt::SICHERUNG_ERSTELLT);
+    EXPECT_NE(dialoge[1].nachricht.text.find("'Cup_rd_2.qel'"), std::string::npos) << dialoge[1].nachricht.text;
+    EXPECT_EQ(t().runden[1].Fertig_ausgewertet, 1);
+    EXPECT_EQ(t().Akt_Runde, 2);
+    EXPECT_TRUE(doc->IsModified());
+
+    // A document never saved keeps its backups in the working directory.
+    CTamberDoc neu;
+    EXPECT_EQ(neu.ablageordner(), QFile::encodeName(QDir::currentPath()).toStdString());
+    EXPECT_EQ(doc->ablageordner(), verzeichnis.pfad().string());
+}
+
+// The final standing for BeaVIS exists only for knock-out tournaments.
+TEST_F(Ergebniseingabe, BeavisEndstandNurImKo)
+{
+    auto tn = standard_12();
+    oeffnen(*tn);
+    view->befehl_ausfuehren(cmd::BEAVIS_ENDSTAND);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::NUR_KO_TURNIERE});
+    EXPECT_FALSE(doc->IsModified());
 }
 
 TEST(Befehlsregeln, FeldnachbarUndKnopf)
