@@ -9,6 +9,7 @@
 #include "dialogs/tn_dlg.h"
 #include "dialogs/tree_dlg.h"
 #include "dialogs/ts_hlp_dlg.h"
+#include "dialogs/tsdlg.h"
 #include "dialogs/zahl_abfragen.h"
 #include "dialogs/zeit_pl.h"
 
@@ -34,6 +35,7 @@ Dialogregister dialoge_des_programms()
         return TreeDlg_ausfuehren(t, modus, eltern);
     };
     r.spedlg_ausfuehren = spedlg_ausfuehren;
+    r.TSDlg_ausfuehren = [](Turnier* t, QWidget* eltern) { return TSDlg_ausfuehren(t, eltern); };
     return r;
 }
 
