@@ -82,6 +82,7 @@ int TSDlgDaten::aendern(F&& aenderung)
 
 int TSDlgDaten::kotb_vorab_pruefen()
 {
+    ++neubauten;
     // Persons that fill no court are refused as such, before a build that
     // would only report them as forgotten by a program error.
     return kopie_->is_kotb() ? kopie_->kotb_pruefen(kotb_zaehler) : KEIN_FEHLER;
@@ -116,33 +117,47 @@ int TSDlgDaten::vorauswahl() const
 
 int TSDlgDaten::rundenspalten() const
 {
-    if (kotb_) return 0;
+    std::vector<const Turniersystem*> v;
+    for (int i = 0; i < anz_systeme_; ++i) v.push_back(&system(i));
+    return TSDlg_rundenspalten(v, kotb_);
+}
+
+std::vector<TSDlgSpalte> TSDlgDaten::spalten() const { return TSDlg_spalten(rundenspalten(), kotb_, standard_); }
+
+TSDlgZeile TSDlgDaten::zeile(int i) const
+{
+    if (i < 0 || i >= anz_systeme_) return {};
+    return TSDlg_zeile(system(i), kotb_, rundenspalten());
+}
+
+int TSDlg_rundenspalten(const std::vector<const Turniersystem*>& systeme, bool kotb)
+{
+    if (kotb) return 0;
     int n = 0;
-    for (int i = 0; i < anz_systeme_; ++i)
-        if (system(i).is_standardturnier()) n = std::max(n, system(i).uebersicht.anz_runden);
+    for (const Turniersystem* ts : systeme)
+        if (ts && ts->is_standardturnier()) n = std::max(n, ts->uebersicht.anz_runden);
     return std::clamp(n, 1, TSDLG_MAX_RUNDENSPALTEN);
 }
 
-std::vector<TSDlgSpalte> TSDlgDaten::spalten() const
+std::vector<TSDlgSpalte> TSDlg_spalten(int rundenspalten, bool kotb, bool standard)
 {
     std::vector<TSDlgSpalte> s;
-    if (!kotb_) s.push_back({lade_text(txt::TS_SPALTE_SPIELE), 45, true});
-    s.push_back({lade_text(txt::TS_SPALTE_BESCHREIBUNG), standard_ ? 150 : 400, false});
-    const int n = rundenspalten();
+    if (!kotb) s.push_back({lade_text(txt::TS_SPALTE_SPIELE), 45, true});
+    s.push_back({lade_text(txt::TS_SPALTE_BESCHREIBUNG), standard ? 150 : 400, false});
+    const int n = rundenspalten;
     const int breite = n < 4 ? 120 : n == 4 ? 100 : n == 5 ? 90 : 80;
     for (int k = 1; k <= n; ++k) s.push_back({zahlen_einsetzen(lade_text(txt::TS_SPALTE_RUNDE), {k}), breite, false});
     return s;
 }
 
-TSDlgZeile TSDlgDaten::zeile(int i) const
+TSDlgZeile TSDlg_zeile(const Turniersystem& ts, bool kotb, int rundenspalten)
 {
     TSDlgZeile z;
-    if (i < 0 || i >= anz_systeme_) return z;
-    const Turniersystem& ts = system(i);
     const bool doppelt = ts.uebersicht.doppelrundig != 0;
-    if (!kotb_) {
+    if (!kotb) {
         const long long spiele = static_cast<long long>(ts.AnzSpieleBerechnet) * (doppelt ? 2 : 1);
-        z.spiele = spiele <= 0 ? lade_text(txt::TS_LISTE_FEHLER) : ascii::zahl_text(static_cast<int>(std::min<long long>(spiele, 0x7fffffff)));
+        z.spiele = spiele <= 0 ? lade_text(txt::TS_LISTE_FEHLER)
+                               : ascii::zahl_text(static_cast<int>(std::min<long long>(spiele, 0x7fffffff)));
     }
     BezeichnungsOptionen o;
     o.groesse_als_wort = 1;
@@ -153,8 +168,7 @@ TSDlgZeile TSDlgDaten::zeile(int i) const
     o.nur_hauptgroesse = 1;
     z.beschreibung = ts.get_bezeichnung(o);
     if (doppelt) z.beschreibung = texte_einsetzen(lade_text(txt::TS_DOPPELRUNDIG), {z.beschreibung});
-    const int n = rundenspalten();
-    for (int k = 1; k <= n; ++k) {
+    for (int k = 1; k <= rundenspalten; ++k) {
         BezeichnungsOptionen r;
         r.groesse_als_wort = 0;
         r.anzahl_als_wort = 0;

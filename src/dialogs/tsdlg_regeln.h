@@ -144,6 +144,8 @@ public:
     int gemerkte_runden = -1;
     // Counts the warning of uneven courts, so that it comes once per dialog.
     int kotb_zaehler = 0;
+    // Schedule builds run so far (the opening's included).
+    int neubauten = 0;
 
 private:
     // Runs one change on the working copy after copying it into the undo
@@ -168,6 +170,13 @@ private:
     bool double_out_ = false;
     bool standard_ = false;
 };
+
+// The list's parts for any systems: the count of round columns (the
+// largest round count among the systems of the standard kind, 1..8; 0 for a
+// pair tournament), the columns, and one system's row.
+int TSDlg_rundenspalten(const std::vector<const Turniersystem*>& systeme, bool kotb);
+std::vector<TSDlgSpalte> TSDlg_spalten(int rundenspalten, bool kotb, bool standard);
+TSDlgZeile TSDlg_zeile(const Turniersystem& ts, bool kotb, int rundenspalten);
 
 // Shows a message of the dialog, the printf texts filled (12 rounds, 3 teams).
 void TSDlg_melden(int id);
