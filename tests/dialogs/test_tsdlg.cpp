@@ -321,3 +321,28 @@ TEST_F(TSDlgNeu, AbbrechenDerParameterLaesstDasTurnierWieNachNeu)
     EXPECT_EQ(doc->get_turnier()->runden[0].anz_termine(), 0);
     EXPECT_TRUE(r.rec.dialoge().empty());
 }
+
+// The menu command runs the dialog on the document's tournament.
+TEST_F(TSDlgNeu, BefehlAendertDasDokumentNurNachOk)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(app->befehl_zustand(32787).aktiv);
+    const int felder = d->get_turnier()->AnzFelder;
+    bei_modalem_fenster([](QWidget* w) { knopf_klicken(w, QStringLiteral("Abbrechen")); });
+    app->befehl(32787);
+    EXPECT_FALSE(d->IsModified());
+    bei_modalem_fenster([felder](QWidget* w) {
+        QLineEdit* e = edit(w, 1106);
+        e->setFocus();
+        e->selectAll();
+        tippen(e, QString::number(felder + 1));
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    app->befehl(32787);
+    EXPECT_TRUE(d->IsModified());
+    EXPECT_EQ(d->get_turnier()->AnzFelder, felder + 1);
+    d->get_turnier()->Wird_ausgewertet = 1;
+    EXPECT_FALSE(app->befehl_zustand(32787).aktiv);
+}
