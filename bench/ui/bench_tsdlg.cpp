@@ -8,7 +8,6 @@
 #include "ablauf/turnier_anlegen.h"
 #include "dialogs/tsdlg_regeln.h"
 #include "model/fehler.h"
-#include "model/rueckfragen.h"
 #include "model/turnier.h"
 
 #include <QCoreApplication>
@@ -19,16 +18,6 @@
 #include <string>
 
 namespace {
-
-// A refused rebuild's message goes nowhere: a box would stop the run.
-class Stumm final : public Rueckfragen {
-public:
-    int meldung(const Nachricht&) override { return IDOK_WERT; }
-    bool frage_ja_nein(const Nachricht&) override { return false; }
-    bool frage_ok_abbrechen(const Nachricht&) override { return false; }
-    bool text_abfragen(const Nachricht&, std::string&, bool) override { return false; }
-    void beschaeftigt(bool) override {}
-};
 
 // The dialog's state for the tournament, made once: filling the catalogue
 // for 108 teams tries every system and is no part of a keystroke.
@@ -60,6 +49,7 @@ void BM_Feldzahl(benchmark::State& state)
     }
     state.counters["abgelehnt"] = abgelehnt;
     state.counters["spiele"] = d.kopie().get_anz_spiele();
+    state.counters["termine_runde1"] = d.kopie().runden[0].anz_termine();
 }
 BENCHMARK(BM_Feldzahl)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(20)->Arg(50)->Unit(benchmark::kMillisecond);
 
@@ -96,9 +86,8 @@ BENCHMARK(BM_Listenklick)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // Without Rueckfragen installed, a refused rebuild's message goes nowhere.
     QCoreApplication app(argc, argv);
-    Stumm stumm;
-    RueckfragenScope scope(stumm);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

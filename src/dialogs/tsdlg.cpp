@@ -136,6 +136,10 @@ void TSDlg::aufbauen()
         connect(e, &QLineEdit::textEdited, this, [this, id] { edit_geaendert(id); });
         return e;
     };
+    auto zeile = [&edit](QGridLayout* raster, int r, QWidget* eltern, int text_id, const char* t, int edit_id) {
+        raster->addWidget(text(eltern, text_id, t), r, 0);
+        raster->addWidget(edit(eltern, edit_id), r, 1);
+    };
     auto check = [this](QWidget* eltern, int id, const char* t) {
         auto* c = mit_id(new QCheckBox(QString::fromUtf8(t), eltern), id);
         connect(c, &QCheckBox::clicked, this, [this, id] { geklickt(id); });
@@ -174,10 +178,8 @@ void TSDlg::aufbauen()
     // Courts.
     auto* felder = rahmen(this, 43002, "Felder");
     auto* fr = new QGridLayout(felder);
-    fr->addWidget(text(felder, 43000, "Nr.des 1. Feldes:"), 0, 0);
-    fr->addWidget(edit(felder, ID_ERSTES_FELD), 0, 1);
-    fr->addWidget(text(felder, 43001, "Anzahl Felder:"), 1, 0);
-    fr->addWidget(edit(felder, ID_FELDER), 1, 1);
+    zeile(fr, 0, felder, 43000, "Nr.des 1. Feldes:", ID_ERSTES_FELD);
+    zeile(fr, 1, felder, 43001, "Anzahl Felder:", ID_FELDER);
     fr->addWidget(check(felder, ID_FELDWECHSEL, "Feldwechsel vermeiden"), 2, 0, 1, 3);
     auto* hallen = new QHBoxLayout;
     hallen->addWidget(check(felder, ID_ZWEI_HALLEN, ""));
@@ -223,16 +225,12 @@ void TSDlg::aufbauen()
     // The pair tournament's and the Swiss system's own parameters.
     auto* zusatz = rahmen(this, 1155, "Zusatzparameter Nicht-Standard-Turniere");
     auto* zr = new QGridLayout(zusatz);
-    zr->addWidget(text(zusatz, 1128, "Anzahl Runden:"), 0, 0);
-    zr->addWidget(edit(zusatz, ID_RUNDEN), 0, 1);
-    zr->addWidget(text(zusatz, 1129, "Teams/Spieler pro Mannschaft:"), 1, 0);
-    zr->addWidget(edit(zusatz, ID_TEAMS_PRO_TEAM), 1, 1);
-    zr->addWidget(text(zusatz, 1130, "Maximal soviele Spiele Pause:"), 2, 0);
-    zr->addWidget(edit(zusatz, ID_MAX_PAUSE), 2, 1);
+    zeile(zr, 0, zusatz, 1128, "Anzahl Runden:", ID_RUNDEN);
+    zeile(zr, 1, zusatz, 1129, "Teams/Spieler pro Mannschaft:", ID_TEAMS_PRO_TEAM);
+    zeile(zr, 2, zusatz, 1130, "Maximal soviele Spiele Pause:", ID_MAX_PAUSE);
     zr->addWidget(check(zusatz, ID_SCHWEIZER, "Schweizer System ab Runde:"), 3, 0);
     zr->addWidget(edit(zusatz, ID_SCHWEIZER_RUNDE), 3, 1);
-    zr->addWidget(text(zusatz, 1272, "Sätze/Permutationen pro Spiel:"), 4, 0);
-    zr->addWidget(edit(zusatz, ID_SAETZE), 4, 1);
+    zeile(zr, 4, zusatz, 1272, "Sätze/Permutationen pro Spiel:", ID_SAETZE);
     for (auto [id, t] : {std::pair{ID_EXAKT, "Mannschaftsgrößen exakt einhalten"},
                          std::pair{ID_MEHR_TEAMS,
                                    "Auf einigen Feldern mehr Teams spielen lassen, damit das Turnier kürzer wird"}}) {
@@ -335,9 +333,14 @@ void TSDlg::liste_fuellen()
     }
     const int rc = daten_->eroeffnen();
     if (rc != KEIN_FEHLER) TSDlg_melden(rc);
+    zeile_markieren();
+    liste_fuellt_ = 0;
+}
+
+void TSDlg::zeile_markieren()
+{
     list_select_item(liste_, daten_->gewaehlt(), 1);
     if (QTreeWidgetItem* item = liste_->topLevelItem(daten_->gewaehlt())) liste_->setCurrentItem(item);
-    liste_fuellt_ = 0;
 }
 
 void TSDlg::zahl_schreiben(int id, int wert)
@@ -400,8 +403,7 @@ void TSDlg::zuruecksetzen()
     dlg_set_check(this, ID_MEHR_TEAMS, !t.is_mannschaftsgroessen_exakt());
     dlg_set_int(this, ID_SCHWEIZER_RUNDE, t.get_schweizer_ab_runde() + 1);
     Gesetzt fuellt(liste_fuellt_);
-    list_select_item(liste_, daten_->gewaehlt(), 1);
-    if (QTreeWidgetItem* item = liste_->topLevelItem(daten_->gewaehlt())) liste_->setCurrentItem(item);
+    zeile_markieren();
 }
 
 void TSDlg::ergebnis(int rc, Folge folge)

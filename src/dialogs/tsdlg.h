@@ -39,6 +39,8 @@ private:
     void aufbauen();
     void oeffnen();
     void liste_fuellen();
+    // Selects the chosen system's row, alone, and puts the highlight on it.
+    void zeile_markieren();
     void statistik();
     void sichtbarkeit();
     // Shows the controls that display the working copy's state again after
