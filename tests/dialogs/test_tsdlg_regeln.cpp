@@ -467,3 +467,32 @@ TEST(TSDlgRegeln, Statistik)
         EXPECT_EQ(d.statistik().teams, "15 Teams und ein Freilos");
     }
 }
+
+TEST(TSDlgRegeln, VerlaengernSchweizerRundeUndSaetze)
+{
+    RecorderScope r;
+    auto t = turnier(MODUS_STANDARD, 12, 3);
+    t->OptDurchVert = 0;
+    TSDlgDaten d(*t);
+    ASSERT_EQ(d.eroeffnen(), KEIN_FEHLER);
+    const int termine = d.kopie().runden[0].anz_termine();
+    ASSERT_EQ(d.verlaengern(2), KEIN_FEHLER);
+    EXPECT_EQ(d.kopie().Verlaengern, 2);
+    EXPECT_EQ(d.kopie().runden[0].anz_termine(), termine + 2);
+    EXPECT_EQ(d.kopie().OptDurchVert, 0);  // set only while the schedule is computed
+
+    auto p = paare(8, 2);
+    TSDlgDaten k(*p);
+    ASSERT_EQ(k.eroeffnen(), KEIN_FEHLER);
+    const auto vorher = kopie_von(k.kopie());
+    const int runde = k.kopie().get_schweizer_ab_runde();
+    EXPECT_EQ(k.schweizer_runde_geaendert(runde + 1), TSDLG_NICHTS);  // the value shown: nothing to do
+    EXPECT_EQ(k.schweizer_runde_geaendert(0), TSDLG_STILL_ABGELEHNT);
+    EXPECT_EQ(k.saetze_geaendert(4), txt::SAETZE_KOTB_UNGUELTIG);
+    EXPECT_EQ(k.saetze_geaendert(0), txt::SAETZE_KOTB_UNGUELTIG);
+    EXPECT_TRUE(bytegleich(k.kopie(), *vorher));
+    EXPECT_EQ(k.saetze_geaendert(2), KEIN_FEHLER);
+    EXPECT_EQ(k.kopie().AnzSaeKOTB, 2);
+    ASSERT_EQ(k.schweizer_runde_geaendert(runde + 2), KEIN_FEHLER);
+    EXPECT_EQ(k.kopie().get_schweizer_ab_runde(), runde + 1);
+}
