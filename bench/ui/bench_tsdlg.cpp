@@ -27,7 +27,8 @@ TSDlgDaten& daten()
         auto t = std::make_unique<Turnier>();
         t->AnzTeams = 108;
         t->AnzFelder = 12;
-        for (int i = 0; i < t->AnzTeams; ++i) t->teams[static_cast<std::size_t>(i)].set_name("Team " + std::to_string(i + 1));
+        for (int i = 0; i < t->AnzTeams; ++i)
+            t->teams[static_cast<std::size_t>(i)].set_name("Team " + std::to_string(i + 1));
         if (turnier_anlegen(*t) != KEIN_FEHLER) std::fprintf(stderr, "the fixture could not be built\n");
         auto daten = std::make_unique<TSDlgDaten>(*t);
         static_cast<void>(daten->eroeffnen());

@@ -387,15 +387,24 @@ int TSDlgDaten::ok(const TSDlgOkFelder& f)
         saetze = dlg_text_zu_int(f.saetze);
         if (saetze < 1 || saetze > 3) return txt::SAETZE_KOTB_UNGUELTIG;
     }
+    const int pause = kotb_ ? dlg_text_zu_int(f.max_pause) : kopie_->MaxPauKOTB;
     return aendern([&] {
-        kopie_->AnzRunden = runden;
-        if (kotb_) {
-            kopie_->Teams_pro_Team = teams;
-            kopie_->AnzSaeKOTB = saetze;
-            kopie_->MaxPauKOTB = dlg_text_zu_int(f.max_pause);
+        Turnier& k = *kopie_;
+        // An edit can hold a value whose rebuild was refused or never ran
+        // (a pause the handler ignored): the schedule handed back must be
+        // the one built for the values stored with it.
+        const bool neu_bauen = runden != k.AnzRunden || teams != k.Teams_pro_Team || pause != k.MaxPauKOTB;
+        k.AnzRunden = runden;
+        k.Teams_pro_Team = teams;
+        k.AnzSaeKOTB = saetze;
+        k.MaxPauKOTB = pause;
+        if (double_out_) return k.spielplan_erzeugen();
+        if (neu_bauen && !k.is_standardturnier()) {
+            k.Verlaengern = 0;
+            const int rc = erzeugen();
+            if (rc != KEIN_FEHLER) return rc;
         }
-        if (double_out_) return kopie_->spielplan_erzeugen();
-        return kopie_->kotb_pruefen(kotb_zaehler);
+        return k.kotb_pruefen(kotb_zaehler);
     });
 }
 

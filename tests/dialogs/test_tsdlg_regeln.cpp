@@ -273,7 +273,8 @@ TEST(TSDlgRegeln, WeitereRundenUebernehmenDieWertungDerLetztenAltenRunde)
         ASSERT_GE(groesser, 0);
         ASSERT_EQ(d.system_waehlen(groesser), KEIN_FEHLER);
         ASSERT_GT(k.AnzRunden, j);
-        for (int runde = j; runde < MAX_RUNDEN; ++runde) EXPECT_EQ(k.spielparameter[runde], k.spielparameter[j - 1]) << runde;
+        for (int runde = j; runde < MAX_RUNDEN; ++runde)
+            EXPECT_EQ(k.spielparameter[runde], k.spielparameter[j - 1]) << runde;
     }
     // More rounds typed into a pair tournament.
     {
@@ -495,4 +496,22 @@ TEST(TSDlgRegeln, VerlaengernSchweizerRundeUndSaetze)
     EXPECT_EQ(k.kopie().AnzSaeKOTB, 2);
     ASSERT_EQ(k.schweizer_runde_geaendert(runde + 2), KEIN_FEHLER);
     EXPECT_EQ(k.kopie().get_schweizer_ab_runde(), runde + 1);
+}
+
+// OK hands back a schedule built for the values it stores, also when an
+// edit holds one whose rebuild never ran.
+TEST(TSDlgRegeln, OkBautFuerWerteOhneGebautenSpielplan)
+{
+    RecorderScope r;
+    auto t = paare(8, 2);
+    TSDlgDaten d(*t);
+    ASSERT_EQ(d.eroeffnen(), KEIN_FEHLER);
+    ASSERT_EQ(d.kopie().AnzRunden, 7);
+    const int bauten = d.neubauten;
+    ASSERT_EQ(d.ok({"1", "7", "2", "2", "3"}), KEIN_FEHLER);  // what was built: no rebuild
+    EXPECT_EQ(d.neubauten, bauten);
+    ASSERT_EQ(d.ok({"1", "9", "2", "2", "3"}), KEIN_FEHLER);
+    EXPECT_EQ(d.neubauten, bauten + 1);
+    EXPECT_EQ(d.kopie().AnzRunden, 9);
+    EXPECT_GT(d.kopie().runden[8].anz_termine(), 0);
 }
