@@ -12,6 +12,7 @@
 #include "dialogs/tn_dlg.h"
 #include "dialogs/tree_dlg.h"
 #include "dialogs/ts_hlp_dlg.h"
+#include "dialogs/tsdlg.h"
 #include "dialogs/zahl_abfragen.h"
 #include "dialogs/zeit_pl.h"
 
@@ -46,6 +47,7 @@ Dialogregister dialoge_des_programms()
         (void)fp.speichern(einstellungsordner());  // no message, as for every settings file
         return 1;
     };
+    r.TSDlg_ausfuehren = [](Turnier* t, QWidget* eltern) { return TSDlg_ausfuehren(t, eltern); };
     return r;
 }
 

@@ -32,9 +32,10 @@ struct Dialogregister {
     std::function<int(const Turnier* t, int modus, QWidget* eltern)> TreeDlg_ausfuehren;
     // The result of one game: 1 after OK with the record written back, else 0.
     std::function<int(Turnier* t, int runde, int termin, int feld, int ko_index, QWidget* eltern)> spedlg_ausfuehren;
+    // The tournament parameters: 1 after OK with the record written back.
+    std::function<int(Turnier* t, QWidget* eltern)> TSDlg_ausfuehren;
     // The entries below belong to dialogs still to come; their commands stay
     // disabled while they are empty.
-    std::function<int(Turnier* t, QWidget* eltern)> TSDlg_ausfuehren;
     std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_layout_dlg_ausfuehren;
     std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_print_dlg_ausfuehren;
     std::function<int(const Turnier& t, HtmlExportOptionen* optionen, QWidget* eltern)> htmlex_dlg_ausfuehren;

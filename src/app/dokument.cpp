@@ -113,13 +113,15 @@ bool CTamberDoc::OnNewDocument(QWidget* eltern)
     int fehler = KEIN_FEHLER;
     turnier_ = turnier_neu(fehler);
     if (!turnier_) return false;
-    // The parameter dialog that follows the new-tournament dialog comes
-    // later; until then the document opens right after it.
     if (NewDlg_ausfuehren(turnier_.get(), eltern) == 0) {
         meldung_mit_parametern(txt::TURNIER_NICHT_ANGELEGT);
         turnier_.reset();
         return false;
     }
+    // The parameters follow on the same tournament; cancelling them keeps
+    // it as the new-tournament dialog left it.
+    if (dialogregister().TSDlg_ausfuehren)
+        static_cast<void>(dialogregister().TSDlg_ausfuehren(turnier_.get(), eltern));
     SetModifiedFlag(true);
     SetTitle(aus_cp1252(turnier_->get_titel()));
     return true;

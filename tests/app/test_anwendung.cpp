@@ -1,4 +1,5 @@
 #include "app/ansicht.h"
+#include "app/dialogregister.h"
 #include "app/dokument.h"
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
@@ -197,6 +198,10 @@ void neues_paarturnier(QWidget* w, const char* name, const char* teams, const ch
 
 TEST_F(AppTest, NeuLegtUeberDenDialogEinGeaendertesDokumentAn)
 {
+    // The parameter dialog after it is cancelled: the document stands all the same.
+    DialogregisterScope reg;
+    int parameter = 0;
+    dialogregister().TSDlg_ausfuehren = [&](Turnier*, QWidget*) { return ++parameter, 0; };
     ASSERT_TRUE(starten());
     bei_modalem_fenster([](QWidget* w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("Neues Turnier"));
@@ -217,6 +222,7 @@ TEST_F(AppTest, NeuLegtUeberDenDialogEinGeaendertesDokumentAn)
     EXPECT_EQ(t->teams[8].get_name(), "9");
     EXPECT_EQ(t->teams[8].NrSeed, 9);
     EXPECT_EQ(d->dateikopf(), Dateikopf{});  // a tournament made here has a head of zeros
+    EXPECT_EQ(parameter, 1);
 }
 
 TEST_F(AppTest, AbbrechenDesDialogsMeldetUndLaesstKeinFenster)
@@ -234,6 +240,8 @@ TEST_F(AppTest, AbbrechenDesDialogsMeldetUndLaesstKeinFenster)
 TEST_F(AppTest, ErstesNeuNachStartMitDateiOeffnetDenDialog)
 {
     const QString cup = fixture_schreiben(verzeichnis / "cup.qel", "Cup");
+    DialogregisterScope reg;
+    dialogregister().TSDlg_ausfuehren = [](Turnier*, QWidget*) { return 0; };
     ASSERT_TRUE(starten({cup}));
     ASSERT_EQ(fenster().size(), 1u);
     EXPECT_TRUE(fenster().front()->isMaximized());

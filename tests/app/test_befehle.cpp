@@ -47,6 +47,7 @@ TEST_F(AppTest, JederBefehlHatSeinenZustandAusDenBefehlstabellen)
         // The dialogs of the settings, the special menu and the help.
         {cmd::TURNIER_UND_TEAMNAMEN, "aus", "an", "an"},
         {cmd::ZEITPLAN_SPIELDAUER, "aus", "an", "aus"},
+        {cmd::TURNIERPARAMETER, "aus", "an", "aus"},
         {cmd::SPIELWERTUNG, "aus", "an", "an"},  // read-only while running
         {cmd::SETZLISTE_TEAMDATEN, "aus", "an", "an"},
         {cmd::SPIELTERMINE_VERSCHIEBEN, "aus", "an", "an"},

@@ -1,4 +1,5 @@
 #include "app/ansicht.h"
+#include "app/dialogregister.h"
 #include "app/dokument.h"
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
@@ -67,6 +68,8 @@ TEST_F(AppTest, SpeichernWiederOeffnenUndSpeichernGibtDieselbenBytes)
 
 TEST_F(AppTest, EinNeuesTurnierFragtBeimErstenSpeichernNachDemNamen)
 {
+    DialogregisterScope reg;
+    dialogregister().TSDlg_ausfuehren = [](Turnier*, QWidget*) { return 0; };
     ASSERT_TRUE(starten());
     bei_modalem_fenster([](QWidget* w) {
         dlg_set_text(w, 1001, "Beach Open");
