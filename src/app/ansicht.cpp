@@ -86,6 +86,12 @@ bool hat_bildschirmlayout(const Turnier* t)
 
 } // namespace
 
+int CTamberView::drucken(Druckweg weg, bool aus_kontextmenue)
+{
+    return ::drucken(*dokument_, this, weg, aus_kontextmenue, sekundenuhr_(), zustand_->zeit_kontextmenue,
+                     anwendungsdrucker(), window());
+}
+
 CTamberView::Sekundenuhr CTamberView::sekundenuhr_setzen(Sekundenuhr uhr)
 {
     const Sekundenuhr vorher = sekundenuhr_;
@@ -475,7 +481,13 @@ void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
     z.klick_ignorieren = 1;
     const int gewaehlt = menueausfuehrung_(menue, global);
     z.zeit_kontextmenue = sekundenuhr_();
-    // Only now: the command finds the menu's time set.
+    // Only now: the command finds the menu's time set. The print item runs
+    // here, once, as the menu's own print; any other end drops the request.
+    if (gewaehlt == cmd::DRUCKEN) {
+        drucken(Druckweg::Drucken, true);
+        return;
+    }
+    dokument_->druckauftrag.init();
     if (gewaehlt != 0) befehl_weiterreichen(gewaehlt);
 }
 
@@ -649,6 +661,9 @@ std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()
         {cmd::SCHIEDSGERICHT_BESTIMMEN, regel, [](V& v, int) { v.schiedsgericht_bestimmen(); }},
         {cmd::SETZLISTE_TEAMDATEN, regel, [](V& v, int) { v.setzliste_bearbeiten(); }},
         {cmd::VIEW_PROGRAMMEINSTELLUNGEN, regel, [](V& v, int) { v.programmeinstellungen(); }},
+        {cmd::DRUCKEN, regel, [](V& v, int) { v.drucken(Druckweg::Drucken); }},
+        {cmd::DRUCKEN_DIREKT, regel, [](V& v, int) { v.drucken(Druckweg::OhneDialog); }},
+        {cmd::SEITENANSICHT, regel, [](V& v, int) { v.drucken(Druckweg::Vorschau); }},
     };
     return tabelle;
 }

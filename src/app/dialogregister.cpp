@@ -1,6 +1,8 @@
 #include "app/dialogregister.h"
 
 #include "dialogs/hilfe_allg_dlg.h"
+#include "dialogs/kq_layout_dlg.h"
+#include "dialogs/kq_print_dlg.h"
 #include "dialogs/setzliste_dlg.h"
 #include "dialogs/spedlg.h"
 #include "dialogs/spielinfo_dlg.h"
@@ -34,6 +36,12 @@ Dialogregister dialoge_des_programms()
         return TreeDlg_ausfuehren(t, modus, eltern);
     };
     r.spedlg_ausfuehren = spedlg_ausfuehren;
+    r.kq_print_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_print_dlg_ausfuehren(t, dp, eltern);
+    };
+    r.kq_layout_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_layout_dlg_ausfuehren(t, dp, eltern);
+    };
     return r;
 }
 
