@@ -13,6 +13,7 @@
 #include "printing/zeichenkontext.h"
 #include "qtbasis/qt_text.h"
 
+#include <QAction>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -262,7 +263,12 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
     if (weg == Druckweg::Vorschau) {
         QPrintPreviewDialog dlg(&drucker, eltern);
         dlg.setObjectName(QStringLiteral("seitenansicht"));
-        if (auto* w = dlg.findChild<QPrintPreviewWidget*>()) w->setViewMode(QPrintPreviewWidget::FacingPagesView);
+        // Two pages side by side, through the dialog's own action so that its
+        // tool bar shows the mode.
+        if (auto* a = dlg.findChild<QAction*>(QStringLiteral("facingModeAction")))
+            a->trigger();
+        else if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
+            w->setViewMode(QPrintPreviewWidget::FacingPagesView);
         // Asked again on every change of orientation or page set-up, and by
         // the preview's own print button: planned anew for that paper.
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&job](QPrinter* p) {

@@ -10,6 +10,7 @@
 #include "app/dokument.h"
 #include "app/druckjob.h"
 #include "model/text_ids.h"
+#include "qtbasis/dlg_hilfen.h"
 #include "model/turnier.h"
 #include "printing/bildschirm.h"
 #include "printing/druck_turniere.h"
@@ -22,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -429,8 +431,12 @@ TEST_F(Druckjobs, Seitenansicht)
         vorschau->updatePreview();
         seiten = vorschau->pageCount();
         EXPECT_EQ(vorschau->viewMode(), QPrintPreviewWidget::FacingPagesView);
-        if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        if (const char* ordner = std::getenv("QUARNEL_BILDER")) {
+            w->resize(1100, 800);
+            vorschau->fitInView();
+            QCoreApplication::processEvents();
             w->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/seitenansicht.png"));
+        }
         static_cast<QDialog*>(w)->reject();
     });
     view->drucken(Druckweg::Vorschau);
@@ -438,6 +444,48 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The printer's fonts live for the job; their measurements and the printer's
+// heading font stay for the next one.
+TEST_F(Druckjobs, DruckerfontsLebenFuerDenAuftrag)
+{
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_gesamtzeitplan(1);
+    oeffnen(*t);
+    const Fonttabelle& f = view->zustand().fonts;
+    EXPECT_FALSE(druckerfonts_gemessen(f));
+    ASSERT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_TRUE(druckerfonts_gemessen(f));
+    for (int i = FONTINFO_DRUCKER; i < FONTINFO_DRUCKER + 18; ++i) {
+        EXPECT_FALSE(f.fi(i).font.has_value()) << i;
+        EXPECT_TRUE(f.fi(i).is_gemessen()) << i;
+    }
+    EXPECT_FALSE(f.font_sizesmall.has_value());
+    EXPECT_TRUE(f.fi(FONTINFO_UEBERSCHRIFT_DRUCKER).font.has_value());
+    // The screen's fonts are left alone.
+    EXPECT_TRUE(f.fi(0).font.has_value());
+}
+
+// "Ausdruck/Layout..." edits the layout through the registered dialog and
+// stores it in the tournament.
+TEST_F(Druckjobs, AusdruckLayoutUeberDenRegistriertenDialog)
+{
+    // The program's own entry: the fixture replaces only the selection.
+    ASSERT_TRUE(dialogregister().kq_layout_dlg_ausfuehren);
+    auto t = standard_12();
+    oeffnen(*t);
+    bei_modalem_fenster([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("kq_layout_dlg"));
+        dlg_set_check(w, 1230, 1);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    Befehlsstatus st;
+    ASSERT_TRUE(doc->befehl_status(cmd::AUSDRUCK_LAYOUT, st) && st.aktiv);
+    doc->befehl_ausfuehren(cmd::AUSDRUCK_LAYOUT);
+    EXPECT_EQ(doc->get_turnier()->druckparameter.DP_Small_Font, 1);
+    EXPECT_TRUE(doc->IsModified());
 }
 
 TEST(Befehlszeile, Aufrufe)
@@ -499,6 +547,17 @@ TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
 
     EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()), "Gibt es nicht"}), 1);
     EXPECT_EQ(r.rec.ids().back(), txt::DRUCKER_UNBEKANNT);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_EQ(befehlszeile_ausfuehren({"-p", QString::fromStdString(datei.string())}), 1);
+        EXPECT_EQ(r.rec.ids().back(), txt::KEIN_STANDARDDRUCKER);
+    }
+    // A file that cannot be opened ends with its message and status 1.
+    const auto fehlt = verzeichnis / "fehlt.pdf";
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString((verzeichnis / "fehlt.qel").string()),
+                                       QString::fromStdString(fehlt.string())}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+    EXPECT_EQ(auswahl_aufrufe, 1);
 }
 
 } // namespace

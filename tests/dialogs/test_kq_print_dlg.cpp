@@ -148,6 +148,8 @@ TEST(KqPrintDlg, RundenzeilenInEinerOderZweiSpalten)
         for (int id : {1283, 1285, 1287, 1289, 1291, 1293, 1295, 1304}) EXPECT_FALSE(sichtbar(&dlg, id)) << id;
         EXPECT_EQ(qobject_cast<QGroupBox*>(dlg_item(&dlg, 1281))->title(), QStringLiteral("Runde 4"));
         EXPECT_EQ(qobject_cast<QAbstractButton*>(dlg_item(&dlg, 1202))->text(), QStringLiteral("Zeitpläne für"));
+        if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+            dlg.grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/kq_print_dlg_4.png"));
     }
     kq_print_dlg dlg(nichts(), turnier(8));
     dlg.adjustSize();
