@@ -14,6 +14,7 @@
 #include "model/turnier.h"
 #include "printing/bildschirm.h"
 #include "printing/druck_turniere.h"
+#include "printing/planungsfaelle.h"
 #include "printing/testturnier.h"
 #include "support/temp_verzeichnis.h"
 
@@ -140,7 +141,8 @@ protected:
         anwendungsdrucker().setPageOrientation(QPageLayout::Portrait);
     }
 
-    void oeffnen(const Turnier& t)
+    // With bild the view paints once, as on screen.
+    void oeffnen(const Turnier& t, bool bild_malen = true)
     {
         const auto pfad = verzeichnis / "t.qel";
         std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
@@ -150,6 +152,7 @@ protected:
         view = std::make_unique<CTamberView>(doc.get());
         view->resize(1000, 700);
         view->OnUpdate(Aenderung::Darstellung);
+        if (!bild_malen) return;
         QImage bild(view->viewport()->size(), QImage::Format_RGB32);
         view->bild_zeichnen(bild);
         QCoreApplication::processEvents();
@@ -168,67 +171,52 @@ protected:
     }
 };
 
-// Each plan printed into a PDF has exactly its pages, and as many as these
-// printouts take on portrait A4.
+// Every plan of the planner's table printed into a PDF has exactly its
+// pages, on portrait or landscape A4 as the case plans, through the context
+// menu's print where the case is a one-game request.
 TEST_F(Druckjobs, PdfHatDieGeplantenSeiten)
 {
-    struct Fall {
-        const char* name;
-        std::function<Testturnier()> turnier;
-        int seiten;
-    };
-    const auto spielplan_20x8 = [](int groesse) {
-        Testturnier t(40);
-        t.runde(0, {5, 5, 5, 5, 5, 5, 5, 5}, 20);
-        t->AnzFelder = 8;
-        t.dp().set_spielplan(0, 1);
-        t.dp().DP_Spielplan_Gross = groesse;
-        return t;
-    };
-    const Fall faelle[] = {
-        {"leere Seite",
-         [] {
-             Testturnier t(12);
-             t.runde(0, {4, 4, 4}, 6).dp().set_leere_seite(1);
-             return t;
-         },
-         1},
-        {"Endstand von 37 Teams",
-         [] {
-             Testturnier t(37);
-             t.runde(0, {37}, 6).dp().set_endstand(1);
-             return t;
-         },
-         2},
-        {"Spielplan 20 x 8, Groesse 50", [&] { return spielplan_20x8(50); }, 6},
-        {"Spielplan 20 x 8, Groesse 95", [&] { return spielplan_20x8(95); }, 12},
-        {"Quittungen fuer 9 Teams",
-         [] {
-             Testturnier t(9);
-             t.dp().set_quittung_startgeld(1);
-             t.dp().set_quittungsgroesse(1);
-             return t;
-         },
-         2},
-        {"Gruppeneinteilung und Tabellen",
-         [] {
-             Testturnier t(12);
-             t.runde(0, {4, 4, 4}, 6).dp().set_gruppeneinteilung(0, 1);
-             t.dp().set_tabellen(0, 1);
-             return t;
-         },
-         -1},
-    };
-    for (const Fall& f : faelle) {
+    for (const planungsfaelle::Fall& f : planungsfaelle::alle()) {
         SCOPED_TRACE(f.name);
+        RecorderScope fall;
         std::filesystem::remove(pdf);
-        Testturnier t = f.turnier();
-        oeffnen(*t);
-        const int gedruckt = view->drucken(Druckweg::OhneDialog);
-        EXPECT_EQ(pdf_seiten(pdf), geplant());
-        EXPECT_EQ(gedruckt, geplant());
-        if (f.seiten > 0) EXPECT_EQ(geplant(), f.seiten);
+        const Testturnier t = f.turnier();
+        oeffnen(*t, false);
+        anwendungsdrucker().setPageOrientation(f.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // The beach form on portrait paper asks first.
+        fall.rec.antworte_ja_nein(true);
+        druckerdialoge = 0;
+        auswahl_aufrufe = 0;
+        int gedruckt = 0;
+        // A request for a knock-out game the tournament does not have names
+        // no game: the job asks for the selection and prints that instead.
+        if (f.auftrag.aktiv && t->is_double_out() && !t->get_spielinfo(f.auftrag.spiel.indsi)) {
+            doc->druckauftrag = f.auftrag;
+            view->zustand().zeit_kontextmenue = uhr_jetzt;
+            gedruckt = view->drucken(Druckweg::Drucken, true);
+            EXPECT_EQ(auswahl_aufrufe, 1);
+            EXPECT_EQ(druckerdialoge, 1);
+            EXPECT_EQ(gedruckt, geplant());
+            EXPECT_EQ(pdf_seiten(pdf), geplant());
+            continue;
+        }
+        if (f.auftrag.aktiv) {
+            doc->druckauftrag = f.auftrag;
+            view->zustand().zeit_kontextmenue = uhr_jetzt;
+            gedruckt = view->drucken(Druckweg::Drucken, true);
+        } else {
+            gedruckt = view->drucken(Druckweg::OhneDialog);
+        }
+        EXPECT_EQ(geplant(), f.seiten);
+        EXPECT_EQ(gedruckt, f.seiten);
+        if (f.seiten > 0) {
+            EXPECT_EQ(pdf_seiten(pdf), f.seiten);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+            EXPECT_EQ(fall.rec.ids(), std::vector<int>{txt::NICHTS_ZU_DRUCKEN});
+        }
         EXPECT_EQ(druckerdialoge, 0);
+        EXPECT_EQ(auswahl_aufrufe, f.auftrag.aktiv ? 0 : 1);
     }
 }
 
