@@ -9,6 +9,7 @@
 #include "app/dialogregister.h"
 #include "app/dokument.h"
 #include "app/druckjob.h"
+#include "dialogs/kq_print_dlg.h"
 #include "model/text_ids.h"
 #include "qtbasis/dlg_hilfen.h"
 #include "model/turnier.h"
@@ -21,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -476,6 +478,51 @@ TEST_F(Druckjobs, AusdruckLayoutUeberDenRegistriertenDialog)
     EXPECT_TRUE(doc->IsModified());
 }
 
+// The program's print selection in a job: what its OK leaves is printed,
+// and the document is marked modified.
+TEST_F(Druckjobs, EchteDruckauswahl)
+{
+    dialogregister().kq_print_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_print_dlg_ausfuehren(t, dp, eltern);
+    };
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    oeffnen(*t);
+    bei_modalem_fenster([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("kq_print_dlg"));
+        dlg_set_check(w, 1313, 1);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+    EXPECT_EQ(doc->get_turnier()->druckparameter.get_leere_seite(), 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancelled: nothing printed, nothing changed.
+    std::filesystem::remove(pdf);
+    bei_modalem_fenster([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(r.rec.ids().empty());
+}
+
+// "Druckereinrichtung..." opens the page set-up on the application printer,
+// with or without a tournament.
+TEST_F(AppTest, DruckereinrichtungAufDemAnwendungsdrucker)
+{
+    ASSERT_TRUE(starten());
+    QPrinter* gezeigt = nullptr;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* dlg = qobject_cast<QPageSetupDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        gezeigt = dlg->printer();
+        dlg->reject();
+    });
+    ASSERT_TRUE(app->befehl_zustand(cmd::DRUCKEREINRICHTUNG).aktiv);
+    app->befehl(cmd::DRUCKEREINRICHTUNG);
+    EXPECT_EQ(gezeigt, &anwendungsdrucker());
+}
+
 TEST(Befehlszeile, Aufrufe)
 {
     using A = Programmaufruf::Art;
@@ -531,6 +578,9 @@ TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_EQ(druckerdialoge, 0);
     EXPECT_EQ(pdf_seiten(verzeichnis / "aus.pdf"), 2);
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(verzeichnis / "aus.pdf", std::filesystem::path(ordner) / "befehlszeile.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(datei_inhalt(datei), vorher);
 
     EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()), "Gibt es nicht"}), 1);
