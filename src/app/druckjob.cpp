@@ -252,6 +252,11 @@ void Druckjob::beenden()
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
             std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern)
 {
+    // A page range belongs to one job: the next one starts with all pages.
+    struct Bereich {
+        QPrinter& d;
+        ~Bereich() { d.setPrintRange(QPrinter::AllPages); }
+    } bereich{drucker};
     Druckjob job(dokument, view, drucker, eltern);
     if (!job.vorbereiten(weg, aus_kontextmenue, jetzt, zeit_kontextmenue)) return 0;
     // Planned before anything begins on the printer: an empty plan must not

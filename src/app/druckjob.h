@@ -90,8 +90,9 @@ private:
 
 // A whole job from a command: the preparation, the plan (an empty one shows
 // 41774 and begins nothing on the printer), then the pages of the printer's
-// range onto the printer or into the preview. The number of pages printed;
-// 0 when nothing was.
+// range onto the printer or into the preview; the range is the job's own, the
+// printer has all pages again afterwards. The number of pages printed; 0
+// when nothing was (a device that cannot be written says so).
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
             std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern);
 

@@ -401,9 +401,27 @@ TEST_F(Druckjobs, SeitenbereichDesDruckers)
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
     EXPECT_EQ(geplant(), 6);
     EXPECT_EQ(pdf_seiten(pdf), 2);
+    // The range was the job's: the next job prints all pages.
+    EXPECT_EQ(anwendungsdrucker().printRange(), QPrinter::AllPages);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 6);
     // Pages beyond the plan are left out.
+    anwendungsdrucker().setPrintRange(QPrinter::PageRange);
     anwendungsdrucker().setFromTo(5, 40);
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
+}
+
+// A PDF that cannot be written is reported and never counts as printed.
+TEST_F(Druckjobs, UnbeschreibbareAusgabe)
+{
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    oeffnen(*t);
+    const auto ziel = verzeichnis / "fehlt" / "aus.pdf";
+    anwendungsdrucker().setOutputFileName(QString::fromStdString(ziel.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
+    EXPECT_FALSE(std::filesystem::exists(ziel));
 }
 
 TEST_F(Druckjobs, Seitenansicht)
