@@ -2,9 +2,12 @@
 # build needs, with apt-get, only when one is missing.
 # qt6-translations-l10n: the toolkit's own dialogs (file choosers, standard
 # buttons) in German.
+# poppler-utils: pdfinfo and pdftotext, with which the print tests read the
+# PDF files they print.
 QUARNEL_PAKETE=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
                 qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
-                fonts-liberation2 clang libclang-rt-14-dev libxml2-utils)
+                fonts-liberation2 clang libclang-rt-14-dev libxml2-utils
+                poppler-utils)
 
 pakete_installieren() {
   local fehlend=() p

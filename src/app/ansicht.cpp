@@ -89,6 +89,12 @@ bool hat_bildschirmlayout(const Turnier* t)
 
 } // namespace
 
+int CTamberView::drucken(Druckweg weg, bool aus_kontextmenue)
+{
+    return ::drucken(*dokument_, this, weg, aus_kontextmenue, sekundenuhr_(), zustand_->zeit_kontextmenue,
+                     anwendungsdrucker(), window());
+}
+
 CTamberView::Sekundenuhr CTamberView::sekundenuhr_setzen(Sekundenuhr uhr)
 {
     const Sekundenuhr vorher = sekundenuhr_;
@@ -486,7 +492,13 @@ void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
     z.klick_ignorieren = 1;
     const int gewaehlt = menueausfuehrung_(menue, global);
     z.zeit_kontextmenue = sekundenuhr_();
-    // Only now: the command finds the menu's time set.
+    // Only now: the command finds the menu's time set. The print item runs
+    // here, once, as the menu's own print; any other end drops the request.
+    if (gewaehlt == cmd::DRUCKEN) {
+        drucken(Druckweg::Drucken, true);
+        return;
+    }
+    dokument_->druckauftrag.init();
     if (gewaehlt != 0) befehl_weiterreichen(gewaehlt);
 }
 
@@ -688,6 +700,9 @@ std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()
         {cmd::VIEW_PROGRAMMEINSTELLUNGEN, regel, [](V& v, int) { v.programmeinstellungen(); }},
         {cmd::ZEITANZEIGE_OEFFNEN, [](const V& v, int) { return Befehlsstatus{!v.uhr_, false}; },
          [](V& v, int) { v.zeitanzeige_oeffnen(); }},
+        {cmd::DRUCKEN, regel, [](V& v, int) { v.drucken(Druckweg::Drucken); }},
+        {cmd::DRUCKEN_DIREKT, regel, [](V& v, int) { v.drucken(Druckweg::OhneDialog); }},
+        {cmd::SEITENANSICHT, regel, [](V& v, int) { v.drucken(Druckweg::Vorschau); }},
     };
     return tabelle;
 }

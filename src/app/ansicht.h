@@ -2,6 +2,7 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "app/druckjob.h"
 #include "model/spielref.h"
 #include "printing/surface.h"
 
@@ -38,6 +39,11 @@ public:
     // The clock of the context menu's time, in whole seconds; tests fix it.
     using Sekundenuhr = std::int64_t (*)();
     static Sekundenuhr sekundenuhr_setzen(Sekundenuhr uhr);
+
+    // A print job of the document on the application printer; the context
+    // menu's print is the only one that may print its game alone. The
+    // number of pages printed.
+    int drucken(Druckweg weg, bool aus_kontextmenue = false);
 
     // The scroll ranges for the window as it is now.
     void OnInitialUpdate();

@@ -163,6 +163,7 @@ std::span<const Befehlseintrag<CTamberApp>> CTamberApp::befehlstabelle()
          [](A& a, int) {
              if (CTamberDoc* d = a.aktives_dokument()) a.fenster_anlegen(d);
          }},
+        {cmd::DRUCKEREINRICHTUNG, immer_aktiv<A>, [](A& a, int) { druckereinrichtung(a.hauptfenster_.get()); }},
         {cmd::BEENDEN, immer_aktiv<A>, [](A& a, int) { a.hauptfenster_->close(); }},
         {cmd::INFO, immer_aktiv<A>,
          [](A& a, int) {

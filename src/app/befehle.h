@@ -23,6 +23,7 @@ inline constexpr int DATEI_SPEICHERN = 57603;
 inline constexpr int DATEI_SPEICHERN_UNTER = 57604;
 inline constexpr int DRUCKEREINRICHTUNG = 57606;
 inline constexpr int DRUCKEN = 57607;
+inline constexpr int DRUCKEN_DIREKT = 57608;  // no item: printing without the printer dialog
 inline constexpr int SEITENANSICHT = 57609;
 inline constexpr int LETZTE_DATEI_1 = 57616;  // the recent files from here on
 inline constexpr int ANZ_LETZTE_DATEIEN = 4;

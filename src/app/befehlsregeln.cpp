@@ -147,6 +147,9 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::TURNIERPARAMETER: return mit(t && !laeuft(*t) && d.TSDlg_ausfuehren);
     case cmd::ZEITPLAN_SPIELDAUER: return mit(t && !laeuft(*t) && d.ZeitPl_ausfuehren);
     case cmd::SPIELWERTUNG: return mit(t && t->is_standardturnier() && d.sppdlg_ausfuehren);
+    case cmd::DRUCKEN:
+    case cmd::DRUCKEN_DIREKT:
+    case cmd::SEITENANSICHT: return mit(t != nullptr);
     case cmd::AUSDRUCK_LAYOUT: return mit(t && d.kq_layout_dlg_ausfuehren);
     case cmd::HTML_EXPORT: return mit(t && d.htmlex_dlg_ausfuehren);
     case cmd::SPIELTERMINE_VERSCHIEBEN: return mit(t && d.zahl_abfragen);

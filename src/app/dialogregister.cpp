@@ -4,6 +4,8 @@
 #include "dialogs/htmlex_dlg.h"
 #include "dialogs/kqfont_dlg.h"
 #include "dialogs/hilfe_allg_dlg.h"
+#include "dialogs/kq_layout_dlg.h"
+#include "dialogs/kq_print_dlg.h"
 #include "dialogs/setzliste_dlg.h"
 #include "dialogs/spedlg.h"
 #include "dialogs/spielinfo_dlg.h"
@@ -48,6 +50,12 @@ Dialogregister dialoge_des_programms()
         return 1;
     };
     r.TSDlg_ausfuehren = [](Turnier* t, QWidget* eltern) { return TSDlg_ausfuehren(t, eltern); };
+    r.kq_print_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_print_dlg_ausfuehren(t, dp, eltern);
+    };
+    r.kq_layout_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_layout_dlg_ausfuehren(t, dp, eltern);
+    };
     return r;
 }
 

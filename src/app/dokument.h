@@ -6,6 +6,7 @@
 #include "model/druckauftrag.h"
 #include "model/spielref.h"
 #include "model/turnierdatei.h"
+#include "printing/printinfo.h"
 
 #include <QObject>
 #include <QString>
@@ -103,6 +104,8 @@ public:
 
     SpielRef auswahl;           // the game the view's context menu was opened on
     Druckauftrag druckauftrag;  // the one-game print request of that menu
+    // The print items of the last print job.
+    std::unique_ptr<printinfo_liste> druckliste = std::make_unique<printinfo_liste>();
 
 signals:
     // Title, path or modified mark changed.

@@ -1,4 +1,5 @@
 #include "app/anwendung.h"
+#include "app/befehlszeile.h"
 #include "app/hauptfenster.h"
 #include "app/qt_rueckfragen.h"
 
@@ -16,8 +17,11 @@ int main(int argc, char** argv)
     RueckfragenScope rueckfragen_scope(rueckfragen_qt);
 
     CTamberApp app;
+    const QStringList argumente = QApplication::arguments().mid(1);
+    // Printing from the command line shows no main window and ends after the job.
+    if (const std::optional<int> status = befehlszeile_ausfuehren(argumente)) return *status;
     g_app = &app;
-    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
+    if (!app.InitInstance(argumente)) return 1;
     const int ergebnis = QApplication::exec();
     g_app = nullptr;
     return ergebnis;

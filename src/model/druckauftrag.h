@@ -15,6 +15,9 @@ struct Druckauftrag {
         aktiv = 0;
     }
 
+    // 1 when there is no request.
+    int is_inaktiv() const { return aktiv == 0 ? 1 : 0; }
+
     bool operator==(const Druckauftrag&) const = default;
 };
 

@@ -126,7 +126,7 @@ TEST_F(AppTest, MenueBaeumeUndSymbolleisteFolgenDenRegeln)
     app->zustand_aktualisieren();
     menue_vergleichen(menueleiste(f), golden("menue_129.txt"));
     EXPECT_EQ(symbolleiste(f), (QStringList{"57600", "57601", "57603", "|", "57635-", "57634-", "57637-", "|",
-                                            "57607-", "57664"}));
+                                            "57607", "57664"}));
 
     // Every command id has exactly one action.
     QStringList namen;

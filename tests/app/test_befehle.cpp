@@ -44,6 +44,11 @@ TEST_F(AppTest, JederBefehlHatSeinenZustandAusDenBefehlstabellen)
         {cmd::UEBERLAPPEND, "aus", "an", "an"},
         {cmd::NEBENEINANDER, "aus", "an", "an"},
         {cmd::INFO, "an", "an", "an"},
+        // Printing: the set-up in both menus, print and preview with a tournament.
+        {cmd::DRUCKEREINRICHTUNG, "an", "an", "an"},
+        {cmd::DRUCKEN, "aus", "an", "an"},
+        {cmd::SEITENANSICHT, "aus", "an", "an"},
+        {cmd::AUSDRUCK_LAYOUT, "aus", "an", "an"},
         // The dialogs of the settings, the special menu and the help.
         {cmd::TURNIER_UND_TEAMNAMEN, "aus", "an", "an"},
         {cmd::ZEITPLAN_SPIELDAUER, "aus", "an", "aus"},

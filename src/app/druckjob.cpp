@@ -1,0 +1,305 @@
+#include "app/druckjob.h"
+
+#include "app/ansicht.h"
+#include "app/befehlsregeln.h"
+#include "app/dokument.h"
+#include "app/nachgereichte_meldungen.h"
+#include "app/qt_surface.h"
+#include "model/texte.h"
+#include "model/turnier.h"
+#include "printing/druckplanung.h"
+#include "printing/bildschirm.h"
+#include "printing/druckseite.h"
+#include "printing/zeichenkontext.h"
+#include "qtbasis/qt_text.h"
+
+#include <QAction>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+// The pages of the printer's range that the plan has; the whole plan
+// without a range.
+void druckbereich(const QPrinter& p, int seiten, int& von, int& bis)
+{
+    von = 1;
+    bis = seiten;
+    if (p.printRange() != QPrinter::PageRange || p.fromPage() <= 0) return;
+    von = p.fromPage();
+    bis = std::min(p.toPage() > 0 ? p.toPage() : seiten, seiten);
+}
+
+// The printer's entries as they stand in the table, with the size class,
+// face and style each is made in.
+template <class F>
+void fuer_druckereintraege(F f)
+{
+    for (int s = 0; s < 3; ++s)
+        for (int fa = 0; fa < 2; ++fa)
+            for (int st = 0; st < 3; ++st) f(s, fa, st, fontinfo_index(s, fa, st, true));
+}
+
+bool qt_druckerdialog(QPrinter& drucker, QWidget* eltern)
+{
+    QPrintDialog dlg(&drucker, eltern);
+    // The plan comes after the dialog, so any range is allowed here and the
+    // pages beyond the plan are left out.
+    dlg.setMinMax(1, 9999);
+    dlg.setOption(QAbstractPrintDialog::PrintPageRange);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+Druckerdialog& druckerdialog()
+{
+    static Druckerdialog d = qt_druckerdialog;
+    return d;
+}
+
+} // namespace
+
+Druckerdialog druckerdialog_setzen(Druckerdialog dialog)
+{
+    Druckerdialog vorher = std::move(druckerdialog());
+    druckerdialog() = dialog ? std::move(dialog) : Druckerdialog(qt_druckerdialog);
+    return vorher;
+}
+
+QPrinter& anwendungsdrucker()
+{
+    // Made once and kept until the program ends: a printer must not outlive
+    // the application object in a static destructor.
+    static QPrinter* const drucker = [] {
+        auto* d = new QPrinter(QPrinter::HighResolution);
+        d->setPageSize(QPageSize(QPageSize::A4));
+        d->setPageOrientation(QPageLayout::Portrait);
+        d->setFullPage(false);
+        return d;
+    }();
+    return *drucker;
+}
+
+void druckerfonts_erzeugen(Fonttabelle& v, Surface& dc, Rueckfragen& meldungen)
+{
+    druckerfonts_loeschen(v);
+    const FontParameter& fp = v.get_fontparameter();
+    v.font_sizesmall = dc.createFont(fontspec_punkte(fp.FontStandard, fp.SizeSmall, 0, false, false, fp.CharSet));
+    v.font_sizemini = dc.createFont(fontspec_punkte(fp.FontStandard, fp.SizeMini, 0, false, false, fp.CharSet));
+    fuer_druckereintraege([&](int s, int f, int t, int i) { fontinfo_erzeugen(v, s, f, t, i, dc, meldungen); });
+}
+
+void druckerfonts_loeschen(Fonttabelle& v)
+{
+    v.font_sizesmall.reset();
+    v.font_sizemini.reset();
+    fuer_druckereintraege([&](int, int, int, int i) { v.fi(i).loeschen(); });
+}
+
+bool druckerfonts_gemessen(const Fonttabelle& v) { return v.fi(FONTINFO_DRUCKER).is_gemessen(); }
+
+Druckjob::Druckjob(CTamberDoc& dokument, CTamberView* view, QPrinter& drucker, QWidget* eltern)
+    : dokument_(dokument), view_(view), drucker_(drucker), eltern_(eltern)
+{
+    if (view_) {
+        fonts_ = &view_->zustand().fonts;
+    } else {
+        eigene_fonts_ = std::make_unique<Fonttabelle>();
+        fonts_ = eigene_fonts_.get();
+    }
+}
+
+Druckjob::~Druckjob()
+{
+    if (!beendet_) beenden();
+}
+
+void Druckjob::auswahl_zuruecksetzen()
+{
+    if (view_) {
+        view_->auswahl_zuruecksetzen();
+    } else {
+        dokument_.druckauftrag.init();
+        dokument_.auswahl.init();
+    }
+}
+
+bool Druckjob::auftrag_nennt_spiel() const
+{
+    const Turnier* t = dokument_.get_turnier();
+    if (!t) return false;
+    const SpielRef& spiel = dokument_.druckauftrag.spiel;
+    if (t->is_double_out()) return t->get_spielinfo(spiel.indsi) != nullptr;
+    const RuEint* zelle = nullptr;
+    const Spielinfo* si = nullptr;
+    return ausgewaehltes_spiel(*t, spiel, zelle, si) && zelle && zelle->is_spiel();
+}
+
+bool Druckjob::vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt, std::int64_t zeit_kontextmenue)
+{
+    drucker_querformat_ = 0;
+    auftrag_.init();
+    const bool frisch = jetzt - zeit_kontextmenue <= 3;
+    if (!frisch) auswahl_zuruecksetzen();
+    const Turnier* t = dokument_.get_turnier();
+    if (!t) {
+        auswahl_zuruecksetzen();
+        return false;
+    }
+    // Only the context menu's own print honours its request, and only for a
+    // game: any other job would print one sheet without asking.
+    const bool einzelspiel = aus_kontextmenue && frisch && dokument_.druckauftrag.is_inaktiv() == 0 &&
+                             auftrag_nennt_spiel();
+    if (einzelspiel) {
+        auftrag_ = dokument_.druckauftrag;
+    } else {
+        dokument_.druckauftrag.init();
+        if (!dokument_.druckparameter_bearbeiten(false, false)) {
+            auswahl_zuruecksetzen();
+            return false;
+        }
+        t = dokument_.get_turnier();
+    }
+    if (weg == Druckweg::Drucken && !einzelspiel) {
+        if (!druckerdialog()(drucker_, eltern_)) {
+            auswahl_zuruecksetzen();
+            return false;
+        }
+    }
+    drucker_querformat_ = drucker_.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    const Druckparameter& dp = t->druckparameter;
+    if (!drucker_querformat_ && dp.is_beachformular() && (dp.has_spielberichtsboegen() || auftrag_.aktiv)) {
+        if (!frage_ja_nein_mit_parametern(txt::BEACHFORMULAR_HOCHFORMAT)) {
+            auswahl_zuruecksetzen();
+            return false;
+        }
+        // The printer stays in landscape for later jobs, as a change made in
+        // the printer set-up would.
+        drucker_.setPageOrientation(QPageLayout::Landscape);
+        drucker_querformat_ = 1;
+    }
+    return true;
+}
+
+int Druckjob::planen()
+{
+    const Turnier* t = dokument_.get_turnier();
+    seiten_ = 0;
+    if (!t) return 0;
+    const QRectF papier = drucker_.pageLayout().fullRect(QPageLayout::Millimeter);
+    const int quer = papier.width() > papier.height() ? 1 : 0;
+    druckseiten_planen(*t, *dokument_.druckliste, quer, auftrag_);
+    seiten_ = std::max(dokument_.druckliste->get_anz_seiten(), 0);
+    return seiten_;
+}
+
+int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
+{
+    const Turnier* t = dokument_.get_turnier();
+    von = std::max(von, 1);
+    bis = std::min(bis, seiten_);
+    if (!t || von > bis) return 0;
+    NachgereichteMeldungen meldungen;
+    int gemalt = 0;
+    {
+        QtSurface dc(geraet);
+        if (!dc.aktiv()) return -1;
+        druckerfonts_erzeugen(*fonts_, dc, meldungen);
+        Zeichenkontext k(dc, *fonts_, t, nullptr, meldungen);
+        for (int seite = von; seite <= bis; ++seite) {
+            if (gemalt > 0 && !geraet.newPage()) break;
+            const Rect druck_rect = dc.area();
+            k.set_aktuelle_seite(seite);
+            k.set_druck_rect(druck_rect);
+            k.set_querformat(druck_rect.breite() > druck_rect.hoehe());
+            if (!druckerfonts_gemessen(*fonts_)) {
+                fuer_druckereintraege([&](int s, int f, int st, int i) {
+                    fontinfo& fi = fonts_->fi(i);
+                    if (fi.is_gemessen()) return;
+                    fi.loeschen();
+                    fi.init();
+                    fontinfo_erzeugen(*fonts_, s, f, st, i, dc, meldungen);
+                });
+                fontinfo& ueb = fonts_->fi(FONTINFO_UEBERSCHRIFT_DRUCKER);
+                if (!ueb.is_gemessen()) {
+                    ueb.loeschen();
+                    ueb.init();
+                    fontinfo_ueberschrift_erzeugen(*fonts_, dc, meldungen);
+                }
+            }
+            k.fontinfos_ausmessen();
+            druck_seite(k, *dokument_.druckliste, druck_rect, seite - 1);
+            k.set_querformat(drucker_querformat_);
+            ++gemalt;
+        }
+    }
+    meldungen.nachreichen();
+    return gemalt;
+}
+
+void Druckjob::beenden()
+{
+    beendet_ = true;
+    druckerfonts_loeschen(*fonts_);
+    auswahl_zuruecksetzen();
+    dokument_.auswahl.init();
+}
+
+int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
+            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern)
+{
+    // A page range belongs to one job: the next one starts with all pages.
+    struct Bereich {
+        QPrinter& d;
+        ~Bereich() { d.setPrintRange(QPrinter::AllPages); }
+    } bereich{drucker};
+    Druckjob job(dokument, view, drucker, eltern);
+    if (!job.vorbereiten(weg, aus_kontextmenue, jetzt, zeit_kontextmenue)) return 0;
+    // Planned before anything begins on the printer: an empty plan must not
+    // leave an empty file or job behind.
+    if (job.planen() <= 0) {
+        meldung_mit_parametern(txt::NICHTS_ZU_DRUCKEN);
+        return 0;
+    }
+    if (weg == Druckweg::Vorschau) {
+        QPrintPreviewDialog dlg(&drucker, eltern);
+        dlg.setObjectName(QStringLiteral("seitenansicht"));
+        // Two pages side by side, through the dialog's own action so that its
+        // tool bar shows the mode.
+        if (auto* a = dlg.findChild<QAction*>(QStringLiteral("facingModeAction")))
+            a->trigger();
+        else if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
+            w->setViewMode(QPrintPreviewWidget::FacingPagesView);
+        // Asked again on every change of orientation or page set-up, and by
+        // the preview's own print button: planned anew for that paper.
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&job](QPrinter* p) {
+            job.planen();
+            int von = 0;
+            int bis = 0;
+            druckbereich(*p, job.seiten(), von, bis);
+            job.seiten_malen(*p, von, bis);
+        });
+        dlg.exec();
+        return job.seiten();
+    }
+    int von = 0;
+    int bis = 0;
+    druckbereich(drucker, job.seiten(), von, bis);
+    const int gemalt = job.seiten_malen(drucker, von, bis);
+    if (gemalt < 0) {
+        const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
+        meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(ziel).c_str());
+        return 0;
+    }
+    return gemalt;
+}
+
+void druckereinrichtung(QWidget* eltern)
+{
+    QPageSetupDialog dlg(&anwendungsdrucker(), eltern);
+    dlg.exec();
+}

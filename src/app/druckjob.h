@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/druckauftrag.h"
+#include "printing/fonttabelle.h"
+#include "printing/printinfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CTamberDoc;
+class CTamberView;
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+class Rueckfragen;
+class Surface;
+
+// The one printer of the application: high resolution, A4, portrait at the
+// start. Every job, the preview and the printer set-up use it, so a change
+// made in one of them holds for the next job.
+QPrinter& anwendungsdrucker();
+
+// The printer dialog (QPrintDialog with any page range); true after OK.
+// Tests put a stand-in in its place.
+using Druckerdialog = std::function<bool(QPrinter& drucker, QWidget* eltern)>;
+Druckerdialog druckerdialog_setzen(Druckerdialog dialog);
+
+// How a print job is started.
+enum class Druckweg {
+    Drucken,     // with the printer dialog
+    OhneDialog,  // straight onto the printer as it is set up
+    Vorschau,    // into the print preview
+};
+
+// ---- the printer fonts of a font table
+// Gives up the old ones, then makes the small and the smallest font of the
+// score sheets and the printer's 18 entries on the device.
+void druckerfonts_erzeugen(Fonttabelle& v, Surface& dc, Rueckfragen& meldungen);
+// Gives up the fonts of the small sizes and of entries 18..35; their
+// measurements stay, and the printer's heading font stays too.
+void druckerfonts_loeschen(Fonttabelle& v);
+// The printer's first entry is measured.
+bool druckerfonts_gemessen(const Fonttabelle& v);
+
+// One print job of a document, in the order the framework would run it:
+// prepare (the print selection or the one-game request, the printer
+// dialog, the orientation), plan, paint the pages, end. The view (null on
+// the command line) lends its font table and its selection; without a view
+// the job has fonts of its own.
+class Druckjob {
+public:
+    Druckjob(CTamberDoc& dokument, CTamberView* view, QPrinter& drucker, QWidget* eltern);
+    ~Druckjob();
+    Druckjob(const Druckjob&) = delete;
+    Druckjob& operator=(const Druckjob&) = delete;
+
+    // The dialogs and questions before the plan; false when the job ends
+    // here (the selection is reset then). jetzt and zeit_kontextmenue are in
+    // whole seconds: a request of the context menu counts for 3 of them.
+    bool vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt, std::int64_t zeit_kontextmenue);
+    // Plans for the printer's paper as it is now; the number of pages.
+    int planen();
+    // Paints the pages von..bis of the plan (counted from 1; those beyond
+    // the plan are left out) onto the device, a new page only between two.
+    // The number painted, or -1 when the device could not be painted on.
+    int seiten_malen(QPagedPaintDevice& geraet, int von, int bis);
+    // Printer fonts given up, the selection and the document's game reset.
+    void beenden();
+
+    int seiten() const { return seiten_; }
+    int drucker_querformat() const { return drucker_querformat_; }
+
+private:
+    void auswahl_zuruecksetzen();
+    bool auftrag_nennt_spiel() const;
+
+    CTamberDoc& dokument_;
+    CTamberView* view_;
+    QPrinter& drucker_;
+    QWidget* eltern_;
+    std::unique_ptr<Fonttabelle> eigene_fonts_;
+    Fonttabelle* fonts_;
+    std::unique_ptr<printinfo_liste> liste_;
+    Druckauftrag auftrag_{};
+    int seiten_ = 0;
+    int drucker_querformat_ = 0;
+    bool beendet_ = false;
+};
+
+// A whole job from a command: the preparation, the plan (an empty one shows
+// 41774 and begins nothing on the printer), then the pages of the printer's
+// range onto the printer or into the preview; the range is the job's own, the
+// printer has all pages again afterwards. The number of pages printed; 0
+// when nothing was (a device that cannot be written says so).
+int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
+            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern);
+
+// The printer set-up (paper, orientation, margins) of the application printer.
+void druckereinrichtung(QWidget* eltern);

@@ -1,0 +1,619 @@
+// Print jobs through Qt into PDF files: the pages a plan has, the texts on
+// them, the one-game request of the context menu, the beach form on a
+// portrait printer, the page range, the preview and the command line.
+
+#include "app/ansicht.h"
+#include "app/app_test_hilfen.h"
+#include "app/befehle.h"
+#include "app/befehlszeile.h"
+#include "app/dialogregister.h"
+#include "app/dokument.h"
+#include "app/druckjob.h"
+#include "dialogs/kq_print_dlg.h"
+#include "model/text_ids.h"
+#include "qtbasis/dlg_hilfen.h"
+#include "model/turnier.h"
+#include "printing/bildschirm.h"
+#include "printing/druck_turniere.h"
+#include "printing/planungsfaelle.h"
+#include "printing/testturnier.h"
+#include "support/temp_verzeichnis.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace druck_turniere;
+
+namespace {
+
+// The context menu's clock: each call takes the next second of the script;
+// the last one stays.
+std::deque<std::int64_t> uhr_skript;
+std::int64_t uhr_jetzt = 1000;
+std::int64_t skript_uhr()
+{
+    if (!uhr_skript.empty()) {
+        uhr_jetzt = uhr_skript.front();
+        uhr_skript.pop_front();
+    }
+    return uhr_jetzt;
+}
+
+QString programm_ausgabe(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    EXPECT_TRUE(p.waitForFinished(30000)) << programm.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdfinfo's page count; -1 without a file.
+int pdf_seiten(const std::filesystem::path& pdf)
+{
+    if (!std::filesystem::exists(pdf)) return -1;
+    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The first page's size in points.
+QSizeF pdf_groesse(const std::filesystem::path& pdf)
+{
+    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QString pdf_text(const std::filesystem::path& pdf, int seite)
+{
+    const QString n = QString::number(seite);
+    return programm_ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                          QStringLiteral("-layout"),
+                                                          QString::fromStdString(pdf.string()), QStringLiteral("-")});
+}
+
+std::string datei_inhalt(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Druckjobs : public ::testing::Test {
+protected:
+    TempVerzeichnis verzeichnis;
+    RecorderScope r;
+    DialogregisterScope register_;
+    std::unique_ptr<CTamberDoc> doc;
+    std::unique_ptr<CTamberView> view;
+    // The print selection's stand-in: how often it ran, and what it does
+    // with the settings (OK by default, the settings as they are).
+    int auswahl_aufrufe = 0;
+    std::function<int(Druckparameter&)> auswahl = [](Druckparameter&) { return 1; };
+    int druckerdialoge = 0;
+    Druckerdialog alter_druckerdialog;
+    CTamberView::Sekundenuhr alte_uhr = nullptr;
+    std::filesystem::path pdf;
+
+    void SetUp() override
+    {
+        pdf = verzeichnis / "ausgabe.pdf";
+        dialogregister().kq_print_dlg_ausfuehren = [this](const Turnier*, Druckparameter* dp, QWidget*) {
+            ++auswahl_aufrufe;
+            return auswahl(*dp);
+        };
+        alter_druckerdialog = druckerdialog_setzen([this](QPrinter&, QWidget*) {
+            ++druckerdialoge;
+            return true;
+        });
+        uhr_skript.clear();
+        uhr_jetzt = 1000;
+        alte_uhr = CTamberView::sekundenuhr_setzen(skript_uhr);
+        QPrinter& p = anwendungsdrucker();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf.string()));
+        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                    QPageLayout::Millimeter));
+        p.setPrintRange(QPrinter::AllPages);
+    }
+    void TearDown() override
+    {
+        view.reset();
+        doc.reset();
+        druckerdialog_setzen(alter_druckerdialog);
+        CTamberView::sekundenuhr_setzen(alte_uhr);
+        anwendungsdrucker().setPrintRange(QPrinter::AllPages);
+        anwendungsdrucker().setPageOrientation(QPageLayout::Portrait);
+    }
+
+    // With bild the view paints once, as on screen.
+    void oeffnen(const Turnier& t, bool bild_malen = true)
+    {
+        const auto pfad = verzeichnis / "t.qel";
+        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
+        view.reset();
+        doc = std::make_unique<CTamberDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
+        view = std::make_unique<CTamberView>(doc.get());
+        view->resize(1000, 700);
+        view->OnUpdate(Aenderung::Darstellung);
+        if (!bild_malen) return;
+        QImage bild(view->viewport()->size(), QImage::Format_RGB32);
+        view->bild_zeichnen(bild);
+        QCoreApplication::processEvents();
+        view->bild_zeichnen(bild);
+    }
+    int geplant() const { return doc->druckliste->get_anz_seiten(); }
+    // The context menu's request for a cell of the current round, closed at
+    // second 1000.
+    void anfrage(int termin, int feld)
+    {
+        doc->druckauftrag.init();
+        doc->druckauftrag.aktiv = 1;
+        doc->druckauftrag.spiel.indsrspieltag = termin;
+        doc->druckauftrag.spiel.indsrfeld = feld;
+        view->zustand().zeit_kontextmenue = 1000;
+    }
+};
+
+// Every plan of the planner's table printed into a PDF has exactly its
+// pages, on portrait or landscape A4 as the case plans, through the context
+// menu's print where the case is a one-game request.
+TEST_F(Druckjobs, PdfHatDieGeplantenSeiten)
+{
+    for (const planungsfaelle::Fall& f : planungsfaelle::alle()) {
+        SCOPED_TRACE(f.name);
+        RecorderScope fall;
+        std::filesystem::remove(pdf);
+        const Testturnier t = f.turnier();
+        oeffnen(*t, false);
+        anwendungsdrucker().setPageOrientation(f.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+        // The beach form on portrait paper asks first.
+        fall.rec.antworte_ja_nein(true);
+        druckerdialoge = 0;
+        auswahl_aufrufe = 0;
+        int gedruckt = 0;
+        // A request for a knock-out game the tournament does not have names
+        // no game: the job asks for the selection and prints that instead.
+        if (f.auftrag.aktiv && t->is_double_out() && !t->get_spielinfo(f.auftrag.spiel.indsi)) {
+            doc->druckauftrag = f.auftrag;
+            view->zustand().zeit_kontextmenue = uhr_jetzt;
+            gedruckt = view->drucken(Druckweg::Drucken, true);
+            EXPECT_EQ(auswahl_aufrufe, 1);
+            EXPECT_EQ(druckerdialoge, 1);
+            EXPECT_EQ(gedruckt, geplant());
+            EXPECT_EQ(pdf_seiten(pdf), geplant());
+            continue;
+        }
+        if (f.auftrag.aktiv) {
+            doc->druckauftrag = f.auftrag;
+            view->zustand().zeit_kontextmenue = uhr_jetzt;
+            gedruckt = view->drucken(Druckweg::Drucken, true);
+        } else {
+            gedruckt = view->drucken(Druckweg::OhneDialog);
+        }
+        EXPECT_EQ(geplant(), f.seiten);
+        EXPECT_EQ(gedruckt, f.seiten);
+        if (f.seiten > 0) {
+            EXPECT_EQ(pdf_seiten(pdf), f.seiten);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(pdf));
+            EXPECT_EQ(fall.rec.ids(), std::vector<int>{txt::NICHTS_ZU_DRUCKEN});
+        }
+        EXPECT_EQ(druckerdialoge, 0);
+        EXPECT_EQ(auswahl_aufrufe, f.auftrag.aktiv ? 0 : 1);
+    }
+}
+
+TEST_F(Druckjobs, TexteDerSeiten)
+{
+    auto t = standard_12();
+    t->teams[0].set_name("M\xfcller B\xe4ren");
+    t->druckparameter.init_ohne_runden();
+    t->druckparameter.set_leere_seite(1);
+    t->druckparameter.set_gesamtzeitplan(1);
+    t->druckparameter.set_spielplan(0, 1);
+    oeffnen(*t);
+    ASSERT_GT(view->drucken(Druckweg::Drucken), 1);
+    EXPECT_EQ(druckerdialoge, 1);
+    const int seiten = pdf_seiten(pdf);
+    ASSERT_EQ(seiten, geplant());
+    QString alles;
+    bool leer_gefunden = false;
+    for (int s = 1; s <= seiten; ++s) {
+        const QString text = pdf_text(pdf, s);
+        leer_gefunden = leer_gefunden || text.trimmed().isEmpty();
+        alles += text;
+    }
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "texte.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(leer_gefunden) << "the blank page holds no text";
+    EXPECT_TRUE(alles.contains(QStringLiteral("Gesamtzeitplan")));
+    EXPECT_TRUE(alles.contains(QStringLiteral("Müller Bären"))) << alles.toStdString();
+}
+
+TEST_F(Druckjobs, QuittungenFuerNeunTeams)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 9, 2);
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_quittung_startgeld(1);
+    t->druckparameter.set_quittungsgroesse(1);
+    std::strcpy(t->druckparameter.Startgeld, "30");
+    std::strcpy(t->druckparameter.Turnierort, "Kiel");
+    oeffnen(*t);
+    ASSERT_EQ(view->drucken(Druckweg::OhneDialog), 2);
+    ASSERT_EQ(pdf_seiten(pdf), 2);
+    EXPECT_EQ(pdf_text(pdf, 1).count(QStringLiteral("Quittung")), 8);
+    const QString zwei = pdf_text(pdf, 2);
+    EXPECT_EQ(zwei.count(QStringLiteral("Quittung")), 1);
+    EXPECT_TRUE(zwei.contains(QStringLiteral("dankend erhalten."))) << zwei.toStdString();
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "quittungen.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// A choice that plans nothing: 41774, and no file is begun; a file of that
+// name stays as it was.
+TEST_F(Druckjobs, LeererPlanSchreibtNichts)
+{
+    auto t = standard_12();
+    oeffnen(*t);
+    auswahl = [](Druckparameter& dp) {
+        dp.init_ohne_runden();
+        dp.preset_alles_aus();
+        dp.set_endstand(1);  // no final standings yet
+        return 1;
+    };
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::NICHTS_ZU_DRUCKEN});
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    std::ofstream(pdf, std::ios::binary) << "alt";
+    EXPECT_EQ(view->drucken(Druckweg::Drucken), 0);
+    EXPECT_EQ(datei_inhalt(pdf), "alt");
+}
+
+// The one-game request counts for the context menu's own print within 3
+// whole seconds, and only for a cell that holds a game.
+TEST_F(Druckjobs, EinzelspielAusDemKontextmenue)
+{
+    struct Fall {
+        const char* name;
+        int beach;
+        std::int64_t jetzt;
+        bool kontextmenue;
+        bool leere_zelle;
+        int auswahl_aufrufe;
+        int seiten;
+    };
+    const Fall faelle[] = {
+        {"nach 3 Sekunden", 0, 1003, true, false, 0, 1},
+        {"Beachformular nach 3 Sekunden", 1, 1003, true, false, 0, 2},
+        {"nach 4 Sekunden", 0, 1004, true, false, 1, 1},
+        {"Dateimenue nach 1 Sekunde", 0, 1001, false, false, 1, 1},
+        {"leere Zelle", 0, 1001, true, true, 1, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto t = standard_12();
+        t->druckparameter.preset_alles_aus();
+        t->druckparameter.set_leere_seite(1);
+        t->druckparameter.DP_FormTyp = f.beach;
+        oeffnen(*t);
+        // The beach form asks 41879 on a portrait printer; Yes.
+        if (f.beach) r.rec.antworte_ja_nein(true);
+        int termin = 0;
+        int feld = 0;
+        const Runde& rd = doc->get_turnier()->runden[0];
+        if (f.leere_zelle) {
+            termin = rd.anz_termine();  // below the last slot
+        }
+        ASSERT_TRUE(f.leere_zelle || rd.Spiele[0][0].is_spiel());
+        auswahl_aufrufe = 0;
+        druckerdialoge = 0;
+        anfrage(termin, feld);
+        uhr_skript = {f.jetzt};
+        std::filesystem::remove(pdf);
+        EXPECT_EQ(view->drucken(Druckweg::Drucken, f.kontextmenue), f.seiten);
+        EXPECT_EQ(auswahl_aufrufe, f.auswahl_aufrufe);
+        EXPECT_EQ(druckerdialoge, f.auswahl_aufrufe);
+        EXPECT_EQ(pdf_seiten(pdf), f.seiten);
+        EXPECT_EQ(doc->druckauftrag.aktiv, 0) << "the job resets the request";
+        anwendungsdrucker().setPageOrientation(QPageLayout::Portrait);
+    }
+}
+
+// The menu's print item runs the job once, after the menu has closed; any
+// other end of the menu drops the request.
+TEST_F(Druckjobs, KontextmenueDrucktEinmal)
+{
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    t->Fenstermodus = FENSTER_SPIELPLAN;
+    oeffnen(*t);
+    const Rect& rc = view->zustand().spielrects[0][0].rect;
+    const QPoint mitte((rc.l + rc.r) / 2, (rc.t + rc.b) / 2);
+    const auto alt = CTamberView::menueausfuehrung_setzen([](QMenu&, const QPoint&) { return cmd::DRUCKEN; });
+    uhr_skript = {1000, 1000};
+    view->kontextmenue(mitte, mitte);
+    EXPECT_EQ(auswahl_aufrufe, 0);
+    EXPECT_EQ(druckerdialoge, 0);
+    ASSERT_EQ(pdf_seiten(pdf), 1);
+    // The game's sheet with its two teams.
+    const QString text = pdf_text(pdf, 1);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Team \\d+ +- +Team \\d+")))) << text.toStdString();
+
+    CTamberView::menueausfuehrung_setzen([](QMenu&, const QPoint&) { return 0; });
+    view->kontextmenue(mitte, mitte);
+    EXPECT_EQ(doc->druckauftrag.aktiv, 0);
+    CTamberView::menueausfuehrung_setzen(alt);
+}
+
+// The beach form with score sheets on a portrait printer: No ends the job,
+// Yes prints in landscape and leaves the printer so.
+TEST_F(Druckjobs, BeachformularImHochformat)
+{
+    auto t = standard_12();
+    t->druckparameter.init_ohne_runden();
+    t->druckparameter.DP_FormTyp = 1;
+    t->druckparameter.set_spielberichtsboegen(0, 1);
+    oeffnen(*t);
+    r.rec.antworte_ja_nein(false);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::BEACHFORMULAR_HOCHFORMAT});
+
+    r.rec.antworte_ja_nein(true);
+    EXPECT_GT(view->drucken(Druckweg::OhneDialog), 0);
+    const QSizeF groesse = pdf_groesse(pdf);
+    EXPECT_GT(groesse.width(), groesse.height());
+    EXPECT_EQ(anwendungsdrucker().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST_F(Druckjobs, SeitenbereichDesDruckers)
+{
+    Testturnier t(40);
+    t.runde(0, {5, 5, 5, 5, 5, 5, 5, 5}, 20);
+    t->AnzFelder = 8;
+    t.dp().set_spielplan(0, 1);
+    oeffnen(*t);
+    anwendungsdrucker().setPrintRange(QPrinter::PageRange);
+    anwendungsdrucker().setFromTo(2, 3);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
+    EXPECT_EQ(geplant(), 6);
+    EXPECT_EQ(pdf_seiten(pdf), 2);
+    // The range was the job's: the next job prints all pages.
+    EXPECT_EQ(anwendungsdrucker().printRange(), QPrinter::AllPages);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 6);
+    // Pages beyond the plan are left out.
+    anwendungsdrucker().setPrintRange(QPrinter::PageRange);
+    anwendungsdrucker().setFromTo(5, 40);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
+}
+
+// A PDF that cannot be written is reported and never counts as printed.
+TEST_F(Druckjobs, UnbeschreibbareAusgabe)
+{
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    oeffnen(*t);
+    const auto ziel = verzeichnis / "fehlt" / "aus.pdf";
+    anwendungsdrucker().setOutputFileName(QString::fromStdString(ziel.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
+    EXPECT_FALSE(std::filesystem::exists(ziel));
+}
+
+TEST_F(Druckjobs, Seitenansicht)
+{
+    auto t = standard_12();
+    t->druckparameter.init_ohne_runden();
+    t->druckparameter.set_spielplan(0, 1);
+    t->druckparameter.set_gesamtzeitplan(1);
+    t->druckparameter.set_tabellen(0, 1);
+    oeffnen(*t);
+    int seiten = -1;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        vorschau->updatePreview();
+        seiten = vorschau->pageCount();
+        EXPECT_EQ(vorschau->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        if (const char* ordner = std::getenv("QUARNEL_BILDER")) {
+            w->resize(1100, 800);
+            vorschau->fitInView();
+            QCoreApplication::processEvents();
+            w->grab().save(QString::fromLocal8Bit(ordner) + QStringLiteral("/seitenansicht.png"));
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    EXPECT_EQ(seiten, geplant());
+    EXPECT_GT(seiten, 1);
+    EXPECT_EQ(auswahl_aufrufe, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The printer's fonts live for the job; their measurements and the printer's
+// heading font stay for the next one.
+TEST_F(Druckjobs, DruckerfontsLebenFuerDenAuftrag)
+{
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_gesamtzeitplan(1);
+    oeffnen(*t);
+    const Fonttabelle& f = view->zustand().fonts;
+    EXPECT_FALSE(druckerfonts_gemessen(f));
+    ASSERT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_TRUE(druckerfonts_gemessen(f));
+    for (int i = FONTINFO_DRUCKER; i < FONTINFO_DRUCKER + 18; ++i) {
+        EXPECT_FALSE(f.fi(i).font.has_value()) << i;
+        EXPECT_TRUE(f.fi(i).is_gemessen()) << i;
+    }
+    EXPECT_FALSE(f.font_sizesmall.has_value());
+    EXPECT_TRUE(f.fi(FONTINFO_UEBERSCHRIFT_DRUCKER).font.has_value());
+    // The screen's fonts are left alone.
+    EXPECT_TRUE(f.fi(0).font.has_value());
+}
+
+// "Ausdruck/Layout..." edits the layout through the registered dialog and
+// stores it in the tournament.
+TEST_F(Druckjobs, AusdruckLayoutUeberDenRegistriertenDialog)
+{
+    // The program's own entry: the fixture replaces only the selection.
+    ASSERT_TRUE(dialogregister().kq_layout_dlg_ausfuehren);
+    auto t = standard_12();
+    oeffnen(*t);
+    bei_modalem_fenster([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("kq_layout_dlg"));
+        dlg_set_check(w, 1230, 1);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    Befehlsstatus st;
+    ASSERT_TRUE(doc->befehl_status(cmd::AUSDRUCK_LAYOUT, st) && st.aktiv);
+    doc->befehl_ausfuehren(cmd::AUSDRUCK_LAYOUT);
+    EXPECT_EQ(doc->get_turnier()->druckparameter.DP_Small_Font, 1);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// The program's print selection in a job: what its OK leaves is printed,
+// and the document is marked modified.
+TEST_F(Druckjobs, EchteDruckauswahl)
+{
+    dialogregister().kq_print_dlg_ausfuehren = [](const Turnier* t, Druckparameter* dp, QWidget* eltern) {
+        return kq_print_dlg_ausfuehren(t, dp, eltern);
+    };
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    oeffnen(*t);
+    bei_modalem_fenster([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("kq_print_dlg"));
+        dlg_set_check(w, 1313, 1);
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+    EXPECT_EQ(doc->get_turnier()->druckparameter.get_leere_seite(), 1);
+    EXPECT_TRUE(doc->IsModified());
+
+    // Cancelled: nothing printed, nothing changed.
+    std::filesystem::remove(pdf);
+    bei_modalem_fenster([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(r.rec.ids().empty());
+}
+
+// "Druckereinrichtung..." opens the page set-up on the application printer,
+// with or without a tournament.
+TEST_F(AppTest, DruckereinrichtungAufDemAnwendungsdrucker)
+{
+    ASSERT_TRUE(starten());
+    QPrinter* gezeigt = nullptr;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* dlg = qobject_cast<QPageSetupDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        gezeigt = dlg->printer();
+        dlg->reject();
+    });
+    ASSERT_TRUE(app->befehl_zustand(cmd::DRUCKEREINRICHTUNG).aktiv);
+    app->befehl(cmd::DRUCKEREINRICHTUNG);
+    EXPECT_EQ(gezeigt, &anwendungsdrucker());
+}
+
+TEST(Befehlszeile, Aufrufe)
+{
+    using A = Programmaufruf::Art;
+    struct Fall {
+        QStringList argumente;
+        A art;
+        QString datei;
+        QString drucker;
+        bool pdf;
+    };
+    const Fall faelle[] = {
+        {{}, A::Fenster, {}, {}, false},
+        {{"t.qel"}, A::Fenster, "t.qel", {}, false},
+        {{"-p", "t.qel"}, A::Drucken, "t.qel", {}, false},
+        {{"--print-to", "t.qel", "Buero"}, A::Drucken, "t.qel", "Buero", false},
+        {{"--print-to", "t.qel", "aus.pdf"}, A::Drucken, "t.qel", "aus.pdf", true},
+        {{"--print-to", "t.qel", "AUS.PDF"}, A::Drucken, "t.qel", "AUS.PDF", true},
+        {{"-p"}, A::Fehler, {}, {}, false},
+        {{"-p", "a.qel", "b.qel"}, A::Fehler, {}, {}, false},
+        {{"--print-to", "t.qel"}, A::Fehler, {}, {}, false},
+        {{"--print-to", "t.qel", "x.pdf", "y"}, A::Fehler, {}, {}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(' ').toStdString());
+        const Programmaufruf a = programmaufruf_lesen(f.argumente);
+        EXPECT_EQ(a.art, f.art);
+        EXPECT_EQ(a.datei, f.datei);
+        EXPECT_EQ(a.drucker, f.drucker);
+        EXPECT_EQ(a.pdf, f.pdf);
+    }
+    EXPECT_EQ(befehlszeile_ausfuehren({"-p"}), 2);
+    EXPECT_EQ(befehlszeile_ausfuehren({"t.qel"}), std::nullopt);
+}
+
+TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
+{
+    auto t = standard_12();
+    t->druckparameter.init_ohne_runden();
+    const auto datei = verzeichnis / "t.qel";
+    std::ofstream(datei, std::ios::binary) << turnierdatei_bytes(*t);
+    const std::string vorher = datei_inhalt(datei);
+    auswahl = [](Druckparameter& dp) {
+        dp.set_leere_seite(1);
+        dp.set_gesamtzeitplan(1);
+        return 1;
+    };
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(verzeichnis.pfad().string()));
+    const std::optional<int> status =
+        befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()), "aus.pdf"});
+    QDir::setCurrent(alt);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(auswahl_aufrufe, 1);
+    EXPECT_EQ(druckerdialoge, 0);
+    EXPECT_EQ(pdf_seiten(verzeichnis / "aus.pdf"), 2);
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(verzeichnis / "aus.pdf", std::filesystem::path(ordner) / "befehlszeile.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(datei_inhalt(datei), vorher);
+
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()), "Gibt es nicht"}), 1);
+    EXPECT_EQ(r.rec.ids().back(), txt::DRUCKER_UNBEKANNT);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_EQ(befehlszeile_ausfuehren({"-p", QString::fromStdString(datei.string())}), 1);
+        EXPECT_EQ(r.rec.ids().back(), txt::KEIN_STANDARDDRUCKER);
+    }
+    // A file that cannot be opened ends with its message and status 1.
+    const auto fehlt = verzeichnis / "fehlt.pdf";
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString((verzeichnis / "fehlt.qel").string()),
+                                       QString::fromStdString(fehlt.string())}),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(fehlt));
+    EXPECT_EQ(auswahl_aufrufe, 1);
+}
+
+} // namespace
