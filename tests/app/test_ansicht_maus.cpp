@@ -412,7 +412,7 @@ TEST_F(AnsichtMaus, AbgelehnterTerminTauschMeldetEinmal)
 }
 
 // Over empty space there is no menu, but the print request is set; a
-// dismissed menu swallows the next left click and only that one; a chosen
+// dismissed menu drops it and swallows the next left click and only that one; a chosen
 // command runs after the menu's time is taken.
 TEST_F(AnsichtMaus, KontextmenueZeitUndVerschluckterKlick)
 {
@@ -428,8 +428,8 @@ TEST_F(AnsichtMaus, KontextmenueZeitUndVerschluckterKlick)
     menue_wahl = 0;
     view->kontextmenue(mitte(2, 1), view->viewport()->mapToGlobal(mitte(2, 1)));
     ASSERT_EQ(menues.size(), 1u);
-    EXPECT_EQ(doc->druckauftrag.aktiv, 1);
-    EXPECT_EQ(doc->druckauftrag.spiel, (SpielRef{1, 2, -1, -1}));
+    // A menu closed without its print item leaves no request behind for a later print.
+    EXPECT_EQ(doc->druckauftrag.aktiv, 0);
     EXPECT_EQ(view->zustand().zeit_kontextmenue, uhr);
     view->linksklick(mitte(2, 1), Qt::NoModifier);
     EXPECT_TRUE(aufrufe.empty());
