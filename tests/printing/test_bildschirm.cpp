@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 using namespace druck_turniere;
@@ -463,6 +464,23 @@ TEST(BildschirmKo, ZeilenknoepfeUndVersteckteZeile)
     b.malen();
     EXPECT_TRUE(b.hat_text(lade_text(txt::HINWEIS_ZEILENWEISE)));
     EXPECT_EQ(b.gueltige_zellen(), 0);
+}
+
+// A hidden-row count comes from the file as it was written or damaged:
+// a count far outside the games must still give a sane extent and a paint.
+TEST(BildschirmKo, VersteckteZeilenAusserhalbDerSpieleAusDerDatei)
+{
+    for (int zeilen : {INT_MAX, INT_MIN, -1}) {
+        auto t = double_out_16();
+        t->Fenstermodus = FENSTER_SPIELPLAN;
+        t->set_ko_ausgeblendete_zeilen(zeilen);
+        Rect a{0, 0, 100, 100};
+        ko_ausdehnung_spielplan(*t, 0, 16, a);  // the sanitizer stops on an overflow here
+        EXPECT_EQ(a.l, 0) << zeilen;
+        Bildschirmtest b(std::move(t), 1200, 900);
+        b.malen();
+        EXPECT_TRUE(b.hat_text(" + ")) << zeilen;
+    }
 }
 
 TEST(BildschirmKo, EndstandMitFreilosenUndTabelleDerStandardrunde)
