@@ -1,7 +1,10 @@
 // Filling the catalogue of tournament systems and the automatic choice (run
 // from a release build). Targets: the filling for 72 teams, the longest
-// sequence, under 100 ms; the automatic choice under 200 ms for every team
-// count on its usual court count.
+// sequence, at most 5 ms; the automatic choice at most 10 ms for every team
+// count 3-108 on its usual court count, so that the tournament-parameter
+// dialog can rebuild its list within one frame. Both reuse the kept scratch
+// record between iterations, as the program does between keystrokes; the
+// first use in a fresh process is in bench_seitenfehler.
 
 #include "model/fehler.h"
 #include "model/turnier.h"

@@ -5,8 +5,8 @@
 // linearly. Target for the 40-slot tournament: under 30 ms each, one core.
 // Run by hand from a release build (see CMakeLists.txt).
 
+#include "bench_turniere.h"
 #include "model/archiv.h"
-#include "model/fixtext.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
 
@@ -16,53 +16,6 @@
 #include <string>
 
 namespace {
-
-std::unique_ptr<Turnier> grosses_turnier(int termine)
-{
-    auto t = std::make_unique<Turnier>();
-    text_kopieren(t->Turniername, "Beach-Cup Benchmark");
-    t->AnzTeams = MAX_TEAMS;
-    t->AnzFelder = MAX_FELDER;
-    t->AnzRunden = MAX_RUNDEN;
-    t->MitRL = 1;
-    for (int i = 0; i < MAX_TEAMS; ++i) {
-        Team& team = t->teams[static_cast<std::size_t>(i)];
-        team.set_name("Spielerin " + std::to_string(i) + " / Partnerin " + std::to_string(i));
-        team.set_name_lang(std::to_string(i + 1) + ";" + std::to_string(1000 - i) + ";" + std::to_string(500 + i) +
-                           ";Mustermann, Erika;Musterfrau, Anna");
-        team.NrSeed = i + 1;
-    }
-    for (int r = 0; r < MAX_RUNDEN; ++r) {
-        Runde& runde = t->runden[static_cast<std::size_t>(r)];
-        runde.Anzahl_Gruppen = MAX_TEAMS / 4;
-        for (int g = 0; g < runde.Anzahl_Gruppen; ++g) {
-            Gruppe& gr = runde.Gruppen[static_cast<std::size_t>(g)];
-            gr.Anzahl_Teams_in_Gruppe = 4;
-            gr.Level = 0;
-            for (int p = 0; p < 4; ++p) {
-                gr.Teamindex[static_cast<std::size_t>(p)] = g * 4 + p;
-                gr.R_Index_letzte_Runde[static_cast<std::size_t>(p)] = g * 4 + p;
-            }
-        }
-        runde.Zeitlich_unterschiedliche_Spiele_pro_Runde = termine;
-        for (int s = 0; s < termine; ++s) {
-            runde.Spielbeginn[static_cast<std::size_t>(s)] = 600 + 30 * s;
-            for (int f = 0; f < MAX_FELDER; ++f) {
-                RuEint& z = runde.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
-                z.RTI[0] = (s * 7 + f) % MAX_TEAMS;
-                z.RTI[1] = (s * 7 + f + 1) % MAX_TEAMS;
-                z.R_I_SR = (s * 7 + f + 2) % MAX_TEAMS;
-                const int saetze[3][2] = {{25, 21}, {19, 25}, {15, 13}};
-                for (int i = 0; i < 3; ++i) {
-                    z.SatzH[static_cast<std::size_t>(i)] = saetze[i][0];
-                    z.SatzV[static_cast<std::size_t>(i)] = saetze[i][1];
-                }
-            }
-        }
-    }
-    text_kopieren(t->turniersystem.Formal, "[(4,4,4,4)][(4,4,4,4)]");
-    return t;
-}
 
 void schreiben(benchmark::State& state)
 {

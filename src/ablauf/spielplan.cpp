@@ -4,7 +4,11 @@
 #include "model/fehler.h"
 #include "model/turnier.h"
 
-int Turnier::spielplan_erzeugen()
+int Turnier::spielplan_erzeugen() { return spielplan_erzeugen(true); }
+
+int Turnier::spielplan_erzeugen_bei_leerem_raster() { return spielplan_erzeugen(false); }
+
+int Turnier::spielplan_erzeugen(bool raster_leeren)
 {
     int ergebnis = KEIN_FEHLER;
     switch (get_art()) {
@@ -12,7 +16,7 @@ int Turnier::spielplan_erzeugen()
         // The double-out knock-out builds its bracket itself, without a notation.
         return ko_spielplan_erzeugen();
     case Turnierart::kotb: {
-        ergebnis = runden_aus_modus_erzeugen();
+        ergebnis = runden_aus_modus_erzeugen(raster_leeren);
         // Without a count of rounds a pair tournament gets seven, before its
         // build, which reserves and fills only the rounds it has: afterwards
         // they would stay empty for good.
@@ -24,14 +28,14 @@ int Turnier::spielplan_erzeugen()
         return ergebnis;
     }
     case Turnierart::schweizer_system:
-        ergebnis = runden_aus_modus_erzeugen();
+        ergebnis = runden_aus_modus_erzeugen(raster_leeren);
         if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
         // The Swiss system plays its rounds one by one; without a count it gets seven.
         if (ergebnis == KEIN_FEHLER && AnzRunden <= 0) AnzRunden = 7;
         return ergebnis;
     case Turnierart::standard: break;
     }
-    ergebnis = runden_aus_modus_erzeugen();
+    ergebnis = runden_aus_modus_erzeugen(raster_leeren);
     if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
     return ergebnis;
 }

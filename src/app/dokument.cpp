@@ -179,7 +179,9 @@ bool CTamberDoc::OnOpenDocument(const QString& pfad)
 bool CTamberDoc::OnSaveDocument(const QString& pfad)
 {
     if (!turnier_) return false;
-    std::string bytes;
+    // The bytes go into a buffer kept between saves: a fresh one of the
+    // file's size would be faulted in page by page at every save.
+    static std::string bytes;
     const int fehler = ohne_speicherfehler([&] { turnierdatei_schreiben(*turnier_, dateikopf_, bytes); });
     if (fehler != KEIN_FEHLER) {
         meldung_mit_parametern(fehler);

@@ -43,8 +43,21 @@ int Turnier::kotb_spieler_auf_felder(int /*r*/, Runde& runde, const feldinfos& z
     int anz_freie = 0;
     for (int z = std::max(erste, 0); z <= std::min(letzte, tab->anz_teams() - 1); ++z)
         freie[static_cast<std::size_t>(anz_freie++)] = tab->zeile(z)->RI;
+    // Per free person (same index as in freie): how many of the others
+    // still free it has not met. Kept up to date as persons leave, instead
+    // of counted anew for every candidate of every position.
+    std::array<int, MAX_TABELLENZEILEN> nicht_getroffen{};
+    for (int k = 0; k < anz_freie; ++k)
+        for (int z = 0; z < anz_freie; ++z)
+            if (z != k && treffen(begegnungen, freie[static_cast<std::size_t>(k)], freie[static_cast<std::size_t>(z)]) == 0)
+                ++nicht_getroffen[static_cast<std::size_t>(k)];
     const auto entfernen = [&](int k) {
+        const int weg = freie[static_cast<std::size_t>(k)];
+        for (int z = 0; z < anz_freie; ++z)
+            if (z != k && treffen(begegnungen, freie[static_cast<std::size_t>(z)], weg) == 0)
+                --nicht_getroffen[static_cast<std::size_t>(z)];
         std::copy(freie.begin() + k + 1, freie.begin() + anz_freie, freie.begin() + k);
+        std::copy(nicht_getroffen.begin() + k + 1, nicht_getroffen.begin() + anz_freie, nicht_getroffen.begin() + k);
         --anz_freie;
     };
 
@@ -83,8 +96,7 @@ int Turnier::kotb_spieler_auf_felder(int /*r*/, Runde& runde, const feldinfos& z
                     punkte += 100 * getroffen * getroffen * getroffen * getroffen;
                     // Persons who have met many of those still free go while
                     // partners they have not met are left.
-                    for (int z = 0; z < anz_freie; ++z)
-                        if (z != k && treffen(begegnungen, x, freie[static_cast<std::size_t>(z)]) == 0) ++punkte;
+                    punkte += nicht_getroffen[static_cast<std::size_t>(k)];
                     if (punkte < beste) {
                         beste = punkte;
                         wahl = k;

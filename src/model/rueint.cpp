@@ -109,15 +109,30 @@ void RuEint::lesen(Archiv& ar)
 
 void RuEint::zeile_lesen(std::string_view key, std::string_view wert)
 {
+    // A cell is 22 lines and a big file holds 24,000 cells: each line goes
+    // straight to the readers whose key starts with its first letter (no key
+    // matches two readers, so the one that takes it is the same).
+    if (key.empty()) return;
     bool gefunden = false;
-    lies_int_array(wert, key, "RTI", RTI, gefunden);
-    lies_int_array(wert, key, "SatzH", SatzH, gefunden);
-    lies_int_array(wert, key, "SatzV", SatzV, gefunden);
-    lies_int(wert, key, "R-I_SR", R_I_SR, gefunden);
-    lies_int(wert, key, "R-Index SR", R_I_SR, gefunden);  // older files
-    lies_int(wert, key, "Param", Param, gefunden);
-    lies_flags(wert, key, "Param2", Param2, gefunden);
-    lies_int(wert, key, "IndFeld", IndFeld, gefunden);
-    lies_int(wert, key, "IndSptg", IndSptg, gefunden);
-    lies_jn(wert, key, "Leer", Leer, gefunden);
+    switch (key[0]) {
+    case 'R':
+        lies_int_array(wert, key, "RTI", RTI, gefunden);
+        lies_int(wert, key, "R-I_SR", R_I_SR, gefunden);
+        lies_int(wert, key, "R-Index SR", R_I_SR, gefunden);  // older files
+        break;
+    case 'S':
+        lies_int_array(wert, key, "SatzH", SatzH, gefunden);
+        lies_int_array(wert, key, "SatzV", SatzV, gefunden);
+        break;
+    case 'P':
+        lies_int(wert, key, "Param", Param, gefunden);
+        lies_flags(wert, key, "Param2", Param2, gefunden);
+        break;
+    case 'I':
+        lies_int(wert, key, "IndFeld", IndFeld, gefunden);
+        lies_int(wert, key, "IndSptg", IndSptg, gefunden);
+        break;
+    case 'L': lies_jn(wert, key, "Leer", Leer, gefunden); break;
+    default: break;
+    }
 }

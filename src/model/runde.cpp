@@ -7,10 +7,16 @@
 
 void Runde::init()
 {
+    init_ausser_raster();
+    spiele_loeschen();
+}
+
+void Runde::init_ausser_raster()
+{
     for (Gruppe& g : Gruppen) g.init();
     Anzahl_Gruppen = 0;
     AnzTeamsHalle1 = 0;
-    spiele_loeschen();
+    Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
     Spielbeginn.fill(-1);
     TagSpielbeginn = 0;
     Fertig_ausgewertet = 0;

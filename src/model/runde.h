@@ -36,6 +36,10 @@ struct Runde {
     int AnzTeamsHalle1 = 0;      // two halls: teams that play in hall 1
 
     void init();
+    // init() without touching the grid's cells: for a round whose cells are
+    // known to be as RuEint::init leaves them, the same state for a tenth
+    // of the writes.
+    void init_ausser_raster();
     // The counts to 0; nothing to release.
     void exit();
     // Every cell reset, no slot in use.

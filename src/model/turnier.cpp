@@ -17,7 +17,11 @@ constexpr std::array<int, intpar::ANZ_SORTIERPRIORITAETEN> standard_prioritaeten
 
 // ------------------------------------------------------------------ construction and reset
 
-void Turnier::init()
+void Turnier::init() { zuruecksetzen(true); }
+
+void Turnier::init_bei_leerem_raster() { zuruecksetzen(false); }
+
+void Turnier::zuruecksetzen(bool raster_leeren)
 {
     Turniername.fill('\0');
     AnzTeams = 0;
@@ -37,7 +41,10 @@ void Turnier::init()
     OptDurchVert = 0;
     for (Team& team : teams) team.init();
     for (Feld& feld : felder) feld.init();
-    for (Runde& runde : runden) runde.init();
+    for (Runde& runde : runden) {
+        if (raster_leeren) runde.init();
+        else runde.init_ausser_raster();
+    }
     for (Spielparameter& sp : spielparameter) sp.init();
     turniersystem.init();
     zeit.init();

@@ -128,6 +128,10 @@ struct Turnier {
     // Every member and part to its default, the pair-tournament round data
     // cleared, and the process-wide random generator reseeded from the time of day.
     void init();
+    // init() for a record whose game grids are known to hold only cells as
+    // RuEint::init leaves them (a scratch record that has only ever held
+    // parsed systems): the same state without rewriting the 12 grids.
+    void init_bei_leerem_raster();
     // The parts hold nothing to release.
     void exit() {}
 
@@ -368,6 +372,9 @@ struct Turnier {
     // Rebuilds all rounds of a standard tournament from its notation, seeds
     // round 0 and links the later rounds; KEIN_FEHLER or a message id.
     [[nodiscard]] int runden_aus_modus_erzeugen();
+    // The same for a record whose game grids hold only cells as RuEint::init
+    // leaves them: the cells are not rewritten, so the state is the same.
+    [[nodiscard]] int runden_aus_modus_erzeugen_bei_leerem_raster();
     // Splits the notation into rounds and parses each; sets AnzRunden and Doppelrundig.
     [[nodiscard]] int formal_auswerten(std::string_view formal);
     // The groups and levels of round r from the text between its brackets.
@@ -533,6 +540,10 @@ struct Turnier {
     // Rebuilds the whole schedule from the tournament system by its kind;
     // KEIN_FEHLER or the id of the first failure.
     [[nodiscard]] int spielplan_erzeugen();
+    // The same for a record whose game grids hold only cells as RuEint::init
+    // leaves them; for the standard kind, whose build starts by resetting
+    // every round, the cells are not rewritten first.
+    [[nodiscard]] int spielplan_erzeugen_bei_leerem_raster();
     // The scheduler of all rounds without extra time slots.
     [[nodiscard]] int spielplan_neu_berechnen();
     // The scheduler of the kind: standard_spielplan_berechnen, or for the
@@ -655,6 +666,9 @@ struct Turnier {
     bool operator==(const Turnier&) const = default;
 
 private:
+    void zuruecksetzen(bool raster_leeren);
+    [[nodiscard]] int spielplan_erzeugen(bool raster_leeren);
+    [[nodiscard]] int runden_aus_modus_erzeugen(bool raster_leeren);
     bool flag(int index) const { return IntPar[index] == 1; }
     void set_flag_par(int index, int an) { IntPar[index] = an != 0 ? 1 : 0; }
 };

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 void TeamTerminMatrix::clear()
 {
@@ -122,7 +125,69 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         return spielt.get(p, x) == 1 || pfeift.get(p, x) == 1;
     };
 
+    // The score of position p for a game in slot s (lower wins), or -1 when
+    // p cannot take it. Within one slot a score changes only when p is
+    // chosen (its duties, its last duty, its duty in this slot) or, for a
+    // position with a duty in this slot, when the most duties grow (m).
     std::array<bool, MAX_TEAMS> erster_vorher{};
+    auto wert_von = [&](int p, int s, int vorher, long long m) -> long long {
+        const auto pi = static_cast<std::size_t>(p);
+        long long wert = 500;
+        if (!spielt_in_runde[pi]) wert += 50'000;
+        if (frei.get(p, s) == 0) return -1;
+        wert += 3'000LL * einsaetze[pi];
+        if (wert >= 0) {
+            if (spielt.get(p, vorher) != 1)
+                wert += 125;
+            else if (!erster_vorher[pi])
+                wert += 64;
+            const int d = letzter_einsatz[pi];
+            if (d >= 0)
+                wert += 27LL * (8 - std::min(8, s - d));
+            else
+                wert += 27LL * (7 - s);
+        }
+        if (wert < 0) return -1;
+        if (pfeift.get(p, s) == 1) wert += 3'500 * m;
+        if (wert < 0) return -1;
+
+        const bool b1 = beschaeftigt(p, s - 1);
+        const bool b2 = beschaeftigt(p, s - 2);
+        const bool b3 = beschaeftigt(p, s - 3);
+        const bool a1 = beschaeftigt(p, s + 1);
+        const bool a2 = beschaeftigt(p, s + 2);
+        const bool a3 = beschaeftigt(p, s + 3);
+        if (b1 && b2) wert += 60;
+        if (a1 && a2) wert += 60;
+        if (b1 && a1) wert += 60;
+        if (b1 && a1 && a2) wert += 70;
+        if (b1 && a1 && b2) wert += 70;
+        if (b1 && a1 && b2 && a2) wert += 80;
+        if (b1 && b2 && b3) wert += 70;
+        if (a1 && a2 && a3) wert += 70;
+        if (viele_teams && b1 != a1) wert += 10;
+        if (!viele_teams) {
+            if (b1 || a1) wert += 2 + 5;
+            const bool jenseits_frei = (b1 && !a1 && !b2) || (a1 && !b1 && !a2);
+            if (!jenseits_frei) wert += 3;
+        }
+        return wert;
+    };
+
+    // The candidates of the slot by score, then by position: the first is
+    // the one a scan of all positions in order would choose.
+    std::set<std::pair<long long, int>> kandidaten;
+    std::array<long long, MAX_TEAMS> wert{};
+    std::vector<int> pfeifen_hier;
+    auto neu_bewerten = [&](int p, int s, int vorher, long long m) {
+        const auto pi = static_cast<std::size_t>(p);
+        if (wert[pi] >= 0) kandidaten.erase({wert[pi], p});
+        wert[pi] = wert_von(p, s, vorher, m);
+        if (wert[pi] >= 0) kandidaten.insert({wert[pi], p});
+    };
+
+    int groesste = 0;
+    for (int p = 0; p < N; ++p) groesste = std::max(groesste, einsaetze[static_cast<std::size_t>(p)]);
     for (int s = 0; s < S; ++s) {
         // Before the first slot stands the round's last one.
         const int vorher = s == 0 ? S - 1 : s - 1;
@@ -132,64 +197,22 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
             if (erster >= 0 && erster < MAX_TEAMS) erster_vorher[static_cast<std::size_t>(erster)] = true;
         }
 
+        long long m = static_cast<long long>(groesste) + 1;
+        kandidaten.clear();
+        pfeifen_hier.clear();
+        bool bewertet = false;
         for (int f = 0; f < F; ++f) {
             RuEint& zelle = zelle_an(s, f);
             if (zelle.RTI[0] < 0) continue;
-
-            int groesste = 0;
-            for (int p = 0; p < N; ++p) groesste = std::max(groesste, einsaetze[static_cast<std::size_t>(p)]);
-            const long long m = static_cast<long long>(groesste) + 1;
-
-            int gewaehlt = -1;
-            long long bester = UNWAEHLBAR;
-            for (int p = 0; p < N; ++p) {
-                const auto pi = static_cast<std::size_t>(p);
-                long long wert = 500;
-                if (!spielt_in_runde[pi]) wert += 50'000;
-                if (frei.get(p, s) == 0) continue;
-                wert += 3'000LL * einsaetze[pi];
-                if (wert >= 0) {
-                    if (spielt.get(p, vorher) != 1)
-                        wert += 125;
-                    else if (!erster_vorher[pi])
-                        wert += 64;
-                    const int d = letzter_einsatz[pi];
-                    if (d >= 0)
-                        wert += 27LL * (8 - std::min(8, s - d));
-                    else
-                        wert += 27LL * (7 - s);
+            if (!bewertet) {
+                for (int p = 0; p < N; ++p) {
+                    wert[static_cast<std::size_t>(p)] = -1;
+                    neu_bewerten(p, s, vorher, m);
                 }
-                if (wert < 0) continue;
-                if (pfeift.get(p, s) == 1) wert += 3'500 * m;
-                if (wert < 0) continue;
-
-                const bool b1 = beschaeftigt(p, s - 1);
-                const bool b2 = beschaeftigt(p, s - 2);
-                const bool b3 = beschaeftigt(p, s - 3);
-                const bool a1 = beschaeftigt(p, s + 1);
-                const bool a2 = beschaeftigt(p, s + 2);
-                const bool a3 = beschaeftigt(p, s + 3);
-                if (b1 && b2) wert += 60;
-                if (a1 && a2) wert += 60;
-                if (b1 && a1) wert += 60;
-                if (b1 && a1 && a2) wert += 70;
-                if (b1 && a1 && b2) wert += 70;
-                if (b1 && a1 && b2 && a2) wert += 80;
-                if (b1 && b2 && b3) wert += 70;
-                if (a1 && a2 && a3) wert += 70;
-                if (viele_teams && b1 != a1) wert += 10;
-                if (!viele_teams) {
-                    if (b1 || a1) wert += 2 + 5;
-                    const bool jenseits_frei = (b1 && !a1 && !b2) || (a1 && !b1 && !a2);
-                    if (!jenseits_frei) wert += 3;
-                }
-
-                if (wert < bester) {
-                    bester = wert;
-                    gewaehlt = p;
-                }
+                bewertet = true;
             }
-            if (gewaehlt < 0) continue;
+            if (kandidaten.empty()) continue;
+            const int gewaehlt = kandidaten.begin()->second;
 
             const auto gi = static_cast<std::size_t>(gewaehlt);
             zelle.R_I_SR = gewaehlt;
@@ -197,6 +220,14 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
             ++einsaetze[gi];
             if (!doppelt_erlaubt) frei.set(gewaehlt, s, 0);
             pfeift.set(gewaehlt, s, 1);
+            pfeifen_hier.push_back(gewaehlt);
+            if (einsaetze[gi] > groesste) {
+                groesste = einsaetze[gi];
+                m = static_cast<long long>(groesste) + 1;
+                for (int p : pfeifen_hier) neu_bewerten(p, s, vorher, m);
+            } else {
+                neu_bewerten(gewaehlt, s, vorher, m);
+            }
         }
     }
 

@@ -132,12 +132,19 @@ int kurzform_expandieren(std::string& text)
     return KEIN_FEHLER;
 }
 
-int Turnier::runden_aus_modus_erzeugen()
+int Turnier::runden_aus_modus_erzeugen() { return runden_aus_modus_erzeugen(true); }
+
+int Turnier::runden_aus_modus_erzeugen_bei_leerem_raster() { return runden_aus_modus_erzeugen(false); }
+
+int Turnier::runden_aus_modus_erzeugen(bool raster_leeren)
 {
     int ergebnis = KEIN_FEHLER;
     if (is_standardturnier()) {
         for (Feld& feld : felder) feld.init();
-        for (Runde& runde : runden) runde.init();
+        for (Runde& runde : runden) {
+            if (raster_leeren) runde.init();
+            else runde.init_ausser_raster();
+        }
         ergebnis = formal_auswerten(turniersystem.get_formal());
         if (ergebnis == KEIN_FEHLER) {
             turniersystem.uebersicht.doppelrundig = Doppelrundig;

@@ -46,7 +46,7 @@ int erste_verknuepfung(Runde& r, const Positionstabelle& positionen, int anz_tea
 // Rotates the places of one level so that a group meets as few teams of one
 // group of the round before as the sizes allow; only the level's first group
 // is examined, the others follow by rotating whole places.
-int level_drehen(Runde& r, const std::array<int, MAX_GRUPPEN>& gruppen, int anz, const Positionstabelle& vorher,
+int level_drehen(Runde& r, const int* gruppen, int anz, const Positionstabelle& vorher,
                  int anz_teams)
 {
     int groesste = 0;
@@ -115,21 +115,38 @@ int Turnier::runden_verknuepfen()
     if (const int fehler = runde0_setzen(runden[0], AnzTeams); fehler != KEIN_FEHLER) return fehler;
 
     const int anz_r = anz_runden();
-    // One position table per round, built once (about 74 KB each: on the heap).
-    auto tabellen = std::make_unique<std::array<Positionstabelle, MAX_RUNDEN>>();
-    for (int r = 0; r < anz_r; ++r) (*tabellen)[r].aufbauen(&runden[r]);
+    // One position table per round in use, built once (about 74 KB each: on
+    // the heap). A table answers only from the entries it built, so its
+    // storage needs no clearing first.
+    auto tabellen = std::make_unique_for_overwrite<Positionstabelle[]>(static_cast<std::size_t>(anz_r));
+    for (int r = 0; r < anz_r; ++r) tabellen[r].aufbauen(&runden[r]);
 
     for (int r = 1; r < anz_r; ++r)
-        if (const int fehler = erste_verknuepfung(runden[r], (*tabellen)[r], AnzTeams); fehler != KEIN_FEHLER)
+        if (const int fehler = erste_verknuepfung(runden[r], tabellen[r], AnzTeams); fehler != KEIN_FEHLER)
             return fehler;
 
+    // The groups of each level in ascending order, levels ascending: one
+    // counting sort per round instead of a scan of all groups per level.
     std::array<int, MAX_GRUPPEN> gruppen{};
+    std::array<int, MAX_LEVEL + 1> start{};
     for (int r = 1; r < anz_r; ++r) {
+        const Runde& runde = runden[r];
+        const int anz_gruppen = runde.anz_gruppen();
+        start.fill(0);
+        for (int g = 0; g < anz_gruppen; ++g) {
+            const int level = runde.Gruppen[g].Level;
+            if (level >= 0 && level < MAX_LEVEL) ++start[level + 1];
+        }
+        for (int level = 0; level < MAX_LEVEL; ++level) start[level + 1] += start[level];
+        std::array<int, MAX_LEVEL> belegt{};
+        for (int g = 0; g < anz_gruppen; ++g) {
+            const int level = runde.Gruppen[g].Level;
+            if (level >= 0 && level < MAX_LEVEL) gruppen[start[level] + belegt[level]++] = g;
+        }
         for (int level = 0; level < MAX_LEVEL; ++level) {
-            int anz = 0;
-            get_gruppen_im_level(r, level, gruppen, anz);
+            const int anz = start[level + 1] - start[level];
             if (anz == 0) continue;
-            const int fehler = level_drehen(runden[r], gruppen, anz, (*tabellen)[r - 1], AnzTeams);
+            const int fehler = level_drehen(runden[r], gruppen.data() + start[level], anz, tabellen[r - 1], AnzTeams);
             if (fehler != KEIN_FEHLER) return fehler;
         }
     }

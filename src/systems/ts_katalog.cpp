@@ -10,6 +10,7 @@
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "model/turnier_kopie.h"
 #include "systems/ts_katalog_daten.h"
 #include "systems/ts_knoten.h"
 
@@ -29,51 +30,61 @@ namespace {
 // Allocations still to refuse (TsProbeturnierVerweigern).
 int verweigern = 0;
 
-// The temporary tournament of the adders. One filling reuses one record
-// instead of allocating 11.7 MB per item: it is allocated at the first item
-// that needs it and kept.
-class Probeturnier {
+// The temporary tournament of the adders: the process's kept scratch record
+// (model/turnier_kopie.h), taken at the first item that needs it. The adders
+// only parse and summarise on it and touch no cell of its grids, so between
+// items it is reset without rewriting them.
+class Katalogprobe {
 public:
     // A tournament with the defaults of a new one; nullptr without memory.
     Turnier* frisch()
     {
-        if (!t_) return anlegen();
-        t_->init();
-        return t_.get();
+        if (!bereit()) return nullptr;
+        return leihe_.frisch(Probeturnier::Raster::unberuehrt);
     }
 
-    // A copy of q; nullptr without memory.
+    // A copy of q for the round robin's summary, which reads no cell of the
+    // grids: they are left out; nullptr without memory.
     Turnier* kopie_von(const Turnier& q)
     {
-        if (!t_ && !anlegen()) return nullptr;
-        *t_ = q;
-        return t_.get();
+        if (!bereit()) return nullptr;
+        return leihe_.kopie_ausser_raster_von(q);
+    }
+
+    // The rounds of the record from its notation; its clean grids are not rewritten.
+    int runden_aus_modus_erzeugen(Turnier& t)
+    {
+        return leihe_.raster_leer() ? t.runden_aus_modus_erzeugen_bei_leerem_raster() : t.runden_aus_modus_erzeugen();
     }
 
 private:
-    Turnier* anlegen()
+    // Until the first record is had, each request may be refused as on a
+    // shortage of memory.
+    bool bereit()
     {
+        if (hat_) return true;
         if (verweigern > 0) {
             --verweigern;
-            return nullptr;
+            return false;
         }
-        if (ohne_speicherfehler([&] { t_.reset(new Turnier); }) != KEIN_FEHLER) return nullptr;
-        return t_.get();
+        hat_ = true;
+        return true;
     }
 
-    std::unique_ptr<Turnier> t_;
+    Probeturnier leihe_;
+    bool hat_ = false;
 };
 
 // The literal adder and the node-code adder report a missing temporary
 // tournament and leave the slot uncounted, so the next item takes it.
-Turnier* probe_oder_meldung(Probeturnier& probe)
+Turnier* probe_oder_meldung(Katalogprobe& probe)
 {
     Turnier* tmp = probe.frisch();
     if (tmp == nullptr) meldung_mit_parametern(txt::KEIN_SPEICHER);
     return tmp;
 }
 
-void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* formal, Probeturnier& probe)
+void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* formal, Katalogprobe& probe)
 {
     if (n < 3) return;
     Turniersystem* e = ts_naechster_platz(t, max, ret);
@@ -85,7 +96,7 @@ void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* f
     if (tmp == nullptr) return;
     tmp->AnzTeams = n;
     tmp->turniersystem = *e;
-    if (tmp->runden_aus_modus_erzeugen() == KEIN_FEHLER) {
+    if (probe.runden_aus_modus_erzeugen(*tmp) == KEIN_FEHLER) {
         if (tmp->is_standardturnier()) e->AnzSpieleBerechnet = tmp->get_anz_spiele();
         tmp->ts_uebersicht_fuellen(e);
         // The summary starts cleared; the "2x" of the notation set the flag.
@@ -94,7 +105,7 @@ void formal_eintragen(Turniersystem** t, int n, int max, int* ret, const char* f
     ++*ret;
 }
 
-void code_eintragen(Turniersystem** t, int code, int max, int* ret, Probeturnier& probe)
+void code_eintragen(Turniersystem** t, int code, int max, int* ret, Katalogprobe& probe)
 {
     Turniersystem* e = ts_naechster_platz(t, max, ret);
     if (e == nullptr) return;
@@ -103,7 +114,7 @@ void code_eintragen(Turniersystem** t, int code, int max, int* ret, Probeturnier
     if (tmp == nullptr) return;
     e->knotencode = code;
     tmp->turniersystem = *e;
-    if (ts_code_expandieren(*tmp, code) == KEIN_FEHLER && tmp->runden_aus_modus_erzeugen() == KEIN_FEHLER) {
+    if (ts_code_expandieren(*tmp, code) == KEIN_FEHLER && probe.runden_aus_modus_erzeugen(*tmp) == KEIN_FEHLER) {
         if (tmp->is_standardturnier()) {
             e->AnzSpieleBerechnet = tmp->get_anz_spiele();
             e->Formal = tmp->turniersystem.Formal;
@@ -119,7 +130,7 @@ void code_eintragen(Turniersystem** t, int code, int max, int* ret, Probeturnier
 // A round-robin entry for the calling tournament; the summary comes from a
 // copy of it reduced to one round of one group.
 static void jeder_gegen_jeden_eintragen(const Turnier& turnier, Turniersystem** t, int n, int max, int* ret,
-                                        Probeturnier& probe)
+                                        Katalogprobe& probe)
 {
     if (n < 3 || n > 35) return;
     Turniersystem* e = ts_naechster_platz(t, max, ret);
@@ -142,19 +153,19 @@ static void jeder_gegen_jeden_eintragen(const Turnier& turnier, Turniersystem** 
 
 void set_ts_formal(Turniersystem** t, int n, int max, int* ret, const char* formal)
 {
-    Probeturnier probe;
+    Katalogprobe probe;
     formal_eintragen(t, n, max, ret, formal, probe);
 }
 
 void set_ts_automatisch(Turniersystem** t, int code, int max, int* ret)
 {
-    Probeturnier probe;
+    Katalogprobe probe;
     code_eintragen(t, code, max, ret, probe);
 }
 
 void Turnier::set_ts_jeder_gegen_jeden(Turniersystem** t, int n, int max, int* ret) const
 {
-    Probeturnier probe;
+    Katalogprobe probe;
     jeder_gegen_jeden_eintragen(*this, t, n, max, ret, probe);
 }
 
@@ -175,7 +186,7 @@ int ts_katalog_standard_fuellen(const Turnier& turnier, int n, Turniersystem** t
 {
     int ret = 0;
     if (n < TS_KATALOG_MIN_TEAMS || n > TS_KATALOG_MAX_TEAMS) return ret;
-    Probeturnier probe;
+    Katalogprobe probe;
     for (const TsKatalogPosten& p : ts_katalog_folge(n)) {
         // Every later adder would do nothing.
         if (ts_naechster_platz(t, max, &ret) == nullptr) break;
