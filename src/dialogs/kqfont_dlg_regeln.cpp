@@ -7,6 +7,7 @@
 #include "qtbasis/dlg_werte.h"
 
 #include <algorithm>
+#include <climits>
 
 int CKqFontDlg_ok_regeln(const KqFontFelder& felder, FontParameter& fp)
 {
@@ -22,6 +23,9 @@ int CKqFontDlg_ok_regeln(const KqFontFelder& felder, FontParameter& fp)
 
     if (fp.CountDownLevel1 <= 10) fp.CountDownLevel1 = 11;
     if (fp.CountDownLevel2 <= 10) fp.CountDownLevel2 = 12;
+    // Level 2 typed beyond any int reads as the largest one; level 1 must
+    // still find room above it.
+    fp.CountDownLevel2 = std::min(fp.CountDownLevel2, INT_MAX - 1);
     if (fp.CountDownLevel1 <= fp.CountDownLevel2) fp.CountDownLevel1 = fp.CountDownLevel2 + 1;
     return KEIN_FEHLER;
 }

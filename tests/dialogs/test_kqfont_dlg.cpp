@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -65,6 +66,8 @@ TEST(KqFontRegeln, GroessenUndCountdownStufen)
         {{5, 6, 8, 10, 12, 11}, 5, 5, txt::SCHRIFTGROESSEN_ORDNUNG, 5, 5},  // no correction then
         {{5, 6, 8, 10, 12, 16}, 30, 60, -1, 61, 60},
         {{5, 6, 8, 10, 12, 16}, 5, 5, -1, 13, 12},
+        // A level typed beyond any int reads as the largest: level 1 must still lie above it.
+        {{5, 6, 8, 10, 12, 16}, 120, INT_MAX, -1, INT_MAX, INT_MAX - 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.groessen[0]);
