@@ -1,0 +1,191 @@
+// A standard tournament's day from the new tournament to the reopened final
+// table, and the days that go wrong, in the program's real windows.
+
+#include "tag/tag_hilfen.h"
+
+#include "dialogs/spedlg.h"
+#include "model/text_ids.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+#include <fstream>
+
+using namespace tag;
+
+namespace {
+
+const QStringList TEAMS = {
+    QStringLiteral("Adler"),     QStringLiteral("Bären"),     QStringLiteral("Condore"),  QStringLiteral("Delfine"),
+    QStringLiteral("Elche"),     QStringLiteral("Falken"),    QStringLiteral("Geier"),    QStringLiteral("Haie"),
+    QStringLiteral("Igel"),      QStringLiteral("Jaguare"),   QStringLiteral("Kraniche"), QStringLiteral("Löwen"),
+    QStringLiteral("Möwen"),     QStringLiteral("Nashörner"), QStringLiteral("Otter"),    QStringLiteral("Pumas"),
+    QStringLiteral("Quallen"),   QStringLiteral("Raben"),     QStringLiteral("Störche"),  QStringLiteral("Tiger"),
+};
+
+void text_setzen(QWidget* w, int id, const QString& text)
+{
+    auto* e = qobject_cast<QLineEdit*>(dlg_item(w, id));
+    ASSERT_NE(e, nullptr) << id;
+    e->setText(text);
+}
+
+class StandardTag : public Tag {
+protected:
+    // File/New: the new-tournament dialog, then the parameters with the
+    // system the program chose for the team count.
+    void anlegen(const char* name, int teams, int felder)
+    {
+        bediener->dann([=](QWidget* w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("NewDlg")) << w->objectName().toStdString();
+            dlg_set_text(w, 1001, name);
+            dlg_set_text(w, 1002, std::to_string(felder));
+            dlg_set_text(w, 1003, std::to_string(teams));
+            knopf_klicken(w, QStringLiteral("OK"));
+        });
+        bediener->dann([](QWidget* w) { knopf_klicken(w, QStringLiteral("OK")); });
+        befehl(cmd::DATEI_NEU);
+    }
+
+    // Every game of the current round through the result dialog, opened by
+    // a click on the game's cell; the home team wins where slot and court
+    // add up even.
+    void runde_eintragen()
+    {
+        const int r = t().Akt_Runde;
+        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
+        int eingetragen = 0;
+        for (int s = 0; s < rd.anz_termine(); ++s) {
+            for (int f = 0; f < t().AnzFelder; ++f) {
+                if (!rd.Spiele[s][f].is_spiel()) continue;
+                const bool heim = (s + f) % 2 == 0;
+                bediener->dann([heim](QWidget* w) {
+                    EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
+                    if (heim)
+                        saetze_eintragen(w, {{25, 20}, {25, 18}});
+                    else
+                        saetze_eintragen(w, {{19, 25}, {23, 25}});
+                    knopf_klicken(w, QStringLiteral("OK"));
+                });
+                spiel_anklicken(s, f);
+                fertig_pruefen();
+                const RuEint& z = t().runden[static_cast<std::size_t>(r)].Spiele[s][f];
+                ASSERT_TRUE(z.has_ergebnis()) << "round " << r << " slot " << s << " court " << f;
+                EXPECT_EQ(z.SatzH[0], heim ? 25 : 19);
+                ++eingetragen;
+            }
+        }
+        EXPECT_GT(eingetragen, 0);
+    }
+
+    void runde_beenden()
+    {
+        bediener->box(QString(), QStringLiteral("Ja"));
+        bediener->box(QStringLiteral(".qel"), QStringLiteral("OK"));  // the backup written
+        befehl(cmd::RUNDE_BEENDEN);
+    }
+};
+
+} // namespace
+
+TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
+{
+    anlegen("Stadtmeisterschaft", 20, 4);
+    ASSERT_NE(dokument(), nullptr);
+    ASSERT_EQ(t().AnzTeams, 20);
+    ASSERT_EQ(t().AnzFelder, 4);
+    ASSERT_GT(t().AnzRunden, 1);
+    bild("neu");
+
+    // The teams get their names.
+    bediener->dann([](QWidget* w) {
+        for (int i = 0; i < TEAMS.size(); ++i) text_setzen(w, 1031 + i, TEAMS[i]);
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    befehl(cmd::TURNIER_UND_TEAMNAMEN);
+    EXPECT_EQ(t().teams[12].get_name(), "M\xf6wen");
+
+    // The time plan: 9 o'clock, 20 minutes a game, one every 25 minutes.
+    bediener->dann([](QWidget* w) {
+        dlg_set_text(w, 1002, "9");
+        dlg_set_text(w, 1004, "25");
+        dlg_set_text(w, 1066, "20");
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    befehl(cmd::ZEITPLAN_SPIELDAUER);
+    EXPECT_EQ(t().zeit.Startzeit, 9 * 60);
+    bild("teams_und_zeitplan");
+
+    // The first round's schedule and its score sheets on paper.
+    const int seiten = drucken([](QWidget* w) {
+        dlg_set_check(w, 1189, 1);  // round 1: Spielplan
+        dlg_set_check(w, 1193, 1);  // round 1: Spielberichtsbögen
+    });
+    ASSERT_GT(seiten, 1);
+    EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
+    {
+        const QString text = pdf_text(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Stadtmeisterschaft")));
+        for (const QString& team : TEAMS) EXPECT_TRUE(text.contains(team)) << team.toStdString();
+    }
+
+    // Result entry, round by round.
+    bediener->box(QString(), QStringLiteral("Ja"));
+    befehl(cmd::ERGEBNISEINGABE_BEGINNEN);
+    EXPECT_FALSE(app->befehl_zustand(cmd::RUNDE_BEENDEN).aktiv) << "round end enabled with no result";
+    // Saved first, so that the backups and the export land beside the file.
+    dd.d.speichern.push_back(pfad("stadt.qel"));
+    befehl(cmd::DATEI_SPEICHERN_UNTER);
+    ASSERT_TRUE(std::filesystem::exists(verzeichnis / "stadt.qel"));
+
+    const int runden = t().AnzRunden;
+    for (int r = 0; r < runden; ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_EQ(t().Akt_Runde, r);
+        runde_eintragen();
+        if (HasFatalFailure()) return;
+        bild("runde_" + std::to_string(r + 1) + "_eingetragen");
+        // The last round has no end of its own: its results are the final table.
+        if (r + 1 == runden) {
+            EXPECT_FALSE(app->befehl_zustand(cmd::RUNDE_BEENDEN).aktiv);
+            break;
+        }
+        runde_beenden();
+        EXPECT_EQ(t().runden[static_cast<std::size_t>(r)].Fertig_ausgewertet, 1);
+    }
+
+    // The final standings on screen, on paper and as HTML.
+    befehl(cmd::ENDSTAND);
+    oben();
+    const QImage endstand = bild("endstand");
+    ASSERT_EQ(drucken([](QWidget* w) { dlg_set_check(w, 1209, 1); }), 1);
+    const QString endstand_text = pdf_text(pdf);
+    EXPECT_TRUE(endstand_text.contains(QStringLiteral("Endstand"))) << endstand_text.toStdString();
+    for (const QString& team : TEAMS) EXPECT_TRUE(endstand_text.contains(team)) << team.toStdString();
+
+    bediener->dann([](QWidget* w) {
+        EXPECT_EQ(w->objectName(), QStringLiteral("htmlex_dlg"));
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    bediener->box(QStringLiteral(".htm"), QStringLiteral("OK"));
+    befehl(cmd::HTML_EXPORT);
+    bool html = false;
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis.pfad()))
+        html = html || e.path().extension().string().starts_with(".htm");
+    EXPECT_TRUE(html);
+
+    // Saved, closed, opened again: the same final table.
+    befehl(cmd::DATEI_SPEICHERN);
+    EXPECT_FALSE(dokument()->IsModified());
+    befehl(cmd::DATEI_SCHLIESSEN);
+    EXPECT_TRUE(app->dokumente().empty());
+    bild("geschlossen");
+    ASSERT_NE(app->datei_oeffnen(pfad("stadt.qel")), nullptr);
+    fertig_pruefen();
+    if (t().Fenstermodus != FENSTER_ENDSTAND) befehl(cmd::ENDSTAND);
+    oben();
+    const QImage wieder = bild("wieder_geoeffnet");
+    EXPECT_TRUE(wieder == endstand) << "the reopened window shows another picture";
+    ASSERT_EQ(drucken([](QWidget* w) { dlg_set_check(w, 1209, 1); }), 1);
+    EXPECT_EQ(pdf_text(pdf), endstand_text);
+}
