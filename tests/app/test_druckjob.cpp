@@ -422,6 +422,31 @@ TEST_F(Druckjobs, UnbeschreibbareAusgabe)
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
     EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
     EXPECT_FALSE(std::filesystem::exists(ziel));
+    // The next job onto a file that can be written prints.
+    anwendungsdrucker().setOutputFileName(QString::fromStdString(pdf.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+}
+
+// A machine without a printer: the job on the system's printer is reported,
+// prints nothing and leaves the printer fit for the next job into a PDF.
+TEST_F(Druckjobs, OhneDruckerDanachPdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    oeffnen(*t);
+    QPrinter& p = anwendungsdrucker();
+    p.setOutputFileName(QString());
+    p.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEIN_STANDARDDRUCKER});
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    EXPECT_EQ(p.outputFileName(), QString::fromStdString(pdf.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
 }
 
 TEST_F(Druckjobs, Seitenansicht)

@@ -63,6 +63,7 @@ public:
             ASSERT_NE(b, nullptr) << "expected a message box with " << teil.toStdString() << ", got "
                                   << w->metaObject()->className();
             EXPECT_TRUE(b->text().contains(teil)) << b->text().toStdString();
+            std::fprintf(stderr, "box: %s\n", qPrintable(b->text()));
             knopf_klicken(w, knopf);
         });
     }

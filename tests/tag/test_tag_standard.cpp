@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinterInfo>
 
 #include <fstream>
 
@@ -188,4 +189,160 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     EXPECT_TRUE(wieder == endstand) << "the reopened window shows another picture";
     ASSERT_EQ(drucken([](QWidget* w) { dlg_set_check(w, 1209, 1); }), 1);
     EXPECT_EQ(pdf_text(pdf), endstand_text);
+}
+
+namespace {
+
+// The first n games of the current round, in the grid's order.
+std::vector<std::pair<int, int>> spiele_der_runde(const Turnier& t)
+{
+    std::vector<std::pair<int, int>> v;
+    const Runde& rd = t.runden[static_cast<std::size_t>(t.Akt_Runde)];
+    for (int s = 0; s < rd.anz_termine(); ++s)
+        for (int f = 0; f < t.AnzFelder; ++f)
+            if (rd.Spiele[s][f].is_spiel()) v.emplace_back(s, f);
+    return v;
+}
+
+bool menuepunkt_aktiv(CTamberApp& app, int id)
+{
+    app.zustand_aktualisieren();
+    QAction* a = app.hauptfenster()->aktion(id);
+    return a && a->isEnabled();
+}
+
+} // namespace
+
+// A score typed wrongly is refused with its message and changes nothing; a
+// round with a game missing cannot be ended until that game is in.
+TEST_F(StandardTag, FalschesErgebnisUndFehlendesSpiel)
+{
+    anlegen("Abendturnier", 12, 3);
+    ASSERT_NE(dokument(), nullptr);
+    ASSERT_GT(t().AnzRunden, 1);
+    bediener->box(QString(), QStringLiteral("Ja"));
+    befehl(cmd::ERGEBNISEINGABE_BEGINNEN);
+    const auto spiele = spiele_der_runde(t());
+    ASSERT_GT(spiele.size(), 1u);
+    const auto vorher = std::make_unique<Turnier>(t());
+
+    bediener->dann([](QWidget* w) {
+        saetze_eintragen(w, {{25, 20}});
+        dlg_set_text(w, 1075, "2a");
+        knopf_klicken(w, QStringLiteral("OK"));  // the message box comes and goes inside
+        EXPECT_TRUE(w->isVisible()) << "the dialog closed on a wrong score";
+        knopf_klicken(w, QStringLiteral("Abbrechen"));
+    });
+    bediener->box(QStringLiteral("gültigen Zahlenwert"), QStringLiteral("OK"));
+    spiel_anklicken(spiele[0].first, spiele[0].second);
+    fertig_pruefen();
+    EXPECT_TRUE(*vorher == t()) << "a refused score changed the tournament";
+    bild("falsch_getippt");
+
+    // Every game but the last: the round's end stays greyed.
+    for (std::size_t i = 0; i + 1 < spiele.size(); ++i) {
+        bediener->dann([](QWidget* w) {
+            saetze_eintragen(w, {{25, 20}, {25, 18}});
+            knopf_klicken(w, QStringLiteral("OK"));
+        });
+        spiel_anklicken(spiele[i].first, spiele[i].second);
+        fertig_pruefen();
+    }
+    EXPECT_FALSE(menuepunkt_aktiv(*app, cmd::RUNDE_BEENDEN)) << "round end offered with a game missing";
+    app->befehl(cmd::RUNDE_BEENDEN);  // a stray accelerator does nothing either
+    fertig_pruefen();
+    EXPECT_EQ(t().runden[0].Fertig_ausgewertet, 0);
+    EXPECT_EQ(t().Akt_Runde, 0);
+
+    bediener->dann([](QWidget* w) {
+        saetze_eintragen(w, {{25, 20}, {25, 18}});
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    spiel_anklicken(spiele.back().first, spiele.back().second);
+    fertig_pruefen();
+    EXPECT_TRUE(menuepunkt_aktiv(*app, cmd::RUNDE_BEENDEN));
+}
+
+// A tournament file spoilt by hand is refused, or opened with a warning
+// where what it holds can still be read; either way the box names the file,
+// and the tournament open beside it, unsaved changes and all, stays.
+TEST_F(StandardTag, BeschaedigteDateiLaesstDasOffeneTurnier)
+{
+    anlegen("Gut", 12, 3);
+    dd.d.speichern.push_back(pfad("gut.qel"));
+    befehl(cmd::DATEI_SPEICHERN_UNTER);
+    befehl(cmd::DATEI_SCHLIESSEN);
+    std::string inhalt;
+    {
+        std::ifstream in(verzeichnis / "gut.qel", std::ios::binary);
+        inhalt.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(inhalt.size(), 200u);
+    static constexpr char PNG_KOPF[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        bool oeffnet;  // with a warning: what it holds can be read
+    };
+    const Fall faelle[] = {
+        {"kurz.qel", inhalt.substr(0, 5), false},
+        {"halb.qel", inhalt.substr(0, inhalt.size() / 2), true},
+        {"liste.qel", std::string(8, '\0') + "Einkaufsliste\r\nMilch\r\nBrot\r\n", false},
+        {"bild.qel", std::string(PNG_KOPF, sizeof PNG_KOPF - 1), false},
+    };
+
+    anlegen("Offen", 8, 2);
+    bediener->dann([](QWidget* w) {
+        text_setzen(w, 1031, QStringLiteral("Ungespeichert"));
+        knopf_klicken(w, QStringLiteral("OK"));
+    });
+    befehl(cmd::TURNIER_UND_TEAMNAMEN);
+    CTamberDoc* offen = dokument();
+    const auto vorher = std::make_unique<Turnier>(t());
+
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::ofstream(verzeichnis / f.name, std::ios::binary) << f.bytes;
+        bediener->box(QString::fromLatin1(f.name), QStringLiteral("OK"));
+        CTamberDoc* d = app->datei_oeffnen(pfad(f.name));
+        fertig_pruefen();
+        EXPECT_EQ(d != nullptr, f.oeffnet);
+        if (d) {
+            malen();
+            bild(std::string("geoeffnet_") + f.name);
+            ASSERT_TRUE(app->dokument_schliessen(d));
+        }
+        ASSERT_EQ(app->dokumente().size(), 1u);
+        EXPECT_EQ(dokument(), offen);
+        EXPECT_TRUE(offen->IsModified());
+        EXPECT_TRUE(*vorher == *offen->get_turnier());
+        EXPECT_NE(ansicht(), nullptr);
+    }
+    bild("nach_kaputten_dateien");
+}
+
+// Without a printer the job says so and prints nothing; the PDF file is
+// still written.
+TEST_F(StandardTag, OhneDruckerBleibtDiePdfDatei)
+{
+    anlegen("Druck", 8, 2);
+    QPrinter& p = anwendungsdrucker();
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // The printer as the program finds it on a machine without one.
+        p.setOutputFileName(QString());
+        p.setOutputFormat(QPrinter::NativeFormat);
+        std::filesystem::remove(pdf);
+        bediener->dann([](QWidget* w) {
+            klicken(w, 1312);
+            dlg_set_check(w, 1189, 1);
+            knopf_klicken(w, QStringLiteral("OK"));
+        });
+        bediener->box(QStringLiteral("kein Standarddrucker"), QStringLiteral("OK"));
+        befehl(cmd::DRUCKEN);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(QString::fromStdString(pdf.string()));
+    }
+    EXPECT_GE(drucken([](QWidget* w) { dlg_set_check(w, 1189, 1); }), 1);
+    EXPECT_TRUE(pdf_text(pdf).contains(QStringLiteral("Druck")));
 }
