@@ -13,6 +13,7 @@
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
 #include "app/qt_rueckfragen.h"
+#include "dialogs/spedlg.h"
 #include "dialogs/ui_test_hilfen.h"
 #include "model/turnier.h"
 #include "printing/bildschirm.h"
@@ -130,6 +131,28 @@ inline void klicken(QWidget* w, int id)
     auto* b = qobject_cast<QAbstractButton*>(dlg_item(w, id));
     ASSERT_NE(b, nullptr) << id;
     b->click();
+}
+
+// A user's entry of the sets of one game into the open result dialog; the
+// rows the round's scoring does not offer are left alone.
+inline void saetze_eintragen(QWidget* w, std::initializer_list<std::pair<int, int>> saetze)
+{
+    static constexpr int IDS[][2] = {{1074, 1075}, {1076, 1077}, {1082, 1083}};
+    int i = 0;
+    for (auto [h, g] : saetze) {
+        QWidget* feld = dlg_item(w, IDS[i][0]);
+        if (!feld || !feld->isEnabled() || !feld->isVisibleTo(w)) break;
+        dlg_set_text(w, IDS[i][0], std::to_string(h));
+        dlg_set_text(w, IDS[i][1], std::to_string(g));
+        ++i;
+    }
+}
+
+inline void text_setzen(QWidget* w, int id, const QString& text)
+{
+    auto* e = qobject_cast<QLineEdit*>(dlg_item(w, id));
+    ASSERT_NE(e, nullptr) << id;
+    e->setText(text);
 }
 
 // The program as main() starts it, in a scratch folder, with real message
@@ -271,6 +294,88 @@ protected:
         QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
     }
 
+    // File/New: the new-tournament dialog with the kind of tournament (its
+    // radio button), then the parameters: OK to the system the program chose
+    // for the team count, or the script given.
+    void anlegen(const char* name, int teams, int felder, int art = 1153,
+                 Bediener::Schritt parameter = [](QWidget* w) { knopf_klicken(w, QStringLiteral("OK")); })
+    {
+        bediener->dann([=](QWidget* w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("NewDlg")) << w->objectName().toStdString();
+            dlg_set_text(w, 1001, name);
+            dlg_set_text(w, 1002, std::to_string(felder));
+            klicken(w, art);
+            dlg_set_text(w, 1003, std::to_string(teams));
+            knopf_klicken(w, QStringLiteral("OK"));
+        });
+        bediener->dann([parameter](QWidget* w) {
+            EXPECT_EQ(w->objectName(), QStringLiteral("TSDlg"));
+            parameter(w);
+        });
+        befehl(cmd::DATEI_NEU);
+    }
+
+    // Every game of the current round through the result dialog, opened by
+    // a click on the game's cell; the home side wins where slot and court
+    // add up even. The number of games entered.
+    int runde_eintragen()
+    {
+        const int r = t().Akt_Runde;
+        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
+        int eingetragen = 0;
+        for (int s = 0; s < rd.anz_termine(); ++s) {
+            for (int f = 0; f < t().AnzFelder; ++f) {
+                if (!rd.Spiele[s][f].is_spiel() || rd.Spiele[s][f].has_ergebnis()) continue;
+                const bool heim = (s + f) % 2 == 0;
+                bediener->dann([heim](QWidget* w) {
+                    EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
+                    if (heim)
+                        saetze_eintragen(w, {{25, 20}, {25, 18}});
+                    else
+                        saetze_eintragen(w, {{19, 25}, {23, 25}});
+                    knopf_klicken(w, QStringLiteral("OK"));
+                });
+                spiel_anklicken(s, f);
+                fertig_pruefen();
+                const RuEint& z = t().runden[static_cast<std::size_t>(r)].Spiele[s][f];
+                EXPECT_TRUE(z.has_ergebnis()) << "round " << r << " slot " << s << " court " << f;
+                if (!z.has_ergebnis()) return eingetragen;
+                EXPECT_EQ(z.SatzH[0], heim ? 25 : 19);
+                ++eingetragen;
+            }
+        }
+        return eingetragen;
+    }
+
+    // "Runde beenden": Yes to the question, OK to the backup's message.
+    void runde_beenden()
+    {
+        bediener->box(QString(), QStringLiteral("Ja"));
+        bediener->box(QStringLiteral(".qel"), QStringLiteral("OK"));
+        befehl(cmd::RUNDE_BEENDEN);
+    }
+
+    // Every round played and ended as the grid offers it; the last one only
+    // played. The number of rounds played.
+    int alle_runden_spielen(const std::string& bildname)
+    {
+        const int runden = t().AnzRunden;
+        for (int r = 0; r < runden; ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(t().Akt_Runde, r);
+            EXPECT_GT(runde_eintragen(), 0);
+            if (::testing::Test::HasFailure()) return r;
+            bild(bildname + "_runde_" + std::to_string(r + 1));
+            if (r + 1 == runden) {
+                EXPECT_FALSE(app->befehl_zustand(cmd::RUNDE_BEENDEN).aktiv);
+                return runden;
+            }
+            runde_beenden();
+            EXPECT_EQ(t().runden[static_cast<std::size_t>(r)].Fertig_ausgewertet, 1);
+        }
+        return runden;
+    }
+
     // A print job through File/Drucken: the print selection set by the
     // script; the pages in the PDF.
     int drucken(std::function<void(QWidget*)> auswahl)
@@ -286,17 +391,5 @@ protected:
         return pdf_seiten(pdf);
     }
 };
-
-// A user's entry of the sets of one game into the open result dialog.
-inline void saetze_eintragen(QWidget* w, std::initializer_list<std::pair<int, int>> saetze)
-{
-    static constexpr int IDS[][2] = {{1074, 1075}, {1076, 1077}, {1082, 1083}};
-    int i = 0;
-    for (auto [h, g] : saetze) {
-        dlg_set_text(w, IDS[i][0], std::to_string(h));
-        dlg_set_text(w, IDS[i][1], std::to_string(g));
-        ++i;
-    }
-}
 
 } // namespace tag

@@ -24,68 +24,7 @@ const QStringList TEAMS = {
     QStringLiteral("Quallen"),   QStringLiteral("Raben"),     QStringLiteral("Störche"),  QStringLiteral("Tiger"),
 };
 
-void text_setzen(QWidget* w, int id, const QString& text)
-{
-    auto* e = qobject_cast<QLineEdit*>(dlg_item(w, id));
-    ASSERT_NE(e, nullptr) << id;
-    e->setText(text);
-}
-
-class StandardTag : public Tag {
-protected:
-    // File/New: the new-tournament dialog, then the parameters with the
-    // system the program chose for the team count.
-    void anlegen(const char* name, int teams, int felder)
-    {
-        bediener->dann([=](QWidget* w) {
-            EXPECT_EQ(w->objectName(), QStringLiteral("NewDlg")) << w->objectName().toStdString();
-            dlg_set_text(w, 1001, name);
-            dlg_set_text(w, 1002, std::to_string(felder));
-            dlg_set_text(w, 1003, std::to_string(teams));
-            knopf_klicken(w, QStringLiteral("OK"));
-        });
-        bediener->dann([](QWidget* w) { knopf_klicken(w, QStringLiteral("OK")); });
-        befehl(cmd::DATEI_NEU);
-    }
-
-    // Every game of the current round through the result dialog, opened by
-    // a click on the game's cell; the home team wins where slot and court
-    // add up even.
-    void runde_eintragen()
-    {
-        const int r = t().Akt_Runde;
-        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
-        int eingetragen = 0;
-        for (int s = 0; s < rd.anz_termine(); ++s) {
-            for (int f = 0; f < t().AnzFelder; ++f) {
-                if (!rd.Spiele[s][f].is_spiel()) continue;
-                const bool heim = (s + f) % 2 == 0;
-                bediener->dann([heim](QWidget* w) {
-                    EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
-                    if (heim)
-                        saetze_eintragen(w, {{25, 20}, {25, 18}});
-                    else
-                        saetze_eintragen(w, {{19, 25}, {23, 25}});
-                    knopf_klicken(w, QStringLiteral("OK"));
-                });
-                spiel_anklicken(s, f);
-                fertig_pruefen();
-                const RuEint& z = t().runden[static_cast<std::size_t>(r)].Spiele[s][f];
-                ASSERT_TRUE(z.has_ergebnis()) << "round " << r << " slot " << s << " court " << f;
-                EXPECT_EQ(z.SatzH[0], heim ? 25 : 19);
-                ++eingetragen;
-            }
-        }
-        EXPECT_GT(eingetragen, 0);
-    }
-
-    void runde_beenden()
-    {
-        bediener->box(QString(), QStringLiteral("Ja"));
-        bediener->box(QStringLiteral(".qel"), QStringLiteral("OK"));  // the backup written
-        befehl(cmd::RUNDE_BEENDEN);
-    }
-};
+using StandardTag = Tag;
 
 } // namespace
 
@@ -139,21 +78,8 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     befehl(cmd::DATEI_SPEICHERN_UNTER);
     ASSERT_TRUE(std::filesystem::exists(verzeichnis / "stadt.qel"));
 
-    const int runden = t().AnzRunden;
-    for (int r = 0; r < runden; ++r) {
-        SCOPED_TRACE(r);
-        ASSERT_EQ(t().Akt_Runde, r);
-        runde_eintragen();
-        if (HasFatalFailure()) return;
-        bild("runde_" + std::to_string(r + 1) + "_eingetragen");
-        // The last round has no end of its own: its results are the final table.
-        if (r + 1 == runden) {
-            EXPECT_FALSE(app->befehl_zustand(cmd::RUNDE_BEENDEN).aktiv);
-            break;
-        }
-        runde_beenden();
-        EXPECT_EQ(t().runden[static_cast<std::size_t>(r)].Fertig_ausgewertet, 1);
-    }
+    ASSERT_EQ(alle_runden_spielen("stadt"), t().AnzRunden);
+    if (HasFatalFailure()) return;
 
     // The final standings on screen, on paper and as HTML.
     befehl(cmd::ENDSTAND);
