@@ -178,6 +178,12 @@ protected:
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             GTEST_SKIP() << "no X display (DISPLAY is not set): the days run in real windows; "
                             "scripts/test starts Xvfb for them";
+        // The pictures of an earlier run of this day go first.
+        const std::filesystem::path ordner(QUARNEL_TAG_BILDER);
+        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_";
+        if (std::filesystem::is_directory(ordner))
+            for (const auto& e : std::filesystem::directory_iterator(ordner))
+                if (e.path().filename().string().starts_with(name)) std::filesystem::remove(e.path());
         rueckfragen = std::make_unique<QtRueckfragen>(&hauptfenster);
         rueckfragen_scope = std::make_unique<RueckfragenScope>(*rueckfragen);
         bediener = std::make_unique<Bediener>();
@@ -374,6 +380,31 @@ protected:
             EXPECT_EQ(t().runden[static_cast<std::size_t>(r)].Fertig_ausgewertet, 1);
         }
         return runden;
+    }
+
+    // A knock-out game's cell scrolled into sight; its middle in the
+    // viewport, or (-1, -1) when the view has no cell for it.
+    QPoint ko_punkt(int ko)
+    {
+        CTamberView* v = ansicht();
+        malen();
+        const auto suchen = [v, ko]() -> const Rect* {
+            const Ansichtszustand& z = v->zustand();
+            for (int i = 0; i < z.anz_ko_spielrects; ++i)
+                if (z.ko_spielrects[static_cast<std::size_t>(i)].ko_spiel == ko)
+                    return &z.ko_spielrects[static_cast<std::size_t>(i)].rect;
+            return nullptr;
+        };
+        const Rect* rc = suchen();
+        if (!rc) return {-1, -1};
+        const QSize sicht = v->viewport()->size();
+        v->horizontalScrollBar()->setValue(std::max(0, (rc->l + rc->r) / 2 - sicht.width() / 2));
+        v->verticalScrollBar()->setValue(std::max(0, (rc->t + rc->b) / 2 - sicht.height() / 2));
+        malen();
+        rc = suchen();
+        if (!rc) return {-1, -1};
+        return {(rc->l + rc->r) / 2 - v->horizontalScrollBar()->value(),
+                (rc->t + rc->b) / 2 - v->verticalScrollBar()->value()};
     }
 
     // A print job through File/Drucken: the print selection set by the
