@@ -1,3 +1,5 @@
+#include "tag/speicherkind.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,11 @@
 // application is made offscreen so that every day can say why it skips.
 int main(int argc, char** argv)
 {
+    // The child of the killed save (see test_tag_speichern.cpp).
+    if (argc == 3 && std::strcmp(argv[1], "--speicherkind") == 0) {
+        QCoreApplication app(argc, argv);
+        speicherkind(argv[2]);
+    }
     bool nur_auflisten = false;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) nur_auflisten = true;
