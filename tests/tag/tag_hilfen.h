@@ -12,6 +12,7 @@
 #include "app/druckjob.h"
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
+#include "app/pdf_hilfen.h"
 #include "app/qt_rueckfragen.h"
 #include "dialogs/spedlg.h"
 #include "dialogs/ui_test_hilfen.h"
@@ -29,8 +30,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -103,28 +102,7 @@ private:
     std::set<QWidget*> in_arbeit_;
 };
 
-inline QString programm_ausgabe(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    EXPECT_TRUE(p.waitForFinished(30000)) << programm.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// pdfinfo's page count; -1 without a file.
-inline int pdf_seiten(const std::filesystem::path& pdf)
-{
-    if (!std::filesystem::exists(pdf)) return -1;
-    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-inline QString pdf_text(const std::filesystem::path& pdf)
-{
-    return programm_ausgabe(QStringLiteral("pdftotext"),
-                            {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-}
+using namespace pdf_hilfen;
 
 inline void klicken(QWidget* w, int id)
 {
@@ -189,12 +167,7 @@ protected:
         bediener = std::make_unique<Bediener>();
         alter_druckerdialog = druckerdialog_setzen([](QPrinter&, QWidget*) { return true; });
         pdf = verzeichnis / "ausgabe.pdf";
-        QPrinter& p = anwendungsdrucker();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf.string()));
-        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                    QPageLayout::Millimeter));
-        p.setPrintRange(QPrinter::AllPages);
+        drucker_auf_pdf(anwendungsdrucker(), pdf);
         app = std::make_unique<CTamberApp>(
             std::make_unique<QSettings>(pfad("einstellungen.ini"), QSettings::IniFormat));
         g_app = app.get();
@@ -261,6 +234,16 @@ protected:
         b.save(QString::fromStdString(
             (ordner / (std::string(info->name()) + "_" + nr + "_" + schritt + ".png")).string()));
         return b;
+    }
+
+    // A window of its own (the clock) beside the main window's pictures.
+    void fensterbild(QWidget* w, const std::string& schritt)
+    {
+        ereignisse_abarbeiten();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        w->grab().save(QString::fromStdString(
+            (std::filesystem::path(QUARNEL_TAG_BILDER) / (std::string(info->name()) + "_fenster_" + schritt + ".png"))
+                .string()));
     }
 
     // The view painted now, synchronously, so its hit cells are current.

@@ -194,6 +194,7 @@ TEST_F(Tag, CountdownUhrWaehrendDesSpiels)
     uhr->takt();
     EXPECT_EQ(anzeige(), QStringLiteral("00:01:00"));
     bild("uhr_laeuft");
+    fensterbild(uhr, "uhr_laeuft");
 
     // Paused: the time stands while the clock of the world goes on.
     QTest::mouseClick(knopf(1329), Qt::LeftButton);
@@ -207,10 +208,9 @@ TEST_F(Tag, CountdownUhrWaehrendDesSpiels)
     jetzt += 200;
     uhr->takt();
     EXPECT_EQ(anzeige(), QStringLiteral("--------------"));
+    EXPECT_EQ(uhr->countdown().restzeit(), 60 - 200);  // the pause's 30 seconds not counted
     EXPECT_TRUE(knopf(1331)->isEnabled());
-    uhr->grab().save(QString::fromStdString((std::filesystem::path(QUARNEL_TAG_BILDER) /
-                                             "CountdownUhrWaehrendDesSpiels_uhr_abgelaufen.png")
-                                                .string()));
+    fensterbild(uhr, "uhr_abgelaufen");
     QTest::mouseClick(knopf(1), Qt::LeftButton);
     ereignisse_abarbeiten();
     EXPECT_EQ(ansicht()->uhr(), nullptr);
