@@ -345,8 +345,9 @@ protected:
     }
 
     // Every round played and ended as the grid offers it; the last one only
-    // played. The number of rounds played.
-    int alle_runden_spielen(const std::string& bildname)
+    // played; after each round end the step given, with the round now open.
+    // The number of rounds played.
+    int alle_runden_spielen(const std::string& bildname, std::function<void(int)> nach_rundenende = {})
     {
         const int runden = t().AnzRunden;
         for (int r = 0; r < runden; ++r) {
@@ -361,6 +362,7 @@ protected:
             }
             runde_beenden();
             EXPECT_EQ(t().runden[static_cast<std::size_t>(r)].Fertig_ausgewertet, 1);
+            if (nach_rundenende) nach_rundenende(r + 1);
         }
         return runden;
     }
@@ -402,6 +404,16 @@ protected:
             knopf_klicken(w, QStringLiteral("OK"));
         });
         befehl(cmd::DRUCKEN);
+        // Kept beside the pictures.
+        if (std::filesystem::exists(pdf)) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            char nr[8];
+            std::snprintf(nr, sizeof nr, "%02d", ++bildnummer);
+            std::filesystem::copy_file(pdf,
+                                       std::filesystem::path(QUARNEL_TAG_BILDER) /
+                                           (std::string(info->name()) + "_" + nr + "_druck.pdf"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         return pdf_seiten(pdf);
     }
 };

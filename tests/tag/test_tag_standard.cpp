@@ -5,6 +5,7 @@
 
 #include "dialogs/spedlg.h"
 #include "model/text_ids.h"
+#include "qtbasis/qt_text.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -78,7 +79,29 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     befehl(cmd::DATEI_SPEICHERN_UNTER);
     ASSERT_TRUE(std::filesystem::exists(verzeichnis / "stadt.qel"));
 
-    ASSERT_EQ(alle_runden_spielen("stadt"), t().AnzRunden);
+    // After each round end the next round's schedule and score sheets, now
+    // with the teams that reached it.
+    const auto naechste_runde_drucken = [this](int r) {
+        ASSERT_EQ(r, 1) << "the print selection's ids below are those of round 2";
+        const int seiten = drucken([](QWidget* w) {
+            dlg_set_check(w, 1197, 1);  // round 2: Spielplan
+            dlg_set_check(w, 1200, 1);  // round 2: Spielberichtsbögen
+        });
+        EXPECT_GT(seiten, 1);
+        EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
+        const QString text = pdf_text(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Runde 2"))) << text.toStdString();
+        const Runde& rd = t().runden[1];
+        for (int s = 0; s < rd.anz_termine(); ++s)
+            for (int f = 0; f < t().AnzFelder; ++f) {
+                if (!rd.Spiele[s][f].is_spiel()) continue;
+                std::string heim, gast, ergebnis;
+                rd.Spiele[s][f].get_spieltexte(t(), 1, heim, gast, ergebnis, 0);
+                EXPECT_TRUE(text.contains(aus_cp1252(heim))) << heim;
+                EXPECT_TRUE(text.contains(aus_cp1252(gast))) << gast;
+            }
+    };
+    ASSERT_EQ(alle_runden_spielen("stadt", naechste_runde_drucken), t().AnzRunden);
     if (HasFatalFailure()) return;
 
     // The final standings on screen, on paper and as HTML.
