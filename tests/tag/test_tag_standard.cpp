@@ -57,18 +57,32 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     EXPECT_EQ(t().zeit.Startzeit, 9 * 60);
     bild("teams_und_zeitplan");
 
-    // The first round's schedule and its score sheets on paper.
-    const int seiten = drucken([](QWidget* w) {
-        dlg_set_check(w, 1189, 1);  // round 1: Spielplan
-        dlg_set_check(w, 1193, 1);  // round 1: Spielberichtsbögen
-    });
-    ASSERT_GT(seiten, 1);
-    EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
-    {
+    // A round's schedule and its score sheets on paper: every game's two
+    // teams on them, by name once the teams are known.
+    const auto runde_drucken = [this](int r) {
+        // The print selection's Spielplan and Spielberichtsbögen of rounds 1 and 2.
+        static constexpr int SPIELPLAN[] = {1189, 1197};
+        static constexpr int BOEGEN[] = {1193, 1200};
+        ASSERT_LT(r, 2);
+        const int seiten = drucken([r](QWidget* w) {
+            dlg_set_check(w, SPIELPLAN[r], 1);
+            dlg_set_check(w, BOEGEN[r], 1);
+        });
+        EXPECT_GT(seiten, 1);
+        EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
         const QString text = pdf_text(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("Stadtmeisterschaft")));
-        for (const QString& team : TEAMS) EXPECT_TRUE(text.contains(team)) << team.toStdString();
-    }
+        EXPECT_TRUE(text.contains(QStringLiteral("Stadtmeisterschaft / Spielplan Runde %1").arg(r + 1)));
+        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
+        for (int s = 0; s < rd.anz_termine(); ++s)
+            for (int f = 0; f < t().AnzFelder; ++f) {
+                if (!rd.Spiele[s][f].is_spiel()) continue;
+                std::string heim, gast, ergebnis;
+                rd.Spiele[s][f].get_spieltexte(t(), r, heim, gast, ergebnis, 0);
+                EXPECT_TRUE(text.contains(aus_cp1252(heim))) << heim;
+                EXPECT_TRUE(text.contains(aus_cp1252(gast))) << gast;
+            }
+    };
+    runde_drucken(0);
 
     // Result entry, round by round.
     bediener->box(QString(), QStringLiteral("Ja"));
@@ -81,27 +95,7 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
 
     // After each round end the next round's schedule and score sheets, now
     // with the teams that reached it.
-    const auto naechste_runde_drucken = [this](int r) {
-        ASSERT_EQ(r, 1) << "the print selection's ids below are those of round 2";
-        const int seiten = drucken([](QWidget* w) {
-            dlg_set_check(w, 1197, 1);  // round 2: Spielplan
-            dlg_set_check(w, 1200, 1);  // round 2: Spielberichtsbögen
-        });
-        EXPECT_GT(seiten, 1);
-        EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
-        const QString text = pdf_text(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("Runde 2"))) << text.toStdString();
-        const Runde& rd = t().runden[1];
-        for (int s = 0; s < rd.anz_termine(); ++s)
-            for (int f = 0; f < t().AnzFelder; ++f) {
-                if (!rd.Spiele[s][f].is_spiel()) continue;
-                std::string heim, gast, ergebnis;
-                rd.Spiele[s][f].get_spieltexte(t(), 1, heim, gast, ergebnis, 0);
-                EXPECT_TRUE(text.contains(aus_cp1252(heim))) << heim;
-                EXPECT_TRUE(text.contains(aus_cp1252(gast))) << gast;
-            }
-    };
-    ASSERT_EQ(alle_runden_spielen("stadt", naechste_runde_drucken), t().AnzRunden);
+    ASSERT_EQ(alle_runden_spielen("stadt", runde_drucken), t().AnzRunden);
     if (HasFatalFailure()) return;
 
     // The final standings on screen, on paper and as HTML.
