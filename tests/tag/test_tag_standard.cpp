@@ -36,15 +36,17 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     ASSERT_EQ(t().AnzTeams, 20);
     ASSERT_EQ(t().AnzFelder, 4);
     ASSERT_GT(t().AnzRunden, 1);
-    bild("neu");
+    befehl(cmd::GRUPPENEINTEILUNG);
+    const QImage neu = bild("neu");
 
-    // The teams get their names.
+    // The teams get their names, and the view shows them at once.
     bediener->dann([](QWidget* w) {
         for (int i = 0; i < TEAMS.size(); ++i) text_setzen(w, 1031 + i, TEAMS[i]);
         knopf_klicken(w, QStringLiteral("OK"));
     });
     befehl(cmd::TURNIER_UND_TEAMNAMEN);
     EXPECT_EQ(t().teams[12].get_name(), "M\xf6wen");
+    EXPECT_FALSE(bild("teams") == neu) << "the view still shows the old names";
 
     // The time plan: 9 o'clock, 20 minutes a game, one every 25 minutes.
     bediener->dann([](QWidget* w) {
