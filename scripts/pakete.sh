@@ -4,10 +4,12 @@
 # buttons) in German.
 # poppler-utils: pdfinfo and pdftotext, with which the print tests read the
 # PDF files they print.
+# xvfb, xauth: the X server the days in real windows run on where no display
+# is set.
 QUARNEL_PAKETE=(build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev
                 qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev
                 fonts-liberation2 clang libclang-rt-14-dev libxml2-utils
-                poppler-utils)
+                poppler-utils xvfb xauth)
 
 pakete_installieren() {
   local fehlend=() p

@@ -576,7 +576,7 @@ void CTamberView::beavis_exportieren(bool endstand)
     std::string name;
     const std::string ordner = dokument_->ablageordner();
     const int ok = endstand ? t->beavis_endstand_exportieren(ordner, name) : t->beavis_ergebnisse_exportieren(ordner, name);
-    meldung_mit_parametern(ok ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT, name.c_str());
+    exportmeldung(ok != 0, name);
 }
 
 void CTamberView::schiedsgericht_bestimmen()

@@ -481,7 +481,17 @@ void CTamberDoc::html_exportieren()
     if (!dialogregister().htmlex_dlg_ausfuehren(t, &optionen, dialog_eltern())) return;
     std::string name = html_dateiname(t, optionen);
     const int ok = t.html_exportieren(ablageordner(), name, optionen);
-    meldung_mit_parametern(ok ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT, name.c_str());
+    exportmeldung(ok != 0, name);
+}
+
+void exportmeldung(bool gespeichert, const std::string& name)
+{
+    Nachricht n;
+    n.id = gespeichert ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
+    n.parameter[0] = name;
+    n.text = meldungstext(n.id);
+    if (const auto stelle = n.text.find("%s"); stelle != std::string::npos) n.text.replace(stelle, 2, name);
+    rueckfragen().meldung(n);
 }
 
 std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()

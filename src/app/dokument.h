@@ -131,6 +131,10 @@ private:
     std::vector<CTamberView*> views_;
 };
 
+// The message after an export: saved or not, naming the file. Its texts
+// name the file by "%s", which the table's filling leaves alone.
+void exportmeldung(bool gespeichert, const std::string& name);
+
 // The file filter of tournament files.
 QString turnierdatei_filter();
 

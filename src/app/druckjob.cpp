@@ -286,6 +286,13 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
         dlg.exec();
         return job.seiten();
     }
+    // Without a printer the toolkit falls back to a PDF without a file.
+    // Beginning on it fails and leaves the printer active for good, so that
+    // not even a later job into a PDF file could print: said before it begins.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
+        meldung_mit_parametern(txt::KEIN_STANDARDDRUCKER);
+        return 0;
+    }
     int von = 0;
     int bis = 0;
     druckbereich(drucker, job.seiten(), von, bis);

@@ -4,6 +4,7 @@
 
 #include "app/ansicht.h"
 #include "app/app_test_hilfen.h"
+#include "app/pdf_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlszeile.h"
 #include "app/dialogregister.h"
@@ -27,7 +28,6 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -39,6 +39,7 @@
 #include <sstream>
 
 using namespace druck_turniere;
+using namespace pdf_hilfen;
 
 namespace {
 
@@ -53,39 +54,6 @@ std::int64_t skript_uhr()
         uhr_skript.pop_front();
     }
     return uhr_jetzt;
-}
-
-QString programm_ausgabe(const QString& programm, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(programm, argumente);
-    EXPECT_TRUE(p.waitForFinished(30000)) << programm.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// pdfinfo's page count; -1 without a file.
-int pdf_seiten(const std::filesystem::path& pdf)
-{
-    if (!std::filesystem::exists(pdf)) return -1;
-    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The first page's size in points.
-QSizeF pdf_groesse(const std::filesystem::path& pdf)
-{
-    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
-    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
-    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-QString pdf_text(const std::filesystem::path& pdf, int seite)
-{
-    const QString n = QString::number(seite);
-    return programm_ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                                          QStringLiteral("-layout"),
-                                                          QString::fromStdString(pdf.string()), QStringLiteral("-")});
 }
 
 std::string datei_inhalt(const std::filesystem::path& p)
@@ -126,12 +94,7 @@ protected:
         uhr_skript.clear();
         uhr_jetzt = 1000;
         alte_uhr = CTamberView::sekundenuhr_setzen(skript_uhr);
-        QPrinter& p = anwendungsdrucker();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(QString::fromStdString(pdf.string()));
-        p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                    QPageLayout::Millimeter));
-        p.setPrintRange(QPrinter::AllPages);
+        drucker_auf_pdf(anwendungsdrucker(), pdf);
     }
     void TearDown() override
     {
@@ -422,6 +385,31 @@ TEST_F(Druckjobs, UnbeschreibbareAusgabe)
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
     EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
     EXPECT_FALSE(std::filesystem::exists(ziel));
+    // The next job onto a file that can be written prints.
+    anwendungsdrucker().setOutputFileName(QString::fromStdString(pdf.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+}
+
+// A machine without a printer: the job on the system's printer is reported,
+// prints nothing and leaves the printer fit for the next job into a PDF.
+TEST_F(Druckjobs, OhneDruckerDanachPdf)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    oeffnen(*t);
+    QPrinter& p = anwendungsdrucker();
+    p.setOutputFileName(QString());
+    p.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEIN_STANDARDDRUCKER});
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    EXPECT_EQ(p.outputFileName(), QString::fromStdString(pdf.string()));
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
 }
 
 TEST_F(Druckjobs, Seitenansicht)

@@ -148,11 +148,14 @@ TEST_F(EinstellungenExport, HtmlExportMeldetDenGeschriebenenNamen)
     ASSERT_EQ(m.size(), 3u);
     EXPECT_EQ(m[0].id, txt::EXPORT_GESPEICHERT);
     EXPECT_EQ(m[0].parameter[0], "Cup_2_3.htm");
+    // The box names the file the user looks for.
+    EXPECT_EQ(m[0].text, "Datei <Cup_2_3.htm> wurde erfolgreich gespeichert.");
     EXPECT_EQ(m[1].id, txt::EXPORT_GESPEICHERT);
     EXPECT_EQ(m[1].parameter[0], "turnier.htm");
     // Neither could be made: the failure names the file that was asked for.
     EXPECT_EQ(m[2].id, txt::EXPORT_NICHT_GESPEICHERT);
     EXPECT_EQ(m[2].parameter[0], "Cup.htm");
+    EXPECT_EQ(m[2].text, "Datei <Cup.htm> konnte nicht gespeichert werden.");
 }
 
 // BeaVIS: only for a double-out; a double-out of pairs writes both files.
@@ -184,6 +187,7 @@ TEST_F(EinstellungenExport, BeavisExporte)
     EXPECT_EQ(m[1].parameter[0], "Strandturn_end_beavis.txt");
     EXPECT_EQ(m[2].id, txt::EXPORT_GESPEICHERT);
     EXPECT_EQ(m[2].parameter[0], "Strandturn_ergebnisse.txt");
+    EXPECT_EQ(m[2].text, "Datei <Strandturn_ergebnisse.txt> wurde erfolgreich gespeichert.");
     EXPECT_TRUE(fs::exists(verzeichnis / "Strandturn_end_beavis.txt"));
     EXPECT_TRUE(fs::exists(verzeichnis / "Strandturn_ergebnisse.txt"));
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+// PDF files the print tests write, read back with poppler's tools, and the
+// application printer pointed at one.
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace pdf_hilfen {
+
+inline QString programm_ausgabe(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    EXPECT_TRUE(p.waitForFinished(30000)) << programm.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdfinfo's page count; -1 without a file.
+inline int pdf_seiten(const std::filesystem::path& pdf)
+{
+    if (!std::filesystem::exists(pdf)) return -1;
+    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The first page's size in points.
+inline QSizeF pdf_groesse(const std::filesystem::path& pdf)
+{
+    const QString info = programm_ausgabe(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+// The text of one page (counted from 1), or of all pages for 0, laid out.
+inline QString pdf_text(const std::filesystem::path& pdf, int seite = 0)
+{
+    QStringList argumente;
+    if (seite > 0) {
+        const QString n = QString::number(seite);
+        argumente << QStringLiteral("-f") << n << QStringLiteral("-l") << n;
+    }
+    argumente << QStringLiteral("-layout") << QString::fromStdString(pdf.string()) << QStringLiteral("-");
+    return programm_ausgabe(QStringLiteral("pdftotext"), argumente);
+}
+
+// The printer writes A4 portrait pages with 10 mm margins into the file.
+inline void drucker_auf_pdf(QPrinter& p, const std::filesystem::path& pdf)
+{
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(QString::fromStdString(pdf.string()));
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                QPageLayout::Millimeter));
+    p.setPrintRange(QPrinter::AllPages);
+}
+
+} // namespace pdf_hilfen

@@ -1,0 +1,98 @@
+// The program killed while it saves: the file on disk is always a whole
+// tournament, the one before the save or the one saved, never a part.
+
+#include "ablauf/turnier_anlegen.h"
+#include "app/app_test_hilfen.h"
+#include "app/dokument.h"
+#include "model/fehler.h"
+#include "model/turnier.h"
+#include "support/rueckfragen_recorder.h"
+#include "support/temp_verzeichnis.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A tournament large enough that a save takes a while: 96 teams on 8 courts.
+std::string grosses_turnier()
+{
+    auto t = std::make_unique<Turnier>();
+    t->AnzTeams = 96;
+    t->AnzFelder = 8;
+    std::string("Grosses Turnier").copy(t->Turniername.data(), t->Turniername.size() - 1);
+    for (int i = 0; i < 96; ++i) t->teams[static_cast<std::size_t>(i)].set_name("Team " + std::to_string(i + 1));
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    return turnierdatei_bytes(*t);
+}
+
+} // namespace
+
+TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
+{
+    TempVerzeichnis verzeichnis;
+    const auto datei = verzeichnis / "gross.qel";
+    {
+        RecorderScope r;
+        std::ofstream(datei, std::ios::binary) << grosses_turnier();
+    }
+    const auto groesse = std::filesystem::file_size(datei);
+    ASSERT_GT(groesse, 100000u);
+
+    // How long one save takes in the child, measured on its first one; the
+    // kills then land at points spread over a save.
+    const auto starten = [&](QProcess& kind) {
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--speicherkind"), QString::fromStdString(datei.string())});
+        return kind.waitForStarted(10000);
+    };
+    // Reads the child's lines up to the first that begins so.
+    const auto warten = [](QProcess& kind, const char* zeile) {
+        while (kind.state() == QProcess::Running) {
+            if (!kind.canReadLine() && !kind.waitForReadyRead(30000)) return false;
+            while (kind.canReadLine())
+                if (kind.readLine().startsWith(zeile)) return true;
+        }
+        return false;
+    };
+    std::chrono::steady_clock::duration dauer{};
+    {
+        QProcess kind;
+        ASSERT_TRUE(starten(kind));
+        ASSERT_TRUE(warten(kind, "speichere"));
+        const auto anfang = std::chrono::steady_clock::now();
+        ASSERT_TRUE(warten(kind, "gespeichert"));
+        dauer = std::chrono::steady_clock::now() - anfang;
+        kind.kill();
+        kind.waitForFinished(10000);
+    }
+
+    for (int zehntel = 1; zehntel <= 9; zehntel += 2) {
+        SCOPED_TRACE(zehntel);
+        QProcess kind;
+        ASSERT_TRUE(starten(kind));
+        ASSERT_TRUE(warten(kind, "speichere 2"));
+        std::this_thread::sleep_for(dauer * zehntel / 10);
+        kind.kill();
+        ASSERT_TRUE(kind.waitForFinished(10000));
+        EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
+
+        // A whole tournament, opened without a word: the one before or one saved.
+        RecorderScope r;
+        CTamberDoc d;
+        ASSERT_TRUE(d.OnOpenDocument(QString::fromStdString(datei.string())));
+        EXPECT_TRUE(r.rec.ids().empty());
+        EXPECT_EQ(d.get_turnier()->AnzTeams, 96);
+        const std::string erster(d.get_turnier()->teams[0].get_name());
+        EXPECT_TRUE(erster == "Team 1" || erster.starts_with("Runde ")) << erster;
+        EXPECT_EQ(d.get_turnier()->teams[95].get_name(), "Team 96");
+    }
+}
