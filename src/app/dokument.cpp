@@ -155,7 +155,7 @@ bool CTamberDoc::OnOpenDocument(const QString& pfad)
             return;
         }
         t = std::make_unique<Turnier>();
-        r = turnierdatei_lesen(std::move(inhalt), *t, kopf);
+        r = turnierdatei_lesen(std::move(inhalt), *t, kopf, true);  // t is new
     });
     datei.close();
     if (fehler != KEIN_FEHLER) {

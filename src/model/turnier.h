@@ -124,7 +124,9 @@ struct Turnier {
     std::array<Spielinfo, MAX_SPIELINFOS> spielinfos;
 
     // ---- construction and reset
-    Turnier() { init(); }
+    // A new record's grid cells are already as RuEint::init leaves them (their
+    // member defaults), so only the rest needs its reset: 10 MB less to write.
+    Turnier() { init_bei_leerem_raster(); }
     // Every member and part to its default, the pair-tournament round data
     // cleared, and the process-wide random generator reseeded from the time of day.
     void init();

@@ -140,6 +140,24 @@ TEST(Turnierdatei, OeffnenUndSpeichernGibtDieselbenBytes)
     EXPECT_EQ(turnierdatei_schreiben(*t, kopf), golden);
 }
 
+// Opening reads into a new record without clearing its grid again: that
+// must give exactly the record a used one gets after its full reset.
+TEST(Turnierdatei, NeuerDatensatzLiestWieEinGanzZurueckgesetzter)
+{
+    const std::string golden = datei_lesen(GOLDEN);
+    auto gebraucht = golden_turnier();
+    gebraucht->runden[5].Spiele[199][49].RTI[0] = 7;  // far past every count of the file
+    Dateikopf k1, k2;
+    ASSERT_EQ(turnierdatei_lesen(golden, *gebraucht, k1).fehler, KEIN_FEHLER);
+    auto neu = std::make_unique<Turnier>();
+    ASSERT_EQ(turnierdatei_lesen(golden, *neu, k2, true).fehler, KEIN_FEHLER);
+    EXPECT_TRUE(*neu == *gebraucht);
+
+    auto zurueckgesetzt = golden_turnier();
+    zurueckgesetzt->init();
+    EXPECT_TRUE(*std::make_unique<Turnier>() == *zurueckgesetzt);
+}
+
 TEST(Turnierdatei, GezaehlteAbschnitteBestimmenDieAnzahlen)
 {
     auto t = std::make_unique<Turnier>();
