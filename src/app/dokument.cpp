@@ -403,11 +403,6 @@ void CTamberDoc::auswahl_aller_views_zuruecksetzen()
     for (CTamberView* v : views_) v->auswahl_zuruecksetzen();
 }
 
-bool CTamberDoc::kann_spiel_feld_wechseln() const { return turnier_ && ::kann_spiel_feld_wechseln(*turnier_, auswahl); }
-bool CTamberDoc::kann_spiel_termin_tauschen(bool vorher) const
-{
-    return turnier_ && ::kann_spiel_termin_tauschen(*turnier_, auswahl, vorher);
-}
 bool CTamberDoc::kann_spiel_auf_freies_feld() const
 {
     return turnier_ && ::kann_spiel_auf_freies_feld(*turnier_, auswahl);

@@ -84,8 +84,6 @@ public:
     // The print layout (layout) or the print selection on a copy of the
     // print parameters; 1 on OK with a tournament.
     int druckparameter_bearbeiten(bool neu_zeichnen, bool layout);
-    bool kann_spiel_feld_wechseln() const;
-    bool kann_spiel_termin_tauschen(bool vorher) const;
     bool kann_spiel_auf_freies_feld() const;
     // The folder that backups and exports go to: the tournament file's, or
     // the working directory for a document never saved (local bytes).
