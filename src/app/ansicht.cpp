@@ -549,13 +549,19 @@ void CTamberView::teams_hinzufuegen()
     if (!t || t->Wird_ausgewertet != 0) return;
     const bool paare = t->is_kotb();
     if (!frage_ja_nein_mit_parametern(paare ? txt::FRAGE_ZWEI_TEAMS_HINZUFUEGEN : txt::FRAGE_TEAM_HINZUFUEGEN)) return;
+    teams_aendern(paare ? 2 : 1, -1, -1);
+}
+
+void CTamberView::teams_aendern(int anzahl, int erster, int zweiter)
+{
+    Turnier* t = get_turnier();
     int fehler = KEIN_FEHLER;
     std::unique_ptr<Turnier> kopie = turnier_kopie(*t, fehler);
     if (!kopie) {
         meldung_mit_parametern(fehler);
         return;
     }
-    const int r = kopie->teams_aendern(paare ? 2 : 1, -1, -1);
+    const int r = kopie->teams_aendern(anzahl, erster, zweiter);
     if (r != KEIN_FEHLER) {
         meldung_mit_parametern(r);
         return;
@@ -658,22 +664,7 @@ void CTamberView::teams_loeschen()
                                                                   : std::string_view());
         if (!frage_ja_nein_mit_parametern(txt::FRAGE_TEAM_LOESCHEN, name.c_str())) return;
     }
-
-    int fehler = KEIN_FEHLER;
-    std::unique_ptr<Turnier> kopie = turnier_kopie(*t, fehler);
-    if (!kopie) {
-        meldung_mit_parametern(fehler);
-        return;
-    }
-    const int r = kopie->teams_aendern(paare ? -2 : -1, erster, zweiter);
-    if (r != KEIN_FEHLER) {
-        meldung_mit_parametern(r);
-        return;
-    }
-    meldung_mit_parametern(txt::SPIELPLAN_VERAENDERT);
-    *t = *kopie;
-    dokument_->UpdateAllViews(Aenderung::Spielplan);
-    dokument_->SetModifiedFlag(true);
+    teams_aendern(paare ? -2 : -1, erster, zweiter);
 }
 
 std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()

@@ -122,6 +122,9 @@ private:
     void spiel_auf_freies_feld();
     void spiel_feld_wechseln(bool links);
     void teams_hinzufuegen();
+    // Adds (anzahl > 0) or deletes teams on a scratch copy that replaces the
+    // tournament only when the schedule could be rebuilt.
+    void teams_aendern(int anzahl, int erster, int zweiter);
     void beavis_exportieren(bool endstand);
     void schiedsgericht_bestimmen();
     void setzliste_bearbeiten();
