@@ -14,13 +14,6 @@ constexpr int TEAMS_HINZUFUEGEN_BIS = 176;
 
 bool laeuft(const Turnier& t) { return t.Wird_ausgewertet != 0; }
 
-// The index of a round command, 0..11; -1 for any other id.
-int runden_index(int id)
-{
-    const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
-    return it == cmd::RUNDEN.end() ? -1 : static_cast<int>(it - cmd::RUNDEN.begin());
-}
-
 bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 {
     const int m = t ? t->Fenstermodus : -1;
@@ -45,6 +38,12 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 } // namespace
 
 int offene_runde(const Turnier& t) { return bildschirm_runde(t); }
+
+int runden_index(int id)
+{
+    const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
+    return it == cmd::RUNDEN.end() ? -1 : static_cast<int>(it - cmd::RUNDEN.begin());
+}
 
 bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& a, const RuEint*& zelle, const Spielinfo*& si)
 {

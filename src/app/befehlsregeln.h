@@ -31,6 +31,10 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st);
 // keep any value there, and none out of range is ever used as an index.
 int offene_runde(const Turnier& t);
 
+// The index of a round command ("Runde 1" .. "Runde 12"), 0..11; -1 for
+// any other id.
+int runden_index(int id);
+
 // The selected game: in a double-out the knock-out game of indsi (si) with
 // its cell, which may be none; otherwise the cell of the current round at
 // the selected slot and court. true when a cell was found.

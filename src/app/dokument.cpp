@@ -498,10 +498,7 @@ std::span<const Befehlseintrag<CTamberDoc>> CTamberDoc::befehlstabelle()
         return st;
     };
     const auto mit_turnier = [](const D& d, int) { return Befehlsstatus{d.hat_turnier(), false}; };
-    const auto runde = [](D& d, int id) {
-        const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
-        d.runde_waehlen(static_cast<int>(it - cmd::RUNDEN.begin()) + 1);
-    };
+    const auto runde = [](D& d, int id) { d.runde_waehlen(runden_index(id) + 1); };
     const auto modus = [](D& d, int id) { d.fenstermodus_waehlen(id); };
     static const Befehlseintrag<D> tabelle[] = {
         {cmd::DATEI_SPEICHERN, mit_turnier, [](D& d, int) { d.speichern(d.dialog_eltern()); }},
