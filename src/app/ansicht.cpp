@@ -212,11 +212,7 @@ void CTamberView::zeichnen(Surface& dc, const QSize& client)
         QPointer<CTamberDoc> dok(dokument_);
         QTimer::singleShot(0, dokument_, [dok] {
             if (!dok) return;
-            for (CTamberView* v : dok->views()) {
-                v->zustand_->bildschirm_layout = hat_bildschirmlayout(v->get_turnier()) ? 1 : 0;
-                v->scrollgroesse_setzen();
-                v->viewport()->update();
-            }
+            for (CTamberView* v : dok->views()) v->OnUpdate({});  // the tournament itself is unchanged
         });
     }
 }
