@@ -246,7 +246,6 @@ void Druckjob::beenden()
     beendet_ = true;
     druckerfonts_loeschen(*fonts_);
     auswahl_zuruecksetzen();
-    dokument_.auswahl.init();
 }
 
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
