@@ -184,14 +184,14 @@ void CUhrDialog::knoepfe_aktualisieren()
     dlg_show(this, ID_ZEICHNUNG, a.zahl);
 }
 
-void CUhrDialog::groesse_anpassen(int, int neue_stufe)
+void CUhrDialog::groesse_anpassen(int stufe)
 {
     if (!geometrie_gemerkt_) {
         rect_fenster_ = QRect(pos(), size());
         rect_zeichnung_ = zeichnung_->geometry();
         geometrie_gemerkt_ = true;
     }
-    const auto i = static_cast<std::size_t>(std::clamp(neue_stufe, 0, 4));
+    const auto i = static_cast<std::size_t>(std::clamp(stufe, 0, 4));
     const int dw = Countdown::breite_extra[i];
     const int dh = Countdown::hoehe_extra[i];
     setFixedSize(rect_fenster_.width(), rect_fenster_.height() + dh);
@@ -212,11 +212,11 @@ void CUhrDialog::zeit_starten()
     dauer.minuten = zeitdauer_minuten_vorgabe(view_ ? view_->get_turnier() : nullptr);
     dauer.sekunden = 0;
     if (!CZeitdauerDlg_ausfuehren(&dauer, this)) return;
-    const int alt = countdown_.starten(dauer);
+    countdown_.starten(dauer);
     dlg_set_text(this, ID_EREIGNIS, countdown_.zeitdauer().ereignis);
     timer_starten();
     knoepfe_aktualisieren();
-    groesse_anpassen(alt, countdown_.stufe());
+    groesse_anpassen(countdown_.stufe());
 }
 
 void CUhrDialog::takt()
@@ -225,7 +225,7 @@ void CUhrDialog::takt()
     if (!t.bearbeitet) return;
     if (t.stufe_geaendert()) {
         if (t.neue_stufe >= 1 && t.neue_stufe <= 3) zeichnung_->show();
-        groesse_anpassen(t.alte_stufe, t.neue_stufe);
+        groesse_anpassen(t.neue_stufe);
         knoepfe_aktualisieren();
     }
     zeit_anzeigen();
@@ -251,9 +251,9 @@ void CUhrDialog::countdown_abbrechen()
 {
     if (!view_) return;
     timer_->stop();
-    const int alt = countdown_.abbrechen();
+    countdown_.abbrechen();
     knoepfe_aktualisieren();
-    groesse_anpassen(alt, 0);
+    groesse_anpassen(0);
 }
 
 void CUhrDialog::schliessen()

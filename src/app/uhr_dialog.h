@@ -70,7 +70,7 @@ public:
 
 private:
     void knoepfe_aktualisieren();
-    void groesse_anpassen(int alte_stufe, int neue_stufe);
+    void groesse_anpassen(int stufe);
     void zeit_anzeigen();
     void timer_starten();
 
