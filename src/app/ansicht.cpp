@@ -437,9 +437,8 @@ void CTamberView::zufallsergebnisse()
 Befehlsstatus CTamberView::befehl_zustand_kette(int id)
 {
     if (auto* f = qobject_cast<CMainFrame*>(window()); f && f->befehl_abfragen) return f->befehl_abfragen(id);
-    Befehlsstatus st;
-    if (befehl_status(id, st) || dokument_->befehl_status(id, st)) return st;
-    return {};
+    Befehlsziel* const kette[] = {this, dokument_};
+    return befehl_zustand_in(kette, id);
 }
 
 void CTamberView::befehl_weiterreichen(int id)
@@ -448,12 +447,8 @@ void CTamberView::befehl_weiterreichen(int id)
         f->befehl_gewaehlt(id);
         return;
     }
-    Befehlsstatus st;
-    if (befehl_status(id, st)) {
-        if (st.aktiv) befehl_ausfuehren(id);
-    } else if (dokument_->befehl_status(id, st) && st.aktiv) {
-        dokument_->befehl_ausfuehren(id);
-    }
+    Befehlsziel* const kette[] = {this, dokument_};
+    befehl_ausfuehren_in(kette, id);
 }
 
 void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)

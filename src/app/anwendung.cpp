@@ -105,23 +105,11 @@ std::vector<Befehlsziel*> CTamberApp::befehlskette() const
     return kette;
 }
 
-Befehlsstatus CTamberApp::befehl_zustand(int id)
-{
-    for (Befehlsziel* z : befehlskette()) {
-        Befehlsstatus st;
-        if (z->befehl_status(id, st)) return st;
-    }
-    return {};
-}
+Befehlsstatus CTamberApp::befehl_zustand(int id) { return befehl_zustand_in(befehlskette(), id); }
 
 void CTamberApp::befehl(int id)
 {
-    for (Befehlsziel* z : befehlskette()) {
-        Befehlsstatus st;
-        if (!z->befehl_status(id, st)) continue;
-        if (st.aktiv) z->befehl_ausfuehren(id);
-        break;
-    }
+    befehl_ausfuehren_in(befehlskette(), id);
     zustand_aktualisieren();
 }
 

@@ -182,3 +182,22 @@ const std::vector<int>& symbolleiste_128()
                                        KOPIEREN,  EINFUEGEN,     0,               DRUCKEN, INFO};
     return v;
 }
+
+Befehlsstatus befehl_zustand_in(std::span<Befehlsziel* const> kette, int id)
+{
+    for (Befehlsziel* z : kette) {
+        Befehlsstatus st;
+        if (z->befehl_status(id, st)) return st;
+    }
+    return {};
+}
+
+void befehl_ausfuehren_in(std::span<Befehlsziel* const> kette, int id)
+{
+    for (Befehlsziel* z : kette) {
+        Befehlsstatus st;
+        if (!z->befehl_status(id, st)) continue;
+        if (st.aktiv) z->befehl_ausfuehren(id);
+        return;
+    }
+}

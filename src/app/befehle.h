@@ -111,6 +111,11 @@ public:
     virtual void befehl_ausfuehren(int id) = 0;
 };
 
+// A command along a chain of links: the first link that handles the id
+// gives its state, and runs it when it is enabled there.
+Befehlsstatus befehl_zustand_in(std::span<Befehlsziel* const> kette, int id);
+void befehl_ausfuehren_in(std::span<Befehlsziel* const> kette, int id);
+
 // A row of a command target's table: the command, the rule for the enabled
 // and checked state of its items, and what it does.
 template <class Z>
