@@ -78,14 +78,6 @@ QCheckBox* check(QWidget* eltern, int id, const char* text)
     return c;
 }
 
-QPushButton* knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(dlg_objektname(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 QComboBox* teamcombo(QWidget* eltern, int id)
 {
     auto* c = new QComboBox(eltern);
@@ -167,13 +159,13 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
                                                     {ID_VOR_RUNDE_3, "Vor Runde 3"},
                                                     {ID_ZWISCHENSTAND, "Zwischenstand"}};
     for (const auto& [id, text] : vorgaben) {
-        QPushButton* k = knopf(empfohlen, id, text);
+        QPushButton* k = dlg_knopf(empfohlen, id, text);
         e->addWidget(k);
         connect(k, &QPushButton::clicked, this, [this, id = id] { voreinstellung(id); });
     }
-    QPushButton* aus = knopf(this, ID_ALLES_AUS, "Alle Optionen ausschalten");
+    QPushButton* aus = dlg_knopf(this, ID_ALLES_AUS, "Alle Optionen ausschalten");
     connect(aus, &QPushButton::clicked, this, [this] { voreinstellung(ID_ALLES_AUS); });
-    QPushButton* layout = knopf(this, ID_LAYOUT, "Detaillierte Einstellungen Ausdruck / Layout...");
+    QPushButton* layout = dlg_knopf(this, ID_LAYOUT, "Detaillierte Einstellungen Ausdruck / Layout...");
     connect(layout, &QPushButton::clicked, this, &kq_print_dlg::layout_bearbeiten);
 
     auto* rechts = new QVBoxLayout;

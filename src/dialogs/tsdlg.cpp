@@ -90,13 +90,6 @@ QLabel* text(QWidget* eltern, int id, const char* t)
     return l;
 }
 
-QPushButton* knopf(QWidget* eltern, int id, const char* t)
-{
-    auto* k = mit_id(new QPushButton(QString::fromUtf8(t), eltern), id);
-    k->setAutoDefault(false);
-    return k;
-}
-
 QGroupBox* rahmen(QWidget* eltern, int id, const char* t)
 {
     return mit_id(new QGroupBox(QString::fromUtf8(t), eltern), id);
@@ -173,7 +166,7 @@ void TSDlg::aufbauen()
     formal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* beschreibung_zeile = new QHBoxLayout(beschreibung);
     beschreibung_zeile->addWidget(formal, 1);
-    beschreibung_zeile->addWidget(knopf(beschreibung, ID_DETAILS, "Details anzeigen..."), 0, Qt::AlignTop);
+    beschreibung_zeile->addWidget(dlg_knopf(beschreibung, ID_DETAILS, "Details anzeigen..."), 0, Qt::AlignTop);
 
     // Courts.
     auto* felder = rahmen(this, 43002, "Felder");
@@ -195,14 +188,14 @@ void TSDlg::aufbauen()
     // Further parameters.
     auto* weitere = rahmen(this, 43003, "Weitere Parameter");
     auto* wr = new QGridLayout(weitere);
-    wr->addWidget(knopf(weitere, ID_ZEITPLAN, "Zeitplan/Pausen/Spieldauer..."), 0, 0);
-    wr->addWidget(knopf(weitere, ID_VERLAENGERN, "Verlängern..."), 0, 1);
-    auto* optimieren = knopf(weitere, 1083, "Optimieren");
+    wr->addWidget(dlg_knopf(weitere, ID_ZEITPLAN, "Zeitplan/Pausen/Spieldauer..."), 0, 0);
+    wr->addWidget(dlg_knopf(weitere, ID_VERLAENGERN, "Verlängern..."), 0, 1);
+    auto* optimieren = dlg_knopf(weitere, 1083, "Optimieren");
     nie_gezeigt(optimieren);
     wr->addWidget(optimieren, 0, 2);
-    wr->addWidget(knopf(weitere, ID_NAMEN, "Turnier- und Teamnamen..."), 1, 0);
-    wr->addWidget(knopf(weitere, ID_WERTUNG, "Spielwertung und Sortierreihenfolge..."), 1, 1);
-    auto* generierung = knopf(weitere, 1105, "Spielplangenerierungsparameter");
+    wr->addWidget(dlg_knopf(weitere, ID_NAMEN, "Turnier- und Teamnamen..."), 1, 0);
+    wr->addWidget(dlg_knopf(weitere, ID_WERTUNG, "Spielwertung und Sortierreihenfolge..."), 1, 1);
+    auto* generierung = dlg_knopf(weitere, 1105, "Spielplangenerierungsparameter");
     nie_gezeigt(generierung);
     wr->addWidget(generierung, 2, 0);
     auto* opt = check(weitere, ID_OPTIMIEREN, "Spielplan nach Erstellung optimieren");
@@ -251,7 +244,7 @@ void TSDlg::aufbauen()
     sr->addWidget(text(stat, 1044, "TSD_TURNIERDAUER"));
 
     auto* fuss = new QHBoxLayout;
-    fuss->addWidget(knopf(this, ID_HILFE, "Hilfe"));
+    fuss->addWidget(dlg_knopf(this, ID_HILFE, "Hilfe"));
     fuss->addStretch(1);
     fuss->addWidget(dlg_ok_abbrechen_knoepfe(this));
 
