@@ -104,9 +104,6 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
     for (int z = 0; z < 12; ++z) {
         Zeile& zeile = zeilen_[static_cast<std::size_t>(z)];
         const int* ids = ZEILEN_IDS[z];
-        zeile.gezeigt = z < r ? 1 : 0;
-        zeile.runde = z;
-        zeile.gruppe = ids[0];
         auto* box = new QGroupBox(QStringLiteral("Runde %1").arg(z + 1), this);
         box->setObjectName(dlg_objektname(ids[0]));
         auto* raster = new QGridLayout(box);
@@ -123,7 +120,7 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
         zeile.combo = teamcombo(box, ids[8]);
         raster->addWidget(zeile.combo, 2, 1, 1, 2);
         runden->addWidget(box, z % 6, z / 6);
-        box->setVisible(zeile.gezeigt != 0);
+        box->setVisible(z < r);
         connect(qobject_cast<QCheckBox*>(dlg_item(box, ids[7])), &QCheckBox::clicked, this, [this, z] {
             zeile_lesen(z);
             zeile_freigeben(z);
