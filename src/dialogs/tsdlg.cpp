@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -62,19 +63,6 @@ constexpr int ID_NAMEN = 1156;
 constexpr int ID_WERTUNG = 1157;
 constexpr int ID_HILFE = 1065;
 constexpr int ID_DETAILS = 1158;
-
-// Sets a flag for the lifetime of the scope and puts back the value it found.
-class Gesetzt {
-public:
-    explicit Gesetzt(int& flag) : flag_(flag), vorher_(flag) { flag_ = 1; }
-    ~Gesetzt() { flag_ = vorher_; }
-    Gesetzt(const Gesetzt&) = delete;
-    Gesetzt& operator=(const Gesetzt&) = delete;
-
-private:
-    int& flag_;
-    int vorher_;
-};
 
 template <class W>
 W* mit_id(W* w, int id)
@@ -395,7 +383,7 @@ void TSDlg::zuruecksetzen()
     dlg_set_check(this, ID_EXAKT, t.is_mannschaftsgroessen_exakt());
     dlg_set_check(this, ID_MEHR_TEAMS, !t.is_mannschaftsgroessen_exakt());
     dlg_set_int(this, ID_SCHWEIZER_RUNDE, t.get_schweizer_ab_runde() + 1);
-    Gesetzt fuellt(liste_fuellt_);
+    const QScopedValueRollback<int> fuellt(liste_fuellt_, 1);
     zeile_markieren();
 }
 
@@ -421,7 +409,7 @@ void TSDlg::edit_geaendert(int id)
     if ((id == ID_SCHWEIZER_RUNDE || id == ID_SAETZE) && !initialisiert_) return;
     // 1101 is read by OK only.
     if (id == ID_ERSTES_FELD) return;
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     const int wert = dlg_get_int(this, id);
     TSDlgDaten& d = *daten_;
     switch (id) {
@@ -452,14 +440,14 @@ void TSDlg::geklickt(int id)
         return;
     }
     if (id == ID_SCHLECHTES_FELD_AN) {
-        Gesetzt besetzt(beschaeftigt_);
+        const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
         ergebnis(d.schlechtes_feld_geklickt(an), Folge::immer);
         return;
     }
     if ((id == ID_ZWEI_HALLEN || id == ID_SCHWEIZER) && beschaeftigt_) return;
     if ((id == ID_EXAKT || id == ID_MEHR_TEAMS || id == ID_LETZTE_RUNDE || id == ID_SCHWEIZER) && !initialisiert_)
         return;
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     switch (id) {
     case ID_EXAKT: ergebnis(d.groessen_exakt_geklickt(1), Folge::immer); break;
     case ID_MEHR_TEAMS: ergebnis(d.groessen_exakt_geklickt(0), Folge::immer); break;
@@ -475,8 +463,8 @@ void TSDlg::zeile_geklickt(QTreeWidgetItem* item)
     if (!item || !initialisiert_ || liste_fuellt_) return;
     const int i = item->data(0, Qt::UserRole).toInt();
     if (i < 0 || i >= daten_->anz_systeme()) return;
-    Gesetzt fuellt(liste_fuellt_);
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> fuellt(liste_fuellt_, 1);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     ergebnis(daten_->system_waehlen(i), Folge::immer);
 }
 
@@ -486,7 +474,7 @@ void TSDlg::verlaengern()
         QApplication::beep();
         return;
     }
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     Nachricht prompt;
     prompt.id = txt::PROMPT_ZUSAETZLICHE_TERMINE;
     prompt.text = lade_text(txt::PROMPT_ZUSAETZLICHE_TERMINE);
@@ -497,7 +485,7 @@ void TSDlg::verlaengern()
 
 void TSDlg::unterdialog(int id)
 {
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     Turnier& t = daten_->kopie();
     int ok = 0;
     switch (id) {
@@ -530,7 +518,7 @@ void TSDlg::accept()
     f.saetze = dlg_get_text(this, ID_SAETZE);
     int rc = KEIN_FEHLER;
     {
-        Gesetzt besetzt(beschaeftigt_);
+        const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
         rc = daten_->ok(f);
     }
     if (rc != KEIN_FEHLER) {
