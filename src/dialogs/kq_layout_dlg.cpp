@@ -3,6 +3,7 @@
 #include "dialogs/kq_layout_dlg_regeln.h"
 #include "dialogs/druckdialog_ausfuehren.h"
 #include "model/fehler.h"
+#include "model/fixtext.h"
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "qtbasis/dlg_hilfen.h"
@@ -127,14 +128,6 @@ QLineEdit* textfeld(QWidget* eltern, int id)
     auto* e = mit_id(new QLineEdit(eltern), id);
     e->setMaxLength(DRUCK_TEXT_GROESSE - 1);
     return e;
-}
-
-// A text of the record's fixed size, cut to fit.
-void text_speichern(char (&ziel)[DRUCK_TEXT_GROESSE], const std::string& text)
-{
-    const std::size_t n = std::min(text.size(), sizeof ziel - 1);
-    text.copy(ziel, n);
-    ziel[n] = '\0';
 }
 
 } // namespace
@@ -323,13 +316,13 @@ void kq_layout_dlg::accept()
             return;
         }
     }
-    text_speichern(dp_.Turnierort, dlg_get_text(this, ID_ORT));
+    text_kopieren(dp_.Turnierort, dlg_get_text(this, ID_ORT));
     const QDate d = qobject_cast<QDateEdit*>(dlg_item(this, ID_DATUM))->date();
     const LokaleZeit datum{d.year(), d.month(), d.day(), 0, 0, 0};
     dp_.set_quittungsdatum(&datum);
     dp_.set_waehrung(dlg_combo_get_sel(this, ID_WAEHRUNG));
-    text_speichern(dp_.Startgeld, dlg_get_text(this, ID_STARTGELD));
-    text_speichern(dp_.Kaution, dlg_get_text(this, ID_KAUTION));
+    text_kopieren(dp_.Startgeld, dlg_get_text(this, ID_STARTGELD));
+    text_kopieren(dp_.Kaution, dlg_get_text(this, ID_KAUTION));
     dp_.set_kaution(dp_.Kaution[0] != '\0' ? 1 : 0);
     QDialog::accept();
 }

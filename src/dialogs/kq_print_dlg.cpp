@@ -78,14 +78,6 @@ QCheckBox* check(QWidget* eltern, int id, const char* text)
     return c;
 }
 
-QPushButton* knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(dlg_objektname(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 QComboBox* teamcombo(QWidget* eltern, int id)
 {
     auto* c = new QComboBox(eltern);
@@ -112,9 +104,6 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
     for (int z = 0; z < 12; ++z) {
         Zeile& zeile = zeilen_[static_cast<std::size_t>(z)];
         const int* ids = ZEILEN_IDS[z];
-        zeile.gezeigt = z < r ? 1 : 0;
-        zeile.runde = z;
-        zeile.gruppe = ids[0];
         auto* box = new QGroupBox(QStringLiteral("Runde %1").arg(z + 1), this);
         box->setObjectName(dlg_objektname(ids[0]));
         auto* raster = new QGridLayout(box);
@@ -131,7 +120,7 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
         zeile.combo = teamcombo(box, ids[8]);
         raster->addWidget(zeile.combo, 2, 1, 1, 2);
         runden->addWidget(box, z % 6, z / 6);
-        box->setVisible(zeile.gezeigt != 0);
+        box->setVisible(z < r);
         connect(qobject_cast<QCheckBox*>(dlg_item(box, ids[7])), &QCheckBox::clicked, this, [this, z] {
             zeile_lesen(z);
             zeile_freigeben(z);
@@ -167,13 +156,13 @@ kq_print_dlg::kq_print_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> tu
                                                     {ID_VOR_RUNDE_3, "Vor Runde 3"},
                                                     {ID_ZWISCHENSTAND, "Zwischenstand"}};
     for (const auto& [id, text] : vorgaben) {
-        QPushButton* k = knopf(empfohlen, id, text);
+        QPushButton* k = dlg_knopf(empfohlen, id, text);
         e->addWidget(k);
         connect(k, &QPushButton::clicked, this, [this, id = id] { voreinstellung(id); });
     }
-    QPushButton* aus = knopf(this, ID_ALLES_AUS, "Alle Optionen ausschalten");
+    QPushButton* aus = dlg_knopf(this, ID_ALLES_AUS, "Alle Optionen ausschalten");
     connect(aus, &QPushButton::clicked, this, [this] { voreinstellung(ID_ALLES_AUS); });
-    QPushButton* layout = knopf(this, ID_LAYOUT, "Detaillierte Einstellungen Ausdruck / Layout...");
+    QPushButton* layout = dlg_knopf(this, ID_LAYOUT, "Detaillierte Einstellungen Ausdruck / Layout...");
     connect(layout, &QPushButton::clicked, this, &kq_print_dlg::layout_bearbeiten);
 
     auto* rechts = new QVBoxLayout;

@@ -39,9 +39,6 @@ public:
     // Spielplan, Ergebnisliste, Ergebnismatrix, Tabellen, Spielberichtsbögen,
     // Zeitpläne für.
     struct DruckZeile {
-        int gezeigt = 0;
-        int runde = 0;
-        int gruppe = 0;
         std::array<int, 7> checks{};
         int combo_id = 0;
         QComboBox* combo = nullptr;

@@ -112,9 +112,7 @@ CKqFontDlg::CKqFontDlg(const FontParameter& fp, QWidget* eltern) : QDialog(elter
     z_raster->addWidget(text(zeitanzeige, "Sekunden vor Zeitablauf (> 10 Sekunden!)."), 1, 2);
     z_raster->setColumnStretch(3, 1);
 
-    auto* grund = new QPushButton(QStringLiteral("Grundeinstellungen wiederherstellen"), this);
-    grund->setObjectName(dlg_objektname(ID_GRUNDEINSTELLUNGEN));
-    grund->setAutoDefault(false);
+    QPushButton* grund = dlg_knopf(this, ID_GRUNDEINSTELLUNGEN, "Grundeinstellungen wiederherstellen");
     connect(grund, &QPushButton::clicked, this, &CKqFontDlg::grundeinstellungen);
 
     auto* rechts = new QVBoxLayout;

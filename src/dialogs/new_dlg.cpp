@@ -63,9 +63,7 @@ NewDlg::NewDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
     felder->addWidget(edit(this, ID_FELDER, 60), zeile++, 1);
     felder->addWidget(new QLabel(QStringLiteral("Anzahl Teams:"), this), zeile, 0);
     felder->addWidget(edit(this, ID_TEAMS, 60), zeile, 1);
-    auto* import_knopf = new QPushButton(QStringLiteral("Teilnehmerliste importieren"), this);
-    import_knopf->setObjectName(dlg_objektname(ID_IMPORT));
-    import_knopf->setAutoDefault(false);
+    QPushButton* import_knopf = dlg_knopf(this, ID_IMPORT, "Teilnehmerliste importieren");
     felder->addWidget(import_knopf, zeile++, 2, 1, 4);
     felder->addWidget(new QLabel(QStringLiteral("Turnierbeginn:"), this), zeile, 0);
     felder->addWidget(edit(this, ID_STUNDE, 40), zeile, 1);

@@ -65,9 +65,7 @@ SetzlisteDlg::SetzlisteDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
                    {ID_BEARBEITEN, "Bearbeiten...", &SetzlisteDlg::bearbeiten},
                    {ID_DURCHMISCHEN, "Durchmischen", &SetzlisteDlg::durchmischen}};
     for (const auto& k : knoepfe) {
-        auto* b = new QPushButton(QString::fromUtf8(k.text), this);
-        b->setObjectName(dlg_objektname(k.id));
-        b->setAutoDefault(false);
+        QPushButton* b = dlg_knopf(this, k.id, k.text);
         seite->addWidget(b);
         if (k.aktion)
             connect(b, &QPushButton::clicked, this, [this, a = k.aktion] { (this->*a)(); });

@@ -59,14 +59,6 @@ QTreeWidget* berichtsliste(QWidget* eltern, int id)
     return l;
 }
 
-QPushButton* knopf(QWidget* eltern, int id, const char* text)
-{
-    auto* k = new QPushButton(QString::fromUtf8(text), eltern);
-    k->setObjectName(dlg_objektname(id));
-    k->setAutoDefault(false);
-    return k;
-}
-
 } // namespace
 
 sppdlg::sppdlg(const Turnier& t, QWidget* eltern, int nur_lesen) : QDialog(eltern), nur_lesen_(nur_lesen)
@@ -83,8 +75,8 @@ sppdlg::sppdlg(const Turnier& t, QWidget* eltern, int nur_lesen) : QDialog(elter
     auto* sortierung = new QGroupBox(this);
     kriterien_liste_ = berichtsliste(sortierung, ID_KRITERIEN);
     auto* pfeile = new QVBoxLayout;
-    pfeile->addWidget(knopf(sortierung, ID_RAUF, "Rauf"));
-    pfeile->addWidget(knopf(sortierung, ID_RUNTER, "Runter"));
+    pfeile->addWidget(dlg_knopf(sortierung, ID_RAUF, "Rauf"));
+    pfeile->addWidget(dlg_knopf(sortierung, ID_RUNTER, "Runter"));
     pfeile->addStretch(1);
     auto* sortier_zeile = new QHBoxLayout(sortierung);
     sortier_zeile->addWidget(kriterien_liste_, 1);

@@ -74,14 +74,10 @@ TNDlg::TNDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
         e->setSizePolicy(p);
         raster->addWidget(e, i % ZEILEN, i / ZEILEN);
     }
-    auto* zurueck = new QPushButton(QStringLiteral("<"), teams);
-    zurueck->setObjectName(dlg_objektname(ID_ZURUECK));
-    auto* weiter = new QPushButton(QStringLiteral(">"), teams);
-    weiter->setObjectName(dlg_objektname(ID_WEITER));
-    for (QPushButton* k : {zurueck, weiter}) {
-        k->setAutoDefault(false);
+    QPushButton* zurueck = dlg_knopf(teams, ID_ZURUECK, "<");
+    QPushButton* weiter = dlg_knopf(teams, ID_WEITER, ">");
+    for (QPushButton* k : {zurueck, weiter})
         k->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("MMMM")));
-    }
     auto* blaetter_zeile = new QHBoxLayout;
     blaetter_zeile->addWidget(zurueck);
     blaetter_zeile->addStretch(1);

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,19 +64,6 @@ constexpr int ID_WERTUNG = 1157;
 constexpr int ID_HILFE = 1065;
 constexpr int ID_DETAILS = 1158;
 
-// Sets a flag for the lifetime of the scope and puts back the value it found.
-class Gesetzt {
-public:
-    explicit Gesetzt(int& flag) : flag_(flag), vorher_(flag) { flag_ = 1; }
-    ~Gesetzt() { flag_ = vorher_; }
-    Gesetzt(const Gesetzt&) = delete;
-    Gesetzt& operator=(const Gesetzt&) = delete;
-
-private:
-    int& flag_;
-    int vorher_;
-};
-
 template <class W>
 W* mit_id(W* w, int id)
 {
@@ -88,13 +76,6 @@ QLabel* text(QWidget* eltern, int id, const char* t)
     auto* l = new QLabel(QString::fromUtf8(t), eltern);
     if (id > 0) l->setObjectName(dlg_objektname(id));
     return l;
-}
-
-QPushButton* knopf(QWidget* eltern, int id, const char* t)
-{
-    auto* k = mit_id(new QPushButton(QString::fromUtf8(t), eltern), id);
-    k->setAutoDefault(false);
-    return k;
 }
 
 QGroupBox* rahmen(QWidget* eltern, int id, const char* t)
@@ -173,7 +154,7 @@ void TSDlg::aufbauen()
     formal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* beschreibung_zeile = new QHBoxLayout(beschreibung);
     beschreibung_zeile->addWidget(formal, 1);
-    beschreibung_zeile->addWidget(knopf(beschreibung, ID_DETAILS, "Details anzeigen..."), 0, Qt::AlignTop);
+    beschreibung_zeile->addWidget(dlg_knopf(beschreibung, ID_DETAILS, "Details anzeigen..."), 0, Qt::AlignTop);
 
     // Courts.
     auto* felder = rahmen(this, 43002, "Felder");
@@ -195,14 +176,14 @@ void TSDlg::aufbauen()
     // Further parameters.
     auto* weitere = rahmen(this, 43003, "Weitere Parameter");
     auto* wr = new QGridLayout(weitere);
-    wr->addWidget(knopf(weitere, ID_ZEITPLAN, "Zeitplan/Pausen/Spieldauer..."), 0, 0);
-    wr->addWidget(knopf(weitere, ID_VERLAENGERN, "Verlängern..."), 0, 1);
-    auto* optimieren = knopf(weitere, 1083, "Optimieren");
+    wr->addWidget(dlg_knopf(weitere, ID_ZEITPLAN, "Zeitplan/Pausen/Spieldauer..."), 0, 0);
+    wr->addWidget(dlg_knopf(weitere, ID_VERLAENGERN, "Verlängern..."), 0, 1);
+    auto* optimieren = dlg_knopf(weitere, 1083, "Optimieren");
     nie_gezeigt(optimieren);
     wr->addWidget(optimieren, 0, 2);
-    wr->addWidget(knopf(weitere, ID_NAMEN, "Turnier- und Teamnamen..."), 1, 0);
-    wr->addWidget(knopf(weitere, ID_WERTUNG, "Spielwertung und Sortierreihenfolge..."), 1, 1);
-    auto* generierung = knopf(weitere, 1105, "Spielplangenerierungsparameter");
+    wr->addWidget(dlg_knopf(weitere, ID_NAMEN, "Turnier- und Teamnamen..."), 1, 0);
+    wr->addWidget(dlg_knopf(weitere, ID_WERTUNG, "Spielwertung und Sortierreihenfolge..."), 1, 1);
+    auto* generierung = dlg_knopf(weitere, 1105, "Spielplangenerierungsparameter");
     nie_gezeigt(generierung);
     wr->addWidget(generierung, 2, 0);
     auto* opt = check(weitere, ID_OPTIMIEREN, "Spielplan nach Erstellung optimieren");
@@ -251,7 +232,7 @@ void TSDlg::aufbauen()
     sr->addWidget(text(stat, 1044, "TSD_TURNIERDAUER"));
 
     auto* fuss = new QHBoxLayout;
-    fuss->addWidget(knopf(this, ID_HILFE, "Hilfe"));
+    fuss->addWidget(dlg_knopf(this, ID_HILFE, "Hilfe"));
     fuss->addStretch(1);
     fuss->addWidget(dlg_ok_abbrechen_knoepfe(this));
 
@@ -402,7 +383,7 @@ void TSDlg::zuruecksetzen()
     dlg_set_check(this, ID_EXAKT, t.is_mannschaftsgroessen_exakt());
     dlg_set_check(this, ID_MEHR_TEAMS, !t.is_mannschaftsgroessen_exakt());
     dlg_set_int(this, ID_SCHWEIZER_RUNDE, t.get_schweizer_ab_runde() + 1);
-    Gesetzt fuellt(liste_fuellt_);
+    const QScopedValueRollback<int> fuellt(liste_fuellt_, 1);
     zeile_markieren();
 }
 
@@ -428,7 +409,7 @@ void TSDlg::edit_geaendert(int id)
     if ((id == ID_SCHWEIZER_RUNDE || id == ID_SAETZE) && !initialisiert_) return;
     // 1101 is read by OK only.
     if (id == ID_ERSTES_FELD) return;
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     const int wert = dlg_get_int(this, id);
     TSDlgDaten& d = *daten_;
     switch (id) {
@@ -459,14 +440,14 @@ void TSDlg::geklickt(int id)
         return;
     }
     if (id == ID_SCHLECHTES_FELD_AN) {
-        Gesetzt besetzt(beschaeftigt_);
+        const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
         ergebnis(d.schlechtes_feld_geklickt(an), Folge::immer);
         return;
     }
     if ((id == ID_ZWEI_HALLEN || id == ID_SCHWEIZER) && beschaeftigt_) return;
     if ((id == ID_EXAKT || id == ID_MEHR_TEAMS || id == ID_LETZTE_RUNDE || id == ID_SCHWEIZER) && !initialisiert_)
         return;
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     switch (id) {
     case ID_EXAKT: ergebnis(d.groessen_exakt_geklickt(1), Folge::immer); break;
     case ID_MEHR_TEAMS: ergebnis(d.groessen_exakt_geklickt(0), Folge::immer); break;
@@ -482,8 +463,8 @@ void TSDlg::zeile_geklickt(QTreeWidgetItem* item)
     if (!item || !initialisiert_ || liste_fuellt_) return;
     const int i = item->data(0, Qt::UserRole).toInt();
     if (i < 0 || i >= daten_->anz_systeme()) return;
-    Gesetzt fuellt(liste_fuellt_);
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> fuellt(liste_fuellt_, 1);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     ergebnis(daten_->system_waehlen(i), Folge::immer);
 }
 
@@ -493,7 +474,7 @@ void TSDlg::verlaengern()
         QApplication::beep();
         return;
     }
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     Nachricht prompt;
     prompt.id = txt::PROMPT_ZUSAETZLICHE_TERMINE;
     prompt.text = lade_text(txt::PROMPT_ZUSAETZLICHE_TERMINE);
@@ -504,7 +485,7 @@ void TSDlg::verlaengern()
 
 void TSDlg::unterdialog(int id)
 {
-    Gesetzt besetzt(beschaeftigt_);
+    const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
     Turnier& t = daten_->kopie();
     int ok = 0;
     switch (id) {
@@ -537,7 +518,7 @@ void TSDlg::accept()
     f.saetze = dlg_get_text(this, ID_SAETZE);
     int rc = KEIN_FEHLER;
     {
-        Gesetzt besetzt(beschaeftigt_);
+        const QScopedValueRollback<int> besetzt(beschaeftigt_, 1);
         rc = daten_->ok(f);
     }
     if (rc != KEIN_FEHLER) {

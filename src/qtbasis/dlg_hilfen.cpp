@@ -308,3 +308,11 @@ QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg)
     QObject::connect(knoepfe, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
     return knoepfe;
 }
+
+QPushButton* dlg_knopf(QWidget* eltern, int id, const char* utf8)
+{
+    auto* k = new QPushButton(QString::fromUtf8(utf8), eltern);
+    k->setObjectName(dlg_objektname(id));
+    k->setAutoDefault(false);
+    return k;
+}

@@ -28,6 +28,10 @@ class QDialogButtonBox;
 // The OK (control 1, default) and "Abbrechen" (control 2) buttons every dialog
 // ends with, wired to the dialog's accept and reject.
 QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg);
+class QPushButton;
+// A push button of control id with a UTF-8 caption that never becomes the
+// default on focus, so Enter keeps meaning OK.
+QPushButton* dlg_knopf(QWidget* eltern, int id, const char* utf8);
 QWidget* dlg_item(QWidget* fenster, int id);
 // Resizes a dialog to its template's size in dialog units (a quarter of the
 // average character width across, an eighth of the line height down).
