@@ -6,6 +6,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/seitentexte.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 
@@ -27,8 +28,6 @@ void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nu
     lade_text(id, ziel, sizeof ziel);
     fuelle_platzhalter_255(ziel, p0, p1, p2);
 }
-
-std::string teamname(const Turnier& t, int team) { return std::string(t.teams[static_cast<std::size_t>(team)].get_name()); }
 
 void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                     const Rect& rect, int team, Quittungsart art)
