@@ -32,7 +32,7 @@ void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nu
 void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                     const Rect& rect, int team, Quittungsart art)
 {
-    if (team < 0 || team >= std::min(t.AnzTeams, MAX_TEAMS)) return;
+    if (team < 0 || team >= t.anz_teams()) return;
     QuittungLayout layout;
     Rect r = rect;
     quittung_layout(k, t, item, dp, art, team, r, layout);
