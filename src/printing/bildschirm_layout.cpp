@@ -124,8 +124,7 @@ void Ansichtszustand::bildschirmfonts_erzeugen(Surface& dc, Rueckfragen& meldung
 
 int bildschirm_runde(const Turnier& t)
 {
-    const int r = t.Akt_Runde;
-    return r >= 0 && r < std::min(t.AnzRunden, MAX_RUNDEN) ? r : -1;
+    return t.runde_gueltig(t.Akt_Runde) ? t.Akt_Runde : -1;
 }
 
 int effektiver_modus(const Turnier& t)

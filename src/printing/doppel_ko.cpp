@@ -5,6 +5,7 @@
 #include "model/turnier.h"
 #include "printing/kachel.h"
 #include "printing/ko_layout.h"
+#include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -21,13 +22,6 @@ constexpr int CODE_PLATZ3 = 6;
 std::string zahl_text(int n) { return std::to_string(n); }
 
 // "Sieger #12", "Platz 3": a text of the table, a blank or " #", a number.
-std::string text_und_zahl(int id, int n, const char* zwischen = " ")
-{
-    char puffer[300];
-    std::snprintf(puffer, sizeof puffer, "%s%s%d", lade_text(id).c_str(), zwischen, n);
-    return puffer;
-}
-
 bool leer(const Rect& r) { return r.r <= r.l || r.b <= r.t; }
 
 // What the chart shows of one game: its sides, whether it is decided and

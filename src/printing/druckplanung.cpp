@@ -13,10 +13,6 @@ namespace {
 
 constexpr int GANZE_SEITE = 4;
 
-int anz_runden(const Turnier& t) { return t.anz_runden(); }
-int anz_teams(const Turnier& t) { return t.anz_teams(); }
-int anz_felder(const Turnier& t) { return t.anz_felder(); }
-
 bool vorrunde_offen(const Turnier& t, int runde)
 {
     return runde > 0 && t.runden[static_cast<std::size_t>(runde - 1)].Fertig_ausgewertet == 0;
@@ -116,7 +112,7 @@ void gruppeneinteilung(Druckplanung& p, int runde)
     const Turnier& t = p.turnier;
     if (!p.dp.get_gruppeneinteilung(runde) || !t.has_gruppeneinteilung()) return;
     const int gruppen = t.runden[static_cast<std::size_t>(runde)].anz_gruppen();
-    const int teams = anz_teams(t);
+    const int teams = t.anz_teams();
     const int h = (gruppen + teams) / 2;
     const int teile = h > 80 ? 3 : h > 40 ? 2 : 1;
     // Groups counted from 1.
@@ -255,7 +251,7 @@ void druckseiten_spielplan(Druckplanung& p, int runde)
     if (!p.dp.get_spielplan(runde) || !t.has_spielplan()) return;
     const int termine = t.is_double_out() ? t.get_anz_ko_zeiten()
                                           : t.runden[static_cast<std::size_t>(runde)].anz_termine();
-    const int felder = anz_felder(t);
+    const int felder = t.anz_felder();
     const int groesse = p.dp.DP_Spielplan_Gross;
 
     int feldteile = spielplan_feldteile(felder, groesse, p.querformat);
@@ -423,7 +419,7 @@ void teamzeitplaene(Druckplanung& p, int runde)
     const int termine = t.runden[static_cast<std::size_t>(runde)].anz_termine();
     const int viertel = zeitplan_viertel(p.dp.DP_GrZeitplan, termine < 12 ? 1 : termine < 25 ? 2 : 4);
     const int wahl = p.dp.runden[static_cast<std::size_t>(runde)].DP_IndTeamPlan;
-    for (int team = 0; team < anz_teams(t) && !p.voll(); ++team) {
+    for (int team = 0; team < t.anz_teams() && !p.voll(); ++team) {
         if (wahl != -1 && wahl != team) continue;
         printinfo pi = neues_item(PI_ZEITPLAN_TEAM, runde);
         pi.team = team;
@@ -439,7 +435,7 @@ void spielerzeitplaene(Druckplanung& p)
         static_cast<long long>(t.get_kotb_anz_vorab_geplante_runden()) * t.runden[0].anz_termine();
     const int viertel = zeitplan_viertel(p.dp.DP_GrZeitplan, produkt > 25 ? 4 : produkt > 12 ? 2 : 1);
     const int wahl = p.dp.DP_IndTeamPlan_KOTB;
-    for (int spieler = 0; spieler < anz_teams(t) && !p.voll(); ++spieler) {
+    for (int spieler = 0; spieler < t.anz_teams() && !p.voll(); ++spieler) {
         if (wahl != -1 && wahl != spieler) continue;
         printinfo pi = neues_item(PI_ZEITPLAN_PAARTURNIER, 0);
         pi.team = spieler;
@@ -452,7 +448,7 @@ void spielerzeitplaene(Druckplanung& p)
 // The pair tournament's one table of every player, in parts of a page.
 void kotb_tabellen(Druckplanung& p, int runde)
 {
-    const int n = anz_teams(p.turnier);
+    const int n = p.turnier.anz_teams();
     std::array<int, 3> enden{};
     int teile = 1;
     if (n > 100) {
@@ -576,7 +572,7 @@ void druckseiten_endstand(Druckplanung& p)
 {
     const Turnier& t = p.turnier;
     if (!p.dp.get_endstand() || !t.endstand_verfuegbar()) return;
-    const int n = anz_teams(t);
+    const int n = t.anz_teams();
     const int haelfte = static_cast<int>(n * 0.5);
     struct Plaetze {
         int erster;
@@ -585,7 +581,7 @@ void druckseiten_endstand(Druckplanung& p)
     const Plaetze ganz[] = {{0, n - 1}};
     const Plaetze geteilt[] = {{0, haelfte - 1}, {haelfte, n - 1}};
     for (const Plaetze& teil : n > 36 ? std::span<const Plaetze>(geteilt) : std::span<const Plaetze>(ganz)) {
-        printinfo pi = neues_item(PI_ENDSTAND, anz_runden(t) - 1);
+        printinfo pi = neues_item(PI_ENDSTAND, t.anz_runden() - 1);
         pi.eg = teil.erster;
         pi.lg = teil.letzter;
         p.platzieren(pi, teil.letzter - teil.erster + 1 > 16 ? 4 : 2);
@@ -596,7 +592,7 @@ void druckseiten_feldnummern(Druckplanung& p)
 {
     if (!p.dp.get_feldnummern()) return;
     const int viertel = p.dp.get_feldnummerngroesse();
-    for (int feld = 0; feld < anz_felder(p.turnier) && !p.voll(); ++feld) {
+    for (int feld = 0; feld < p.turnier.anz_felder() && !p.voll(); ++feld) {
         printinfo pi = neues_item(PI_FELDNUMMERN, -1);
         pi.feld_von = feld;
         pi.feld_bis = feld;
@@ -617,7 +613,7 @@ void quittungen(Druckplanung& p, int art, int wahl)
         pro_item = 2;
     else
         viertel = std::max(groesse / 2, 1);
-    for (int team = 0; team < anz_teams(p.turnier) && !p.voll(); team += pro_item) {
+    for (int team = 0; team < p.turnier.anz_teams() && !p.voll(); team += pro_item) {
         if (wahl != -1 && wahl != team) continue;
         printinfo pi = neues_item(art, -1);
         pi.team = team;
@@ -644,7 +640,7 @@ void druckseiten_gesamtzeitplan(Druckplanung& p)
 {
     if (!p.dp.get_gesamtzeitplan()) return;
     const Turnier& t = p.turnier;
-    p.platzieren(neues_item(PI_GESAMTZEITPLAN, -1), t.get_anz_pausen() + anz_runden(t) < 13 ? 2 : 4);
+    p.platzieren(neues_item(PI_GESAMTZEITPLAN, -1), t.get_anz_pausen() + t.anz_runden() < 13 ? 2 : 4);
 }
 
 namespace {
@@ -680,7 +676,7 @@ void druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat
         druckseiten_leere_seite(p);
     }
 
-    for (int r = 0; r < anz_runden(t) && !p.voll(); ++r) {
+    for (int r = 0; r < t.anz_runden() && !p.voll(); ++r) {
         if (!p.dp.is_runde_gewaehlt(r)) continue;
         const int ergebnisliste_gewaehlt = p.dp.get_ergebnisliste(r);
         if (anfrage)

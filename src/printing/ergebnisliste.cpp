@@ -7,6 +7,7 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/gruppenergebnisse.h"
+#include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -86,8 +87,9 @@ void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, c
                          const Druckparameter& dp, const Rect& rect)
 {
     const int runde = item.Runde;
-    std::string titel = t.get_titel() + " / " + lade_text(txt::ERGEBNISSE);
-    if (!t.is_double_out()) titel += " " + lade_text(txt::RUNDE) + " " + std::to_string(runde + 1);
+    // The double-out's title names no round.
+    const std::string titel = t.is_double_out() ? t.get_titel() + " / " + lade_text(txt::ERGEBNISSE)
+                                                : titel_mit_runde(t, txt::ERGEBNISSE, runde);
     Rect kopf;
     Rect inhalt;
     k.seitenkopf_layout(rect, kopf, inhalt);

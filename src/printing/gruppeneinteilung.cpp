@@ -3,6 +3,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/seitentexte.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 
@@ -35,8 +36,7 @@ void druck_gruppeneinteilung(Zeichenkontext& k, const Turnier& t, printinfo& ite
 {
     Rect titel, inhalt;
     k.seitenkopf_layout(rect, titel, inhalt);
-    const std::string text = t.get_titel() + " / " + lade_text(txt::GRUPPENEINTEILUNG) + " " +
-                             lade_text(txt::RUNDE) + " " + std::to_string(item.Runde + 1);
+    const std::string text = titel_mit_runde(t, txt::GRUPPENEINTEILUNG, item.Runde);
     k.draw_seitenkopf(titel, text.c_str());
 
     int erste = -1;

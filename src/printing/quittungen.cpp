@@ -6,6 +6,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/seitentexte.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 
@@ -28,12 +29,10 @@ void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nu
     fuelle_platzhalter_255(ziel, p0, p1, p2);
 }
 
-std::string teamname(const Turnier& t, int team) { return std::string(t.teams[static_cast<std::size_t>(team)].get_name()); }
-
 void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                     const Rect& rect, int team, Quittungsart art)
 {
-    if (team < 0 || team >= std::min(t.AnzTeams, MAX_TEAMS)) return;
+    if (team < 0 || team >= t.anz_teams()) return;
     QuittungLayout layout;
     Rect r = rect;
     quittung_layout(k, t, item, dp, art, team, r, layout);

@@ -4,9 +4,18 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 
+#include <cstdio>
+
 std::string titel_mit_runde(const Turnier& t, int wort, int runde)
 {
     return t.get_titel() + " / " + lade_text(wort) + " " + lade_text(txt::RUNDE) + " " + std::to_string(runde + 1);
+}
+
+std::string text_und_zahl(int id, int n, const char* zwischen)
+{
+    char puffer[300];
+    std::snprintf(puffer, sizeof puffer, "%s%s%d", lade_text(id).c_str(), zwischen, n);
+    return puffer;
 }
 
 std::string teamname(const Turnier& t, int team)

@@ -11,6 +11,7 @@
 #include "model/turnier.h"
 #include "printing/beachformular.h"
 #include "printing/printinfo.h"
+#include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@
 #include <climits>
 
 namespace {
-
-std::string teamname(const Turnier& t, int team)
-{
-    if (team < 0 || team >= MAX_TEAMS) return {};
-    return std::string(t.teams[static_cast<std::size_t>(team)].get_name());
-}
 
 // The name at a running position of a standard round: the team, or the
 // origin of its place while the team is not known.

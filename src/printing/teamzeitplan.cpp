@@ -96,7 +96,7 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
     if (t.is_double_out()) return;
     const int runde = item.Runde;
     const int team = item.team;
-    if (runde < 0 || runde >= t.anz_runden()) return;
+    if (!t.runde_gueltig(runde)) return;
     if (team < 0 || team >= MAX_TEAMS) return;
 
     Rect titel, inhalt;

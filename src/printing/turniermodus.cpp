@@ -8,6 +8,7 @@
 #include "model/turnier.h"
 #include "printing/doppel_ko.h"
 #include "printing/kachel.h"
+#include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 #include "results/tabellen.h"
 
@@ -61,13 +62,6 @@ struct Plan {
     }
     int& gruppe(int spalte, int g) { return y_gruppe[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(g)]; }
 };
-
-std::string text_und_zahl(int id, int n)
-{
-    char puffer[300];
-    std::snprintf(puffer, sizeof puffer, "%s %d", lade_text(id).c_str(), n);
-    return puffer;
-}
 
 void kein_speicher(Zeichenkontext& k)
 {
