@@ -1,9 +1,9 @@
 // Adding and deleting teams: the team list changes, the catalogue's standard
 // system is taken anew and the schedule rebuilt.
 #include "model/fehler.h"
+#include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
-#include "model/turnier_kopie.h"
 
 #include <memory>
 
@@ -37,12 +37,10 @@ int Turnier::teams_aendern(int delta, int erster, int zweiter)
         const int erstes = is_double_out() ? n - freilose : n;
         for (int i = erstes; i < erstes + delta; ++i) neues_team(i);
     } else {
-        int fehler = KEIN_FEHLER;
-        const std::unique_ptr<Turnier> kopie = turnier_kopie(*this, fehler);
-        if (!kopie) return txt::KEIN_SPEICHER;
+        // In place: every team kept moves down or stays, never onto one not yet read.
         int ziel = 0;
         for (int i = 0; i < n; ++i)
-            if (i != erster && i != zweiter) teams[ziel++] = kopie->teams[i];
+            if (i != erster && i != zweiter) teams[ziel++] = teams[i];
         for (; ziel < n; ++ziel) teams[ziel].Freilos = 1;
     }
 

@@ -3,6 +3,7 @@
 // pair tournament and the double-out have one entry each, and the double-out
 // builds its bracket while its entry is filled.
 
+#include "ablauf/turnier_anlegen.h"
 #include "model/rueckfragen.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
@@ -34,7 +35,7 @@ int Turnier::ts_katalog_fuellen(int n, Turniersystem** t, int max)
     switch (get_art()) {
     case Turnierart::standard: ret = ts_katalog_standard_fuellen(*this, n, t, max); break;
     case Turnierart::kotb:
-        if (n >= 7) {
+        if (n >= KOTB_MIN_PERSONEN) {
             if (AnzRunden < 1) AnzRunden = 7;
             set_ts_kotb(t, n, max, &ret);
         }

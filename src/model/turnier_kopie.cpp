@@ -80,17 +80,13 @@ bool Probeturnier::holen()
 
 Turnier* Probeturnier::frisch(Raster raster)
 {
-    if (!t_) {
-        if (!holen()) return nullptr;
-        // A kept record holds what its last user left.
-        if (behaltenes_) {
-            if (*raster_leer_) t_->init_bei_leerem_raster();
-            else t_->init();
-        }
-    } else if (*raster_leer_) {
-        t_->init_bei_leerem_raster();
-    } else {
-        t_->init();
+    const bool erster_abruf = t_ == nullptr;
+    if (erster_abruf && !holen()) return nullptr;
+    // A record of its own starts new; a kept one holds what its last user
+    // left, as does any record on a later call.
+    if (!erster_abruf || behaltenes_) {
+        if (*raster_leer_) t_->init_bei_leerem_raster();
+        else t_->init();
     }
     *raster_leer_ = raster == Raster::unberuehrt && !g_einzeln;
     return t_;

@@ -126,9 +126,10 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     };
 
     // The score of position p for a game in slot s (lower wins), or -1 when
-    // p cannot take it. Within one slot a score changes only when p is
-    // chosen (its duties, its last duty, its duty in this slot) or, for a
-    // position with a duty in this slot, when the most duties grow (m).
+    // p cannot take it or its score never wins. Within one slot a score
+    // changes only when p is chosen (its duties, its last duty, its duty in
+    // this slot) or, for a position with a duty in this slot, when the most
+    // duties grow (m).
     std::array<bool, MAX_TEAMS> erster_vorher{};
     auto wert_von = [&](int p, int s, int vorher, long long m) -> long long {
         const auto pi = static_cast<std::size_t>(p);
@@ -171,7 +172,7 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
             const bool jenseits_frei = (b1 && !a1 && !b2) || (a1 && !b1 && !a2);
             if (!jenseits_frei) wert += 3;
         }
-        return wert;
+        return wert < UNWAEHLBAR ? wert : -1;
     };
 
     // The candidates of the slot by score, then by position: the first is

@@ -169,6 +169,29 @@ TEST(Schiedsgericht, PaarturnierZaehltAlleSechsEintraegeUndFruehereRunden)
     EXPECT_EQ(sr(*t, 1, 0, 0), 5);
 }
 
+// Duties of earlier rounds can push every score past the bound at which a
+// position never wins: the game then keeps no referee rather than the
+// least-bad one.
+TEST(Schiedsgericht, WertUeberDerSchrankeGewinntNie)
+{
+    auto t = raster(MODUS_SCHWEIZER_SYSTEM, 4, 50, 200);
+    t->AnzRunden = 2;
+    // 2500 duties each for 2 and 3 in round 0: 3000 points per duty.
+    for (int s = 0; s < 200; ++s)
+        for (int f = 0; f < 50; ++f) t->runden[0].Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR = 2 + f % 2;
+    t->runden[1].spiele_loeschen();
+    t->runden[1].Zeitlich_unterschiedliche_Spiele_pro_Runde = 1;
+    spiel(*t, 1, 0, 0, {0, 1});
+    ASSERT_EQ(t->runden[1].schiedsgericht_einteilen(*t, 1), KEIN_FEHLER);
+    EXPECT_EQ(sr(*t, 1, 0, 0), -1);
+
+    // With few duties before, the same game gets its referee.
+    for (int s = 0; s < 200; ++s)
+        for (int f = 0; f < 50; ++f) t->runden[0].Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)].R_I_SR = -1;
+    ASSERT_EQ(t->runden[1].schiedsgericht_einteilen(*t, 1), KEIN_FEHLER);
+    EXPECT_EQ(sr(*t, 1, 0, 0), 2);
+}
+
 // Slot 1: the search gives court 0 to position 0 and court 1 to position 2
 // (equal scores, lower index first); 0 played on court 1 and 2 on court 0
 // in slot 0, so the two referees change courts.
