@@ -31,8 +31,7 @@ void Runde::exit()
 
 void Runde::spiele_loeschen()
 {
-    for (auto& termin : Spiele)
-        for (RuEint& zelle : termin) zelle.init();
+    Spiele.leeren();
     Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "model/grenzen.h"
 #include "model/gruppe.h"
 #include "model/rueint.h"
+#include "model/spielraster.h"
 
 #include <array>
 #include <string_view>
@@ -25,8 +26,7 @@ using Gruppenfolge = std::array<int, MAX_GRUPPENFOLGE>;
 struct Runde {
     std::array<Gruppe, MAX_GRUPPEN> Gruppen;
     int Anzahl_Gruppen = 0;
-    // Cell [slot][court].
-    std::array<std::array<RuEint, MAX_FELDER>, MAX_TERMINE> Spiele;
+    Spielraster Spiele;
     int Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;  // time slots in use
     std::array<int, MAX_TERMINE> Spielbeginn = ohne_beginn();  // minute of the day; -1 not set
     int TagSpielbeginn = 0;      // day of the first slot (0 = the first day)
