@@ -207,7 +207,11 @@ void Archiv::zeile_schreiben(std::string_view text)
 void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int level)
 {
     std::string kopie;
-    wert = zeilenwert(wert, kopie);
+    kv_zeile_schreiben_roh(key, zeilenwert(wert, kopie), level);
+}
+
+void Archiv::kv_zeile_schreiben_roh(std::string_view key, std::string_view wert, int level)
+{
     const std::size_t laenge = key.size() + 3 + wert.size();
     daten_.append(einrueck_blanks(laenge, level), ' ');
     daten_.append(key);
@@ -252,7 +256,7 @@ void ar_zeile_schreiben(Archiv& ar, std::string_view text) { ar.zeile_schreiben(
 void ar_schreibe_int(Archiv& ar, int wert, const char* key, int level)
 {
     char puffer[16];
-    ar.kv_zeile_schreiben(key, int_text(puffer, wert), level);
+    ar.kv_zeile_schreiben_roh(key, int_text(puffer, wert), level);
 }
 
 void ar_schreibe_flags(Archiv& ar, std::uint32_t wert, const char* key, int level)
@@ -271,13 +275,13 @@ void ar_schreibe_int_array(Archiv& ar, const int* werte, int anzahl, const char*
     for (int i = 0; i < anzahl; ++i) {
         k.resize(basis);
         k.append(int_text(puffer, i));
-        ar.kv_zeile_schreiben(k, int_text(puffer, werte[i]), level);
+        ar.kv_zeile_schreiben_roh(k, int_text(puffer, werte[i]), level);
     }
 }
 
 void ar_schreibe_jn(Archiv& ar, int wert, const char* key, int level)
 {
-    ar.kv_zeile_schreiben(key, wert ? "J" : "N", level);
+    ar.kv_zeile_schreiben_roh(key, wert ? "J" : "N", level);
 }
 
 void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int level)

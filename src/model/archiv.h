@@ -49,6 +49,10 @@ public:
     // or LF in it as a blank (a line break would end the line), without the
     // blanks at its ends (which the reader drops).
     void kv_zeile_schreiben(std::string_view key, std::string_view wert, int level);
+    // The same for a value known to hold no line break and no blank at its
+    // ends (a number, "J", "N"): most lines of a file, written without the
+    // checks.
+    void kv_zeile_schreiben_roh(std::string_view key, std::string_view wert, int level);
     void reservieren(std::size_t n) { daten_.reserve(n); }
 
     // The next line without its CR LF or LF (one CR before the end is
