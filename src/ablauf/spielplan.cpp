@@ -10,13 +10,14 @@ int Turnier::spielplan_erzeugen_bei_leerem_raster() { return spielplan_erzeugen(
 
 int Turnier::spielplan_erzeugen(bool raster_leeren)
 {
+    const Rundenreset reset = raster_leeren ? Rundenreset::alles : Rundenreset::ausser_raster;
     int ergebnis = KEIN_FEHLER;
     switch (get_art()) {
     case Turnierart::double_out:
         // The double-out knock-out builds its bracket itself, without a notation.
         return ko_spielplan_erzeugen();
     case Turnierart::kotb: {
-        ergebnis = runden_aus_modus_erzeugen(raster_leeren);
+        ergebnis = runden_aus_modus_erzeugen(reset);
         // Without a count of rounds a pair tournament gets seven, before its
         // build, which reserves and fills only the rounds it has: afterwards
         // they would stay empty for good.
@@ -28,14 +29,14 @@ int Turnier::spielplan_erzeugen(bool raster_leeren)
         return ergebnis;
     }
     case Turnierart::schweizer_system:
-        ergebnis = runden_aus_modus_erzeugen(raster_leeren);
+        ergebnis = runden_aus_modus_erzeugen(reset);
         if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
         // The Swiss system plays its rounds one by one; without a count it gets seven.
         if (ergebnis == KEIN_FEHLER && AnzRunden <= 0) AnzRunden = 7;
         return ergebnis;
     case Turnierart::standard: break;
     }
-    ergebnis = runden_aus_modus_erzeugen(raster_leeren);
+    ergebnis = runden_aus_modus_erzeugen(reset);
     if (ergebnis == KEIN_FEHLER) ergebnis = spielplan_berechnen(Verlaengern);
     return ergebnis;
 }

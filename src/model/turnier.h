@@ -377,6 +377,10 @@ struct Turnier {
     // The same for a record whose game grids hold only cells as RuEint::init
     // leaves them: the cells are not rewritten, so the state is the same.
     [[nodiscard]] int runden_aus_modus_erzeugen_bei_leerem_raster();
+    // The same for a record whose rounds and courts are all as a reset
+    // leaves them (reset, then given only a system and a team count):
+    // nothing is reset first, so the state is the same.
+    [[nodiscard]] int runden_aus_modus_erzeugen_bei_leeren_runden();
     // Splits the notation into rounds and parses each; sets AnzRunden and Doppelrundig.
     [[nodiscard]] int formal_auswerten(std::string_view formal);
     // The groups and levels of round r from the text between its brackets.
@@ -670,7 +674,9 @@ struct Turnier {
 private:
     void zuruecksetzen(bool raster_leeren);
     [[nodiscard]] int spielplan_erzeugen(bool raster_leeren);
-    [[nodiscard]] int runden_aus_modus_erzeugen(bool raster_leeren);
+    // What a rebuild of the rounds resets first.
+    enum class Rundenreset { alles, ausser_raster, nichts };
+    [[nodiscard]] int runden_aus_modus_erzeugen(Rundenreset reset);
     bool flag(int index) const { return IntPar[index] == 1; }
     void set_flag_par(int index, int an) { IntPar[index] = an != 0 ? 1 : 0; }
 };

@@ -132,18 +132,22 @@ int kurzform_expandieren(std::string& text)
     return KEIN_FEHLER;
 }
 
-int Turnier::runden_aus_modus_erzeugen() { return runden_aus_modus_erzeugen(true); }
+int Turnier::runden_aus_modus_erzeugen() { return runden_aus_modus_erzeugen(Rundenreset::alles); }
 
-int Turnier::runden_aus_modus_erzeugen_bei_leerem_raster() { return runden_aus_modus_erzeugen(false); }
+int Turnier::runden_aus_modus_erzeugen_bei_leerem_raster() { return runden_aus_modus_erzeugen(Rundenreset::ausser_raster); }
 
-int Turnier::runden_aus_modus_erzeugen(bool raster_leeren)
+int Turnier::runden_aus_modus_erzeugen_bei_leeren_runden() { return runden_aus_modus_erzeugen(Rundenreset::nichts); }
+
+int Turnier::runden_aus_modus_erzeugen(Rundenreset reset)
 {
     int ergebnis = KEIN_FEHLER;
     if (is_standardturnier()) {
-        for (Feld& feld : felder) feld.init();
-        for (Runde& runde : runden) {
-            if (raster_leeren) runde.init();
-            else runde.init_ausser_raster();
+        if (reset != Rundenreset::nichts) {
+            for (Feld& feld : felder) feld.init();
+            for (Runde& runde : runden) {
+                if (reset == Rundenreset::alles) runde.init();
+                else runde.init_ausser_raster();
+            }
         }
         ergebnis = formal_auswerten(turniersystem.get_formal());
         if (ergebnis == KEIN_FEHLER) {

@@ -40,7 +40,9 @@ public:
     Turnier* frisch()
     {
         if (!bereit()) return nullptr;
-        return leihe_.frisch(Probeturnier::Raster::unberuehrt);
+        Turnier* t = leihe_.frisch(Probeturnier::Raster::unberuehrt);
+        frisch_ = t != nullptr;
+        return t;
     }
 
     // A copy of q for the round robin's summary, which reads no cell of the
@@ -48,13 +50,20 @@ public:
     Turnier* kopie_von(const Turnier& q)
     {
         if (!bereit()) return nullptr;
+        frisch_ = false;
         return leihe_.kopie_ausser_raster_von(q);
     }
 
-    // The rounds of the record from its notation; its clean grids are not rewritten.
+    // The rounds of the record from its notation. What is still clean is not
+    // reset again: the rounds and courts of a record fresh from frisch()
+    // (the adders give it only a system and a team count before this), else
+    // the grids while they are clean.
     int runden_aus_modus_erzeugen(Turnier& t)
     {
-        return leihe_.raster_leer() ? t.runden_aus_modus_erzeugen_bei_leerem_raster() : t.runden_aus_modus_erzeugen();
+        const bool frisch = frisch_;
+        frisch_ = false;
+        if (!leihe_.raster_leer()) return t.runden_aus_modus_erzeugen();
+        return frisch ? t.runden_aus_modus_erzeugen_bei_leeren_runden() : t.runden_aus_modus_erzeugen_bei_leerem_raster();
     }
 
 private:
@@ -73,6 +82,7 @@ private:
 
     Probeturnier leihe_;
     bool hat_ = false;
+    bool frisch_ = false;  // the record is as frisch() left it
 };
 
 // The literal adder and the node-code adder report a missing temporary

@@ -91,6 +91,14 @@ TEST(Probeturnier, ResetAndCopiesMatchANewRecordAndAWholeCopy)
     geparst->AnzTeams = 12;
     ASSERT_EQ(geparst->runden_aus_modus_erzeugen(), KEIN_FEHLER);
     EXPECT_TRUE(*t == *geparst);
+    // Straight after a reset, after a parse and after a whole copy, the
+    // rounds need no reset of their own.
+    t = probe.kopie_von(*q);
+    t = probe.frisch(Probeturnier::Raster::unberuehrt);
+    t->turniersystem.set_formal("[(6,6)][(3x4)]");
+    t->AnzTeams = 12;
+    ASSERT_EQ(t->runden_aus_modus_erzeugen_bei_leeren_runden(), KEIN_FEHLER);
+    EXPECT_TRUE(*t == *geparst);
     EXPECT_TRUE(*probe.frisch(Probeturnier::Raster::unberuehrt) == *neu);
 }
 
