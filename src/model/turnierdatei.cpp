@@ -205,7 +205,7 @@ void Turnier::alte_sortier_vorgabe_umsetzen()
 
 // ------------------------------------------------------------------ opening and saving
 
-Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool raster_leer)
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu)
 {
     Ladeergebnis erg;
     if (bytes.size() > TURNIERDATEI_HOECHSTGROESSE) {
@@ -219,10 +219,7 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
         erg.fehler = txt::DATEI_ZU_KURZ;
         return erg;
     }
-    if (raster_leer)
-        t.init_bei_leerem_raster();
-    else
-        t.init();
+    if (!neu) t.init();
     bool erkannt = false;
     erg.unvollstaendig = !t.lesen(ar, &erkannt);
     // A file cut right after its head is a tournament file cut short; bytes

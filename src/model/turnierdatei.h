@@ -50,9 +50,9 @@ struct Ladeergebnis {
 // Opening: the head, then the section into t, which is reset first (what the
 // file does not hold keeps its default). Eight bytes and nothing after them
 // open as the reset record, a file cut short right after its head.
-// raster_leer: t is a record whose grid cells are untouched since it was made
-// (or reset), so reading need not clear them again.
-Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool raster_leer = false);
+// neu: t was just made and is untouched since, so it is in the reset state
+// already and is not reset again (a reset rewrites about 1 MB).
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu = false);
 
 // Saving: the head as held, then the section. The buffer is reused: its
 // contents are replaced, its capacity kept.

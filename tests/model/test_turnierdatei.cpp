@@ -140,8 +140,8 @@ TEST(Turnierdatei, OeffnenUndSpeichernGibtDieselbenBytes)
     EXPECT_EQ(turnierdatei_schreiben(*t, kopf), golden);
 }
 
-// Opening reads into a new record without clearing its grid again: that
-// must give exactly the record a used one gets after its full reset.
+// Opening reads into a new record without resetting it again: that must
+// give exactly the record a used one gets after its full reset.
 TEST(Turnierdatei, NeuerDatensatzLiestWieEinGanzZurueckgesetzter)
 {
     const std::string golden = datei_lesen(GOLDEN);
