@@ -17,11 +17,11 @@ constexpr std::array<int, intpar::ANZ_SORTIERPRIORITAETEN> standard_prioritaeten
 
 // ------------------------------------------------------------------ construction and reset
 
-void Turnier::init() { zuruecksetzen(true); }
+void Turnier::init() { zuruecksetzen(Rundenreset::alles); }
 
-void Turnier::init_bei_leerem_raster() { zuruecksetzen(false); }
+void Turnier::init_bei_leerem_raster() { zuruecksetzen(Rundenreset::ausser_raster); }
 
-void Turnier::zuruecksetzen(bool raster_leeren)
+void Turnier::zuruecksetzen(Rundenreset runden_reset)
 {
     Turniername.fill('\0');
     AnzTeams = 0;
@@ -42,8 +42,8 @@ void Turnier::zuruecksetzen(bool raster_leeren)
     for (Team& team : teams) team.init();
     for (Feld& feld : felder) feld.init();
     for (Runde& runde : runden) {
-        if (raster_leeren) runde.init();
-        else runde.init_ausser_raster();
+        if (runden_reset == Rundenreset::alles) runde.init();
+        else if (runden_reset == Rundenreset::ausser_raster) runde.init_ausser_raster();
     }
     for (Spielparameter& sp : spielparameter) sp.init();
     turniersystem.init();

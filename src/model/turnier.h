@@ -124,9 +124,10 @@ struct Turnier {
     std::array<Spielinfo, MAX_SPIELINFOS> spielinfos;
 
     // ---- construction and reset
-    // A new record's grid cells are already as RuEint::init leaves them (their
-    // member defaults), so only the rest needs its reset: 10 MB less to write.
-    Turnier() { init_bei_leerem_raster(); }
+    // A new record's rounds are already as Runde::init leaves them (their
+    // member defaults, grids included), so only the rest needs its reset:
+    // 11 MB less to write.
+    Turnier() { zuruecksetzen(Rundenreset::nichts); }
     // Every member and part to its default, the pair-tournament round data
     // cleared, and the process-wide random generator reseeded from the time of day.
     void init();
@@ -672,10 +673,10 @@ struct Turnier {
     bool operator==(const Turnier&) const = default;
 
 private:
-    void zuruecksetzen(bool raster_leeren);
-    [[nodiscard]] int spielplan_erzeugen(bool raster_leeren);
-    // What a rebuild of the rounds resets first.
+    // What a reset or a rebuild of the rounds resets of them.
     enum class Rundenreset { alles, ausser_raster, nichts };
+    void zuruecksetzen(Rundenreset runden_reset);
+    [[nodiscard]] int spielplan_erzeugen(bool raster_leeren);
     [[nodiscard]] int runden_aus_modus_erzeugen(Rundenreset reset);
     bool flag(int index) const { return IntPar[index] == 1; }
     void set_flag_par(int index, int an) { IntPar[index] = an != 0 ? 1 : 0; }
