@@ -60,7 +60,8 @@ void draw_gesamtzeitplan(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         speichermangel_melden(k);
         return;
     }
-    kopie->zeitplan_berechnen();
+    // The computation reports no failure of its own: every value is bounded there.
+    static_cast<void>(kopie->zeitplan_berechnen());
     const ZeitplanEreignisse ereignisse(kopie.get());
     const int n = ereignisse.anz;
     if (n <= 0) return;
