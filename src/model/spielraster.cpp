@@ -4,7 +4,6 @@
 
 void Spielraster::leeren()
 {
-    // memcpy, not assignment: it also creates the cells of a new grid.
     const RuEint leer{};
     Zeile* zeilen = zeilen_.data();
     for (std::size_t f = 0; f < MAX_FELDER; ++f) std::memcpy(&zeilen[0][f], &leer, sizeof(RuEint));

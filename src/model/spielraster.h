@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <new>
 #include <type_traits>
 
 // A round's game grid, cell [slot][court], 200 x 50 cells (880 KB). A new
@@ -18,8 +19,13 @@ public:
     using Zeilen = std::array<Zeile, MAX_TERMINE>;
 
     // Not the cells' own initialisers, which would write them one by one:
-    // leeren() creates them.
-    Spielraster() { leeren(); }
+    // the storage is begun as bytes (which creates the cells without
+    // writing anything), then leeren() writes them a row at a time.
+    Spielraster()
+    {
+        ::new (static_cast<void*>(&zeilen_)) std::byte[sizeof(Zeilen)];
+        leeren();
+    }
     Spielraster(const Spielraster&) = default;
     Spielraster& operator=(const Spielraster&) = default;
     ~Spielraster() = default;

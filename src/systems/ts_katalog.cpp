@@ -39,6 +39,7 @@ public:
     // A tournament with the defaults of a new one; nullptr without memory.
     Turnier* frisch()
     {
+        frisch_ = false;
         if (!bereit()) return nullptr;
         Turnier* t = leihe_.frisch(Probeturnier::Raster::unberuehrt);
         frisch_ = t != nullptr;
