@@ -24,8 +24,7 @@ void katalog_fuellen(benchmark::State& state)
     auto t = std::make_unique<Turnier>();
     t->AnzTeams = n;
     auto liste = ts_liste_erzeugen();
-    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
-    for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &liste->eintraege[i];
+    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = liste->zeiger();
     for (auto _ : state) {
         const int anzahl = t->ts_katalog_fuellen(n, zeiger.data(), TsListe::KAPAZITAET);
         benchmark::DoNotOptimize(anzahl);

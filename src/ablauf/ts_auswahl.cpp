@@ -64,8 +64,7 @@ int Turnier::turniersystem_automatisch_waehlen()
         Auswahlliste auswahl;
         TsListe* liste = auswahl.get();
         if (!liste) return txt::KEIN_SPEICHER;
-        std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
-        for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &liste->eintraege[i];
+        std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = liste->zeiger();
         liste->anzahl = ts_katalog_fuellen(AnzTeams, zeiger.data(), TsListe::KAPAZITAET);
         auswahl.gefuellt();
         if (liste->anzahl <= 0) return txt::KEIN_TURNIERMODUS;

@@ -169,6 +169,13 @@ void Turniersystem::zeile_lesen(std::string_view key, std::string_view wert)
 
 // ---- TsListe
 
+std::array<Turniersystem*, TsListe::KAPAZITAET> TsListe::zeiger()
+{
+    std::array<Turniersystem*, KAPAZITAET> z{};
+    for (std::size_t i = 0; i < z.size(); ++i) z[i] = &eintraege[i];
+    return z;
+}
+
 std::unique_ptr<TsListe> ts_liste_erzeugen()
 {
     // Each entry starts out initialised by its constructor.

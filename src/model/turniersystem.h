@@ -193,6 +193,9 @@ struct TsListe {
 
     TsListe() : anzahl(0) {}
 
+    // The entries in order, as the catalogue's filling takes them.
+    std::array<Turniersystem*, KAPAZITAET> zeiger();
+
     bool operator==(const TsListe&) const = default;
 };
 

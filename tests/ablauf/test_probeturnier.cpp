@@ -21,12 +21,8 @@ namespace {
 
 struct Liste {
     std::unique_ptr<TsListe> daten = ts_liste_erzeugen();
-    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
+    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = daten->zeiger();
 
-    Liste()
-    {
-        for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &daten->eintraege[i];
-    }
     int fuellen(Turnier& t, int n) { return t.ts_katalog_fuellen(n, zeiger.data(), TsListe::KAPAZITAET); }
     bool operator==(const Liste& b) const
     {

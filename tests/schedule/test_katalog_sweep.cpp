@@ -56,8 +56,7 @@ TEST_P(KatalogSweep, JederEintragBautOderPasstNichtAufDieFelder)
     auto t = std::make_unique<Turnier>();
     t->AnzTeams = n;
     auto liste = ts_liste_erzeugen();
-    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
-    for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &liste->eintraege[i];
+    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = liste->zeiger();
     const int anzahl = t->ts_katalog_fuellen(n, zeiger.data(), TsListe::KAPAZITAET);
     ASSERT_EQ(anzahl, static_cast<int>(folge.size()));
 

@@ -20,12 +20,8 @@ namespace {
 // A list of 55 fresh entries and the pointers to them, as the callers make it.
 struct Liste {
     std::unique_ptr<TsListe> daten = ts_liste_erzeugen();
-    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
+    std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = daten->zeiger();
 
-    Liste()
-    {
-        for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &daten->eintraege[i];
-    }
     Turniersystem& operator[](int i) { return daten->eintraege[static_cast<std::size_t>(i)]; }
     int fuellen(Turnier& t, int n, int max = TsListe::KAPAZITAET) { return t.ts_katalog_fuellen(n, zeiger.data(), max); }
 };
