@@ -2,6 +2,7 @@
 // in advance, so each one runs the standings, the re-seeding in blocks and
 // the placement search (run from a release build).
 
+#include "bench_turniere.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
 
@@ -14,12 +15,7 @@ namespace {
 // 176 persons in games of 4 on 44 courts, 12 rounds.
 void BM_Paerchenturnier176PersonenAlleRundenVorab(benchmark::State& state)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_KOTB;
-    t->AnzTeams = 176;
-    t->AnzFelder = 44;
-    t->AnzRunden = 12;
-    t->set_schweizer_ab_runde_aktiv(0);
+    auto t = paerchenturnier_176_personen();
     for (auto _ : state) {
         if (t->spielplan_erzeugen() != KEIN_FEHLER) state.SkipWithError("build failed");
         benchmark::DoNotOptimize(t->runden[11].Spiele[0][0]);
@@ -30,12 +26,7 @@ BENCHMARK(BM_Paerchenturnier176PersonenAlleRundenVorab)->Unit(benchmark::kMillis
 // The same persons with good and bad courts from court 30 on.
 void BM_Paerchenturnier176PersonenSchlechteFelder(benchmark::State& state)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_KOTB;
-    t->AnzTeams = 176;
-    t->AnzFelder = 44;
-    t->AnzRunden = 12;
-    t->set_schweizer_ab_runde_aktiv(0);
+    auto t = paerchenturnier_176_personen();
     t->set_schlechtes_feld_aktiv(1);
     t->set_erstes_schlechtes_feld(29);
     for (auto _ : state) {

@@ -40,13 +40,6 @@ struct Vorgang {
     std::function<std::function<bool()>()> vorbereiten;
 };
 
-std::string viele(int anzahl, const char* teil, const char* trenner)
-{
-    std::string s;
-    for (int i = 0; i < anzahl; ++i) s += (i > 0 ? trenner : "") + std::string(teil);
-    return s;
-}
-
 std::function<bool()> automatisch(int n)
 {
     return [n] {
@@ -66,8 +59,7 @@ const std::vector<Vorgang>& vorgaenge()
                  auto t = std::make_unique<Turnier>();
                  t->AnzTeams = 72;
                  auto liste = ts_liste_erzeugen();
-                 std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger{};
-                 for (std::size_t i = 0; i < zeiger.size(); ++i) zeiger[i] = &liste->eintraege[i];
+                 std::array<Turniersystem*, TsListe::KAPAZITAET> zeiger = liste->zeiger();
                  return t->ts_katalog_fuellen(72, zeiger.data(), TsListe::KAPAZITAET) > 0;
              });
          }},
@@ -106,25 +98,11 @@ const std::vector<Vorgang>& vorgaenge()
          }},
         {"spielplan_176_teams_50_felder",
          [] {
-             return std::function<bool()>([] {
-                 auto t = std::make_unique<Turnier>();
-                 t->turniersystem.set_formal("[(" + viele(44, "4", ",") + ")][(44x4)][(44x4)][(44x4)]");
-                 t->AnzTeams = 176;
-                 t->AnzFelder = 50;
-                 return t->spielplan_erzeugen() == KEIN_FEHLER;
-             });
+             return std::function<bool()>([] { return turnier_176_teams_50_felder()->spielplan_erzeugen() == KEIN_FEHLER; });
          }},
         {"paerchenturnier_176",
          [] {
-             return std::function<bool()>([] {
-                 auto t = std::make_unique<Turnier>();
-                 t->turniersystem.Modus = MODUS_KOTB;
-                 t->AnzTeams = 176;
-                 t->AnzFelder = 44;
-                 t->AnzRunden = 12;
-                 t->set_schweizer_ab_runde_aktiv(0);
-                 return t->spielplan_erzeugen() == KEIN_FEHLER;
-             });
+             return std::function<bool()>([] { return paerchenturnier_176_personen()->spielplan_erzeugen() == KEIN_FEHLER; });
          }},
     };
     return liste;

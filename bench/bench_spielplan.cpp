@@ -1,5 +1,6 @@
 // The schedule build on its heaviest inputs (run from a release build).
 
+#include "bench_turniere.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
 
@@ -10,25 +11,11 @@
 
 namespace {
 
-std::string viele(int anzahl, const char* teil, const char* trenner)
-{
-    std::string s;
-    for (int i = 0; i < anzahl; ++i) {
-        if (i > 0) s += trenner;
-        s += teil;
-    }
-    return s;
-}
-
 // 176 teams on 50 courts: 44 groups of 4 in round 0, then three rounds of 44
 // levels of one group of 4 each.
 void BM_Spielplan176Teams50Felder(benchmark::State& state)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_STANDARD;
-    t->turniersystem.set_formal("[(" + viele(44, "4", ",") + ")][(44x4)][(44x4)][(44x4)]");
-    t->AnzTeams = 176;
-    t->AnzFelder = 50;
+    auto t = turnier_176_teams_50_felder();
     for (auto _ : state) {
         if (t->spielplan_erzeugen() != KEIN_FEHLER) state.SkipWithError("build failed");
         benchmark::DoNotOptimize(t->runden[0].Spiele[0][0]);

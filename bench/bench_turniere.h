@@ -61,6 +61,33 @@ inline std::unique_ptr<Turnier> grosses_turnier(int termine)
     return t;
 }
 
+// 176 teams on 50 courts: 44 groups of 4 in round 0, then three rounds of 44
+// levels of one group of 4 each; the schedule not built yet.
+inline std::unique_ptr<Turnier> turnier_176_teams_50_felder()
+{
+    std::string runde_0 = "[(";
+    for (int g = 0; g < 44; ++g) runde_0 += g > 0 ? ",4" : "4";
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_STANDARD;
+    t->turniersystem.set_formal(runde_0 + ")][(44x4)][(44x4)][(44x4)]");
+    t->AnzTeams = 176;
+    t->AnzFelder = 50;
+    return t;
+}
+
+// 176 persons of a pair tournament in games of 4 on 44 courts, 12 rounds,
+// every round planned in advance; the schedule not built yet.
+inline std::unique_ptr<Turnier> paerchenturnier_176_personen()
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_KOTB;
+    t->AnzTeams = 176;
+    t->AnzFelder = 44;
+    t->AnzRunden = 12;
+    t->set_schweizer_ab_runde_aktiv(0);
+    return t;
+}
+
 // 20 teams of a standard tournament on 4 courts as File/New makes them, with
 // the automatic choice's system, the schedule and its referees, and random
 // results in every game of every round: about 90 KB of file. nullptr when
