@@ -173,13 +173,7 @@ void TreeDlgInhalt::modusbaum(const Turnier& t)
         if (runde == KEIN_EINTRAG) continue;
         if (sichtbar_ == KEIN_EINTRAG) sichtbar_ = runde;
 
-        BezeichnungsOptionen opt;
-        opt.groesse_als_wort = 1;
-        opt.anzahl_als_wort = 1;
-        opt.abkuerzung = 0;
-        opt.runde = i;
-        opt.mit_anzahl = 1;
-        opt.nur_hauptgroesse = 0;
+        BezeichnungsOptionen opt = BezeichnungsOptionen::modusbaum(i);
 
         if (i == 0) {
             hinzufuegen(t.turniersystem.get_runden_bezeichnung(0, opt), runde);

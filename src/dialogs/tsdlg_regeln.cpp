@@ -159,23 +159,10 @@ TSDlgZeile TSDlg_zeile(const Turniersystem& ts, bool kotb, int rundenspalten)
         z.spiele = spiele <= 0 ? lade_text(txt::TS_LISTE_FEHLER)
                                : ascii::zahl_text(static_cast<int>(std::min<long long>(spiele, 0x7fffffff)));
     }
-    BezeichnungsOptionen o;
-    o.groesse_als_wort = 1;
-    o.anzahl_als_wort = 0;
-    o.abkuerzung = 0;
-    o.runde = -1;
-    o.mit_anzahl = 0;
-    o.nur_hauptgroesse = 1;
-    z.beschreibung = ts.get_bezeichnung(o);
+    z.beschreibung = ts.get_bezeichnung(BezeichnungsOptionen::systemliste());
     if (doppelt) z.beschreibung = texte_einsetzen(lade_text(txt::TS_DOPPELRUNDIG), {z.beschreibung});
     for (int k = 1; k <= rundenspalten; ++k) {
-        BezeichnungsOptionen r;
-        r.groesse_als_wort = 0;
-        r.anzahl_als_wort = 0;
-        r.abkuerzung = 1;
-        r.runde = k - 1;
-        r.mit_anzahl = 1;
-        r.nur_hauptgroesse = 0;
+        BezeichnungsOptionen r = BezeichnungsOptionen::rundenspalte(k - 1);
         z.runden.push_back(ts.get_runden_bezeichnung(k - 1, r));
     }
     return z;

@@ -52,6 +52,42 @@ std::string gruppenbeschreibung(const LevelInfo& l, const BezeichnungsOptionen& 
 
 // ------------------------------------------------------------------ words
 
+BezeichnungsOptionen BezeichnungsOptionen::systemliste()
+{
+    BezeichnungsOptionen o;
+    o.groesse_als_wort = 1;
+    o.anzahl_als_wort = 0;
+    o.abkuerzung = 0;
+    o.runde = -1;
+    o.mit_anzahl = 0;
+    o.nur_hauptgroesse = 1;
+    return o;
+}
+
+BezeichnungsOptionen BezeichnungsOptionen::rundenspalte(int runde)
+{
+    BezeichnungsOptionen o;
+    o.groesse_als_wort = 0;
+    o.anzahl_als_wort = 0;
+    o.abkuerzung = 1;
+    o.runde = runde;
+    o.mit_anzahl = 1;
+    o.nur_hauptgroesse = 0;
+    return o;
+}
+
+BezeichnungsOptionen BezeichnungsOptionen::modusbaum(int runde)
+{
+    BezeichnungsOptionen o;
+    o.groesse_als_wort = 1;
+    o.anzahl_als_wort = 1;
+    o.abkuerzung = 0;
+    o.runde = runde;
+    o.mit_anzahl = 1;
+    o.nur_hauptgroesse = 0;
+    return o;
+}
+
 std::string get_zahlwort(int n, bool als_wort)
 {
     if (n <= 0) return {};

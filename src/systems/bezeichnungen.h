@@ -16,6 +16,13 @@ struct BezeichnungsOptionen {
     int nur_hauptgroesse = 0;   // name a system after its main size when the other occurs once
 
     void init() { *this = BezeichnungsOptionen{}; }
+
+    // The sets the windows name systems with: the description column of the
+    // system list (sizes as words, no counts), its round columns (digits,
+    // abbreviated, with counts) and the mode's help tree (all as words).
+    static BezeichnungsOptionen systemliste();
+    static BezeichnungsOptionen rundenspalte(int runde);
+    static BezeichnungsOptionen modusbaum(int runde);
 };
 
 // Empty for n <= 0; "Zwei" .. "Zwölf" as a word for 2..12; digits otherwise

@@ -10,41 +10,6 @@
 
 namespace {
 
-// The three option sets of the dialogs.
-BezeichnungsOptionen systemtext_optionen()  // tournament-system list: description column
-{
-    BezeichnungsOptionen o;
-    o.groesse_als_wort = 1;
-    o.anzahl_als_wort = 0;
-    o.abkuerzung = 0;
-    o.runde = -1;
-    o.mit_anzahl = 0;
-    o.nur_hauptgroesse = 1;
-    return o;
-}
-
-BezeichnungsOptionen rundenname_optionen()  // tournament-system list: round columns
-{
-    BezeichnungsOptionen o;
-    o.groesse_als_wort = 0;
-    o.anzahl_als_wort = 0;
-    o.abkuerzung = 1;
-    o.mit_anzahl = 1;
-    o.nur_hauptgroesse = 0;
-    return o;
-}
-
-BezeichnungsOptionen modusbild_optionen()  // help tree of the mode
-{
-    BezeichnungsOptionen o;
-    o.groesse_als_wort = 1;
-    o.anzahl_als_wort = 1;
-    o.abkuerzung = 0;
-    o.mit_anzahl = 1;
-    o.nur_hauptgroesse = 0;
-    return o;
-}
-
 // The system of a notation, its summary filled from the parsed tournament.
 std::unique_ptr<Turniersystem> system_aus(const std::string& formal, int teams)
 {
@@ -104,10 +69,10 @@ TEST(Bezeichnungen, LevelnamenUnterDenDreiOptionssaetzen)
         SCOPED_TRACE(std::string(f.formal) + " Runde " + std::to_string(f.runde) + " Level " + std::to_string(f.level));
         const auto ts = system_aus(f.formal, f.teams);
         const LevelInfo& l = ts->uebersicht.runde[f.runde].level[f.level];
-        EXPECT_EQ(l.get_bezeichnung(rundenname_optionen()), f.rundenname);
-        EXPECT_EQ(l.get_bezeichnung(modusbild_optionen()), f.modusbild);
+        EXPECT_EQ(l.get_bezeichnung(BezeichnungsOptionen::rundenspalte(-1)), f.rundenname);
+        EXPECT_EQ(l.get_bezeichnung(BezeichnungsOptionen::modusbaum(-1)), f.modusbild);
         if (f.system) {
-            EXPECT_EQ(ts->get_bezeichnung(systemtext_optionen()), f.system);
+            EXPECT_EQ(ts->get_bezeichnung(BezeichnungsOptionen::systemliste()), f.system);
         }
     }
 }
@@ -115,7 +80,7 @@ TEST(Bezeichnungen, LevelnamenUnterDenDreiOptionssaetzen)
 TEST(Bezeichnungen, RundennameIstDerErsteSpielendeLevel)
 {
     const auto ts = system_aus("[(5,5)][(3,3)(2,2)][(X)]", 10);
-    BezeichnungsOptionen o = rundenname_optionen();
+    BezeichnungsOptionen o = BezeichnungsOptionen::rundenspalte(-1);
     o.runde = 7;
     EXPECT_EQ(ts->get_runden_bezeichnung(0, o), "2 5ergr.");
     EXPECT_EQ(ts->get_runden_bezeichnung(1, o), "2 3ergr.");
@@ -131,17 +96,17 @@ TEST(Bezeichnungen, BeschreibungGehtVor)
 {
     auto ts = system_aus("[(5,5,5)]", 15);
     ts->set_beschreibung("Eigenes System");
-    EXPECT_EQ(ts->get_bezeichnung(systemtext_optionen()), "Eigenes System");
-    EXPECT_EQ(ts->get_bezeichnung(rundenname_optionen()), "Eigenes System");
+    EXPECT_EQ(ts->get_bezeichnung(BezeichnungsOptionen::systemliste()), "Eigenes System");
+    EXPECT_EQ(ts->get_bezeichnung(BezeichnungsOptionen::rundenspalte(-1)), "Eigenes System");
 
     int laenge = -1;
-    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(systemtext_optionen(), 251, laenge), "Eigenes System");
+    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(BezeichnungsOptionen::systemliste(), 251, laenge), "Eigenes System");
     EXPECT_EQ(laenge, 14);
-    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(systemtext_optionen(), 250, laenge), "");
+    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(BezeichnungsOptionen::systemliste(), 250, laenge), "");
     EXPECT_EQ(laenge, 0);
 
     ts->set_beschreibung("");
-    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(systemtext_optionen(), 256, laenge), FUENFER);
+    EXPECT_EQ(ts->get_bezeichnung_mit_laenge(BezeichnungsOptionen::systemliste(), 256, laenge), FUENFER);
     EXPECT_EQ(laenge, 13);
 }
 
