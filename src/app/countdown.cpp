@@ -25,7 +25,6 @@ int Countdown::starten(const Zeitdauer& dauer)
     zeitdauer_ = dauer;
     if (zeitdauer_.startsignal) signal(true);
     endzeit_ = jetzt_() + zeitdauer_sekunden(zeitdauer_.minuten, zeitdauer_.sekunden);
-    laeuft_ = true;
     const int alt = stufe_;
     stufe_ = 4;
     zustand_ = LAEUFT;
@@ -55,32 +54,29 @@ Countdown::Takt Countdown::takt_beginnen()
 void Countdown::timeout_starten()
 {
     restzeit_ = restzeit();
-    laeuft_ = false;
     zustand_ = AUSZEIT;
 }
 
 void Countdown::timeout_beenden()
 {
     if (zeitdauer_.startsignal) signal(true);
-    laeuft_ = true;
     zustand_ = LAEUFT;
     endzeit_ = jetzt_() + restzeit_;
 }
 
 int Countdown::abbrechen()
 {
-    laeuft_ = false;
     const int alt = stufe_;
     stufe_ = 0;
     zustand_ = LEER;
     return alt;
 }
 
-std::int64_t Countdown::restzeit() const { return laeuft_ ? endzeit_ - jetzt_() : 0; }
+std::int64_t Countdown::restzeit() const { return zustand_ == LAEUFT ? endzeit_ - jetzt_() : 0; }
 
 int Countdown::stufe_berechnen() const
 {
-    if (!laeuft_) return 0;
+    if (zustand_ != LAEUFT) return 0;
     const std::int64_t r = restzeit();
     const FontParameter& fp = globale_fontparameter();
     // The first rule that holds decides, so levels edited by hand into the

@@ -90,7 +90,6 @@ private:
     bool zeichnung_sichtbar_ = false;
     int stufe_ = 0;
     int zustand_ = LEER;
-    bool laeuft_ = false;
     std::int64_t endzeit_ = 0;
     std::int64_t restzeit_ = 0;
     bool stopsignal_gespielt_ = false;

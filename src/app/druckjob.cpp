@@ -35,16 +35,6 @@ void druckbereich(const QPrinter& p, int seiten, int& von, int& bis)
     bis = std::min(p.toPage() > 0 ? p.toPage() : seiten, seiten);
 }
 
-// The printer's entries as they stand in the table, with the size class,
-// face and style each is made in.
-template <class F>
-void fuer_druckereintraege(F f)
-{
-    for (int s = 0; s < 3; ++s)
-        for (int fa = 0; fa < 2; ++fa)
-            for (int st = 0; st < 3; ++st) f(s, fa, st, fontinfo_index(s, fa, st, true));
-}
-
 bool qt_druckerdialog(QPrinter& drucker, QWidget* eltern)
 {
     QPrintDialog dlg(&drucker, eltern);
@@ -90,14 +80,14 @@ void druckerfonts_erzeugen(Fonttabelle& v, Surface& dc, Rueckfragen& meldungen)
     const FontParameter& fp = v.get_fontparameter();
     v.font_sizesmall = dc.createFont(fontspec_punkte(fp.FontStandard, fp.SizeSmall, 0, false, false, fp.CharSet));
     v.font_sizemini = dc.createFont(fontspec_punkte(fp.FontStandard, fp.SizeMini, 0, false, false, fp.CharSet));
-    fuer_druckereintraege([&](int s, int f, int t, int i) { fontinfo_erzeugen(v, s, f, t, i, dc, meldungen); });
+    fontinfos_erzeugen(v, dc, meldungen);
 }
 
 void druckerfonts_loeschen(Fonttabelle& v)
 {
     v.font_sizesmall.reset();
     v.font_sizemini.reset();
-    fuer_druckereintraege([&](int, int, int, int i) { v.fi(i).loeschen(); });
+    for (int i = FONTINFO_DRUCKER; i < FONTINFO_DRUCKER + 18; ++i) v.fi(i).loeschen();
 }
 
 bool druckerfonts_gemessen(const Fonttabelle& v) { return v.fi(FONTINFO_DRUCKER).is_gemessen(); }
@@ -141,7 +131,6 @@ bool Druckjob::auftrag_nennt_spiel() const
 
 bool Druckjob::vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt, std::int64_t zeit_kontextmenue)
 {
-    drucker_querformat_ = 0;
     auftrag_.init();
     const bool frisch = jetzt - zeit_kontextmenue <= 3;
     if (!frisch) auswahl_zuruecksetzen();
@@ -170,9 +159,9 @@ bool Druckjob::vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jet
             return false;
         }
     }
-    drucker_querformat_ = drucker_.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    const bool quer = drucker_.pageLayout().orientation() == QPageLayout::Landscape;
     const Druckparameter& dp = t->druckparameter;
-    if (!drucker_querformat_ && dp.is_beachformular() && (dp.has_spielberichtsboegen() || auftrag_.aktiv)) {
+    if (!quer && dp.is_beachformular() && (dp.has_spielberichtsboegen() || auftrag_.aktiv)) {
         if (!frage_ja_nein_mit_parametern(txt::BEACHFORMULAR_HOCHFORMAT)) {
             auswahl_zuruecksetzen();
             return false;
@@ -180,7 +169,6 @@ bool Druckjob::vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jet
         // The printer stays in landscape for later jobs, as a change made in
         // the printer set-up would.
         drucker_.setPageOrientation(QPageLayout::Landscape);
-        drucker_querformat_ = 1;
     }
     return true;
 }
@@ -216,24 +204,15 @@ int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
             k.set_aktuelle_seite(seite);
             k.set_druck_rect(druck_rect);
             k.set_querformat(druck_rect.breite() > druck_rect.hoehe());
-            if (!druckerfonts_gemessen(*fonts_)) {
-                fuer_druckereintraege([&](int s, int f, int st, int i) {
-                    fontinfo& fi = fonts_->fi(i);
-                    if (fi.is_gemessen()) return;
-                    fi.loeschen();
-                    fi.init();
-                    fontinfo_erzeugen(*fonts_, s, f, st, i, dc, meldungen);
-                });
-                fontinfo& ueb = fonts_->fi(FONTINFO_UEBERSCHRIFT_DRUCKER);
-                if (!ueb.is_gemessen()) {
-                    ueb.loeschen();
-                    ueb.init();
-                    fontinfo_ueberschrift_erzeugen(*fonts_, dc, meldungen);
-                }
+            // The heading font is made once per table, when it was never measured.
+            fontinfo& ueb = fonts_->fi(FONTINFO_UEBERSCHRIFT_DRUCKER);
+            if (!druckerfonts_gemessen(*fonts_) && !ueb.is_gemessen()) {
+                ueb.loeschen();
+                ueb.init();
+                fontinfo_ueberschrift_erzeugen(*fonts_, dc, meldungen);
             }
             k.fontinfos_ausmessen();
             druck_seite(k, *dokument_.druckliste, druck_rect, seite - 1);
-            k.set_querformat(drucker_querformat_);
             ++gemalt;
         }
     }

@@ -2,7 +2,6 @@
 
 #include "model/druckauftrag.h"
 #include "printing/fonttabelle.h"
-#include "printing/printinfo.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +34,7 @@ enum class Druckweg {
 
 // ---- the printer fonts of a font table
 // Gives up the old ones, then makes the small and the smallest font of the
-// score sheets and the printer's 18 entries on the device.
+// score sheets and the printer's 18 entries on the device, which prints.
 void druckerfonts_erzeugen(Fonttabelle& v, Surface& dc, Rueckfragen& meldungen);
 // Gives up the fonts of the small sizes and of entries 18..35; their
 // measurements stay, and the printer's heading font stays too.
@@ -69,7 +68,6 @@ public:
     void beenden();
 
     int seiten() const { return seiten_; }
-    int drucker_querformat() const { return drucker_querformat_; }
 
 private:
     void auswahl_zuruecksetzen();
@@ -81,10 +79,8 @@ private:
     QWidget* eltern_;
     std::unique_ptr<Fonttabelle> eigene_fonts_;
     Fonttabelle* fonts_;
-    std::unique_ptr<printinfo_liste> liste_;
     Druckauftrag auftrag_{};
     int seiten_ = 0;
-    int drucker_querformat_ = 0;
     bool beendet_ = false;
 };
 

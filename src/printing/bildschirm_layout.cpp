@@ -294,7 +294,7 @@ void ko_ausdehnung_spielplan(const Turnier& t, int runde, int fh, Rect& a)
     // The hidden-row count is read from the file as it stands; the row buttons
     // never go past one row more than the games fill, so that bound keeps every
     // count a user can reach.
-    const int anz = std::clamp(t.AnzSpielInfos, 0, MAX_SPIELINFOS);
+    const int anz = t.anz_spielinfos();
     const int versteckt = std::clamp(t.get_ko_ausgeblendete_zeilen(), 0, MAX_SPIELINFOS + 1);
     const int offen = anz - versteckt - t.get_anz_ko_spiele_angesetzt() - t.get_anz_ko_freispiele();
     const int zeilen = offen > 0 ? (offen + c - 1) / c : offen / c;

@@ -21,7 +21,6 @@ constexpr int CODE_PLATZ3 = 6;
 
 std::string zahl_text(int n) { return std::to_string(n); }
 
-// "Sieger #12", "Platz 3": a text of the table, a blank or " #", a number.
 bool leer(const Rect& r) { return r.r <= r.l || r.b <= r.t; }
 
 // What the chart shows of one game: its sides, whether it is decided and

@@ -138,7 +138,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
 
     const int runden = t.anz_runden();
     const int n = t.AnzTeams;
-    const int plaetze = std::clamp(n, 0, MAX_TEAMS);
+    const int plaetze = t.anz_teams();
     double wt = 1.0;
     if (n > 24) wt = 0.5;
     if (n > 32) wt = 0.6;
