@@ -12,6 +12,7 @@
 #include "model/turnier.h"
 #include "model/turnier_kopie.h"
 #include "qtbasis/dialogdienste.h"
+#include "qtbasis/dlg_werte.h"
 #include "qtbasis/qt_text.h"
 
 #include <QDir>
@@ -484,8 +485,7 @@ void exportmeldung(bool gespeichert, const std::string& name)
     Nachricht n;
     n.id = gespeichert ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
     n.parameter[0] = name;
-    n.text = meldungstext(n.id);
-    if (const auto stelle = n.text.find("%s"); stelle != std::string::npos) n.text.replace(stelle, 2, name);
+    n.text = texte_einsetzen(meldungstext(n.id), {name});
     rueckfragen().meldung(n);
 }
 

@@ -87,12 +87,7 @@ CUhrDialog::CUhrDialog(CTamberView* view)
     setWindowTitle(QStringLiteral("Zeitanzeige"));
     setModal(false);
 
-    const auto knopf = [this](int id, const char* utf8) {
-        auto* k = new QPushButton(QString::fromUtf8(utf8), this);
-        k->setObjectName(dlg_objektname(id));
-        k->setAutoDefault(false);
-        return k;
-    };
+    const auto knopf = [this](int id, const char* utf8) { return dlg_knopf(this, id, utf8); };
     QPushButton* starten = knopf(ID_STARTEN, "Zeit starten...");
     QPushButton* to_start = knopf(ID_TIMEOUT_STARTEN, "Timeout starten");
     QPushButton* to_ende = knopf(ID_TIMEOUT_BEENDEN, "Timeout beenden");

@@ -31,8 +31,6 @@ constexpr int ID_HINWEIS_SETZLISTE = 1176;
 constexpr int ID_HINWEIS_REIHENFOLGE = 1187;
 constexpr int ZEILEN = 10;  // the forty edits stand in four columns of ten
 
-int anz_teams(const Turnier& t) { return t.anz_teams(); }
-
 QLabel* hinweis(QWidget* eltern, int id, const char* utf8)
 {
     auto* l = new QLabel(QString::fromUtf8(utf8), eltern);
@@ -48,7 +46,7 @@ TNDlg::TNDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
     int fehler = KEIN_FEHLER;
     kopie_ = turnier_kopie(t, fehler);
     if (!kopie_) throw std::bad_alloc();
-    letzter_ = std::min(anz_teams(*kopie_) - 1, TNDLG_SEITE - 1);
+    letzter_ = std::min(kopie_->anz_teams() - 1, TNDLG_SEITE - 1);
 
     setObjectName(QStringLiteral("TNDlg"));
     setWindowTitle(QStringLiteral("Turnier- und Teamnamen eingeben"));
@@ -102,7 +100,7 @@ TNDlg::TNDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
     connect(weiter, &QPushButton::clicked, this, [this] { blaettern(1); });
 
     dlg_groesse_setzen(this, 412, 258);
-    if (anz_teams(*kopie_) <= TNDLG_SEITE) {
+    if (kopie_->anz_teams() <= TNDLG_SEITE) {
         dlg_show(this, ID_ZURUECK, 0);
         dlg_show(this, ID_WEITER, 0);
     }
@@ -115,7 +113,7 @@ TNDlg::~TNDlg() = default;
 
 void TNDlg::seite_zeigen()
 {
-    const int n = anz_teams(*kopie_);
+    const int n = kopie_->anz_teams();
     for (int i = 0; i < TNDLG_SEITE; ++i) {
         const int j = erster_ + i;
         const int id = ID_ERSTER_NAME + i;
@@ -157,7 +155,7 @@ void TNDlg::blaettern(int richtung)
         return;
     }
     erster_ += richtung * TNDLG_SEITE;
-    letzter_ = std::min(erster_ + TNDLG_SEITE - 1, anz_teams(*kopie_) - 1);
+    letzter_ = std::min(erster_ + TNDLG_SEITE - 1, kopie_->anz_teams() - 1);
     seite_zeigen();
 }
 

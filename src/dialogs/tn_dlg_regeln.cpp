@@ -11,8 +11,6 @@
 
 namespace {
 
-int anz_teams(const Turnier& t) { return t.anz_teams(); }
-
 bool freilos(const Turnier& t, int team) { return t.teams[static_cast<std::size_t>(team)].Freilos != 0; }
 
 } // namespace
@@ -26,7 +24,7 @@ std::string TNDlg_ohne_apostroph(std::string_view name)
 
 int TNDlg_seite_uebernehmen(Turnier& t, int erster, int letzter, const std::vector<std::string>& texte)
 {
-    letzter = std::min(letzter, anz_teams(t) - 1);
+    letzter = std::min(letzter, t.anz_teams() - 1);
     for (int j = std::max(erster, 0); j <= letzter; ++j) {
         if (freilos(t, j)) continue;
         const auto i = static_cast<std::size_t>(j - erster);
@@ -44,7 +42,7 @@ int TNDlg_ok_regeln(Turnier& t, int erster, int letzter, const std::vector<std::
     int rc = TNDlg_seite_uebernehmen(t, erster, letzter, texte);
     if (rc != KEIN_FEHLER) return rc;
 
-    const int n = anz_teams(t);
+    const int n = t.anz_teams();
     for (int j = 0; j < n; ++j) {
         if (freilos(t, j)) continue;
         const std::size_t laenge = t.teams[static_cast<std::size_t>(j)].get_name().size();

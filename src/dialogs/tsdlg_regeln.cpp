@@ -18,19 +18,6 @@
 
 namespace {
 
-// A printf text of the table with its "%s" filled in order.
-std::string texte_einsetzen(std::string text, std::initializer_list<std::string> werte)
-{
-    std::size_t ab = 0;
-    for (const std::string& w : werte) {
-        const std::size_t pos = text.find("%s", ab);
-        if (pos == std::string::npos) break;
-        text.replace(pos, 2, w);
-        ab = pos + w.size();
-    }
-    return text;
-}
-
 // Rounds von .. bis - 1 each take the scoring of the round before them, so
 // that rounds added to a tournament play like its last old round.
 void spielparameter_fortschreiben(Turnier& t, int von, int bis)
@@ -61,6 +48,10 @@ TSDlgDaten::TSDlgDaten(const Turnier& t)
     anz_systeme_ = std::clamp(kopie_->ts_katalog_fuellen(kopie_->AnzTeams, zeiger.data(), TSDLG_MAX_SYSTEME), 0,
                               TSDLG_MAX_SYSTEME);
     ts_liste_sortieren(zeiger.data(), anz_systeme_);
+    // The offered systems are fixed from here on, and so is their widest round count.
+    std::vector<const Turniersystem*> v;
+    for (int i = 0; i < anz_systeme_; ++i) v.push_back(&system(i));
+    rundenspalten_ = TSDlg_rundenspalten(v, kotb_);
 }
 
 TSDlgDaten::~TSDlgDaten() = default;
@@ -113,13 +104,6 @@ int TSDlgDaten::vorauswahl() const
     for (int i = 0; i < anz_systeme_; ++i)
         if (system(i).get_formal() == kopie_->turniersystem.get_formal()) return i;
     return -1;
-}
-
-int TSDlgDaten::rundenspalten() const
-{
-    std::vector<const Turniersystem*> v;
-    for (int i = 0; i < anz_systeme_; ++i) v.push_back(&system(i));
-    return TSDlg_rundenspalten(v, kotb_);
 }
 
 std::vector<TSDlgSpalte> TSDlgDaten::spalten() const { return TSDlg_spalten(rundenspalten(), kotb_, standard_); }

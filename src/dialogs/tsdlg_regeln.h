@@ -97,7 +97,7 @@ public:
     TSDlgZeile zeile(int i) const;
     // Largest round count among the offered systems of the standard kind
     // (1..8); 0 for a pair tournament.
-    int rundenspalten() const;
+    int rundenspalten() const { return rundenspalten_; }
 
     // The opening's choice: the preselected system (row 0 when none matches)
     // goes into the working copy, built at once unless it is of the standard
@@ -164,6 +164,7 @@ private:
     std::unique_ptr<Turnier> undo_;
     std::vector<std::unique_ptr<Turniersystem>> systeme_;
     int anz_systeme_ = 0;
+    int rundenspalten_ = 0;
     int gewaehlt_ = -1;
     int gewaehlt_undo_ = -1;
     bool kotb_ = false;

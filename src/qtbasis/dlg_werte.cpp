@@ -4,6 +4,8 @@
 #include "model/rueckfragen.h"
 #include "model/texte.h"
 
+#include <utility>
+
 int dlg_text_zu_int(std::string_view text)
 {
     return ascii::zahl_lesen(text.substr(0, DLG_ZAHL_ZEICHEN));
@@ -48,17 +50,33 @@ double dlg_text_zu_double(std::string_view text)
     return ascii::kommazahl_lesen(text.substr(0, DLG_ZAHL_ZEICHEN));
 }
 
-std::string zahlen_einsetzen(std::string text, std::initializer_list<int> zahlen)
+namespace {
+
+// Each marke in turn replaced by the next value's text, searching on after it.
+template <class T, class ZuText>
+std::string einsetzen(std::string text, std::string_view marke, std::initializer_list<T> werte, ZuText zu_text)
 {
     std::size_t ab = 0;
-    for (int z : zahlen) {
-        const std::size_t pos = text.find("%d", ab);
+    for (const T& w : werte) {
+        const std::size_t pos = text.find(marke, ab);
         if (pos == std::string::npos) break;
-        const std::string wert = ascii::zahl_text(z);
-        text.replace(pos, 2, wert);
+        const std::string wert = zu_text(w);
+        text.replace(pos, marke.size(), wert);
         ab = pos + wert.size();
     }
     return text;
+}
+
+} // namespace
+
+std::string zahlen_einsetzen(std::string text, std::initializer_list<int> zahlen)
+{
+    return einsetzen(std::move(text), "%d", zahlen, [](int z) { return ascii::zahl_text(z); });
+}
+
+std::string texte_einsetzen(std::string text, std::initializer_list<std::string> texte)
+{
+    return einsetzen(std::move(text), "%s", texte, [](const std::string& s) { return s; });
 }
 
 void zahlen_melden(int id, std::initializer_list<int> zahlen)

@@ -37,5 +37,7 @@ double dlg_text_zu_double(std::string_view text);
 // A printf-style text of the table with its "%d" filled in order by the
 // numbers (a "%d" without a number stays).
 std::string zahlen_einsetzen(std::string text, std::initializer_list<int> zahlen);
+// The same for its "%s" and texts; a text filled in is never searched again.
+std::string texte_einsetzen(std::string text, std::initializer_list<std::string> texte);
 // Shows the text of id so filled; the numbers are also the message's values.
 void zahlen_melden(int id, std::initializer_list<int> zahlen);
