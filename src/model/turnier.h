@@ -375,9 +375,6 @@ struct Turnier {
     // Rebuilds all rounds of a standard tournament from its notation, seeds
     // round 0 and links the later rounds; KEIN_FEHLER or a message id.
     [[nodiscard]] int runden_aus_modus_erzeugen();
-    // The same for a record whose game grids hold only cells as RuEint::init
-    // leaves them: the cells are not rewritten, so the state is the same.
-    [[nodiscard]] int runden_aus_modus_erzeugen_bei_leerem_raster();
     // The same for a record whose rounds and courts are all as a reset
     // leaves them (reset, then given only a system and a team count):
     // nothing is reset first, so the state is the same.

@@ -134,8 +134,6 @@ int kurzform_expandieren(std::string& text)
 
 int Turnier::runden_aus_modus_erzeugen() { return runden_aus_modus_erzeugen(Rundenreset::alles); }
 
-int Turnier::runden_aus_modus_erzeugen_bei_leerem_raster() { return runden_aus_modus_erzeugen(Rundenreset::ausser_raster); }
-
 int Turnier::runden_aus_modus_erzeugen_bei_leeren_runden() { return runden_aus_modus_erzeugen(Rundenreset::nichts); }
 
 int Turnier::runden_aus_modus_erzeugen(Rundenreset reset)

@@ -55,16 +55,14 @@ public:
         return leihe_.kopie_ausser_raster_von(q);
     }
 
-    // The rounds of the record from its notation. What is still clean is not
-    // reset again: the rounds and courts of a record fresh from frisch()
-    // (the adders give it only a system and a team count before this), else
-    // the grids while they are clean.
+    // The rounds of the record from its notation. The rounds and courts of a
+    // record fresh from frisch() (the adders give it only a system and a team
+    // count before this) are not reset again; any other record is reset whole.
     int runden_aus_modus_erzeugen(Turnier& t)
     {
-        const bool frisch = frisch_;
+        const bool frisch = frisch_ && leihe_.raster_leer();
         frisch_ = false;
-        if (!leihe_.raster_leer()) return t.runden_aus_modus_erzeugen();
-        return frisch ? t.runden_aus_modus_erzeugen_bei_leeren_runden() : t.runden_aus_modus_erzeugen_bei_leerem_raster();
+        return frisch ? t.runden_aus_modus_erzeugen_bei_leeren_runden() : t.runden_aus_modus_erzeugen();
     }
 
 private:

@@ -81,7 +81,7 @@ TEST(Probeturnier, ResetAndCopiesMatchANewRecordAndAWholeCopy)
     probe.frisch(Probeturnier::Raster::unberuehrt)->turniersystem.set_formal("[(6,6)][(3x4)]");
     t->AnzTeams = 12;
     ASSERT_TRUE(probe.raster_leer());
-    ASSERT_EQ(t->runden_aus_modus_erzeugen_bei_leerem_raster(), KEIN_FEHLER);
+    ASSERT_EQ(t->runden_aus_modus_erzeugen_bei_leeren_runden(), KEIN_FEHLER);
     auto geparst = std::make_unique<Turnier>();
     geparst->turniersystem.set_formal("[(6,6)][(3x4)]");
     geparst->AnzTeams = 12;
