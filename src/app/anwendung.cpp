@@ -1,6 +1,7 @@
 #include "app/anwendung.h"
 
 #include "app/ansicht.h"
+#include "app/befehlszeile.h"
 #include "app/dialogregister.h"
 #include "app/dokument.h"
 #include "app/einstellungsordner.h"
@@ -77,13 +78,10 @@ bool CTamberApp::InitInstance(const QStringList& argumente)
     f->schliessen_erlaubt = [this] { return alle_schliessen(); };
     zustand_aktualisieren();
 
-    // The command line names at most a file to open; options (printing)
-    // are not handled here.
-    for (const QString& a : argumente) {
-        if (a.startsWith(QLatin1Char('-'))) continue;
-        if (!datei_oeffnen(a)) return false;
-        break;
-    }
+    // The command line names at most a file to open; printing was handled
+    // before the window.
+    const QString datei = programmaufruf_lesen(argumente).datei;
+    if (!datei.isEmpty() && !datei_oeffnen(datei)) return false;
     f->showMaximized();
     zustand_aktualisieren();
     return true;

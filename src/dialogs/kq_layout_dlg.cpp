@@ -97,35 +97,21 @@ bool feste_zeitplangroesse(int id)
 
 const char* const WAEHRUNGEN[] = {"(Keine Währung)", "Euro", "CHF", "USD", "Pound", "Pesos"};
 
-template <class W>
-W* mit_id(W* w, int id)
-{
-    w->setObjectName(dlg_objektname(id));
-    return w;
-}
-
-QLabel* beschriftung(QWidget* eltern, const char* text, int id = 0)
-{
-    auto* l = new QLabel(QString::fromUtf8(text), eltern);
-    if (id > 0) l->setObjectName(dlg_objektname(id));
-    return l;
-}
-
 void haken_anlegen(QWidget* box, QGridLayout* raster, int zeile, const Haken& h)
 {
-    raster->addWidget(mit_id(new QCheckBox(QString::fromUtf8(h.text), box), h.id), zeile, 0, 1, 4);
+    raster->addWidget(dlg_mit_id(new QCheckBox(QString::fromUtf8(h.text), box), h.id), zeile, 0, 1, 4);
 }
 
 QSlider* schieber(QWidget* eltern, int id)
 {
-    auto* s = mit_id(new QSlider(Qt::Horizontal, eltern), id);
+    auto* s = dlg_mit_id(new QSlider(Qt::Horizontal, eltern), id);
     s->setRange(0, 100);
     return s;
 }
 
 QLineEdit* textfeld(QWidget* eltern, int id)
 {
-    auto* e = mit_id(new QLineEdit(eltern), id);
+    auto* e = dlg_mit_id(new QLineEdit(eltern), id);
     e->setMaxLength(DRUCK_TEXT_GROESSE - 1);
     return e;
 }
@@ -142,24 +128,24 @@ kq_layout_dlg::kq_layout_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> 
     // ---- score sheets
     auto* formulare = new QGroupBox(QStringLiteral("Spielberichtsbögen"), this);
     auto* f = new QGridLayout(formulare);
-    f->addWidget(beschriftung(formulare, "Formulartyp: "), 0, 0);
-    auto* formtyp = mit_id(new QComboBox(formulare), ID_FORMTYP);
+    f->addWidget(dlg_beschriftung(formulare, 0, "Formulartyp: "), 0, 0);
+    auto* formtyp = dlg_mit_id(new QComboBox(formulare), ID_FORMTYP);
     f->addWidget(formtyp, 0, 1, 1, 3);
     int zeile = 1;
     for (const Haken& h : FORMULAR_HAKEN) haken_anlegen(formulare, f, zeile++, h);
-    f->addWidget(beschriftung(formulare, "Größe:", ID_GROESSE_TEXT), zeile, 0);
-    f->addWidget(beschriftung(formulare, "Papiersparend", ID_PAPIERSPAREND), zeile, 1);
+    f->addWidget(dlg_beschriftung(formulare, ID_GROESSE_TEXT, "Größe:"), zeile, 0);
+    f->addWidget(dlg_beschriftung(formulare, ID_PAPIERSPAREND, "Papiersparend"), zeile, 1);
     f->addWidget(schieber(formulare, ID_FORMULARGROESSE), zeile, 2);
-    f->addWidget(beschriftung(formulare, "Übersichtlich", ID_UEBERSICHTLICH), zeile, 3);
+    f->addWidget(dlg_beschriftung(formulare, ID_UEBERSICHTLICH, "Übersichtlich"), zeile, 3);
 
     // ---- tournament-mode chart
-    auto* tm = mit_id(new QGroupBox(QStringLiteral("Turniermodus"), this), ID_TM_BOX);
+    auto* tm = dlg_mit_id(new QGroupBox(QStringLiteral("Turniermodus"), this), ID_TM_BOX);
     auto* m = new QGridLayout(tm);
-    m->addWidget(beschriftung(tm, "Anzahl Seiten horizontal:", ID_TM_BREITE_TEXT), 0, 0, 1, 3);
+    m->addWidget(dlg_beschriftung(tm, ID_TM_BREITE_TEXT, "Anzahl Seiten horizontal:"), 0, 0, 1, 3);
     auto* breite = textfeld(tm, ID_TM_BREITE);
     breite->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 10);
     m->addWidget(breite, 0, 3);
-    m->addWidget(beschriftung(tm, "Anzahl Seiten vertikal:", ID_TM_HOEHE_TEXT), 1, 0, 1, 3);
+    m->addWidget(dlg_beschriftung(tm, ID_TM_HOEHE_TEXT, "Anzahl Seiten vertikal:"), 1, 0, 1, 3);
     auto* hoehe = textfeld(tm, ID_TM_HOEHE);
     hoehe->setMaximumWidth(breite->maximumWidth());
     m->addWidget(hoehe, 1, 3);
@@ -169,8 +155,8 @@ kq_layout_dlg::kq_layout_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> 
     // ---- individual time plans
     auto* zeitplaene = new QGroupBox(QStringLiteral("Individuelle Zeitpläne"), this);
     auto* z = new QHBoxLayout(zeitplaene);
-    z->addWidget(beschriftung(zeitplaene, "Größe: "));
-    auto* zeitplangroesse = mit_id(new QComboBox(zeitplaene), ID_ZEITPLANGROESSE);
+    z->addWidget(dlg_beschriftung(zeitplaene, 0, "Größe: "));
+    auto* zeitplangroesse = dlg_mit_id(new QComboBox(zeitplaene), ID_ZEITPLANGROESSE);
     z->addWidget(zeitplangroesse, 1);
 
     // ---- tables
@@ -182,9 +168,9 @@ kq_layout_dlg::kq_layout_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> 
     // ---- schedule
     auto* spielplan = new QGroupBox(QStringLiteral("Spielplan"), this);
     auto* sp = new QHBoxLayout(spielplan);
-    sp->addWidget(beschriftung(spielplan, "Papiersparend"));
+    sp->addWidget(dlg_beschriftung(spielplan, 0, "Papiersparend"));
     sp->addWidget(schieber(spielplan, ID_SPIELPLANGROESSE), 1);
-    sp->addWidget(beschriftung(spielplan, "Übersichtlich"));
+    sp->addWidget(dlg_beschriftung(spielplan, 0, "Übersichtlich"));
 
     // ---- others
     auto* sonstiges = new QGroupBox(QStringLiteral("Sonstiges"), this);
@@ -195,19 +181,19 @@ kq_layout_dlg::kq_layout_dlg(const Druckparameter& dp, std::unique_ptr<Turnier> 
     // ---- receipts
     auto* quittungen = new QGroupBox(QStringLiteral("Quittungen"), this);
     auto* q = new QGridLayout(quittungen);
-    q->addWidget(beschriftung(quittungen, "Ort:"), 0, 0);
+    q->addWidget(dlg_beschriftung(quittungen, 0, "Ort:"), 0, 0);
     q->addWidget(textfeld(quittungen, ID_ORT), 0, 1);
-    q->addWidget(beschriftung(quittungen, "Datum:"), 1, 0);
-    auto* datum = mit_id(new QDateEdit(quittungen), ID_DATUM);
+    q->addWidget(dlg_beschriftung(quittungen, 0, "Datum:"), 1, 0);
+    auto* datum = dlg_mit_id(new QDateEdit(quittungen), ID_DATUM);
     datum->setCalendarPopup(true);
     datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     q->addWidget(datum, 1, 1);
-    auto* waehrung = mit_id(new QComboBox(quittungen), ID_WAEHRUNG);
+    auto* waehrung = dlg_mit_id(new QComboBox(quittungen), ID_WAEHRUNG);
     for (const char* w : WAEHRUNGEN) waehrung->addItem(QString::fromUtf8(w));
     q->addWidget(waehrung, 2, 1);
-    q->addWidget(beschriftung(quittungen, "Startgeld:"), 3, 0);
+    q->addWidget(dlg_beschriftung(quittungen, 0, "Startgeld:"), 3, 0);
     q->addWidget(textfeld(quittungen, ID_STARTGELD), 3, 1);
-    q->addWidget(beschriftung(quittungen, "Kaution:"), 4, 0);
+    q->addWidget(dlg_beschriftung(quittungen, 0, "Kaution:"), 4, 0);
     q->addWidget(textfeld(quittungen, ID_KAUTION), 4, 1);
 
     auto* links = new QVBoxLayout;

@@ -33,8 +33,7 @@ constexpr int ZEILEN = 10;  // the forty edits stand in four columns of ten
 
 QLabel* hinweis(QWidget* eltern, int id, const char* utf8)
 {
-    auto* l = new QLabel(QString::fromUtf8(utf8), eltern);
-    l->setObjectName(dlg_objektname(id));
+    QLabel* l = dlg_beschriftung(eltern, id, utf8);
     l->setWordWrap(true);
     return l;
 }

@@ -64,23 +64,9 @@ constexpr int ID_WERTUNG = 1157;
 constexpr int ID_HILFE = 1065;
 constexpr int ID_DETAILS = 1158;
 
-template <class W>
-W* mit_id(W* w, int id)
-{
-    w->setObjectName(dlg_objektname(id));
-    return w;
-}
-
-QLabel* text(QWidget* eltern, int id, const char* t)
-{
-    auto* l = new QLabel(QString::fromUtf8(t), eltern);
-    if (id > 0) l->setObjectName(dlg_objektname(id));
-    return l;
-}
-
 QGroupBox* rahmen(QWidget* eltern, int id, const char* t)
 {
-    return mit_id(new QGroupBox(QString::fromUtf8(t), eltern), id);
+    return dlg_mit_id(new QGroupBox(QString::fromUtf8(t), eltern), id);
 }
 
 // Controls that the template keeps hidden and disabled for good.
@@ -110,7 +96,7 @@ void TSDlg::aufbauen()
 {
     const int zahl_breite = fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12;
     auto edit = [this, zahl_breite](QWidget* eltern, int id) {
-        auto* e = mit_id(new QLineEdit(eltern), id);
+        auto* e = dlg_mit_id(new QLineEdit(eltern), id);
         e->setFixedWidth(zahl_breite);
         // One rebuild per keystroke: only what the user types counts, never
         // what the statistics write.
@@ -118,27 +104,27 @@ void TSDlg::aufbauen()
         return e;
     };
     auto zeile = [&edit](QGridLayout* raster, int r, QWidget* eltern, int text_id, const char* t, int edit_id) {
-        raster->addWidget(text(eltern, text_id, t), r, 0);
+        raster->addWidget(dlg_beschriftung(eltern, text_id, t), r, 0);
         raster->addWidget(edit(eltern, edit_id), r, 1);
     };
     auto check = [this](QWidget* eltern, int id, const char* t) {
-        auto* c = mit_id(new QCheckBox(QString::fromUtf8(t), eltern), id);
+        auto* c = dlg_mit_id(new QCheckBox(QString::fromUtf8(t), eltern), id);
         connect(c, &QCheckBox::clicked, this, [this, id] { geklickt(id); });
         return c;
     };
 
     // Name and team count.
     auto* kopf = new QHBoxLayout;
-    auto* name = text(this, ID_NAME, "TSD_TURNIERNAME");
+    auto* name = dlg_beschriftung(this, ID_NAME, "TSD_TURNIERNAME");
     QFont fett = name->font();
     fett.setBold(true);
     name->setFont(fett);
     kopf->addWidget(name, 1);
-    kopf->addWidget(text(this, ID_TEAMS, "TSD_ANZ_TEAMS"));
+    kopf->addWidget(dlg_beschriftung(this, ID_TEAMS, "TSD_ANZ_TEAMS"));
 
     // The systems.
     auto* modi = rahmen(this, 1326, "Turniermodi");
-    liste_ = mit_id(new QTreeWidget(modi), ID_LISTE);
+    liste_ = dlg_mit_id(new QTreeWidget(modi), ID_LISTE);
     liste_->setRootIsDecorated(false);
     liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -149,7 +135,7 @@ void TSDlg::aufbauen()
     (new QVBoxLayout(modi))->addWidget(liste_);
 
     auto* beschreibung = rahmen(this, 1327, "Beschreibung des ausgewählten Turniermodus");
-    auto* formal = text(beschreibung, ID_FORMAL, "TSD_FORMAL");
+    auto* formal = dlg_beschriftung(beschreibung, ID_FORMAL, "TSD_FORMAL");
     formal->setWordWrap(true);
     formal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* beschreibung_zeile = new QHBoxLayout(beschreibung);
@@ -165,9 +151,9 @@ void TSDlg::aufbauen()
     auto* hallen = new QHBoxLayout;
     hallen->addWidget(check(felder, ID_ZWEI_HALLEN, ""));
     hallen->addWidget(edit(felder, ID_HALLE1));
-    hallen->addWidget(text(felder, 1262, "Felder in Halle 1 und"));
-    hallen->addWidget(text(felder, ID_HALLE2, ""));
-    hallen->addWidget(text(felder, 1263, "Felder in Halle 2"));
+    hallen->addWidget(dlg_beschriftung(felder, 1262, "Felder in Halle 1 und"));
+    hallen->addWidget(dlg_beschriftung(felder, ID_HALLE2, ""));
+    hallen->addWidget(dlg_beschriftung(felder, 1263, "Felder in Halle 2"));
     hallen->addStretch(1);
     fr->addLayout(hallen, 3, 0, 1, 3);
     fr->setColumnStretch(2, 1);
@@ -215,7 +201,7 @@ void TSDlg::aufbauen()
     for (auto [id, t] : {std::pair{ID_EXAKT, "Mannschaftsgrößen exakt einhalten"},
                          std::pair{ID_MEHR_TEAMS,
                                    "Auf einigen Feldern mehr Teams spielen lassen, damit das Turnier kürzer wird"}}) {
-        auto* r = mit_id(new QRadioButton(QString::fromUtf8(t), zusatz), id);
+        auto* r = dlg_mit_id(new QRadioButton(QString::fromUtf8(t), zusatz), id);
         const int rid = id;
         connect(r, &QRadioButton::clicked, this, [this, rid] { geklickt(rid); });
         zr->addWidget(r, id == ID_EXAKT ? 0 : 1, 3);
@@ -227,9 +213,9 @@ void TSDlg::aufbauen()
     // Statistics.
     auto* stat = rahmen(this, 1163, "Statistik");
     auto* sr = new QVBoxLayout(stat);
-    sr->addWidget(text(stat, 1042, "TSD_ANZ_SPIELE"));
-    sr->addWidget(text(stat, 1043, "TSD_ZEIT_PRO_TEAM"));
-    sr->addWidget(text(stat, 1044, "TSD_TURNIERDAUER"));
+    sr->addWidget(dlg_beschriftung(stat, 1042, "TSD_ANZ_SPIELE"));
+    sr->addWidget(dlg_beschriftung(stat, 1043, "TSD_ZEIT_PRO_TEAM"));
+    sr->addWidget(dlg_beschriftung(stat, 1044, "TSD_TURNIERDAUER"));
 
     auto* fuss = new QHBoxLayout;
     fuss->addWidget(dlg_knopf(this, ID_HILFE, "Hilfe"));

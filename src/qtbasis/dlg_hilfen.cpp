@@ -309,6 +309,13 @@ QDialogButtonBox* dlg_ok_abbrechen_knoepfe(QDialog* dlg)
     return knoepfe;
 }
 
+QLabel* dlg_beschriftung(QWidget* eltern, int id, const char* utf8)
+{
+    auto* l = new QLabel(QString::fromUtf8(utf8), eltern);
+    if (id > 0) l->setObjectName(dlg_objektname(id));
+    return l;
+}
+
 QPushButton* dlg_knopf(QWidget* eltern, int id, const char* utf8)
 {
     auto* k = new QPushButton(QString::fromUtf8(utf8), eltern);

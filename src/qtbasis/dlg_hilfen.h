@@ -32,6 +32,16 @@ class QPushButton;
 // A push button of control id with a UTF-8 caption that never becomes the
 // default on focus, so Enter keeps meaning OK.
 QPushButton* dlg_knopf(QWidget* eltern, int id, const char* utf8);
+class QLabel;
+// A label with a UTF-8 text, named as control id (unnamed for an id of 0 or less).
+QLabel* dlg_beschriftung(QWidget* eltern, int id, const char* utf8);
+// The widget, named as control id.
+template <class W>
+W* dlg_mit_id(W* w, int id)
+{
+    w->setObjectName(dlg_objektname(id));
+    return w;
+}
 QWidget* dlg_item(QWidget* fenster, int id);
 // Resizes a dialog to its template's size in dialog units (a quarter of the
 // average character width across, an eighth of the line height down).
