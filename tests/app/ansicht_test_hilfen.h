@@ -121,22 +121,13 @@ protected:
 
     void oeffnen(const Turnier& t, const char* name = "t.qel")
     {
-        const auto pfad = verzeichnis.pfad() / name;
-        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
-        view.reset();
-        doc = std::make_unique<CTamberDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
-        view = std::make_unique<CTamberView>(doc.get());
-        view->resize(1000, 700);
-        view->OnUpdate(Aenderung::Darstellung);
-        malen();
+        dokument_mit_ansicht_oeffnen(t, verzeichnis.pfad() / name, doc, view);
+        if (view) malen();
     }
     void malen()
     {
         QImage bild(view->viewport()->size(), QImage::Format_RGB32);
-        view->bild_zeichnen(bild);
-        QCoreApplication::processEvents();
-        view->bild_zeichnen(bild);
+        zweimal_malen(*view, bild);
     }
     Turnier& t() { return *doc->get_turnier(); }
     static QPoint mitte(const Rect& rc) { return QPoint((rc.l + rc.r) / 2, (rc.t + rc.b) / 2); }

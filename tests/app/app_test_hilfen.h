@@ -5,6 +5,7 @@
 #include "support/rueckfragen_recorder.h"
 #include "support/temp_verzeichnis.h"
 
+#include <QImage>
 #include <QSettings>
 #include <QString>
 #include <gtest/gtest.h>
@@ -37,6 +38,16 @@ protected:
 
 // A tournament file: the head bytes, then the tournament's section.
 std::string turnierdatei_bytes(const Turnier& t, const std::string& kopf = std::string(8, '\0'));
+class CTamberDoc;
+class CTamberView;
+// The tournament written into the file, opened in a new document and shown
+// in a new view of that size with its layout done (nothing painted yet).
+// doc and view are replaced; a failed open is a test failure.
+void dokument_mit_ansicht_oeffnen(const Turnier& t, const std::filesystem::path& datei,
+                                  std::unique_ptr<CTamberDoc>& doc, std::unique_ptr<CTamberView>& view,
+                                  int breite = 1000, int hoehe = 700);
+// Two paints into bild, as the program makes them: the first measures the fonts.
+void zweimal_malen(CTamberView& view, QImage& bild);
 // A small tournament named so, written into the file; returns its path.
 QString fixture_schreiben(const std::filesystem::path& datei, const std::string& name,
                           const std::string& kopf = std::string(8, '\0'));

@@ -47,20 +47,13 @@ protected:
 
     void oeffnen(const Turnier& t, int breite = 1000, int hoehe = 700)
     {
-        const auto pfad = verzeichnis.pfad() / "t.qel";
-        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
         // For a look at the real program: the first file of each kind.
         if (const char* ordner = std::getenv("QUARNEL_ANSICHT_BILDER")) {
             const std::string datei =
                 std::string(ordner) + "/art" + std::to_string(t.turniersystem.Modus) + ".qel";
             if (!std::filesystem::exists(datei)) std::ofstream(datei, std::ios::binary) << turnierdatei_bytes(t);
         }
-        view.reset();
-        doc = std::make_unique<CTamberDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
-        view = std::make_unique<CTamberView>(doc.get());
-        view->resize(breite, hoehe);
-        view->OnUpdate(Aenderung::Darstellung);
+        dokument_mit_ansicht_oeffnen(t, verzeichnis.pfad() / "t.qel", doc, view, breite, hoehe);
     }
 
     Turnier& turnier() { return *doc->get_turnier(); }
@@ -69,9 +62,7 @@ protected:
     QImage malen(const char* name = nullptr)
     {
         QImage bild(view->viewport()->size(), QImage::Format_RGB32);
-        view->bild_zeichnen(bild);
-        QCoreApplication::processEvents();
-        view->bild_zeichnen(bild);
+        zweimal_malen(*view, bild);
         if (const char* ordner = std::getenv("QUARNEL_ANSICHT_BILDER"); ordner && name)
             bild.save(QString::fromUtf8(ordner) + "/" + name + ".png");
         return bild;

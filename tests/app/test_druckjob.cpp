@@ -109,19 +109,10 @@ protected:
     // With bild the view paints once, as on screen.
     void oeffnen(const Turnier& t, bool bild_malen = true)
     {
-        const auto pfad = verzeichnis / "t.qel";
-        std::ofstream(pfad, std::ios::binary) << turnierdatei_bytes(t);
-        view.reset();
-        doc = std::make_unique<CTamberDoc>();
-        ASSERT_TRUE(doc->OnOpenDocument(QString::fromStdString(pfad.string())));
-        view = std::make_unique<CTamberView>(doc.get());
-        view->resize(1000, 700);
-        view->OnUpdate(Aenderung::Darstellung);
-        if (!bild_malen) return;
+        dokument_mit_ansicht_oeffnen(t, verzeichnis / "t.qel", doc, view);
+        if (!bild_malen || !view) return;
         QImage bild(view->viewport()->size(), QImage::Format_RGB32);
-        view->bild_zeichnen(bild);
-        QCoreApplication::processEvents();
-        view->bild_zeichnen(bild);
+        zweimal_malen(*view, bild);
     }
     int geplant() const { return doc->druckliste->get_anz_seiten(); }
     // The context menu's request for a cell of the current round, closed at
