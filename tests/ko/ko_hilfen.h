@@ -15,16 +15,22 @@
 #include <memory>
 #include <string>
 
-// A double-out of n named teams ("T0", "T1", ...) on the courts, set up
-// (padded with byes); the bracket is not built yet.
+// Makes a fresh record a double-out of n named teams ("T0", "T1", ...) on
+// the courts, set up (padded with byes); the bracket is not built yet.
+inline void ko_turnier_einrichten(Turnier& t, int n, int felder)
+{
+    t.turniersystem.Modus = MODUS_DOUBLE_OUT;
+    t.AnzTeams = n;
+    t.AnzFelder = felder;
+    for (int i = 0; i < n; ++i) t.teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
+    EXPECT_EQ(t.ko_turnier_vorbereiten(), KEIN_FEHLER);
+}
+
+// The same as a new record.
 inline std::unique_ptr<Turnier> ko_turnier_vorbereitet(int n, int felder)
 {
     auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_DOUBLE_OUT;
-    t->AnzTeams = n;
-    t->AnzFelder = felder;
-    for (int i = 0; i < n; ++i) t->teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
-    EXPECT_EQ(t->ko_turnier_vorbereiten(), KEIN_FEHLER);
+    ko_turnier_einrichten(*t, n, felder);
     return t;
 }
 
