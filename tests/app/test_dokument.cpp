@@ -89,24 +89,29 @@ TEST_F(AppTest, EinNeuesTurnierFragtBeimErstenSpeichernNachDemNamen)
     EXPECT_TRUE(dd.d.filter.back().contains(QStringLiteral("*.qel")));
 }
 
-TEST_F(AppTest, ZuKurzeDateiWirdAbgelehntAchtNullbytesOeffnen)
+TEST_F(AppTest, ZuKurzeDateiUndDateiNurAusDemKopfWerdenAbgelehnt)
 {
     ASSERT_TRUE(starten());
     datei_schreiben(verzeichnis / "sieben.qel", std::string(7, '\0'));
     datei_schreiben(verzeichnis / "acht.qel", std::string(8, '\0'));
+    datei_schreiben(verzeichnis / "leer.qel", std::string(8, '\0') + "\r\n\r\n   \r\n");
     EXPECT_EQ(app->datei_oeffnen(pfad("sieben.qel")), nullptr);
     EXPECT_TRUE(fenster().empty());
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_ZU_KURZ});
     EXPECT_NE(r.rec.dialoge()[0].nachricht.text.find("sieben.qel"), std::string::npos);
 
-    // Eight bytes and nothing more: the defaults, with the warning of a cut file.
-    CTamberDoc* d = app->datei_oeffnen(pfad("acht.qel"));
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(fenster().size(), 1u);
-    EXPECT_FALSE(d->IsModified());
-    EXPECT_EQ(d->get_turnier()->AnzTeams, 0);
-    EXPECT_EQ(d->get_turnier()->AnzFelder, 0);  // no court sections in the file
-    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_KURZ, txt::DATEI_UNVOLLSTAENDIG}));
+    // The head and nothing of a tournament after it: no empty window that
+    // only looks like a tournament, and no entry among the recent files.
+    for (const char* name : {"acht.qel", "leer.qel"}) {
+        EXPECT_EQ(app->datei_oeffnen(pfad(name)), nullptr) << name;
+        EXPECT_EQ(r.rec.ids().back(), txt::KEINE_TURNIERDATEI) << name;
+        EXPECT_NE(letzte_meldung(r.rec).find(std::string("'") + (verzeichnis / name).string() + "'"),
+                  std::string::npos)
+            << name;
+    }
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_TRUE(app->letzte_dateien().isEmpty());
 
     EXPECT_EQ(app->datei_oeffnen(pfad("fehlt.qel")), nullptr);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_LESBAR);

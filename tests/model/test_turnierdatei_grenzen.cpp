@@ -159,9 +159,9 @@ TEST(TurnierdateiGrenzen, NichtsVonEinemTurnierNachDemKopf)
     EXPECT_EQ(meldungstext(txt::KEINE_TURNIERDATEI, "bild.png"),
               "Die Datei 'bild.png' ist keine Turnierdatei: Sie enth\xE4lt kein Turnier.");
 
-    // Cut short after the head, after the first line or after one key: a
-    // tournament file that ends early.
-    for (const std::string rest : {"", ">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
+    // Cut short after the first line or after one key: a tournament file
+    // that ends early.
+    for (const std::string rest : {">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
         auto t = std::make_unique<Turnier>();
         const Ladeergebnis erg = oeffnen(rest, *t);
         EXPECT_EQ(erg.fehler, KEIN_FEHLER) << rest;
