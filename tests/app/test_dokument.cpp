@@ -18,8 +18,12 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,13 +137,47 @@ TEST_F(AppTest, ZuGrosseUndFremdeDateienOeffnenKeinFenster)
     EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_GROSS, txt::KEINE_TURNIERDATEI}));
     EXPECT_TRUE(fenster().empty());
 
-    // A device that never ends stops at the limit too.
+    // A device is no file to read: it is refused before a byte is read.
     if (fs::exists("/dev/zero")) {
         EXPECT_EQ(app->datei_oeffnen(QStringLiteral("/dev/zero")), nullptr);
-        EXPECT_EQ(r.rec.ids().back(), txt::DATEI_ZU_GROSS);
+        EXPECT_EQ(r.rec.ids().back(), txt::KEINE_TURNIERDATEI);
     }
     EXPECT_TRUE(fenster().empty());
     EXPECT_TRUE(app->dokumente().empty());
+}
+
+// A named pipe without a writer would block its reader for ever: it is
+// refused at once, with the message that names the file.
+TEST_F(AppTest, PipeOhneSchreiberKehrtSofortZurueck)
+{
+    ASSERT_TRUE(starten());
+    const fs::path pipe = verzeichnis / "pipe.qel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+
+    // Should opening block on the pipe, a writer comes after a while and
+    // goes again, so that the test fails instead of hanging.
+    std::atomic<bool> fertig{false};
+    std::thread retter([&] {
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!fertig) {
+            if (std::chrono::steady_clock::now() > frist) {
+                const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    CTamberDoc* d = app->datei_oeffnen(pfad("pipe.qel"));
+    fertig = true;
+    retter.join();
+
+    EXPECT_EQ(d, nullptr);
+    ASSERT_FALSE(r.rec.ids().empty());
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEINE_TURNIERDATEI});
+    EXPECT_NE(letzte_meldung(r.rec).find("'" + pipe.string() + "'"), std::string::npos);
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_TRUE(app->letzte_dateien().isEmpty());
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(AppTest, AbgeschnitteneDateiOeffnetMitWarnung)
