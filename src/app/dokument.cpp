@@ -45,6 +45,8 @@ std::string datei_schreiben(const QString& pfad, const std::string& bytes)
     // plain file: such a name is no place for a tournament.
     const QFileInfo info(pfad);
     if (info.exists() && !info.isFile() && !info.isDir()) return lade_text(txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
+    // What a killed backup or export left beside the tournament goes now.
+    verwaiste_temporaere_entfernen(ort.parent_path());
 
     QSaveFile datei(pfad);
     int err = 0;

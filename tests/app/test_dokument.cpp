@@ -25,6 +25,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -267,6 +268,29 @@ TEST_F(AppTest, FehlgeschlagenesSpeichernMeldetUndBleibtGeaendert)
     ereignisse_abarbeiten();
     EXPECT_EQ(app->dokumente().size(), 1u);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_GESPEICHERT);
+}
+
+// A backup killed in its write left its temporary file beside the
+// tournament; saving the tournament removes it, and nothing of a process
+// that still runs.
+TEST_F(AppTest, SpeichernRaeumtVerwaisteTemporaereDateienWeg)
+{
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const fs::path verwaist = verzeichnis / (".quarnel-" + std::to_string(kind) + "-0.tmp");
+    const fs::path laufend = verzeichnis / (".quarnel-" + std::to_string(::getpid()) + "-77.tmp");
+    datei_schreiben(verwaist, "halb");
+    datei_schreiben(laufend, "halb");
+
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(fs::exists(verwaist)) << "opening writes nothing";
+    ASSERT_TRUE(d->OnSaveDocument(pfad("cup.qel")));
+    EXPECT_FALSE(fs::exists(verwaist));
+    EXPECT_TRUE(fs::exists(laufend));
 }
 
 TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
