@@ -213,7 +213,6 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
         return erg;
     }
     Dateikopf gelesen;
-    const bool nur_kopf = bytes.size() == gelesen.bytes.size();
     Archiv ar = Archiv::zum_lesen(std::move(bytes));
     if (!ar.bytes_lesen(gelesen.bytes.data(), gelesen.bytes.size())) {
         erg.fehler = txt::DATEI_ZU_KURZ;
@@ -222,9 +221,10 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
     if (!neu) t.init();
     bool erkannt = false;
     erg.unvollstaendig = !t.lesen(ar, &erkannt);
-    // A file cut right after its head is a tournament file cut short; bytes
-    // of which no line is a tournament's are none at all.
-    if (!erkannt && !nur_kopf) {
+    // Bytes of which no line is a tournament's, none at all included, hold
+    // no tournament: opened, they would give an empty window that only
+    // looks like one.
+    if (!erkannt) {
         t.init();
         erg.fehler = txt::KEINE_TURNIERDATEI;
         erg.unvollstaendig = false;

@@ -342,13 +342,18 @@ TEST(Turnierdatei, ZuKurzOderAbgeschnitten)
     EXPECT_FALSE(lade_text(txt::DATEI_ZU_KURZ).empty());
     EXPECT_FALSE(lade_text(txt::DATEI_UNVOLLSTAENDIG).empty());
 
-    // Eight zero bytes open as an empty tournament, cut off before its end.
-    Ladeergebnis erg = oeffnen(std::string(8, '\0'), *t);
-    EXPECT_EQ(erg.fehler, KEIN_FEHLER);
-    EXPECT_TRUE(erg.unvollstaendig);
-    auto frisch = std::make_unique<Turnier>();
-    frisch->AnzFelder = 0;  // no court sections
-    EXPECT_TRUE(*t == *frisch);
+    // The head and nothing after it, or only blank lines: no tournament at
+    // all, and nothing is taken over.
+    for (const std::string rest : {"", "\r\n", "\r\n   \r\n\n"}) {
+        Dateikopf kopf;
+        kopf.bytes.fill(9);
+        const Ladeergebnis erg = turnierdatei_lesen(std::string(8, '\0') + rest, *t, kopf);
+        EXPECT_EQ(erg.fehler, txt::KEINE_TURNIERDATEI) << rest.size();
+        EXPECT_FALSE(erg.unvollstaendig);
+        EXPECT_EQ(kopf.bytes[0], 9);
+    }
+
+    Ladeergebnis erg;
 
     // Cut inside a round: the counts are those of the sections begun.
     const auto schnitt = golden.find(">>RuEint>>", golden.find(">>Runde>>") + 1);

@@ -159,9 +159,9 @@ TEST(TurnierdateiGrenzen, NichtsVonEinemTurnierNachDemKopf)
     EXPECT_EQ(meldungstext(txt::KEINE_TURNIERDATEI, "bild.png"),
               "Die Datei 'bild.png' ist keine Turnierdatei: Sie enth\xE4lt kein Turnier.");
 
-    // Cut short after the head, after the first line or after one key: a
-    // tournament file that ends early.
-    for (const std::string rest : {"", ">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
+    // Cut short after the first line or after one key: a tournament file
+    // that ends early.
+    for (const std::string rest : {">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
         auto t = std::make_unique<Turnier>();
         const Ladeergebnis erg = oeffnen(rest, *t);
         EXPECT_EQ(erg.fehler, KEIN_FEHLER) << rest;
@@ -430,4 +430,21 @@ TEST(TurnierdateiGrenzen, ZeilenumbruchImTextBleibtImWert)
                      .unvollstaendig);
     EXPECT_EQ(h->AnzTeams, 1);
     stabil_beim_speichern(*h);
+
+    // Names of nothing but line breaks and blanks (a NUL ends a text): saved
+    // as no name, the way an empty one is, and never as an empty line that
+    // the next save would leave out.
+    using namespace std::string_literals;
+    for (const std::string& wert : {"\r\0X"s, "\r"s, " \r \r"s, "\r\0 B"s}) {
+        auto n = std::make_unique<Turnier>();
+        EXPECT_FALSE(oeffnen(">>Turnier>>\r\n>>Team>>\r\n      Name = " + wert + "\r\n      NameLang = " + wert +
+                                 "\r\n<<Team<<\r\n<<Turnier<<\r\n",
+                             *n)
+                         .unvollstaendig);
+        ASSERT_EQ(n->AnzTeams, 1);
+        stabil_beim_speichern(*n);
+        const std::string bytes = turnierdatei_schreiben(*n, Dateikopf{});
+        EXPECT_EQ(bytes.find(" Name = "), std::string::npos);
+        EXPECT_EQ(bytes.find(" NameLang = "), std::string::npos);
+    }
 }
