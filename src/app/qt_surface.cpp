@@ -74,6 +74,8 @@ QtSurface::~QtSurface()
     if (painter_.isActive()) painter_.end();
 }
 
+bool QtSurface::beenden() { return painter_.isActive() && painter_.end(); }
+
 void QtSurface::papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px)
 {
     if (dpi_x <= 0) dpi_x = 600;

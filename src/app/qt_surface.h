@@ -38,6 +38,10 @@ public:
 
     // False when the device could not be painted on.
     bool aktiv() const { return painter_.isActive(); }
+    // Ends the painting: false when the device did not take what was drawn
+    // (a printer that refused the job) or was never painted on. A surface
+    // left without it ends when it goes, and nobody learns the outcome.
+    bool beenden();
     QPainter& painter() { return painter_; }
     // The Qt font of a font of this surface.
     QFont qfont(const Font& font) const;

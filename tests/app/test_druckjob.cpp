@@ -18,6 +18,7 @@
 #include "printing/druck_turniere.h"
 #include "printing/planungsfaelle.h"
 #include "printing/testturnier.h"
+#include "support/kleines_dateisystem.h"
 #include "support/temp_verzeichnis.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -380,6 +382,52 @@ TEST_F(Druckjobs, UnbeschreibbareAusgabe)
     anwendungsdrucker().setOutputFileName(QString::fromStdString(pdf.string()));
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 1);
     EXPECT_EQ(pdf_seiten(pdf), 1);
+}
+
+// A PDF onto a full disk, and onto one with room for only part of it: 49772
+// naming the file, status 1 on the command line, the older file byte for
+// byte as it was and no new copy left beside it.
+TEST_F(Druckjobs, PdfAufVollerPlatte)
+{
+    KleinesDateisystem platte(1024);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    auto t = standard_12();
+    t->druckparameter.init_ohne_runden();
+    const auto datei = verzeichnis / "t.qel";
+    std::ofstream(datei, std::ios::binary) << turnierdatei_bytes(*t);
+    auswahl = [](Druckparameter& dp) {
+        dp.set_leere_seite(1);
+        dp.set_gesamtzeitplan(1);
+        return 1;
+    };
+    const auto aus = platte / "aus.pdf";
+    const QStringList aufruf{"--print-to", QString::fromStdString(datei.string()),
+                             QString::fromStdString(aus.string())};
+    ASSERT_EQ(befehlszeile_ausfuehren(aufruf), 0);
+    ASSERT_EQ(pdf_seiten(aus), 2);
+    const std::string alt = datei_inhalt(aus);
+    // Room for half of it, in whole blocks.
+    const std::uintmax_t halb = alt.size() / 2 / 4096 * 4096;
+    ASSERT_GT(halb, 0u);
+    platte.voll_machen();
+    const auto fueller = platte / ".fueller";
+    const std::uintmax_t voll = std::filesystem::file_size(fueller);
+    for (const std::uintmax_t frei : {std::uintmax_t{0}, halb}) {
+        SCOPED_TRACE(frei);
+        std::filesystem::resize_file(fueller, voll - frei);
+        const std::size_t vorher = r.rec.dialoge().size();
+        EXPECT_EQ(befehlszeile_ausfuehren(aufruf), 1);
+        const auto dialoge = r.rec.dialoge();
+        ASSERT_EQ(dialoge.size(), vorher + 1);
+        EXPECT_EQ(dialoge.back().nachricht.id, txt::DRUCKAUSGABE_FEHLGESCHLAGEN);
+        EXPECT_EQ(dialoge.back().nachricht.parameter[0], aus.string());
+        EXPECT_EQ(datei_inhalt(aus), alt);
+        std::vector<std::string> namen;
+        for (const auto& e : std::filesystem::directory_iterator(platte.pfad()))
+            namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{".fueller", "aus.pdf"}));
+    }
 }
 
 // A machine without a printer: the job on the system's printer is reported,
