@@ -205,7 +205,7 @@ int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
         druckerfonts_erzeugen(*fonts_, dc, meldungen);
         Zeichenkontext k(dc, *fonts_, t, nullptr, meldungen);
         for (int seite = von; seite <= bis; ++seite) {
-            if (gemalt > 0 && !geraet.newPage()) {
+            if (gemalt > 0 && !dc.neue_seite()) {
                 ok = false;
                 break;
             }

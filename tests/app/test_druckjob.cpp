@@ -5,6 +5,7 @@
 #include "app/ansicht.h"
 #include "app/app_test_hilfen.h"
 #include "app/pdf_hilfen.h"
+#include "app/vorschau_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlszeile.h"
 #include "app/dialogregister.h"
@@ -479,6 +480,50 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The preview shows what the printer gets: page by page, the texts its
+// pages draw where they can be seen are those of the same job's PDF, in
+// their order. A default printout of 20 teams.
+TEST_F(Druckjobs, SeitenansichtZeigtDieTexteDesDrucks)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 20, 4);
+    {
+        RecorderScope anlegen;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
+    oeffnen(*t);
+    const int seiten = view->drucken(Druckweg::OhneDialog);
+    ASSERT_GT(seiten, 10);
+    ASSERT_EQ(pdf_seiten(pdf), seiten);
+    const char* bilder = std::getenv("QUARNEL_BILDER");
+    std::vector<QString> vorschau;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* v = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(v, nullptr);
+        v->updatePreview();
+        for (QGraphicsItem* s : vorschau_hilfen::seiten(*v)) {
+            QString texte;
+            for (const vorschau_hilfen::Text& x : vorschau_hilfen::seitentexte(*s))
+                if (x.sichtbar) texte += x.text;
+            vorschau.push_back(texte);
+            if (bilder)
+                vorschau_hilfen::seitenbild(*s, 700).save(
+                    QStringLiteral("%1/seitenansicht_%2.png").arg(QString::fromLocal8Bit(bilder)).arg(vorschau.size()));
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    if (bilder)
+        std::filesystem::copy_file(pdf, std::filesystem::path(bilder) / "seitenansicht.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(static_cast<int>(vorschau.size()), seiten);
+    const QRegularExpression leerraum(QStringLiteral("\\s"));
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(vorschau[static_cast<std::size_t>(s - 1)].remove(leerraum).toStdString(),
+                  pdf_text_in_folge(pdf, s).remove(leerraum).toStdString());
+    }
 }
 
 // The printer's fonts live for the job; their measurements and the printer's
