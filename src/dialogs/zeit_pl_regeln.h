@@ -19,6 +19,11 @@ inline constexpr int ZEITPL_DAUER_MAX = 270;
 // "Runde 1" (1) both show the first round, "Runde n" round n - 1.
 int ZeitPl_runde_von_eintrag(int eintrag);
 
+// What the pause field shows: interval minus playing time. The edits read
+// numbers up to the ends of the int range while the user types; the
+// difference is kept within that range (a negative one shows as empty).
+int ZeitPl_pause(int abstand, int spielzeit);
+
 // Reads the interval and the playing time the edits show for the entry. Each
 // value goes into its round at once, before it is tested, so a refused value
 // stays in the dialog's copy (only OK hands the copy back). With "Alle

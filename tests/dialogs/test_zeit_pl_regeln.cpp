@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 ZeitPlFelder gueltig()
@@ -141,4 +143,20 @@ TEST(ZeitPlRegeln, HoechstePause)
     EXPECT_EQ(ZeitPl_hoechste_pause(an), 0);
     an[5] = true;
     EXPECT_EQ(ZeitPl_hoechste_pause(an), 5);
+}
+
+// The pause field while the user types: the difference of what the two edits
+// read, whatever they hold; a negative one is shown empty.
+TEST(ZeitPlRegeln, PauseAuchAnDenEndenDesZahlbereichs)
+{
+    constexpr int MIN = std::numeric_limits<int>::min();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const struct {
+        int abstand, spielzeit, pause;
+    } faelle[] = {
+        {30, 25, 5},    {25, 30, -5},    {270, 270, 0},       {MIN, 25, MIN}, {MIN, MAX, MIN},
+        {30, MIN, MAX}, {MAX, MIN, MAX}, {MAX, 25, MAX - 25}, {MIN, MIN, 0},  {MAX, -1, MAX},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZeitPl_pause(f.abstand, f.spielzeit), f.pause) << f.abstand << " - " << f.spielzeit;
 }
