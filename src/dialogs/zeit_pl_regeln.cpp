@@ -5,16 +5,12 @@
 #include "model/zeit.h"
 #include "qtbasis/dlg_werte.h"
 
-#include <algorithm>
-#include <limits>
-
 int ZeitPl_runde_von_eintrag(int eintrag) { return eintrag <= 1 ? 0 : eintrag - 1; }
 
 int ZeitPl_pause(int abstand, int spielzeit)
 {
     const long long pause = static_cast<long long>(abstand) - spielzeit;
-    return static_cast<int>(std::clamp<long long>(pause, std::numeric_limits<int>::min(),
-                                                  std::numeric_limits<int>::max()));
+    return pause >= 0 && pause <= ZEITPL_DAUER_MAX ? static_cast<int>(pause) : -1;
 }
 
 int ZeitPl_dauern_lesen(Zeit& zeit, int eintrag, std::string_view abstand, std::string_view spielzeit)

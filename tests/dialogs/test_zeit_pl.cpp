@@ -222,7 +222,7 @@ TEST_F(ZeitPlTest, ExtremeZahlenInJedemFeld)
         z.SpDauerArray.fill(dauer);
         z.SpEchteArray.fill(echt);
         ZeitPl dlg(z, *t);
-        EXPECT_EQ(feld(&dlg, 1259), dauer == INT_MIN ? QString() : QStringLiteral("2147483647"));
+        EXPECT_EQ(feld(&dlg, 1259), QString());
     }
 
     const char* werte[] = {"-2147483649", "-2147483648", "2147483647", "2147483648", "99999999999",
@@ -244,7 +244,7 @@ TEST_F(ZeitPlTest, ExtremeZahlenInJedemFeld)
             const QString pause = feld(&dlg, 1259);
             bool zahl = false;
             const int p = pause.toInt(&zahl);
-            EXPECT_TRUE(pause.isEmpty() || (zahl && p >= 0)) << pause.toStdString();
+            EXPECT_TRUE(pause.isEmpty() || (zahl && p >= 0 && p <= 270)) << pause.toStdString();
 
             runden(&dlg)->setCurrentIndex(2);
             if (f.id == 1004 || f.id == 1066) {

@@ -146,7 +146,8 @@ TEST(ZeitPlRegeln, HoechstePause)
 }
 
 // The pause field while the user types: the difference of what the two edits
-// read, whatever they hold; a negative one is shown empty.
+// read, whatever they hold; empty (-1) when no valid pair of durations can
+// have it.
 TEST(ZeitPlRegeln, PauseAuchAnDenEndenDesZahlbereichs)
 {
     constexpr int MIN = std::numeric_limits<int>::min();
@@ -154,8 +155,8 @@ TEST(ZeitPlRegeln, PauseAuchAnDenEndenDesZahlbereichs)
     const struct {
         int abstand, spielzeit, pause;
     } faelle[] = {
-        {30, 25, 5},    {25, 30, -5},    {270, 270, 0},       {MIN, 25, MIN}, {MIN, MAX, MIN},
-        {30, MIN, MAX}, {MAX, MIN, MAX}, {MAX, 25, MAX - 25}, {MIN, MIN, 0},  {MAX, -1, MAX},
+        {30, 25, 5},   {25, 30, -1},  {270, 270, 0}, {271, 1, 270}, {272, 1, -1},   {MIN, 25, -1},
+        {MIN, MAX, -1}, {30, MIN, -1}, {MAX, MIN, -1}, {MAX, 25, -1}, {MIN, MIN, 0}, {MAX, -1, -1},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(ZeitPl_pause(f.abstand, f.spielzeit), f.pause) << f.abstand << " - " << f.spielzeit;
