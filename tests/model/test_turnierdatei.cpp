@@ -396,17 +396,24 @@ TEST(Turnierdatei, VollesTurnierKommtGanzZurueck)
     t->AnzSpielInfos = MAX_SPIELINFOS;
     t->Akt_Runde = 11;
     t->Fenstermodus = z();
-    t->Verlaengern = z();
+    // The reader keeps these within the ranges of the parameter dialog.
+    t->Verlaengern = (z() + 10000) % 11;
     t->Feldoffset = (z() + 10000) % 10000;  // the reader keeps it within 0..9999
-    t->Teams_pro_Team = z();
+    t->Teams_pro_Team = (z() + 10000) % 3 + 1;
     t->AnzSpKOTB = z();
     t->MaxPauKOTB = z();
-    t->AnzSaeKOTB = z();
+    t->AnzSaeKOTB = (z() + 10000) % 3 + 1;
     t->Doppelrundig = t->FeldwechselVermeiden = t->Wird_ausgewertet = t->MitRL = t->OptDurchVert = 1;
     for (int& x : t->IntPar) x = z();
     t->IntPar[intpar::ZOOM_X] = 150;
     t->IntPar[intpar::ZOOM_Y] = 77;
     t->IntPar[intpar::ALTE_SORTIER_VORGABE] = -1;
+    // Rounds and courts the reader keeps within the record's counts.
+    t->IntPar[intpar::KOTB_VORRUNDEN] = 4;
+    t->IntPar[intpar::KOTB_ZWISCHENRUNDEN] = 2;
+    t->IntPar[intpar::ERSTES_SCHLECHTES_FELD] = 17;
+    t->IntPar[intpar::FELDER_HALLE1] = 23;
+    t->IntPar[intpar::SCHWEIZER_AB_RUNDE] = 5;
     text_kopieren(t->Turniername, "Cup \xE4;=x");
     text_kopieren(t->Feldname, "Feld\x80");
     for (int i = 0; i < MAX_TEAMS; ++i) {
