@@ -634,6 +634,9 @@ TEST(Befehlszeile, Aufrufe)
         {{"-p", "a.qel", "b.qel"}, A::Fehler, {}, {}, false},
         {{"--print-to", "t.qel"}, A::Fehler, {}, {}, false},
         {{"--print-to", "t.qel", "x.pdf", "y"}, A::Fehler, {}, {}, false},
+        {{"--help"}, A::Hilfe, {}, {}, false},
+        {{"-h"}, A::Hilfe, {}, {}, false},
+        {{"t.qel", "--help"}, A::Hilfe, {}, {}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());
