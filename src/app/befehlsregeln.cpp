@@ -37,8 +37,6 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 
 } // namespace
 
-int offene_runde(const Turnier& t) { return bildschirm_runde(t); }
-
 int runden_index(int id)
 {
     const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
@@ -54,7 +52,7 @@ bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& a, const RuEint*& zel
         zelle = t.get_ko_rueint(a.indsi);
         return zelle != nullptr;
     }
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (r < 0 || a.indsrspieltag < 0 || a.indsrfeld < 0) return false;
     zelle = t.runden[static_cast<std::size_t>(r)].get_rueint(a.indsrspieltag, a.indsrfeld);
     return zelle != nullptr;
@@ -91,7 +89,7 @@ bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& a)
 bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& a, bool vorher)
 {
     if (!spielref_gueltig(a) || t.is_double_out()) return false;
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (r < 0 || a.indsrfeld < 0 || a.indsrspieltag < 0) return false;
     if (vorher) return a.indsrspieltag > 0;
     return a.indsrspieltag < t.runden[static_cast<std::size_t>(r)].anz_termine() - 1;
@@ -112,7 +110,7 @@ bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
     if (!ausgewaehltes_spiel(t, a, zelle, si)) return false;
     if (zelle->has_ergebnis() || zelle->RTI[0] < 0) return false;
     if (si && si->is_freispiel()) return false;
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (t.is_standardturnier() && r > 0 && t.runden[static_cast<std::size_t>(r - 1)].Fertig_ausgewertet == 0)
         return false;
     return true;
@@ -120,7 +118,7 @@ bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
 
 bool kann_runde_beenden(const Turnier& t)
 {
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     return laeuft(t) && r >= 0 && r < t.AnzRunden - 1 && t.runde_beenden_moeglich(r) &&
            t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
 }

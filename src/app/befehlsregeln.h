@@ -27,10 +27,6 @@ struct Befehlslage {
 // none of theirs.
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st);
 
-// The current round when it is one the tournament has, else -1: a file may
-// keep any value there, and none out of range is ever used as an index.
-int offene_runde(const Turnier& t);
-
 // The index of a round command ("Runde 1" .. "Runde 12"), 0..11; -1 for
 // any other id.
 int runden_index(int id);

@@ -413,7 +413,7 @@ void CTamberDoc::spiel_termin_tauschen(bool vorher)
 {
     const int feld = auswahl.indsrfeld;
     const int termin = auswahl.indsrspieltag;
-    const int runde = turnier_ ? offene_runde(*turnier_) : -1;
+    const int runde = turnier_ ? turnier_->offene_runde() : -1;
     if (!turnier_ || (!turnier_->is_double_out() && (feld < 0 || termin < 0 || runde < 0))) {
         auswahl_aller_views_zuruecksetzen();
         return;
