@@ -1,5 +1,6 @@
 #include "app/befehlsregeln.h"
 
+#include "ablauf/operationen.h"
 #include "app/befehle.h"
 #include "app/dialogregister.h"
 #include "model/turnier.h"
@@ -116,13 +117,6 @@ bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
     return true;
 }
 
-bool kann_runde_beenden(const Turnier& t)
-{
-    const int r = t.offene_runde();
-    return laeuft(t) && r >= 0 && r < t.AnzRunden - 1 && t.runde_beenden_moeglich(r) &&
-           t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
-}
-
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
 {
     const Turnier* t = lage.turnier;
@@ -138,11 +132,11 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
         return true;
     }
     switch (id) {
-    case cmd::ERGEBNISEINGABE_BEGINNEN: return mit(t && !laeuft(*t));
-    case cmd::RUNDE_BEENDEN: return mit(t && kann_runde_beenden(*t));
+    case cmd::ERGEBNISEINGABE_BEGINNEN: return mit(t && vor_ergebniseingabe(*t));
+    case cmd::RUNDE_BEENDEN: return mit(t && runde_beenden_anbieten(*t));
     case cmd::TURNIER_UND_TEAMNAMEN: return mit(t && d.TNDlg_ausfuehren);
-    case cmd::TURNIERPARAMETER: return mit(t && !laeuft(*t) && d.TSDlg_ausfuehren);
-    case cmd::ZEITPLAN_SPIELDAUER: return mit(t && !laeuft(*t) && d.ZeitPl_ausfuehren);
+    case cmd::TURNIERPARAMETER: return mit(t && vor_ergebniseingabe(*t) && d.TSDlg_ausfuehren);
+    case cmd::ZEITPLAN_SPIELDAUER: return mit(t && vor_ergebniseingabe(*t) && d.ZeitPl_ausfuehren);
     case cmd::SPIELWERTUNG: return mit(t && t->is_standardturnier() && d.sppdlg_ausfuehren);
     case cmd::DRUCKEN:
     case cmd::DRUCKEN_DIREKT:

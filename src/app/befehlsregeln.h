@@ -50,7 +50,3 @@ bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool 
 bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
 // "Schiedsgericht bestimmen" on the view's selection (the dialog aside).
 bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& auswahl);
-// "Runde beenden": running, not the last round, the previous round closed,
-// every result of this one entered, and this round not closed yet, whatever
-// its place: ending a closed round again would refill the next one.
-bool kann_runde_beenden(const Turnier& t);
