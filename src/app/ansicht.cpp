@@ -386,7 +386,7 @@ void CTamberView::ergebnis_eingeben(const Point& p)
     } else {
         zustand_->find_spielrect(p, termin, feld);
     }
-    const int runde = offene_runde(*t);
+    const int runde = t->offene_runde();
     const RuEint* zelle = runde >= 0 && termin >= 0 && feld >= 0
                               ? t->runden[static_cast<std::size_t>(runde)].get_rueint(termin, feld)
                               : nullptr;
@@ -423,7 +423,7 @@ void CTamberView::zufallsergebnisse()
         meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
         return;
     }
-    const int runde = offene_runde(*t);
+    const int runde = t->offene_runde();
     if (!t->ergebniseingabe_moeglich() || runde < 0) {
         meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
         return;
@@ -523,7 +523,7 @@ void CTamberView::spiel_feld_wechseln(bool links)
         const int feld = a.indsrfeld;
         const int neu = feld_nachbar(feld, t->AnzFelder, links);
         const int termin = a.indsrspieltag;
-        const int runde = offene_runde(*t);
+        const int runde = t->offene_runde();
         if (feld < 0 || neu < 0 || termin < 0 || runde < 0) {
             auswahl_zuruecksetzen();
             return;
@@ -587,7 +587,7 @@ void CTamberView::schiedsgericht_bestimmen()
     const RuEint* gefunden = nullptr;
     const Spielinfo* si = nullptr;
     get_ausgewaehltes_spiel(gefunden, si);
-    const int runde = t->is_double_out() ? 0 : offene_runde(*t);
+    const int runde = t->is_double_out() ? 0 : t->offene_runde();
     RuEint* zelle = const_cast<RuEint*>(gefunden);
     if (zelle) {
         int erster = t->get_team_an_position(runde, zelle->R_I_SR);

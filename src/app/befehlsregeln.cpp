@@ -1,5 +1,6 @@
 #include "app/befehlsregeln.h"
 
+#include "ablauf/operationen.h"
 #include "app/befehle.h"
 #include "app/dialogregister.h"
 #include "model/turnier.h"
@@ -37,8 +38,6 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 
 } // namespace
 
-int offene_runde(const Turnier& t) { return bildschirm_runde(t); }
-
 int runden_index(int id)
 {
     const auto it = std::find(cmd::RUNDEN.begin(), cmd::RUNDEN.end(), id);
@@ -54,7 +53,7 @@ bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& a, const RuEint*& zel
         zelle = t.get_ko_rueint(a.indsi);
         return zelle != nullptr;
     }
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (r < 0 || a.indsrspieltag < 0 || a.indsrfeld < 0) return false;
     zelle = t.runden[static_cast<std::size_t>(r)].get_rueint(a.indsrspieltag, a.indsrfeld);
     return zelle != nullptr;
@@ -91,7 +90,7 @@ bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& a)
 bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& a, bool vorher)
 {
     if (!spielref_gueltig(a) || t.is_double_out()) return false;
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (r < 0 || a.indsrfeld < 0 || a.indsrspieltag < 0) return false;
     if (vorher) return a.indsrspieltag > 0;
     return a.indsrspieltag < t.runden[static_cast<std::size_t>(r)].anz_termine() - 1;
@@ -112,17 +111,10 @@ bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
     if (!ausgewaehltes_spiel(t, a, zelle, si)) return false;
     if (zelle->has_ergebnis() || zelle->RTI[0] < 0) return false;
     if (si && si->is_freispiel()) return false;
-    const int r = offene_runde(t);
+    const int r = t.offene_runde();
     if (t.is_standardturnier() && r > 0 && t.runden[static_cast<std::size_t>(r - 1)].Fertig_ausgewertet == 0)
         return false;
     return true;
-}
-
-bool kann_runde_beenden(const Turnier& t)
-{
-    const int r = offene_runde(t);
-    return laeuft(t) && r >= 0 && r < t.AnzRunden - 1 && t.runde_beenden_moeglich(r) &&
-           t.runden[static_cast<std::size_t>(r)].Fertig_ausgewertet == 0;
 }
 
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
@@ -140,11 +132,11 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
         return true;
     }
     switch (id) {
-    case cmd::ERGEBNISEINGABE_BEGINNEN: return mit(t && !laeuft(*t));
-    case cmd::RUNDE_BEENDEN: return mit(t && kann_runde_beenden(*t));
+    case cmd::ERGEBNISEINGABE_BEGINNEN: return mit(t && vor_ergebniseingabe(*t));
+    case cmd::RUNDE_BEENDEN: return mit(t && runde_beenden_anbieten(*t));
     case cmd::TURNIER_UND_TEAMNAMEN: return mit(t && d.TNDlg_ausfuehren);
-    case cmd::TURNIERPARAMETER: return mit(t && !laeuft(*t) && d.TSDlg_ausfuehren);
-    case cmd::ZEITPLAN_SPIELDAUER: return mit(t && !laeuft(*t) && d.ZeitPl_ausfuehren);
+    case cmd::TURNIERPARAMETER: return mit(t && vor_ergebniseingabe(*t) && d.TSDlg_ausfuehren);
+    case cmd::ZEITPLAN_SPIELDAUER: return mit(t && vor_ergebniseingabe(*t) && d.ZeitPl_ausfuehren);
     case cmd::SPIELWERTUNG: return mit(t && t->is_standardturnier() && d.sppdlg_ausfuehren);
     case cmd::DRUCKEN:
     case cmd::DRUCKEN_DIREKT:

@@ -27,10 +27,6 @@ struct Befehlslage {
 // none of theirs.
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st);
 
-// The current round when it is one the tournament has, else -1: a file may
-// keep any value there, and none out of range is ever used as an index.
-int offene_runde(const Turnier& t);
-
 // The index of a round command ("Runde 1" .. "Runde 12"), 0..11; -1 for
 // any other id.
 int runden_index(int id);
@@ -54,7 +50,3 @@ bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool 
 bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
 // "Schiedsgericht bestimmen" on the view's selection (the dialog aside).
 bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& auswahl);
-// "Runde beenden": running, not the last round, the previous round closed,
-// every result of this one entered, and this round not closed yet, whatever
-// its place: ending a closed round again would refill the next one.
-bool kann_runde_beenden(const Turnier& t);

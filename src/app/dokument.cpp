@@ -1,10 +1,10 @@
 #include "app/dokument.h"
 
+#include "ablauf/operationen.h"
 #include "app/ansicht.h"
 #include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
 #include "exchange/html_export.h"
-#include "printing/bildschirm.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
@@ -399,26 +399,21 @@ void CTamberDoc::fenstermodus_waehlen(int id)
 
 void CTamberDoc::ergebniseingabe_beginnen()
 {
-    if (!turnier_ || turnier_->Wird_ausgewertet != 0) return;
+    if (!turnier_ || !vor_ergebniseingabe(*turnier_)) return;
     if (!frage_ja_nein_mit_parametern(txt::FRAGE_ERGEBNISEINGABE_BEGINNEN)) return;
-    turnier_->Wird_ausgewertet = 1;
-    turnier_->Akt_Runde = 0;
-    turnier_->Fenstermodus = FENSTER_SPIELPLAN;
+    ::ergebniseingabe_beginnen(*turnier_);
     geaendert_durch(Aenderung::Ergebnisse | Aenderung::Darstellung);
 }
 
 void CTamberDoc::runde_beenden()
 {
-    if (!turnier_ || !kann_runde_beenden(*turnier_)) return;
+    if (!turnier_ || !runde_beenden_anbieten(*turnier_)) return;
     if (!frage_ja_nein_mit_parametern(txt::FRAGE_RUNDE_BEENDEN)) return;
     // The backup goes beside the tournament file under a name of its own:
     // never into whatever directory the desktop started the program in, and
     // never over the open file itself.
-    std::string name;
     const std::string datei = pfad_.isEmpty() ? std::string() : QFile::encodeName(pfad_).toStdString();
-    const int r = turnier_->sicherungskopie_schreiben(ablageordner(), name, datei);
-    if (r > 0) meldung_mit_parametern(r, name.c_str());
-    turnier_->runde_beenden();
+    runde_beenden_mit_sicherung(*turnier_, ablageordner(), datei);
     geaendert_durch(Aenderung::Ergebnisse | Aenderung::Spielplan);
 }
 
@@ -436,7 +431,7 @@ void CTamberDoc::spiel_termin_tauschen(bool vorher)
 {
     const int feld = auswahl.indsrfeld;
     const int termin = auswahl.indsrspieltag;
-    const int runde = turnier_ ? offene_runde(*turnier_) : -1;
+    const int runde = turnier_ ? turnier_->offene_runde() : -1;
     if (!turnier_ || (!turnier_->is_double_out() && (feld < 0 || termin < 0 || runde < 0))) {
         auswahl_aller_views_zuruecksetzen();
         return;

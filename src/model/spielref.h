@@ -21,3 +21,9 @@ struct SpielRef {
 };
 
 static_assert(std::is_trivially_copyable_v<SpielRef>);
+
+// A reference names a knock-out game with its cell, or a grid cell.
+inline bool spielref_gueltig(const SpielRef& r)
+{
+    return (r.indsi >= 0 && r.indsrko >= 0) || (r.indsrspieltag >= 0 && r.indsrfeld >= 0);
+}

@@ -145,6 +145,11 @@ struct Turnier {
     int anz_spielinfos() const { return std::clamp(AnzSpielInfos, 0, MAX_SPIELINFOS); }
     // The round is one of 0 .. anz_runden() - 1.
     bool runde_gueltig(int runde) const { return runde >= 0 && runde < anz_runden(); }
+    // The open round: the current round (the one shown, and while result
+    // entry runs the one it works on) when it is one the tournament has,
+    // else -1. A file may keep any value there; none out of range is ever
+    // used as an index.
+    int offene_runde() const { return runde_gueltig(Akt_Runde) ? Akt_Runde : -1; }
 
     // ---- tournament kind (the Modus of the tournament system)
     bool is_standardturnier() const { return turniersystem.is_standardturnier(); }

@@ -65,7 +65,7 @@ Rect kopf_zeichnen(Bildschirm& b, int& runde)
     Rect band;
     const Rect a = ausdehnung_berechnen(b, band);
     draw_titel_und_knoepfe(b, band);
-    runde = bildschirm_runde(b.t);
+    runde = b.t.offene_runde();
     return a;
 }
 

@@ -25,9 +25,6 @@ inline constexpr int SPIELRECT_TERMINE = 200;
 inline constexpr int SPIELRECT_FELDER = 50;
 inline constexpr int KO_SPIELRECTS = 60;
 
-// A reference names a knock-out game with its cell, or a grid cell.
-bool spielref_gueltig(const SpielRef& r);
-
 // The window the view was last laid out for: its mode, the client rectangle
 // (the viewport) and the outer rectangle (with frame and scroll bars).
 struct Fenstergeometrie {
@@ -102,9 +99,6 @@ public:
 
 // ---------------------------------------------------------------- rounds and modes
 
-// The round a paint shows: the current round when it is one of the rounds
-// the tournament has (and the record can hold), else -1.
-int bildschirm_runde(const Turnier& t);
 // The mode the view draws: the results of a standard round that shows them
 // group by group are drawn as results by group.
 int effektiver_modus(const Turnier& t);

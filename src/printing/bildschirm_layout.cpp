@@ -12,11 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 
-bool spielref_gueltig(const SpielRef& r)
-{
-    return (r.indsi >= 0 && r.indsrko >= 0) || (r.indsrspieltag >= 0 && r.indsrfeld >= 0);
-}
-
 // ---------------------------------------------------------------- the state
 
 Ansichtszustand::Ansichtszustand(std::int64_t jetzt) : zeit_kontextmenue(jetzt)
@@ -122,14 +117,9 @@ void Ansichtszustand::bildschirmfonts_erzeugen(Surface& dc, Rueckfragen& meldung
 
 // ---------------------------------------------------------------- rounds and modes
 
-int bildschirm_runde(const Turnier& t)
-{
-    return t.runde_gueltig(t.Akt_Runde) ? t.Akt_Runde : -1;
-}
-
 int effektiver_modus(const Turnier& t)
 {
-    const int r = bildschirm_runde(t);
+    const int r = t.offene_runde();
     if (t.Fenstermodus == FENSTER_SPIELERGEBNISSE && t.is_standardturnier() && r >= 0 && t.ergebnisse_nach_gruppen(r))
         return FENSTER_ERGEBNISSE_NACH_GRUPPEN;
     return t.Fenstermodus;
@@ -391,7 +381,7 @@ constexpr int TAB_TEXT[ANZ_TABS] = {0, 1, 5, 2, 3, 4};
 Rect ausdehnung_berechnen(Bildschirm& b, Rect& band)
 {
     Rect a = b.v.geometrie.client;
-    const int r = bildschirm_runde(b.t);
+    const int r = b.t.offene_runde();
     const int fh = b.k.get_fonthoehe();
     if (b.v.bildschirm_layout) {
         switch (b.modus) {

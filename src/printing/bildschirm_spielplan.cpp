@@ -343,7 +343,7 @@ void draw_spielplan(Bildschirm& b)
     Rect bereich = ausdehnung_berechnen(b, band);
     draw_titel_und_knoepfe(b, band);
     b.v.spielrects_loeschen();
-    const int runde = bildschirm_runde(b.t);
+    const int runde = b.t.offene_runde();
     const int f = std::min(b.t.AnzFelder, SPIELRECT_FELDER);
     if (runde < 0 || f <= 0) return;
     const int s = std::min(b.t.runden[static_cast<std::size_t>(runde)].anz_termine(), SPIELRECT_TERMINE);

@@ -44,7 +44,7 @@ void draw_ko_spielplan(Bildschirm& b)
     const Rect bereich = ausdehnung_berechnen(b, band);
     draw_titel_und_knoepfe(b, band);
     b.v.spielrects_loeschen();
-    const int runde = bildschirm_runde(t);
+    const int runde = t.offene_runde();
     const int c = std::min(t.AnzFelder, SPIELRECT_FELDER);
     if (runde < 0 || c <= 0) return;
 

@@ -5,7 +5,7 @@
 
 #include "ablauf/turnier_anlegen.h"
 
-#include "ablauf/rundenbefehle.h"
+#include "ablauf/operationen.h"
 #include "exchange/html_export.h"
 #include "ko/ko_hilfen.h"
 #include "model/doppel.h"

@@ -1,7 +1,7 @@
 // The round commands' rules: when result entry may begin and when the open
 // round may be ended.
 
-#include "ablauf/rundenbefehle.h"
+#include "ablauf/operationen.h"
 
 #include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"

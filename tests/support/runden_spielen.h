@@ -3,7 +3,7 @@
 // The loop of the play-through tests: a tournament played round by round as
 // its organiser plays it.
 
-#include "ablauf/rundenbefehle.h"
+#include "ablauf/operationen.h"
 #include "model/turnier.h"
 
 #include <gtest/gtest.h>
