@@ -1,4 +1,4 @@
-#include "ablauf/rundenbefehle.h"
+#include "ablauf/operationen.h"
 #include "ablauf/turnier_anlegen.h"
 #include "dialogs/sppdlg.h"
 #include "dialogs/sppdlg_regeln.h"
