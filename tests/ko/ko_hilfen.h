@@ -42,6 +42,23 @@ inline std::unique_ptr<Turnier> ko_turnier(int n, int felder)
     return t;
 }
 
+// For tests of hundreds of brackets: each bracket is built in one reused
+// record, copied from a blank one, since a new record of this size costs far
+// more than playing a bracket.
+struct Bracketplatz {
+    const std::unique_ptr<Turnier> leer = std::make_unique<Turnier>();
+    const std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
+
+    // The bracket of n teams on the courts, built.
+    Turnier& neu(int n, int felder)
+    {
+        *t = *leer;
+        ko_turnier_einrichten(*t, n, felder);
+        EXPECT_EQ(t->ko_spielplan_erzeugen(), KEIN_FEHLER);
+        return *t;
+    }
+};
+
 // Sets of the game's cell, as the result entry leaves them; the game must be placed.
 inline void saetze_eintragen(Turnier& t, int spiel, std::initializer_list<std::pair<int, int>> saetze)
 {

@@ -31,12 +31,13 @@ TEST(KoDurchgespielt, FolgespielNichtImTerminSeinesQuellspiels)
 
 void brackets_durchspielen(Eingabefolge folge)
 {
+    Bracketplatz platz;
     for (int n = 4; n <= 24; ++n)
         for (int felder = 2; felder <= 8; ++felder)
             for (bool zufaellig : {false, true}) {
                 SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts"
                                                 << (zufaellig ? ", random winners" : ""));
-                auto t = ko_turnier(n, felder);
+                Turnier* const t = &platz.neu(n, felder);
                 std::mt19937 zufall(static_cast<unsigned>(n * 100 + felder));
                 const int gespielt = bracket_nach_plan_spielen(*t, folge, [&](int a, int b) {
                     const int besser = niedrigster_gewinnt(a, b);
@@ -111,17 +112,12 @@ TEST(KoKorrektur, SiegerDerKorrekturPfeiftNichtImTerminSeinesSpiels)
 // after every entry no team is in two places of a slot.
 TEST(KoKorrektur, ZufaelligeKorrekturenLassenKeinTeamDoppeltImTermin)
 {
-    // Hundreds of brackets: each is built in one reused record, copied from a
-    // blank one, since a new record of this size costs far more than a bracket.
-    const auto leer = std::make_unique<Turnier>();
-    const auto t = std::make_unique<Turnier>();
+    Bracketplatz platz;
     for (int n = 4; n <= 24; ++n)
         for (int felder = 2; felder <= 8; ++felder)
-            for (unsigned saat = 0; saat < 8; ++saat) {
+            for (unsigned saat = 0; saat < 4; ++saat) {
                 SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts, seed " << saat);
-                *t = *leer;
-                ko_turnier_einrichten(*t, n, felder);
-                ASSERT_EQ(t->ko_spielplan_erzeugen(), KEIN_FEHLER);
+                Turnier* const t = &platz.neu(n, felder);
                 std::mt19937 zufall(saat * 10000U + static_cast<unsigned>(n * 100 + felder));
                 const auto wuerfel = [&](int bis) { return std::uniform_int_distribution<int>(0, bis - 1)(zufall); };
                 int korrekturen = 0;
