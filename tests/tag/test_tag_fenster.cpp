@@ -74,7 +74,9 @@ TEST_F(Tag, FenstermenueUndFensterwechsel)
     EXPECT_EQ(dokument(), cup);
     bild("cup_gewaehlt");
 
-    // The keys reach the main window once it has the focus back from the menu.
+    // The keys go to the main window once it has the focus, as after a click
+    // into it.
+    f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f, 10000));
     struct Taste {
         Qt::Key taste;
