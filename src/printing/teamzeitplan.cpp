@@ -151,6 +151,10 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
                                        ? schiedsgericht
                                        : werte.name(zeile.gegner) + " " +
                                              (zeile.dienst == Dienst::Heim ? heim : auswaerts);
+        // Many slots on a small plan give rows lower than the plan's font:
+        // the duty, too, takes a font its row holds.
+        const Rect box{dienst_links, y, rechts, y1};
+        FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, dienst.c_str(), nullptr));
         k.draw_text(dienst_links, y, rechts, y1, dienst.c_str(), 0);
     }
 }

@@ -389,7 +389,7 @@ TEST(Spielerzeitplan, OhneZeilenNurTitelUndRahmen)
 // A quarter of a landscape page is a narrow strip, and the player plan's
 // time column is a twentieth of the body: there a time or a court in the
 // plan's font would lose its last digit. They take a font they fit in; the
-// duties keep the plan's font.
+// duties, in rows high enough, keep the plan's font.
 TEST(Zeitplaene, ZeitenUndFelderGanzInIhrerSpalte)
 {
     struct Fall {
@@ -437,4 +437,30 @@ TEST(Zeitplaene, ZeitenUndFelderGanzInIhrerSpalte)
         EXPECT_EQ(text_aufruf(z.dc, f.dienst).font, z.k.get_font(1, 0, 0)->spec);
         werkzeuge_zurueck(z, font, Pen::Thin);
     }
+}
+
+// A plan of many slots in a quarter of an upright page has rows lower than
+// the plan's font: every text of a row, the duty too, stays within it
+// instead of running into the rows above and below.
+TEST(Zeitplaene, NiedrigeZeilenHaltenIhreTexte)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    const Font font = z.dc.font();
+    teamplan(*z.turnier);
+    printinfo item = tages_item(PI_ZEITPLAN_TEAM, 0, 0);
+    item.Runde = 0;
+    item.team = 0;
+    malen(z, druck_teamzeitplan, item, {0, 0, 4800, 850});
+    int dienste = 0;
+    for (const auto& a : text_aufrufe(z.dc)) {
+        if (a.text.find("Sommerturnier") != std::string::npos) continue;
+        const bool dienst = a.text == "B (H)" || a.text == "C (A)" || a.text == "Schiedsgericht";
+        dienste += dienst ? 1 : 0;
+        const Extent m = text_mass(z.dc, a);
+        EXPECT_LE(m.cy, a.box.hoehe()) << a.text;
+        EXPECT_LE(m.cx, a.box.breite()) << a.text;
+    }
+    EXPECT_EQ(dienste, 3);
+    werkzeuge_zurueck(z, font, Pen::Thin);
 }
