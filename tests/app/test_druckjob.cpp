@@ -130,12 +130,20 @@ protected:
     }
 };
 
+// The planner's table is long: its cases are printed in a few shares, each
+// a test of its own, so that no one of them runs for most of a minute.
+constexpr std::size_t PLAN_ANTEILE = 4;
+
+class DruckjobPlanung : public Druckjobs, public ::testing::WithParamInterface<std::size_t> {};
+
 // Every plan of the planner's table printed into a PDF has exactly its
 // pages, on portrait or landscape A4 as the case plans, through the context
 // menu's print where the case is a one-game request.
-TEST_F(Druckjobs, PdfHatDieGeplantenSeiten)
+TEST_P(DruckjobPlanung, PdfHatDieGeplantenSeiten)
 {
-    for (const planungsfaelle::Fall& f : planungsfaelle::alle()) {
+    const std::vector<planungsfaelle::Fall> faelle = planungsfaelle::alle();
+    for (std::size_t i = GetParam(); i < faelle.size(); i += PLAN_ANTEILE) {
+        const planungsfaelle::Fall& f = faelle[i];
         SCOPED_TRACE(f.name);
         RecorderScope fall;
         std::filesystem::remove(pdf);
@@ -178,6 +186,8 @@ TEST_F(Druckjobs, PdfHatDieGeplantenSeiten)
         EXPECT_EQ(auswahl_aufrufe, f.auftrag.aktiv ? 0 : 1);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Anteile, DruckjobPlanung, ::testing::Range<std::size_t>(0, PLAN_ANTEILE));
 
 TEST_F(Druckjobs, TexteDerSeiten)
 {
