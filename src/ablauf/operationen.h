@@ -17,6 +17,7 @@
 // The tournament's kind is decided here and below, never by the caller.
 
 #include "ablauf/turnier_anlegen.h"
+#include "model/spielref.h"
 
 #include <string>
 
@@ -48,4 +49,46 @@ bool runde_beenden_anbieten(const Turnier& t);
 // not); then the round ends, whatever the backup's outcome, as the kind ends
 // it (which may ask about places decided by lot and stop there).
 void runde_beenden_mit_sicherung(Turnier& t, const std::string& ordner, const std::string& turnierdatei);
+
+// Results may be entered in the open round: KEIN_FEHLER, else
+// txt::ERGEBNISEINGABE_NICHT_BEGONNEN or txt::ERGEBNISEINGABE_NICHT_MOEGLICH
+// (the round before is not closed yet, or this one is).
+[[nodiscard]] int ergebniseingabe_pruefen(const Turnier& t);
+
+// The game a click in the result-entry views names, in the open round: in a
+// double-out the knock-out game ko of the selection with the slot and court
+// it is placed on, otherwise the grid cell (termin, feld) under the point
+// (ko -1). -1 where there is none.
+struct Ergebnisspiel {
+    int runde = -1;
+    int termin = -1;
+    int feld = -1;
+    int ko = -1;
+};
+Ergebnisspiel ergebnisspiel(const Turnier& t, const SpielRef& auswahl, int termin, int feld);
+
+// A knock-out game that is neither placed on a court nor a bye game: a click
+// on it places it through the knock-out game dialog instead of entering a
+// result, also before result entry has begun.
+bool ko_spiel_anzusetzen(const Turnier& t, const Ergebnisspiel& s);
+
+// Not a message: the place holds no game (the caller beeps).
+inline constexpr int KEIN_SPIEL = 0;
+
+// The result of the game may be entered now: KEIN_FEHLER; else, in this
+// order, the messages of ergebniseingabe_pruefen, KEIN_SPIEL, and
+// txt::KO_ERGEBNIS_NICHT_EINGEBBAR when a knock-out game that the result
+// decides already has its own.
+[[nodiscard]] int ergebnis_eingeben_pruefen(const Turnier& t, const Ergebnisspiel& s);
+
+// After the result dialog wrote the game's result: in a double-out the
+// winner and the loser move on into the games they go to, and the game
+// placed next on the same court gets its referee. KEIN_FEHLER, or the
+// knock-out's message (the result stays entered).
+[[nodiscard]] int ergebnis_eingetragen(Turnier& t, const Ergebnisspiel& s);
+
+// The test function (Shift and the right mouse button), once
+// ergebniseingabe_pruefen passed and its question was answered Yes: random
+// set scores for every game of the open round.
+void zufallsergebnisse_eintragen(Turnier& t);
 

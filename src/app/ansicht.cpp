@@ -1,5 +1,6 @@
 #include "app/ansicht.h"
 
+#include "ablauf/operationen.h"
 #include "app/befehlsregeln.h"
 #include "app/dialogregister.h"
 #include "app/hauptfenster.h"
@@ -253,19 +254,6 @@ bool CTamberView::get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*
     return t && ausgewaehltes_spiel(*t, zustand_->auswahl, zelle, si);
 }
 
-void CTamberView::get_ko_auswahl(int& termin, int& feld, int& ko_index) const
-{
-    ko_index = zustand_->auswahl.indsi;
-    termin = -1;
-    feld = -1;
-    const Turnier* t = get_turnier();
-    if (ko_index < 0 || !t) return;
-    if (const Spielinfo* si = t->get_spielinfo(ko_index)) {
-        termin = si->IndSpieltag;
-        feld = si->IndFeld;
-    }
-}
-
 void CTamberView::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -358,51 +346,24 @@ void CTamberView::ergebnis_eingeben(const Point& p)
     const Dialogregister& reg = dialogregister();
     int termin = -1;
     int feld = -1;
-    int ko = -1;
-    bool ungesetzt = false;
-    if (t->is_double_out()) {
-        get_ko_auswahl(termin, feld, ko);
-        const Spielinfo* si = t->get_spielinfo(ko);
-        ungesetzt = si && !si->is_angesetzt() && !si->is_freispiel();
-    }
-    if (!ungesetzt) {
-        if (t->Wird_ausgewertet == 0) {
-            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
-            return;
-        }
-        if (!t->ergebniseingabe_moeglich()) {
-            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
-            return;
-        }
-    }
-    if (t->is_double_out()) {
-        if (ungesetzt) {
-            // The knock-out game dialog places it; nothing while it is missing.
-            if (!reg.spielinfo_dlg_ausfuehren) return;
-            reg.spielinfo_dlg_ausfuehren(t, ko, window());
-            geaendert(Aenderung::Spielplan);
-            return;
-        }
-    } else {
-        zustand_->find_spielrect(p, termin, feld);
-    }
-    const int runde = t->offene_runde();
-    const RuEint* zelle = runde >= 0 && termin >= 0 && feld >= 0
-                              ? t->runden[static_cast<std::size_t>(runde)].get_rueint(termin, feld)
-                              : nullptr;
-    if (!zelle || !zelle->is_spiel()) {
-        signalton_();
+    zustand_->find_spielrect(p, termin, feld);
+    const Ergebnisspiel s = ergebnisspiel(*t, zustand_->auswahl, termin, feld);
+    if (ko_spiel_anzusetzen(*t, s)) {
+        // The knock-out game dialog places it; nothing while it is missing.
+        if (!reg.spielinfo_dlg_ausfuehren) return;
+        reg.spielinfo_dlg_ausfuehren(t, s.ko, window());
+        geaendert(Aenderung::Spielplan);
         return;
     }
-    if (t->is_double_out() && !t->ko_ergebnis_eingebbar(ko)) {
-        meldung_mit_parametern(txt::KO_ERGEBNIS_NICHT_EINGEBBAR);
+    if (const int r = ergebnis_eingeben_pruefen(*t, s); r != KEIN_FEHLER) {
+        if (r == KEIN_SPIEL)
+            signalton_();
+        else
+            meldung_mit_parametern(r);
         return;
     }
-    if (!reg.spedlg_ausfuehren || !reg.spedlg_ausfuehren(t, runde, termin, feld, ko, window())) return;
-    if (t->is_double_out() && t->ko_ergebnisse_weitergeben() == KEIN_FEHLER) {
-        const int naechstes = t->find_spielinfo(termin + 1, feld);
-        if (naechstes >= 0) t->ko_schiedsgericht_setzen(naechstes);
-    }
+    if (!reg.spedlg_ausfuehren || !reg.spedlg_ausfuehren(t, s.runde, s.termin, s.feld, s.ko, window())) return;
+    if (const int r = ergebnis_eingetragen(*t, s); r != KEIN_FEHLER) meldung_mit_parametern(r);
     geaendert(Aenderung::Ergebnisse);
 }
 
@@ -419,17 +380,12 @@ void CTamberView::rechtsklick(Qt::KeyboardModifiers tasten)
 void CTamberView::zufallsergebnisse()
 {
     Turnier* t = get_turnier();
-    if (t->Wird_ausgewertet == 0) {
-        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
-        return;
-    }
-    const int runde = t->offene_runde();
-    if (!t->ergebniseingabe_moeglich() || runde < 0) {
-        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
+    if (const int r = ergebniseingabe_pruefen(*t); r != KEIN_FEHLER) {
+        meldung_mit_parametern(r);
         return;
     }
     if (!frage_ja_nein_mit_parametern(txt::FRAGE_TESTFUNKTION)) return;
-    t->runden[static_cast<std::size_t>(runde)].zufallsergebnisse_eintragen(t);
+    zufallsergebnisse_eintragen(*t);
     meldung_mit_parametern(txt::TESTFUNKTION_FERTIG);
     geaendert(Aenderung::Ergebnisse);
 }

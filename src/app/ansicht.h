@@ -74,8 +74,6 @@ public:
     void auswahl_zuruecksetzen();
     // The game of the view's selection; true when a cell was found.
     bool get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const;
-    // The selected knock-out game and its slot and court; -1 where none.
-    void get_ko_auswahl(int& termin, int& feld, int& ko_index) const;
 
     // Seams the tests script: the context menu's exec (the chosen command id,
     // 0 for none) and the default beep.
