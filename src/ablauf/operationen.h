@@ -21,6 +21,8 @@
 
 #include <string>
 
+struct RuEint;
+struct Spielinfo;
 struct Turnier;
 
 // Not a message: the operation changed nothing and has nothing to say (no
@@ -91,4 +93,28 @@ inline constexpr int KEIN_SPIEL = 0;
 // ergebniseingabe_pruefen passed and its question was answered Yes: random
 // set scores for every game of the open round.
 void zufallsergebnisse_eintragen(Turnier& t);
+
+// ================================================ games, courts and referees
+// The commands of a game's context menu work on the game it was opened on
+// (auswahl): in a double-out a knock-out game, otherwise a grid cell of the
+// open round.
+
+// The selected game: in a double-out the knock-out game of indsi (si) with
+// its cell, which may be none; otherwise the cell of the open round at the
+// selected slot and court. true when a cell was found. The second form is
+// the same lookup for a change of the cell.
+bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& auswahl, const RuEint*& zelle, const Spielinfo*& si);
+bool ausgewaehltes_spiel(Turnier& t, const SpielRef& auswahl, RuEint*& zelle, Spielinfo*& si);
+
+// "Schiedsgericht bestimmen": the selected game's cell is found, it has no
+// result yet, its first team is set, it is no knock-out bye game, and in a
+// standard tournament whose open round is not the first the round before is
+// closed.
+bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& auswahl);
+// The team that referees the selected game now, where the choice of a
+// referee starts; -1 for none.
+int schiedsgericht_von(const Turnier& t, const SpielRef& auswahl);
+// The selected game's referee set by hand: the team, or -1 when the
+// organiser referees. Nothing when the selection names no cell.
+void schiedsgericht_setzen(Turnier& t, const SpielRef& auswahl, int team);
 

@@ -246,14 +246,6 @@ void CTamberView::auswahl_zuruecksetzen()
     zustand_->klick_ignorieren = 0;
 }
 
-bool CTamberView::get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const
-{
-    zelle = nullptr;
-    si = nullptr;
-    const Turnier* t = get_turnier();
-    return t && ausgewaehltes_spiel(*t, zustand_->auswahl, zelle, si);
-}
-
 void CTamberView::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton)
@@ -540,19 +532,10 @@ void CTamberView::schiedsgericht_bestimmen()
         auswahl_zuruecksetzen();
         return;
     }
-    const RuEint* gefunden = nullptr;
-    const Spielinfo* si = nullptr;
-    get_ausgewaehltes_spiel(gefunden, si);
-    const int runde = t->is_double_out() ? 0 : t->offene_runde();
-    RuEint* zelle = const_cast<RuEint*>(gefunden);
-    if (zelle) {
-        int erster = t->get_team_an_position(runde, zelle->R_I_SR);
-        int zweiter = -1;
-        if (reg.TeamAuswahlDlg_ausfuehren(*t, 3, &erster, &zweiter, window())) {
-            zelle->set_sr_manuell(1);
-            zelle->R_I_SR = erster < 0 ? -1 : t->get_position_von_team(runde, erster);
-        }
-    }
+    const SpielRef a = zustand_->auswahl;
+    int erster = schiedsgericht_von(*t, a);
+    int zweiter = -1;
+    if (reg.TeamAuswahlDlg_ausfuehren(*t, 3, &erster, &zweiter, window())) schiedsgericht_setzen(*t, a, erster);
     auswahl_zuruecksetzen();
     geaendert(Aenderung::Spielplan);
 }

@@ -19,8 +19,6 @@ class CUhrDialog;
 class EinmaligeMeldungen;
 class QImage;
 class QMenu;
-struct RuEint;
-struct Spielinfo;
 struct Turnier;
 
 // The view of a document inside its window: it shows the tournament in its
@@ -72,8 +70,6 @@ public:
 
     // Clears the document's print request and selection and klick_ignorieren.
     void auswahl_zuruecksetzen();
-    // The game of the view's selection; true when a cell was found.
-    bool get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const;
 
     // Seams the tests script: the context menu's exec (the chosen command id,
     // 0 for none) and the default beep.

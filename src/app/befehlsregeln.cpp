@@ -44,21 +44,6 @@ int runden_index(int id)
     return it == cmd::RUNDEN.end() ? -1 : static_cast<int>(it - cmd::RUNDEN.begin());
 }
 
-bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& a, const RuEint*& zelle, const Spielinfo*& si)
-{
-    zelle = nullptr;
-    si = nullptr;
-    if (t.is_double_out() && a.indsi >= 0) {
-        si = t.get_spielinfo(a.indsi);
-        zelle = t.get_ko_rueint(a.indsi);
-        return zelle != nullptr;
-    }
-    const int r = t.offene_runde();
-    if (r < 0 || a.indsrspieltag < 0 || a.indsrfeld < 0) return false;
-    zelle = t.runden[static_cast<std::size_t>(r)].get_rueint(a.indsrspieltag, a.indsrfeld);
-    return zelle != nullptr;
-}
-
 bool punkt_in_knopf(const Point& p, const Rect& r)
 {
     return r.l >= 0 && r.l < r.r && r.l < p.x && p.x < r.r && r.t < p.y && p.y < r.b;
@@ -101,20 +86,6 @@ bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& a)
     if (!t.is_double_out() || !spielref_gueltig(a)) return false;
     const Spielinfo* si = t.get_spielinfo(a.indsi);
     return !si || (si->has_teams() && si->IndFeld < 0 && !si->is_freispiel());
-}
-
-bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
-{
-    if (!spielref_gueltig(a)) return false;
-    const RuEint* zelle = nullptr;
-    const Spielinfo* si = nullptr;
-    if (!ausgewaehltes_spiel(t, a, zelle, si)) return false;
-    if (zelle->has_ergebnis() || zelle->RTI[0] < 0) return false;
-    if (si && si->is_freispiel()) return false;
-    const int r = t.offene_runde();
-    if (t.is_standardturnier() && r > 0 && t.runden[static_cast<std::size_t>(r - 1)].Fertig_ausgewertet == 0)
-        return false;
-    return true;
 }
 
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
