@@ -118,3 +118,32 @@ int schiedsgericht_von(const Turnier& t, const SpielRef& auswahl);
 // organiser referees. Nothing when the selection names no cell.
 void schiedsgericht_setzen(Turnier& t, const SpielRef& auswahl, int team);
 
+// The court to the left or right, wrapping at both ends; -1 for a court
+// outside 0 .. anzahl - 1.
+int feld_nachbar(int feld, int anzahl, bool links);
+
+// "Spiel ein Feld nach links" / "... nach rechts": the game has no result
+// yet and its first team is set; in a double-out the knock-out game is on a
+// court (a selection without a knock-out game is not stopped here).
+bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& auswahl);
+// Exchanges the game with the one on the court next to it (wrapping) in the
+// same slot. KEIN_FEHLER; NICHTS_GEAENDERT when the selection names no game
+// on a court.
+[[nodiscard]] int spiel_feld_wechseln(Turnier& t, const SpielRef& auswahl, bool links);
+
+// "Spiel mit vorigem Spiel vertauschen" / "... nachfolgendem ...": not in a
+// double-out; the slot has one before it (vorher) or a used one after it.
+bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool vorher);
+// Exchanges the games of the selected court between its slot and the one
+// before or after. KEIN_FEHLER (a double-out exchanges nothing);
+// txt::SPIELE_NICHT_TAUSCHBAR with nothing exchanged when a team would then
+// play or referee twice at once; NICHTS_GEAENDERT when the selection names
+// no slot and court of the open round.
+[[nodiscard]] int spiel_termin_tauschen(Turnier& t, const SpielRef& auswahl, bool vorher);
+
+// "Spiel auf freies Feld" (double-out): a selected knock-out game, when it
+// exists, has its teams, is not on a court yet and is no bye game.
+bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
+// Places the knock-out game on the court that is free for it first;
+// KEIN_FEHLER or the knock-out's message.
+[[nodiscard]] int spiel_auf_freies_feld_legen(Turnier& t, const SpielRef& auswahl);

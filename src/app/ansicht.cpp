@@ -445,9 +445,9 @@ void CTamberView::spiel_auf_freies_feld()
 {
     Turnier* t = get_turnier();
     if (!t || !dokument_->kann_spiel_auf_freies_feld()) return;
-    const int r = t->spiel_auf_freies_feld(dokument_->auswahl.indsi);
+    const int r = spiel_auf_freies_feld_legen(*t, dokument_->auswahl);
     auswahl_zuruecksetzen();
-    if (r > 0) {
+    if (r != KEIN_FEHLER) {
         meldung_mit_parametern(r);
         return;
     }
@@ -458,28 +458,9 @@ void CTamberView::spiel_feld_wechseln(bool links)
 {
     Turnier* t = get_turnier();
     if (!t) return;
-    const SpielRef a = dokument_->auswahl;
-    if (t->is_double_out()) {
-        const Spielinfo* si = t->get_spielinfo(a.indsi);
-        if (!si || si->IndFeld < 0) {
-            auswahl_zuruecksetzen();
-            return;
-        }
-        const int neu = feld_nachbar(si->IndFeld, t->AnzFelder, links);
-        if (neu >= 0) t->spiele_feld_tauschen(0, si->IndSpieltag, si->IndFeld, neu);
-    } else {
-        const int feld = a.indsrfeld;
-        const int neu = feld_nachbar(feld, t->AnzFelder, links);
-        const int termin = a.indsrspieltag;
-        const int runde = t->offene_runde();
-        if (feld < 0 || neu < 0 || termin < 0 || runde < 0) {
-            auswahl_zuruecksetzen();
-            return;
-        }
-        t->spiele_feld_tauschen(runde, termin, feld, neu);
-    }
+    const int r = ::spiel_feld_wechseln(*t, dokument_->auswahl, links);
     auswahl_zuruecksetzen();
-    geaendert(Aenderung::Spielplan);
+    if (r != NICHTS_GEAENDERT) geaendert(Aenderung::Spielplan);
 }
 
 void CTamberView::teams_hinzufuegen()

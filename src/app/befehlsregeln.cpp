@@ -49,45 +49,6 @@ bool punkt_in_knopf(const Point& p, const Rect& r)
     return r.l >= 0 && r.l < r.r && r.l < p.x && p.x < r.r && r.t < p.y && p.y < r.b;
 }
 
-int feld_nachbar(int feld, int anzahl, bool links)
-{
-    if (feld < 0 || feld >= anzahl) return -1;
-    if (links) return feld == 0 ? anzahl - 1 : feld - 1;
-    return feld == anzahl - 1 ? 0 : feld + 1;
-}
-
-bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& a)
-{
-    if (!spielref_gueltig(a)) return false;
-    const RuEint* zelle = nullptr;
-    const Spielinfo* si = nullptr;
-    if (t.is_double_out()) {
-        if (a.indsi < 0) return true;  // no knock-out game: nothing stops it
-        si = t.get_spielinfo(a.indsi);
-        if (!si || si->IndFeld < 0) return false;
-        zelle = t.get_ko_rueint(a.indsi);
-    } else {
-        ausgewaehltes_spiel(t, a, zelle, si);
-    }
-    return zelle && !zelle->has_ergebnis() && zelle->RTI[0] >= 0;
-}
-
-bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& a, bool vorher)
-{
-    if (!spielref_gueltig(a) || t.is_double_out()) return false;
-    const int r = t.offene_runde();
-    if (r < 0 || a.indsrfeld < 0 || a.indsrspieltag < 0) return false;
-    if (vorher) return a.indsrspieltag > 0;
-    return a.indsrspieltag < t.runden[static_cast<std::size_t>(r)].anz_termine() - 1;
-}
-
-bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& a)
-{
-    if (!t.is_double_out() || !spielref_gueltig(a)) return false;
-    const Spielinfo* si = t.get_spielinfo(a.indsi);
-    return !si || (si->has_teams() && si->IndFeld < 0 && !si->is_freispiel());
-}
-
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
 {
     const Turnier* t = lage.turnier;

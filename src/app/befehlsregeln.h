@@ -33,12 +33,3 @@ int runden_index(int id);
 // 1 when the rectangle is set (left >= 0 and left < right) and the point
 // lies strictly inside it.
 bool punkt_in_knopf(const Point& p, const Rect& r);
-
-// The court to the left or right, wrapping at both ends; -1 for a court
-// outside 0 .. anzahl - 1.
-int feld_nachbar(int feld, int anzahl, bool links);
-
-// The rules of the context menu's moves and swaps.
-bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& auswahl);
-bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool vorher);
-bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);

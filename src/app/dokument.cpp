@@ -406,22 +406,11 @@ bool CTamberDoc::kann_spiel_auf_freies_feld() const
 
 void CTamberDoc::spiel_termin_tauschen(bool vorher)
 {
-    const int feld = auswahl.indsrfeld;
-    const int termin = auswahl.indsrspieltag;
-    const int runde = turnier_ ? turnier_->offene_runde() : -1;
-    if (!turnier_ || (!turnier_->is_double_out() && (feld < 0 || termin < 0 || runde < 0))) {
-        auswahl_aller_views_zuruecksetzen();
-        return;
-    }
-    if (!turnier_->is_double_out()) {
-        const int anderer = vorher ? termin - 1 : termin + 1;
-        const int r = anderer >= 0 && anderer < MAX_TERMINE
-                          ? turnier_->spiele_termin_tauschen(runde, feld, termin, anderer)
-                          : KEIN_FEHLER;
-        if (r != KEIN_FEHLER) meldung_mit_parametern(r);
-    }
+    const int r = turnier_ ? ::spiel_termin_tauschen(*turnier_, auswahl, vorher) : NICHTS_GEAENDERT;
+    // A refused swap still redraws, as a swap does.
+    if (r != KEIN_FEHLER && r != NICHTS_GEAENDERT) meldung_mit_parametern(r);
     auswahl_aller_views_zuruecksetzen();
-    geaendert_durch(Aenderung::Spielplan);
+    if (r != NICHTS_GEAENDERT) geaendert_durch(Aenderung::Spielplan);
 }
 
 int CTamberDoc::druckparameter_bearbeiten(bool neu_zeichnen, bool layout)
