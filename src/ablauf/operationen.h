@@ -29,6 +29,30 @@ struct Turnier;
 // text has the id 0).
 inline constexpr int NICHTS_GEAENDERT = 0;
 
+// ======================================================= tournament and teams
+// (File/New: turnier_anlegen, in ablauf/turnier_anlegen.h.)
+
+// A pair tournament adds and deletes its teams two at a time, every other
+// kind one at a time.
+bool teams_paarweise(const Turnier& t);
+
+// "Team(s) hinzufügen": before result entry, while the tournament holds
+// fewer teams than it can.
+bool teams_hinzufuegen_angeboten(const Turnier& t);
+// One team, or two in a pair tournament (the engine asks their names), on a
+// scratch copy that replaces the tournament only when the schedule could be
+// rebuilt: the system is taken anew for the team count. KEIN_FEHLER (the
+// schedule changed; the caller says so with txt::SPIELPLAN_VERAENDERT), else
+// txt::KEIN_SPEICHER or the refusal of Turnier::teams_aendern, with the
+// tournament as it was.
+[[nodiscard]] int teams_hinzufuegen(Turnier& t);
+
+// "Team(s) löschen": before result entry, with more than 2 teams.
+bool teams_loeschen_angeboten(const Turnier& t);
+// The team erster (zweiter -1), in a pair tournament the teams erster and
+// zweiter, on a scratch copy as teams_hinzufuegen.
+[[nodiscard]] int teams_loeschen(Turnier& t, int erster, int zweiter);
+
 // ===================================================== result entry and rounds
 
 // Result entry has not begun: "Ergebniseingabe beginnen" is offered, and the

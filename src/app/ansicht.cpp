@@ -14,7 +14,6 @@
 #include "model/rueckfragen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "model/turnier_kopie.h"
 #include "printing/bildschirm.h"
 #include "printing/zeichenkontext.h"
 
@@ -466,28 +465,19 @@ void CTamberView::spiel_feld_wechseln(bool links)
 void CTamberView::teams_hinzufuegen()
 {
     Turnier* t = get_turnier();
-    if (!t || t->Wird_ausgewertet != 0) return;
-    const bool paare = t->is_kotb();
+    if (!t || !vor_ergebniseingabe(*t)) return;
+    const bool paare = teams_paarweise(*t);
     if (!frage_ja_nein_mit_parametern(paare ? txt::FRAGE_ZWEI_TEAMS_HINZUFUEGEN : txt::FRAGE_TEAM_HINZUFUEGEN)) return;
-    teams_aendern(paare ? 2 : 1, -1, -1);
+    teams_geaendert(::teams_hinzufuegen(*t));
 }
 
-void CTamberView::teams_aendern(int anzahl, int erster, int zweiter)
+void CTamberView::teams_geaendert(int ergebnis)
 {
-    Turnier* t = get_turnier();
-    int fehler = KEIN_FEHLER;
-    std::unique_ptr<Turnier> kopie = turnier_kopie(*t, fehler);
-    if (!kopie) {
-        meldung_mit_parametern(fehler);
-        return;
-    }
-    const int r = kopie->teams_aendern(anzahl, erster, zweiter);
-    if (r != KEIN_FEHLER) {
-        meldung_mit_parametern(r);
+    if (ergebnis != KEIN_FEHLER) {
+        meldung_mit_parametern(ergebnis);
         return;
     }
     meldung_mit_parametern(txt::SPIELPLAN_VERAENDERT);
-    *t = *kopie;
     geaendert(Aenderung::Spielplan);
 }
 
@@ -563,7 +553,7 @@ void CTamberView::teams_loeschen()
     Turnier* t = get_turnier();
     Befehlsstatus st;
     if (!t || !befehl_status(cmd::TEAMS_LOESCHEN, st) || !st.aktiv) return;
-    const bool paare = t->is_kotb();
+    const bool paare = teams_paarweise(*t);
     int erster = -1;
     int zweiter = -1;
     if (!dialogregister().TeamAuswahlDlg_ausfuehren(*t, paare ? 1 : 2, &erster, &zweiter, window())) return;
@@ -575,7 +565,7 @@ void CTamberView::teams_loeschen()
                                                                   : std::string_view());
         if (!frage_ja_nein_mit_parametern(txt::FRAGE_TEAM_LOESCHEN, name.c_str())) return;
     }
-    teams_aendern(paare ? -2 : -1, erster, zweiter);
+    teams_geaendert(::teams_loeschen(*t, erster, zweiter));
 }
 
 std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()

@@ -64,8 +64,7 @@ public:
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
     // Deletes the team (in a pair tournament the two teams) the user picks,
-    // after asking, on a scratch copy that replaces the tournament only when
-    // the schedule could be rebuilt.
+    // after asking.
     void teams_loeschen();
 
     // Clears the document's print request and selection and klick_ignorieren.
@@ -116,9 +115,9 @@ private:
     void spiel_auf_freies_feld();
     void spiel_feld_wechseln(bool links);
     void teams_hinzufuegen();
-    // Adds (anzahl > 0) or deletes teams on a scratch copy that replaces the
-    // tournament only when the schedule could be rebuilt.
-    void teams_aendern(int anzahl, int erster, int zweiter);
+    // After teams were added or deleted: the refusal, or the news that the
+    // schedule changed.
+    void teams_geaendert(int ergebnis);
     void beavis_exportieren(bool endstand);
     void schiedsgericht_bestimmen();
     void setzliste_bearbeiten();

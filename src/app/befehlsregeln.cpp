@@ -10,9 +10,6 @@
 
 namespace {
 
-// The most teams "Team(s) hinzufügen" still adds to.
-constexpr int TEAMS_HINZUFUEGEN_BIS = 176;
-
 bool laeuft(const Turnier& t) { return t.Wird_ausgewertet != 0; }
 
 bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
@@ -81,8 +78,8 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::SPIEL_AUF_FREIES_FELD: return mit(t && kann_spiel_auf_freies_feld(*t, lage.dok_auswahl));
     case cmd::SPIEL_FELD_LINKS:
     case cmd::SPIEL_FELD_RECHTS: return mit(t && kann_spiel_feld_wechseln(*t, lage.dok_auswahl));
-    case cmd::TEAMS_HINZUFUEGEN: return mit(t && t->AnzTeams < TEAMS_HINZUFUEGEN_BIS && !laeuft(*t));
-    case cmd::TEAMS_LOESCHEN: return mit(t && t->AnzTeams > 2 && !laeuft(*t) && d.TeamAuswahlDlg_ausfuehren);
+    case cmd::TEAMS_HINZUFUEGEN: return mit(t && teams_hinzufuegen_angeboten(*t));
+    case cmd::TEAMS_LOESCHEN: return mit(t && teams_loeschen_angeboten(*t) && d.TeamAuswahlDlg_ausfuehren);
     case cmd::BEAVIS_ENDSTAND: return mit(t && laeuft(*t));
     case cmd::BEAVIS_ERGEBNISSE: return mit(t && laeuft(*t) && t->is_double_out() && t->MitRL != 0);
     case cmd::SCHIEDSGERICHT_BESTIMMEN:
