@@ -21,6 +21,7 @@
 
 #include <string>
 
+struct HtmlExportOptionen;
 struct RuEint;
 struct Spielinfo;
 struct Turnier;
@@ -171,3 +172,29 @@ bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
 // Places the knock-out game on the court that is free for it first;
 // KEIN_FEHLER or the knock-out's message.
 [[nodiscard]] int spiel_auf_freies_feld_legen(Turnier& t, const SpielRef& auswahl);
+
+// ==================================================================== exports
+// Each writes into the folder (empty: the current directory) and gives in
+// dateiname the name of the file it wrote or tried to write (Windows-1252).
+// KEIN_FEHLER when the whole file was written, txt::EXPORT_NICHT_GESPEICHERT
+// when it was not; the message names the file either way.
+
+// "Exportieren als HTML-Datei" may go on to its options: in a standard
+// tournament of more than one round only once the second-to-last round is
+// closed. KEIN_FEHLER or txt::HTML_EXPORT_ZU_FRUEH.
+[[nodiscard]] int html_export_pruefen(const Turnier& t);
+// The page, under the name the options give it (exchange/html_export.h).
+[[nodiscard]] int als_html_exportieren(const Turnier& t, const std::string& ordner,
+                                       const HtmlExportOptionen& optionen, std::string& dateiname);
+
+// "Endstand nach BeaVIS exportieren": once result entry has begun.
+bool beavis_endstand_angeboten(const Turnier& t);
+// Only a double-out has a final standing to write: any other kind gets
+// txt::NUR_KO_TURNIERE and no file.
+[[nodiscard]] int endstand_nach_beavis_exportieren(const Turnier& t, const std::string& ordner,
+                                                   std::string& dateiname);
+
+// "Ergebnisse nach BeaVIS exportieren": a running double-out of player pairs.
+bool beavis_ergebnisse_angeboten(const Turnier& t);
+[[nodiscard]] int ergebnisse_nach_beavis_exportieren(const Turnier& t, const std::string& ordner,
+                                                     std::string& dateiname);

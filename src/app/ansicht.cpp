@@ -484,15 +484,12 @@ void CTamberView::teams_geaendert(int ergebnis)
 void CTamberView::beavis_exportieren(bool endstand)
 {
     const Turnier* t = get_turnier();
-    if (!t || t->Wird_ausgewertet == 0) return;
-    if (endstand && !t->is_double_out()) {
-        meldung_mit_parametern(txt::NUR_KO_TURNIERE);
-        return;
-    }
+    if (!t || vor_ergebniseingabe(*t)) return;
     std::string name;
     const std::string ordner = dokument_->ablageordner();
-    const int ok = endstand ? t->beavis_endstand_exportieren(ordner, name) : t->beavis_ergebnisse_exportieren(ordner, name);
-    exportmeldung(ok != 0, name);
+    exportmeldung(endstand ? endstand_nach_beavis_exportieren(*t, ordner, name)
+                           : ergebnisse_nach_beavis_exportieren(*t, ordner, name),
+                  name);
 }
 
 void CTamberView::schiedsgericht_bestimmen()

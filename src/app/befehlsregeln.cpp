@@ -10,8 +10,6 @@
 
 namespace {
 
-bool laeuft(const Turnier& t) { return t.Wird_ausgewertet != 0; }
-
 bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 {
     const int m = t ? t->Fenstermodus : -1;
@@ -80,8 +78,8 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::SPIEL_FELD_RECHTS: return mit(t && kann_spiel_feld_wechseln(*t, lage.dok_auswahl));
     case cmd::TEAMS_HINZUFUEGEN: return mit(t && teams_hinzufuegen_angeboten(*t));
     case cmd::TEAMS_LOESCHEN: return mit(t && teams_loeschen_angeboten(*t) && d.TeamAuswahlDlg_ausfuehren);
-    case cmd::BEAVIS_ENDSTAND: return mit(t && laeuft(*t));
-    case cmd::BEAVIS_ERGEBNISSE: return mit(t && laeuft(*t) && t->is_double_out() && t->MitRL != 0);
+    case cmd::BEAVIS_ENDSTAND: return mit(t && beavis_endstand_angeboten(*t));
+    case cmd::BEAVIS_ERGEBNISSE: return mit(t && beavis_ergebnisse_angeboten(*t));
     case cmd::SCHIEDSGERICHT_BESTIMMEN:
         return mit(t && kann_schiedsgericht_bestimmen(*t, lage.view_auswahl) && d.TeamAuswahlDlg_ausfuehren);
     case cmd::SETZLISTE_TEAMDATEN: return mit(t && d.SetzlisteDlg_ausfuehren);

@@ -4,7 +4,7 @@
 #include "app/ansicht.h"
 #include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
-#include "exchange/html_export.h"
+#include "exchange/html_export_optionen.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
@@ -450,24 +450,24 @@ void CTamberDoc::html_exportieren()
 {
     if (!turnier_ || !dialogregister().htmlex_dlg_ausfuehren) return;
     const Turnier& t = *turnier_;
-    if (t.is_standardturnier() && t.AnzRunden > 1) {
-        const int vorletzte = std::min(t.AnzRunden, MAX_RUNDEN) - 2;
-        if (t.runden[static_cast<std::size_t>(vorletzte)].Fertig_ausgewertet == 0) {
-            meldung_mit_parametern(txt::HTML_EXPORT_ZU_FRUEH);
-            return;
-        }
+    if (const int r = html_export_pruefen(t); r != KEIN_FEHLER) {
+        meldung_mit_parametern(r);
+        return;
     }
     HtmlExportOptionen optionen;
     if (!dialogregister().htmlex_dlg_ausfuehren(t, &optionen, dialog_eltern())) return;
-    std::string name = html_dateiname(t, optionen);
-    const int ok = t.html_exportieren(ablageordner(), name, optionen);
-    exportmeldung(ok != 0, name);
+    std::string name;
+    exportmeldung(als_html_exportieren(t, ablageordner(), optionen, name), name);
 }
 
-void exportmeldung(bool gespeichert, const std::string& name)
+void exportmeldung(int ergebnis, const std::string& name)
 {
+    if (ergebnis != KEIN_FEHLER && ergebnis != txt::EXPORT_NICHT_GESPEICHERT) {
+        meldung_mit_parametern(ergebnis);
+        return;
+    }
     Nachricht n;
-    n.id = gespeichert ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
+    n.id = ergebnis == KEIN_FEHLER ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
     n.parameter[0] = name;
     n.text = texte_einsetzen(meldungstext(n.id), {name});
     rueckfragen().meldung(n);

@@ -129,9 +129,10 @@ private:
     std::vector<CTamberView*> views_;
 };
 
-// The message after an export: saved or not, naming the file. Its texts
-// name the file by "%s", which the table's filling leaves alone.
-void exportmeldung(bool gespeichert, const std::string& name);
+// The message after an export operation: saved (KEIN_FEHLER) or not
+// (txt::EXPORT_NICHT_GESPEICHERT), naming the file, or its refusal. The
+// texts name the file by "%s", which the table's filling leaves alone.
+void exportmeldung(int ergebnis, const std::string& name);
 
 // The file filter of tournament files.
 QString turnierdatei_filter();
