@@ -18,6 +18,8 @@ Programmaufruf programmaufruf_lesen(const QStringList& argumente)
 {
     Programmaufruf a;
     if (argumente.isEmpty()) return a;
+    for (const QString& s : argumente)
+        if (s == QLatin1String("--help") || s == QLatin1String("-h")) return {Programmaufruf::Art::Hilfe, {}, {}, false};
     const QString& erstes = argumente.first();
     if (erstes == QLatin1String("-p")) {
         if (argumente.size() != 2) return {Programmaufruf::Art::Fehler, {}, {}, false};
@@ -71,12 +73,15 @@ int befehlszeile_drucken(const Programmaufruf& aufruf)
 std::optional<int> befehlszeile_ausfuehren(const QStringList& argumente)
 {
     const Programmaufruf a = programmaufruf_lesen(argumente);
+    const QByteArray hilfe = aus_cp1252(lade_text(txt::DRUCK_AUFRUF)).toLocal8Bit();
     switch (a.art) {
     case Programmaufruf::Art::Fenster: return std::nullopt;
     case Programmaufruf::Art::Drucken: return befehlszeile_drucken(a);
+    case Programmaufruf::Art::Hilfe:
+        std::fprintf(stdout, "%s\n", hilfe.constData());
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     case Programmaufruf::Art::Fehler: break;
     }
-    const QByteArray hilfe = aus_cp1252(lade_text(txt::DRUCK_AUFRUF)).toLocal8Bit();
     std::fprintf(stderr, "%s\n", hilfe.constData());
     return 2;
 }

@@ -8,9 +8,10 @@
 // The program's command line: "quarnel [FILE]" opens the window (with the
 // file), "quarnel -p FILE" prints the file on the default printer and
 // "quarnel --print-to FILE PRINTER" on the printer of that name or, for a
-// name ending in ".pdf", into that PDF file.
+// name ending in ".pdf", into that PDF file. "--help" or "-h" anywhere asks
+// for the usage text.
 struct Programmaufruf {
-    enum class Art { Fenster, Drucken, Fehler };
+    enum class Art { Fenster, Drucken, Fehler, Hilfe };
     Art art = Art::Fenster;
     QString datei;
     QString drucker;  // empty: the default printer
@@ -25,6 +26,8 @@ Programmaufruf programmaufruf_lesen(const QStringList& argumente);
 // 0 when pages were printed, else 1.
 int befehlszeile_drucken(const Programmaufruf& aufruf);
 
-// The exit status of a print or of a wrong command line (2, after the usage
-// text on stderr); none when the program is to open its window.
+// The exit status of a print, of the usage text asked for (0, the text on
+// stdout) or of a wrong command line (2, after the usage text on stderr);
+// none when the program is to open its window. Only a print needs the
+// application object.
 std::optional<int> befehlszeile_ausfuehren(const QStringList& argumente);

@@ -25,6 +25,10 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A path as the messages name it.
@@ -41,6 +45,8 @@ std::string datei_schreiben(const QString& pfad, const std::string& bytes)
     // plain file: such a name is no place for a tournament.
     const QFileInfo info(pfad);
     if (info.exists() && !info.isFile() && !info.isDir()) return lade_text(txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
+    // What a killed backup or export left beside the tournament goes now.
+    verwaiste_temporaere_entfernen(ort.parent_path());
 
     QSaveFile datei(pfad);
     int err = 0;
@@ -132,8 +138,25 @@ bool CTamberDoc::OnOpenDocument(const QString& pfad)
 {
     const std::string name = pfad_text(pfad);
     const std::string grenze = std::to_string(TURNIERDATEI_HOECHSTGROESSE_MB);
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    // Opened without waiting and looked at before a byte is read: a named
+    // pipe without a writer would block opening and reading for ever, and
+    // only a plain file can be a tournament file.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat art {};
+    if (fd < 0 || ::fstat(fd, &art) != 0 || S_ISDIR(art.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        meldung_mit_parametern(txt::DATEI_NICHT_LESBAR, name.c_str());
+        return false;
+    }
+    if (!S_ISREG(art.st_mode)) {
+        ::close(fd);
+        meldung_mit_parametern(txt::KEINE_TURNIERDATEI, name.c_str());
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile datei;
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         meldung_mit_parametern(txt::DATEI_NICHT_LESBAR, name.c_str());
         return false;
     }

@@ -5,6 +5,7 @@
 #include "app/dokument.h"
 #include "app/nachgereichte_meldungen.h"
 #include "app/qt_surface.h"
+#include "model/datei_ersetzen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/druckplanung.h"
@@ -14,13 +15,17 @@
 #include "qtbasis/qt_text.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -193,13 +198,17 @@ int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
     if (!t || von > bis) return 0;
     NachgereichteMeldungen meldungen;
     int gemalt = 0;
+    bool ok = true;
     {
         QtSurface dc(geraet);
         if (!dc.aktiv()) return -1;
         druckerfonts_erzeugen(*fonts_, dc, meldungen);
         Zeichenkontext k(dc, *fonts_, t, nullptr, meldungen);
         for (int seite = von; seite <= bis; ++seite) {
-            if (gemalt > 0 && !geraet.newPage()) break;
+            if (gemalt > 0 && !dc.neue_seite()) {
+                ok = false;
+                break;
+            }
             const Rect druck_rect = dc.area();
             k.set_aktuelle_seite(seite);
             k.set_druck_rect(druck_rect);
@@ -215,9 +224,11 @@ int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
             druck_seite(k, *dokument_.druckliste, druck_rect, seite - 1);
             ++gemalt;
         }
+        // Only the end tells whether the printer took the job.
+        ok = dc.beenden() && ok;
     }
     meldungen.nachreichen();
-    return gemalt;
+    return ok ? gemalt : -1;
 }
 
 void Druckjob::beenden()
@@ -226,6 +237,64 @@ void Druckjob::beenden()
     druckerfonts_loeschen(*fonts_);
     auswahl_zuruecksetzen();
 }
+
+namespace {
+
+// The pages into the printer's output file. The toolkit would cut the file
+// at the start and report success even when the disk ran full, so the pages
+// go into a new copy beside it (Dateiersatz), which takes the file's place
+// only when the whole of it was written; until then the old file stands.
+int in_datei_malen(Druckjob& job, const QPrinter& drucker, int von, int bis)
+{
+    Dateiersatz ersatz(std::filesystem::path(QFile::encodeName(drucker.outputFileName()).toStdString()));
+    QFile datei;
+    if (!ersatz.datei() || !datei.open(ersatz.datei(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return -1;
+    int gemalt = 0;
+    {
+        // The printer's paper, resolution and document data, as it would
+        // have written the file itself.
+        QPdfWriter pdf(&datei);
+        pdf.setPdfVersion(drucker.pdfVersion());
+        pdf.setResolution(drucker.resolution());
+        pdf.setPageLayout(drucker.pageLayout());
+        pdf.setTitle(drucker.docName());
+        pdf.setCreator(drucker.creator());
+        gemalt = job.seiten_malen(pdf, von, bis);
+    }
+    // Nothing painted: the old file stays and the new copy goes.
+    if (gemalt <= 0) return gemalt;
+    const bool geschrieben = datei.flush() && datei.error() == QFileDevice::NoError;
+    datei.close();
+    if (!geschrieben) return -1;
+    return ersatz.abschliessen() == 0 ? gemalt : -1;
+}
+
+// The pages of the printer's range onto the printer, or into its output
+// file; a failure says so. The number of pages printed, 0 when none were.
+int ausgeben(Druckjob& job, QPrinter& drucker)
+{
+    // Without a printer the toolkit falls back to a PDF without a file.
+    // Beginning on it fails and leaves the printer active for good, so that
+    // not even a later job into a PDF file could print: said before it begins.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
+        meldung_mit_parametern(txt::KEIN_STANDARDDRUCKER);
+        return 0;
+    }
+    int von = 0;
+    int bis = 0;
+    druckbereich(drucker, job.seiten(), von, bis);
+    const int gemalt = drucker.outputFileName().isEmpty() ? job.seiten_malen(drucker, von, bis)
+                                                          : in_datei_malen(job, drucker, von, bis);
+    if (gemalt < 0) {
+        const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
+        meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(ziel).c_str());
+        return 0;
+    }
+    return gemalt;
+}
+
+} // namespace
 
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
             std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern)
@@ -253,9 +322,16 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
         else if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
             w->setViewMode(QPrintPreviewWidget::FacingPagesView);
         // Asked again on every change of orientation or page set-up, and by
-        // the preview's own print button: planned anew for that paper.
+        // the preview's own print button: planned anew for that paper. The
+        // preview records into its own pages; the print button's job goes
+        // out as any other.
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&job](QPrinter* p) {
             job.planen();
+            const QPaintEngine* e = p->paintEngine();
+            if (e && e->type() != QPaintEngine::Picture) {
+                ausgeben(job, *p);
+                return;
+            }
             int von = 0;
             int bis = 0;
             druckbereich(*p, job.seiten(), von, bis);
@@ -264,23 +340,7 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
         dlg.exec();
         return job.seiten();
     }
-    // Without a printer the toolkit falls back to a PDF without a file.
-    // Beginning on it fails and leaves the printer active for good, so that
-    // not even a later job into a PDF file could print: said before it begins.
-    if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) {
-        meldung_mit_parametern(txt::KEIN_STANDARDDRUCKER);
-        return 0;
-    }
-    int von = 0;
-    int bis = 0;
-    druckbereich(drucker, job.seiten(), von, bis);
-    const int gemalt = job.seiten_malen(drucker, von, bis);
-    if (gemalt < 0) {
-        const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
-        meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(ziel).c_str());
-        return 0;
-    }
-    return gemalt;
+    return ausgeben(job, drucker);
 }
 
 void druckereinrichtung(QWidget* eltern)

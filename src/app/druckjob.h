@@ -62,7 +62,8 @@ public:
     int planen();
     // Paints the pages von..bis of the plan (counted from 1; those beyond
     // the plan are left out) onto the device, a new page only between two.
-    // The number painted, or -1 when the device could not be painted on.
+    // The number painted, or -1 when the device could not be painted on,
+    // gave no next page or did not take the job at its end.
     int seiten_malen(QPagedPaintDevice& geraet, int von, int bis);
     // Printer fonts given up, the selection and the document's game reset.
     void beenden();
@@ -87,8 +88,9 @@ private:
 // A whole job from a command: the preparation, the plan (an empty one shows
 // 41774 and begins nothing on the printer), then the pages of the printer's
 // range onto the printer or into the preview; the range is the job's own, the
-// printer has all pages again afterwards. The number of pages printed; 0
-// when nothing was (a device that cannot be written says so).
+// printer has all pages again afterwards. A printer's output file (a PDF) is
+// replaced only by a complete new one. The number of pages printed; 0 when
+// nothing was (a printer or file that did not take the job says so, 49772).
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
             std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern);
 

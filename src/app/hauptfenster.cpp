@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -36,6 +37,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     aktionen_anlegen();
     for (const Menuepunkt& m : menue_128()) menue_128_.push_back(menue_bauen(m, this));
     for (const Menuepunkt& m : menue_129()) menue_129_.push_back(menue_bauen(m, this));
+    for (QMenu* m : menue_129_)
+        if (m->actions().contains(aktion(cmd::NEUES_FENSTER))) fenstermenue_ = m;
+    if (fenstermenue_) connect(fenstermenue_, &QMenu::aboutToShow, this, [this] { fensterliste_zeigen(); });
+    fensterwechsel_anlegen();
     symbolleiste_bauen();
 
     bereit_ = new QLabel(aus_cp1252(lade_text(txt::STATUS_BEREIT)), this);
@@ -140,6 +145,54 @@ void CMainFrame::zustand_aktualisieren(const QString& dokumenttitel)
 void CMainFrame::titel_erzwingen()
 {
     if (windowTitle() != titel_) setWindowTitle(titel_);
+}
+
+void CMainFrame::fensterliste_zeigen()
+{
+    // Made anew each time: the windows, their titles and the current one
+    // change while the menu is closed.
+    for (QAction* a : fensterliste_) {
+        fenstermenue_->removeAction(a);
+        a->deleteLater();
+    }
+    fensterliste_.clear();
+    const QList<QMdiSubWindow*> fenster = mdi_->subWindowList();
+    if (fenster.isEmpty()) return;
+    fensterliste_.push_back(fenstermenue_->addSeparator());
+    const QMdiSubWindow* aktuell = mdi_->currentSubWindow();
+    for (qsizetype i = 0; i < fenster.size(); ++i) {
+        QString titel = fenster[i]->windowTitle();
+        titel.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // Digits 1 to 9 are the entries' keys; later ones have none.
+        const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(titel)
+                                   : QStringLiteral("%1 %2").arg(i + 1).arg(titel);
+        QAction* a = fenstermenue_->addAction(text);
+        a->setObjectName(QStringLiteral("fenster_%1").arg(i + 1));
+        a->setCheckable(true);
+        a->setChecked(fenster[i] == aktuell);
+        QPointer<QMdiSubWindow> ziel(fenster[i]);
+        connect(a, &QAction::triggered, this, [this, ziel] {
+            if (ziel) mdi_->setActiveSubWindow(ziel);
+        });
+        fensterliste_.push_back(a);
+    }
+}
+
+void CMainFrame::fensterwechsel_anlegen()
+{
+    // No menu item of their own: the keys work wherever the focus is in the
+    // main window.
+    auto* naechstes = new QAction(this);
+    naechstes->setObjectName(QStringLiteral("naechstes_fenster"));
+    naechstes->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    connect(naechstes, &QAction::triggered, mdi_, &QMdiArea::activateNextSubWindow);
+    addAction(naechstes);
+    auto* voriges = new QAction(this);
+    voriges->setObjectName(QStringLiteral("voriges_fenster"));
+    voriges->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+    connect(voriges, &QAction::triggered, mdi_, &QMdiArea::activatePreviousSubWindow);
+    addAction(voriges);
 }
 
 void CMainFrame::letzte_dateien_zeigen(const QStringList& pfade)

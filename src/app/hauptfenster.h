@@ -62,6 +62,8 @@ private:
     void symbolleiste_bauen();
     void menue_zeigen(bool mit_dokument);
     void titel_erzwingen();
+    void fensterliste_zeigen();
+    void fensterwechsel_anlegen();
 
     QMdiArea* mdi_ = nullptr;
     QToolBar* symbolleiste_ = nullptr;
@@ -70,5 +72,11 @@ private:
     std::vector<QMenu*> menue_128_;
     std::vector<QMenu*> menue_129_;
     int menue_gezeigt_ = -1;  // 0: 128, 1: 129
+    // The "Fenster" menu of 129 lists the document windows below its own
+    // items each time it opens, "&1 <title>" ..., the current one checked;
+    // an entry activates its window. Ctrl+F6 and Ctrl+Tab go to the next
+    // window, with Shift to the previous one.
+    QMenu* fenstermenue_ = nullptr;
+    std::vector<QAction*> fensterliste_;  // the separator and one entry per window
     QString titel_;
 };

@@ -59,7 +59,7 @@ QtSurface::QtSurface(QImage& bild, Art art) : art_(art), font_(geraetefont())
     werkzeuge_setzen();
 }
 
-QtSurface::QtSurface(QPagedPaintDevice& geraet) : art_(Art::Papier), font_(geraetefont())
+QtSurface::QtSurface(QPagedPaintDevice& geraet) : seiten_(&geraet), art_(Art::Papier), font_(geraetefont())
 {
     faces_zuordnen();
     if (!painter_.begin(&geraet)) return;
@@ -72,6 +72,32 @@ QtSurface::QtSurface(QPagedPaintDevice& geraet) : art_(Art::Papier), font_(gerae
 QtSurface::~QtSurface()
 {
     if (painter_.isActive()) painter_.end();
+}
+
+bool QtSurface::beenden() { return painter_.isActive() && painter_.end(); }
+
+bool QtSurface::neue_seite()
+{
+    if (!aktiv() || !seiten_ || !seiten_->newPage()) return false;
+    zustand_erneuern();
+    return true;
+}
+
+void QtSurface::zustand_erneuern()
+{
+    // The print preview keeps each page as a picture of its own and does not
+    // carry the painter's state over into it whole: played back, the first
+    // drawing of every later page met an empty clip and vanished, while the
+    // printer drew it. So each page gets every part of the state set anew.
+    // Pen and brush are changed and changed back, since setting an equal
+    // one counts as no change.
+    painter_.setWorldTransform(painter_.worldTransform());
+    setClip(clip_);
+    painter_.setFont(qfont_);
+    painter_.setPen(Qt::NoPen);
+    painter_.setPen(qpen(pen_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.setBrush(brush_ == Brush::Black ? Qt::black : Qt::white);
 }
 
 void QtSurface::papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px)

@@ -28,9 +28,9 @@ public:
     // An image as paper, scaled by the image's resolution, or as the screen.
     QtSurface(QImage& bild, Art art);
     // A printer (also a PDF printer or the preview's) or a PDF writer, for
-    // a whole job: the printer's next page keeps the surface. With the
-    // printer's full-page mode off, the painter's origin and the area are
-    // the printable part of the page.
+    // a whole job: neue_seite() goes on to the next page on the same
+    // surface. With the printer's full-page mode off, the painter's origin
+    // and the area are the printable part of the page.
     explicit QtSurface(QPagedPaintDevice& geraet);
     ~QtSurface() override;
     QtSurface(const QtSurface&) = delete;
@@ -38,6 +38,13 @@ public:
 
     // False when the device could not be painted on.
     bool aktiv() const { return painter_.isActive(); }
+    // Ends the painting: false when the device did not take what was drawn
+    // (a printer that refused the job) or was never painted on. A surface
+    // left without it ends when it goes, and nobody learns the outcome.
+    bool beenden();
+    // The next page of a paged device, drawn as the one before with the
+    // tools selected now; false when the device had none to give.
+    bool neue_seite();
     QPainter& painter() { return painter_; }
     // The Qt font of a font of this surface.
     QFont qfont(const Font& font) const;
@@ -64,10 +71,12 @@ private:
     // and sets the printable area of that many device pixels.
     void papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px);
     void werkzeuge_setzen();
+    void zustand_erneuern();
     QPen qpen(Pen pen) const;
     QPen stift(Pen pen) const;
 
     QPainter painter_;
+    QPagedPaintDevice* seiten_ = nullptr;
     Art art_;
     Rect bereich_{};
     double geraetepixel_ = 1.0;  // device pixels per logical unit

@@ -1,6 +1,7 @@
 #include "dialogs/new_dlg_regeln.h"
 
 #include "ablauf/turnier_anlegen.h"
+#include "dialogs/zeit_pl_regeln.h"
 #include "model/ascii.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
@@ -40,9 +41,12 @@ int NewDlg_ok_regeln(const NewDlgFelder& felder, const NewDlgImport& import, Tur
     if (name.empty() || name.size() > TURNIERNAME_MAX) return txt::TURNIERNAME_FALSCH;
     text_kopieren(kopie.Turniername, name);
 
-    // 5. Game duration: too short becomes the shortest, silently, in every round.
+    // 5. Game duration: too short becomes the shortest, silently, in every
+    // round. Longer than the time plan allows is refused as the time plan
+    // refuses it: every start time is computed from it.
     int dauer = dlg_text_zu_int(felder.spieldauer);
     if (dauer < MIN_SPIELDAUER) dauer = MIN_SPIELDAUER;
+    if (dauer > ZEITPL_DAUER_MAX) return txt::SPIELABSTAND_FALSCH;
     kopie.zeit.SpDauerArray[0] = dauer;
     kopie.zeit.SpEchteArray[0] = dauer;
     kopie.zeit.spieldauer_uebernehmen(0);

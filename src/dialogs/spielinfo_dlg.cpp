@@ -134,7 +134,7 @@ spielinfo_dlg::spielinfo_dlg(const Turnier& t, QWidget* eltern, int spiel) : QDi
     dlg_groesse_setzen(this, 319, 82);
 
     dlg_set_check(this, ID_TERMIN, si->Termin != 0);
-    dlg_set_int(this, ID_MIN_FELD, si->MinFeld + kopie_->Feldoffset + 1);
+    dlg_set_int(this, ID_MIN_FELD, spielinfo_min_feld_anzeige(si->MinFeld, kopie_->Feldoffset, kopie_->AnzFelder));
     dlg_set_int(this, ID_MAX_FELD, spielinfo_max_feld_anzeige(si->MaxFeld, kopie_->Feldoffset, kopie_->AnzFelder));
     zeit->setTime(QTime(std::clamp(si->Stunde, 0, 23), std::clamp(si->Minute, 0, 59)));
     const std::string text =

@@ -4,6 +4,7 @@
 #include "model/text_ids.h"
 #include "qtbasis/dlg_werte.h"
 
+#include <algorithm>
 #include <cstdint>
 
 int spielinfo_felder_pruefen(std::string_view min_text, std::string_view max_text, int feldoffset, int anz_felder,
@@ -19,6 +20,11 @@ int spielinfo_felder_pruefen(std::string_view min_text, std::string_view max_tex
     min_feld = static_cast<int>(lo);
     max_feld = static_cast<int>(hi);
     return KEIN_FEHLER;
+}
+
+int spielinfo_min_feld_anzeige(int min_feld, int feldoffset, int anz_felder)
+{
+    return std::clamp(min_feld, 0, std::max(anz_felder - 1, 0)) + feldoffset + 1;
 }
 
 int spielinfo_max_feld_anzeige(int max_feld, int feldoffset, int anz_felder)

@@ -47,6 +47,7 @@ int sppdlg_punkte_pruefen(std::string_view sieg, std::string_view unentschieden)
     const int s = dlg_text_zu_int(sieg);
     if (u < 0) return txt::PUNKTE_UNENTSCHIEDEN_UNGUELTIG;
     if (s < 1) return txt::PUNKTE_SIEG_UNGUELTIG;
+    if (s > SPPDLG_PUNKTE_MAX) return txt::PUNKTE_SIEG_ZU_HOCH;
     if (s <= u) return txt::SIEG_MEHR_PUNKTE;
     return KEIN_FEHLER;
 }

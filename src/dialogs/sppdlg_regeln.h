@@ -22,8 +22,15 @@ std::vector<SppKriterium> sppdlg_kriterien(const Turnier& t);
 // The name as the list shows it: padded with blanks to 40 characters.
 std::string sppdlg_listenname(std::string_view name);
 
+// The most points a win may give. Real scorings give 1 to 3; two digits leave
+// room for any other, and keep every standings sum (points of a whole
+// tournament, Buchholz scores built from them) far inside the int range, so
+// points always rank and never run into its end.
+inline constexpr int SPPDLG_PUNKTE_MAX = 99;
+
 // The win and draw texts of OK, in the order of their rules: both only
-// digits and not empty, draw not negative, win at least 1, win above draw.
+// digits and not empty, draw not negative, win from 1 to SPPDLG_PUNKTE_MAX,
+// win above draw (so the draw stays below that bound too).
 // KEIN_FEHLER or the first failing rule's message id.
 int sppdlg_punkte_pruefen(std::string_view sieg, std::string_view unentschieden);
 

@@ -165,7 +165,7 @@ void ZeitPl::dauern_zeigen()
     if (r >= static_cast<std::size_t>(MAX_RUNDEN)) return;
     dlg_set_int(this, ID_ABSTAND, zeit_.SpDauerArray[r]);
     dlg_set_int(this, ID_SPIELZEIT, zeit_.SpEchteArray[r]);
-    dlg_set_int(this, ID_PAUSE_MIN, zeit_.SpDauerArray[r] - zeit_.SpEchteArray[r]);
+    dlg_set_int(this, ID_PAUSE_MIN, ZeitPl_pause(zeit_.SpDauerArray[r], zeit_.SpEchteArray[r]));
 }
 
 void ZeitPl::pausenregel()
@@ -183,7 +183,7 @@ void ZeitPl::pausenregel()
 
 void ZeitPl::dauer_geaendert()
 {
-    dlg_set_int(this, ID_PAUSE_MIN, dlg_get_int(this, ID_ABSTAND) - dlg_get_int(this, ID_SPIELZEIT));
+    dlg_set_int(this, ID_PAUSE_MIN, ZeitPl_pause(dlg_get_int(this, ID_ABSTAND), dlg_get_int(this, ID_SPIELZEIT)));
 }
 
 int ZeitPl::dauern_lesen()

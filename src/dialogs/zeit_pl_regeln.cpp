@@ -7,6 +7,12 @@
 
 int ZeitPl_runde_von_eintrag(int eintrag) { return eintrag <= 1 ? 0 : eintrag - 1; }
 
+int ZeitPl_pause(int abstand, int spielzeit)
+{
+    const long long pause = static_cast<long long>(abstand) - spielzeit;
+    return pause >= 0 && pause <= ZEITPL_DAUER_MAX ? static_cast<int>(pause) : -1;
+}
+
 int ZeitPl_dauern_lesen(Zeit& zeit, int eintrag, std::string_view abstand, std::string_view spielzeit)
 {
     const int runde = ZeitPl_runde_von_eintrag(eintrag);

@@ -19,6 +19,12 @@ inline constexpr int ZEITPL_DAUER_MAX = 270;
 // "Runde 1" (1) both show the first round, "Runde n" round n - 1.
 int ZeitPl_runde_von_eintrag(int eintrag);
 
+// What the pause field shows: interval minus playing time, or -1 (an empty
+// field) when that is negative or longer than any interval may be. The edits
+// read numbers up to the ends of the int range while the user types; a pause
+// no valid pair of durations can have is not shown (OK refuses the pair).
+int ZeitPl_pause(int abstand, int spielzeit);
+
 // Reads the interval and the playing time the edits show for the entry. Each
 // value goes into its round at once, before it is tested, so a refused value
 // stays in the dialog's copy (only OK hands the copy back). With "Alle

@@ -2,6 +2,7 @@
 
 #include "model/ascii.h"
 #include "model/cp1252.h"
+#include "model/datei_ersetzen.h"
 #include "model/dateiname.h"
 #include "model/doppel.h"
 #include "model/fehler.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,26 +29,23 @@ std::filesystem::path im_ordner(const std::string& ordner, const std::string& na
 }
 
 // Creates the file under dateiname in the folder, or under the stand-in name
-// (which dateiname then carries), and writes the lines with CR LF. A full
-// disk shows only at the flush or the close: every step counts, and a file
-// cut short is a failure.
+// (which dateiname then carries), and writes the lines with CR LF. The lines
+// go into a file beside an older one of that name, which they replace only
+// once all of them are on the disk: a full disk leaves the older file as it
+// was and no empty or cut file.
 int zeilen_schreiben(const std::string& ordner, std::string& dateiname, const std::vector<std::string>& zeilen)
 {
-    std::FILE* f = std::fopen(im_ordner(ordner, dateiname).c_str(), "wb");
-    if (!f) {
+    std::optional<Dateiersatz> datei(std::in_place, im_ordner(ordner, dateiname));
+    if (!datei->datei()) {
         dateiname = BEAVIS_ERSATZNAME;
-        f = std::fopen(im_ordner(ordner, dateiname).c_str(), "wb");
-        if (!f) return 0;
+        datei.emplace(im_ordner(ordner, dateiname));
+        if (!datei->datei()) return 0;
     }
-    bool ok = true;
     for (const std::string& zeile : zeilen) {
-        ok = std::fwrite(zeile.data(), 1, zeile.size(), f) == zeile.size() && ok;
-        ok = std::fwrite("\r\n", 1, 2, f) == 2 && ok;
+        datei->schreiben(zeile);
+        datei->schreiben("\r\n");
     }
-    ok = std::fflush(f) == 0 && ok;
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 1 : 0;
+    return datei->abschliessen() == 0 ? 1 : 0;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/archiv.h"
 #include "model/ascii.h"
 #include "model/cp1252.h"
+#include "model/datei_ersetzen.h"
 #include "model/dateiname.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
@@ -27,6 +28,8 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -503,11 +506,10 @@ bool HtmlSeite::feldstatistik()
     return true;
 }
 
-std::FILE* datei_anlegen(const std::string& ordner, const std::string& dateiname)
+std::filesystem::path im_ordner(const std::string& ordner, std::string_view dateiname)
 {
     const std::filesystem::path name(cp1252::zu_utf8(dateiname));
-    const std::filesystem::path pfad = ordner.empty() ? name : std::filesystem::path(ordner) / name;
-    return std::fopen(pfad.c_str(), "wb");
+    return ordner.empty() ? name : std::filesystem::path(ordner) / name;
 }
 
 } // namespace
@@ -553,19 +555,17 @@ int Turnier::html_exportieren(const std::string& ordner, std::string& dateiname,
                               const HtmlExportOptionen& optionen) const
 {
     Beschaeftigt warten;
-    std::FILE* f = datei_anlegen(ordner, dateiname);
-    if (!f) {
-        f = datei_anlegen(ordner, std::string(HTML_ERSATZNAME));
-        if (!f) return 0;
+    // The page goes into a file beside an older one of its name, which it
+    // replaces only once it is complete: a full disk or a part that could
+    // not be written leaves the older page as it was, never a cut one.
+    std::optional<Dateiersatz> datei(std::in_place, im_ordner(ordner, dateiname));
+    if (!datei->datei()) {
+        datei.emplace(im_ordner(ordner, HTML_ERSATZNAME));
+        if (!datei->datei()) return 0;
         dateiname = HTML_ERSATZNAME;
     }
 
-    HtmlSeite seite(*this, optionen, f);
-    bool ok = seite.schreiben();
-    // A full disk shows only when the data are flushed: every step counts,
-    // so that a cut-off page is never reported as written.
-    ok = std::fflush(f) == 0 && ok;
-    ok = !std::ferror(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 1 : 0;
+    HtmlSeite seite(*this, optionen, datei->datei());
+    const bool ok = seite.schreiben();
+    return ok && datei->abschliessen() == 0 ? 1 : 0;
 }

@@ -55,6 +55,22 @@ int erster_moeglicher_termin(const Turnier& t, int spiel)
     return termin;
 }
 
+// A corrected result has put `team` into the placed game `spiel`: a duty as
+// referee elsewhere in that slot is drawn anew, or left open when nobody fits.
+void schiedsgericht_im_termin_neu(Turnier& t, int spiel, int team)
+{
+    const Spielinfo* si = t.get_spielinfo(spiel);
+    if (!si || !si->is_angesetzt() || team < 0 || (si->IndTeam0 != team && si->IndTeam1 != team)) return;
+    const int anz = t.anz_spielinfos();
+    for (int i = 0; i < anz; ++i) {
+        if (i == spiel || t.spielinfos[static_cast<std::size_t>(i)].IndSpieltag != si->IndSpieltag) continue;
+        RuEint* zelle = t.get_ko_rueint(i);
+        if (!zelle || zelle->R_I_SR != team) continue;
+        zelle->R_I_SR = -1;
+        t.ko_schiedsgericht_setzen(i);
+    }
+}
+
 } // namespace
 
 const RuEint* Turnier::get_ko_rueint(int spiel) const
@@ -113,6 +129,9 @@ int Turnier::ko_sieger_verlierer(int spiel, int& sieger, int& verlierer) const
 int Turnier::ko_ergebnisse_weitergeben()
 {
     const int anz = anz_spielinfos();
+    // Sides of placed games that received another team; their referee
+    // duties are looked at once every team has moved.
+    std::array<std::array<bool, 2>, MAX_SPIELINFOS> neu_besetzt{};
     for (int durchlauf = 0; durchlauf < MAX_WEITERGABE_DURCHLAEUFE; ++durchlauf) {
         bool geaendert = false;
         for (int j = 0; j < anz && !geaendert; ++j) {
@@ -141,6 +160,7 @@ int Turnier::ko_ergebnisse_weitergeben()
                     if (zelle) {
                         zelle->RTI[static_cast<std::size_t>(s)] = neu;
                         if (zelle->R_I_SR == neu) zelle->R_I_SR = -1;
+                        neu_besetzt[static_cast<std::size_t>(d)][static_cast<std::size_t>(s)] = true;
                     }
                 };
                 seite(0, ziel.SourceSpiel0, ziel.SourceWinner0, ziel.IndTeam0);
@@ -153,6 +173,12 @@ int Turnier::ko_ergebnisse_weitergeben()
             }
         }
         if (!geaendert) break;
+    }
+    for (int i = 0; i < anz; ++i) {
+        const Spielinfo& si = spielinfos[static_cast<std::size_t>(i)];
+        const std::array<bool, 2>& seiten = neu_besetzt[static_cast<std::size_t>(i)];
+        if (seiten[0]) schiedsgericht_im_termin_neu(*this, i, si.IndTeam0);
+        if (seiten[1]) schiedsgericht_im_termin_neu(*this, i, si.IndTeam1);
     }
     return KEIN_FEHLER;
 }

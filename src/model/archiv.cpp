@@ -204,6 +204,12 @@ void Archiv::zeile_schreiben(std::string_view text)
     daten_.append("\r\n");
 }
 
+bool zeilenwert_leer(std::string_view wert)
+{
+    std::string kopie;
+    return zeilenwert(wert, kopie).empty();
+}
+
 void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int level)
 {
     std::string kopie;

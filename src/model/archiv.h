@@ -83,6 +83,10 @@ void ar_schreibe_int_array(Archiv& ar, const int* werte, int anzahl, const char*
 // "J" for non-zero, "N" for 0.
 void ar_schreibe_jn(Archiv& ar, int wert, const char* key, int level);
 void ar_schreibe_string(Archiv& ar, std::string_view wert, const char* key, int level);
+// Whether the text, written as a value, comes out empty: nothing but blanks
+// and line breaks. A writer that leaves out the line of an empty text must
+// leave out such a one too, or the next save, of what was read back, differs.
+bool zeilenwert_leer(std::string_view wert);
 
 // ---- stream channel (files opened in binary mode; lines end with CR LF)
 void datei_zeile_schreiben(std::FILE* f, std::string_view text);

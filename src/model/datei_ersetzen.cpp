@@ -4,12 +4,15 @@
 #include "model/text_ids.h"
 #include "model/texte.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -31,7 +34,50 @@ int schreibbar(const fs::path& p)
     return ::access(p.c_str(), W_OK) == 0 ? 0 : letzter_fehler();
 }
 
+// A decimal number as std::to_string writes it: digits, no leading zero.
+bool zahlwort(std::string_view z)
+{
+    return !z.empty() && z.size() <= 20 && (z[0] != '0' || z.size() == 1) &&
+           std::all_of(z.begin(), z.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The pid in the name of one of our temporary files, exactly
+// ".quarnel-<pid>-<n>.tmp" as the constructor below makes it; 0 for every
+// other name.
+pid_t pid_im_namen(std::string_view name)
+{
+    constexpr std::string_view ANFANG = ".quarnel-";
+    constexpr std::string_view ENDE = ".tmp";
+    if (name.size() <= ANFANG.size() + ENDE.size() || !name.starts_with(ANFANG) || !name.ends_with(ENDE)) return 0;
+    name = name.substr(ANFANG.size(), name.size() - ANFANG.size() - ENDE.size());
+    const auto strich = name.find('-');
+    if (strich == std::string_view::npos) return 0;
+    const std::string_view pid = name.substr(0, strich);
+    if (!zahlwort(pid) || pid.size() > 9 || !zahlwort(name.substr(strich + 1))) return 0;
+    int wert = 0;
+    for (char c : pid) wert = wert * 10 + (c - '0');
+    return static_cast<pid_t>(wert);
+}
+
 } // namespace
+
+void verwaiste_temporaere_entfernen(const fs::path& ordner)
+{
+    std::error_code ec;
+    fs::directory_iterator it(ordner.empty() ? fs::path(".") : ordner, ec);
+    for (const fs::directory_iterator ende; !ec && it != ende; it.increment(ec)) {
+        const pid_t pid = pid_im_namen(it->path().filename().native());
+        if (pid <= 0) continue;
+        // A process that runs, also one of another user (EPERM), may still
+        // be writing its file.
+        errno = 0;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        // Only a plain file of this user: no link, no folder, nobody else's.
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        ::unlink(it->path().c_str());
+    }
+}
 
 Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
 {
@@ -66,6 +112,7 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
 
     static std::atomic<unsigned> zaehler{0};
     const fs::path ordner = ordner_von(ziel_);
+    verwaiste_temporaere_entfernen(ordner);
     const std::string stamm = ".quarnel-" + std::to_string(::getpid()) + "-";
     for (int versuch = 0; versuch < 100; ++versuch) {
         fs::path temp = ordner / (stamm + std::to_string(zaehler++) + ".tmp");

@@ -45,6 +45,13 @@ private:
     int fehler_ = 0;
 };
 
+// Removes the temporary files that writes of this program left in the folder
+// when they were killed before they could clean up: only names of our own
+// pattern (".quarnel-<pid>-<n>.tmp"), only plain files of this user, and only
+// where the process the name gives runs no more. Dateiersatz does it before
+// it writes into a folder.
+void verwaiste_temporaere_entfernen(const std::filesystem::path& ordner);
+
 // The bytes as the file's new contents, by way of Dateiersatz: 0 or the errno.
 int datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes);
 

@@ -18,9 +18,9 @@ void Team::set_name_lang(std::string_view name) { text_kopieren(NameLang, name);
 void Team::schreiben(Archiv& ar) const
 {
     ar_zeile_schreiben(ar, ">>Team>>");
-    if (!get_name().empty()) ar_schreibe_string(ar, get_name(), "Name", 2);
+    if (!zeilenwert_leer(get_name())) ar_schreibe_string(ar, get_name(), "Name", 2);
     ar_schreibe_jn(ar, Freilos, "Freilos", 2);
-    if (!get_name_lang().empty()) ar_schreibe_string(ar, get_name_lang(), "NameLang", 2);
+    if (!zeilenwert_leer(get_name_lang())) ar_schreibe_string(ar, get_name_lang(), "NameLang", 2);
     ar_schreibe_int(ar, NrSeed, "NrSeed", 2);
     ar_schreibe_flags(ar, Flags, "Flags", 2);
     ar_zeile_schreiben(ar, "<<Team<<");

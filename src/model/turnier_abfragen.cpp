@@ -6,6 +6,7 @@
 #include "model/turnier.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -73,6 +74,10 @@ int eintrag_von(const RuEint& spiel, int wert)
     return -1;
 }
 
+// Durations come from the file unchecked: their sums are taken in 64 bits
+// and given back within the int range.
+int int_gesaettigt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
 } // namespace
 
 // ------------------------------------------------------------------ counts and times
@@ -94,7 +99,7 @@ int Turnier::get_turnierdauer() const
     if (dauer0 < 0) return -1;
     if (is_double_out()) {
         const long long felder = AnzFelder > 0 ? AnzFelder : 1;
-        return static_cast<int>(static_cast<long long>(get_anz_spiele()) * dauer0 / felder);
+        return int_gesaettigt(static_cast<long long>(get_anz_spiele()) * dauer0 / felder);
     }
     const int anz_r = anz_runden();
     long long summe = 0;
@@ -103,9 +108,9 @@ int Turnier::get_turnierdauer() const
         const int dauer = zeit.SpDauerArray[i];
         summe += static_cast<long long>(runden[i].anz_termine()) * dauer;
         // The tournament ends with its last game, not with the end of its slot.
-        if (r == anz_r - 1) summe += zeit.SpEchteArray[i] - dauer;
+        if (r == anz_r - 1) summe += static_cast<long long>(zeit.SpEchteArray[i]) - dauer;
     }
-    return static_cast<int>(summe);
+    return int_gesaettigt(summe);
 }
 
 int Turnier::get_spielzeit_pro_team() const
@@ -118,7 +123,7 @@ int Turnier::get_spielzeit_pro_team() const
         const auto i = r;
         summe += static_cast<long long>(runden[i].get_anz_spiele(*this)) * zeit.SpEchteArray[i];
     }
-    return static_cast<int>(summe * 2 / AnzTeams);
+    return int_gesaettigt(summe * 2 / AnzTeams);
 }
 
 // ------------------------------------------------------------------ groups and places

@@ -14,6 +14,10 @@ constexpr std::array<int, MAX_TABELLENSPALTEN> spaltengewicht{10, 20, 18, 20, 18
 // Above this total width two tables no longer fit side by side.
 constexpr int MAX_GEWICHT_ZWEI_TABELLEN = 45;
 
+// The most pages across and down that the layout dialog lets one set for
+// the tiled chart.
+constexpr int MAX_SEITEN_TURNIERMODUS = 4;
+
 } // namespace
 
 // ------------------------------------------------------------------ results and standings layout
@@ -130,8 +134,9 @@ void Turnier::get_seiten_turniermodus(int flag, int& runter, int& quer) const
 {
     const Layoutparameter& lp = druckparameter;
     if (lp.DP_BrMod > 0 && lp.DP_HoMod > 0) {
-        quer = lp.DP_BrMod;
-        runter = lp.DP_HoMod;
+        // A file may hold more pages than the layout dialog lets one set.
+        quer = std::min(lp.DP_BrMod, MAX_SEITEN_TURNIERMODUS);
+        runter = std::min(lp.DP_HoMod, MAX_SEITEN_TURNIERMODUS);
         return;
     }
     quer = 1;

@@ -33,7 +33,37 @@ constexpr std::size_t NAME_MAX_BYTES = 255;
 // number formed from it stays far from overflowing.
 constexpr int MAX_FELDOFFSET = 9999;
 
+// The ranges of the parameter dialog: extra slots of the first round, the
+// persons of one side and the sets of a game of the pair tournament.
+constexpr int MAX_VERLAENGERN = 10;
+constexpr int MAX_TEAMS_PRO_SEITE = 3;
+constexpr int MAX_SAETZE_KOTB = 3;
+
 int begrenzt(int n, int max) { return std::clamp(n, 0, max); }
+
+// The values that a file holds are used in sums and products all over the
+// program. Those that its dialogs and rules keep within a range are brought
+// into it here: each range holds every value the program itself stores, so
+// a file it wrote reads as it was written.
+void werte_begrenzen(Turnier& t)
+{
+    // -1 while there is none; once the last round is closed, the one past it.
+    t.Akt_Runde = std::clamp(t.Akt_Runde, -1, MAX_RUNDEN);
+    t.Verlaengern = begrenzt(t.Verlaengern, MAX_VERLAENGERN);
+    t.Teams_pro_Team = std::clamp(t.Teams_pro_Team, 1, MAX_TEAMS_PRO_SEITE);
+    t.AnzSaeKOTB = std::clamp(t.AnzSaeKOTB, 1, MAX_SAETZE_KOTB);
+    const auto option = [&t](int i, int max) {
+        int& wert = t.IntPar[static_cast<std::size_t>(i)];
+        wert = begrenzt(wert, max);
+    };
+    option(intpar::KOTB_VORRUNDEN, MAX_RUNDEN);
+    option(intpar::KOTB_ZWISCHENRUNDEN, MAX_RUNDEN);
+    option(intpar::ERSTES_SCHLECHTES_FELD, MAX_FELDER - 1);
+    option(intpar::FELDER_HALLE1, MAX_FELDER);
+    // A start past the rounds a record holds plans them all in advance,
+    // whatever the value.
+    option(intpar::SCHWEIZER_AB_RUNDE, MAX_RUNDEN);
+}
 
 } // namespace
 
@@ -137,9 +167,11 @@ bool Turnier::lesen(Archiv& ar, bool* erkannt)
     }
     zoom_pruefen();
     alte_sortier_vorgabe_umsetzen();
-    // The key's value stands, within the capacity of the record.
-    AnzSpielInfos = begrenzt(AnzSpielInfos, MAX_SPIELINFOS);
+    // The key's value stands, within the capacity of the record; a count
+    // beyond it asks for games the file does not hold.
+    AnzSpielInfos = AnzSpielInfos > MAX_SPIELINFOS ? n_spielinfos : std::max(AnzSpielInfos, 0);
     Feldoffset = begrenzt(Feldoffset, MAX_FELDOFFSET);
+    werte_begrenzen(*this);
     return abgeschlossen;
 }
 
@@ -213,7 +245,6 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
         return erg;
     }
     Dateikopf gelesen;
-    const bool nur_kopf = bytes.size() == gelesen.bytes.size();
     Archiv ar = Archiv::zum_lesen(std::move(bytes));
     if (!ar.bytes_lesen(gelesen.bytes.data(), gelesen.bytes.size())) {
         erg.fehler = txt::DATEI_ZU_KURZ;
@@ -222,9 +253,10 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
     if (!neu) t.init();
     bool erkannt = false;
     erg.unvollstaendig = !t.lesen(ar, &erkannt);
-    // A file cut right after its head is a tournament file cut short; bytes
-    // of which no line is a tournament's are none at all.
-    if (!erkannt && !nur_kopf) {
+    // Bytes of which no line is a tournament's, none at all included, hold
+    // no tournament: opened, they would give an empty window that only
+    // looks like one.
+    if (!erkannt) {
         t.init();
         erg.fehler = txt::KEINE_TURNIERDATEI;
         erg.unvollstaendig = false;

@@ -39,7 +39,8 @@ struct Ladeergebnis {
     // DATEI_ZU_KURZ for fewer than eight bytes,
     // DATEI_ZU_GROSS above TURNIERDATEI_HOECHSTGROESSE,
     // KEINE_TURNIERDATEI when the bytes after the head hold nothing of a
-    // tournament at all (a picture, a text picked by mistake).
+    // tournament at all (a picture, a text picked by mistake, nothing but
+    // blank lines, no bytes at all).
     int fehler = KEIN_FEHLER;
     // The input ended before the "<<Turnier<<" line that closes the
     // tournament: what it held was loaded, but the file is cut off
@@ -48,8 +49,7 @@ struct Ladeergebnis {
 };
 
 // Opening: the head, then the section into t, which is reset first (what the
-// file does not hold keeps its default). Eight bytes and nothing after them
-// open as the reset record, a file cut short right after its head.
+// file does not hold keeps its default).
 // neu: t was just made and is untouched since, so it is in the reset state
 // already and is not reset again (a reset rewrites about 1 MB).
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu = false);

@@ -8,7 +8,6 @@
 #include "printing/zeichenkontext.h"
 #include "printing/zeitplan_ereignisse.h"
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -54,15 +53,17 @@ void draw_gesamtzeitplan(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
 {
     // The start times are computed afresh, so the plan never shows stale
     // ones; a painter only reads the tournament, so this happens on a copy.
-    int fehler = 0;
-    const std::unique_ptr<Turnier> kopie = turnier_kopie(t, fehler);
+    // The time plan reads no game cell: the kept scratch record without its
+    // cells serves, instead of 11.7 MB faulted in at every page.
+    Probeturnier leihe;
+    Turnier* kopie = leihe.kopie_ausser_raster_von(t);
     if (!kopie) {
         speichermangel_melden(k);
         return;
     }
     // The computation reports no failure of its own: every value is bounded there.
     static_cast<void>(kopie->zeitplan_berechnen());
-    const ZeitplanEreignisse ereignisse(kopie.get());
+    const ZeitplanEreignisse ereignisse(kopie);
     const int n = ereignisse.anz;
     if (n <= 0) return;
 

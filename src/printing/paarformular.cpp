@@ -24,7 +24,10 @@ std::string personenname(const Turnier& t, int person)
 }
 
 // The persons of one side, each centred on its own line of the box height.
-void seite_schreiben(Zeichenkontext& k, const Turnier& t, int x0, int x1, int oben, int unten,
+// Three lines to a small box are lower than the name font of the face, so
+// each name takes the largest font that fits its line: names never run
+// into each other.
+void seite_schreiben(Zeichenkontext& k, const Turnier& t, int face, int x0, int x1, int oben, int unten,
                      const std::array<int, 3>& personen, int anzahl)
 {
     const int hoehe = unten - oben;
@@ -32,8 +35,9 @@ void seite_schreiben(Zeichenkontext& k, const Turnier& t, int x0, int x1, int ob
         const int person = personen[static_cast<std::size_t>(j)];
         if (person < 0) continue;
         const std::string name = personenname(t, person);
-        k.draw_text_mitte(x0, oben + skaliere(hoehe, j, anzahl), x1, oben + skaliere(hoehe, j + 1, anzahl),
-                          name.c_str());
+        const Rect zeile{x0, oben + skaliere(hoehe, j, anzahl), x1, oben + skaliere(hoehe, j + 1, anzahl)};
+        FontWahl font(k.dc(), k.get_passenden_font(2, face, 0, &zeile, name.c_str(), nullptr));
+        k.draw_text_mitte_rect(zeile, name.c_str());
     }
 }
 
@@ -144,7 +148,8 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
     }
 
     // Title band; the names are written in the name font from here on.
-    FontWahl namensfont(dc, k.get_font(2, kompakt ? 0 : 1, 0));
+    const int namensface = kompakt ? 0 : 1;
+    FontWahl namensfont(dc, k.get_font(2, namensface, 0));
     const int y1t = static_cast<int>(y1 + 1.2 * dc.textExtent("1234").cy);
     {
         FontWahl font(dc, k.get_font_klein());
@@ -233,8 +238,10 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         const double e = dx + 0.5 * b + 10;
         const int box_oben = static_cast<int>(y - 0.5 * b);
         const int box_unten = static_cast<int>(y + 0.5 * b);
-        seite_schreiben(k, t, left + 10, static_cast<int>(c - e) - 10, box_oben, box_unten, seite_a, anz_a);
-        seite_schreiben(k, t, static_cast<int>(c + e) + 10, right - 10, box_oben, box_unten, seite_b, anz_b);
+        seite_schreiben(k, t, namensface, left + 10, static_cast<int>(c - e) - 10, box_oben, box_unten, seite_a,
+                        anz_a);
+        seite_schreiben(k, t, namensface, static_cast<int>(c + e) + 10, right - 10, box_oben, box_unten, seite_b,
+                        anz_b);
     }
 
     {

@@ -83,6 +83,11 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
                 int x = x0;
                 if (mit_zeit) {
                     const std::string zeit = t.get_termin_text(j, s);
+                    // A twentieth of the body is narrower than a time in the
+                    // plan's font: the time takes a font it fits in rather
+                    // than lose its last digit.
+                    const Rect box{x0 + abstand, y0, x0 + zeit_breite, y1};
+                    FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr));
                     k.draw_text(x0 + abstand, y0, x0 + zeit_breite, y1, zeit.c_str(), 0);
                     x = x0 + feld_breite;
                 }

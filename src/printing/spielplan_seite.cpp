@@ -66,13 +66,26 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
                             int pfeife_achtzigstel)
 {
     Surface& dc = k.dc();
+    const int pfeife_rechts = x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80);
     {
         FontWahl font(dc, k.get_font(1, 0, 0));
-        k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
+        // Centred on the strip, a name wider than the room between the
+        // whistle and its mirror image would run under the whistle, which
+        // is drawn over it. Such a name takes the room right of the
+        // whistle, in a font that fits there when one does, and is
+        // shortened there when none does.
+        const int frei = (x1 - x0) - 2 * (pfeife_rechts - x0);
+        if (dc.textExtent(name).cx <= frei) {
+            k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
+        } else {
+            const Rect box{pfeife_rechts, yb, x1, y1};
+            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, name.c_str(), nullptr));
+            k.draw_text_mitte_rect(box, name.c_str());
+        }
     }
     {
         StiftWahl stift(dc, Zeichenkontext::pen_duenn);
-        k.draw_pfeife(x0 + 5, yb, x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80), y1);
+        k.draw_pfeife(x0 + 5, yb, pfeife_rechts, y1);
     }
     StiftWahl stift(dc, Zeichenkontext::pen_punktiert);
     k.draw_linie(x0, yb, x1, yb);

@@ -132,12 +132,21 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
         const int y1 = y + h - 1;
         if (dp.DP_Zeit_anzeigen != 0) {
             const std::string zeit = t.get_termin_text(runde, termin);
+            // The columns of a narrow plan, such as a quarter of a landscape
+            // page, are narrower than a time or a court in the plan's font:
+            // they take a font they fit in rather than lose their last digit.
+            const Rect box{zeit_links, y, feld_links, y1};
+            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr));
             k.draw_text(zeit_links, y, feld_links, y1, zeit.c_str(), 0);
         }
         const Zeile zeile = dienst_im_termin(t, rd, werte, termin, team);
         if (zeile.dienst == Dienst::Keiner) continue;
         const std::string feld = t.get_feldname(zeile.feld);
-        k.draw_text(feld_links, y, dienst_links, y1, feld.c_str(), 0);
+        {
+            const Rect box{feld_links, y, dienst_links, y1};
+            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, feld.c_str(), nullptr));
+            k.draw_text(feld_links, y, dienst_links, y1, feld.c_str(), 0);
+        }
         const std::string dienst = zeile.dienst == Dienst::Schiedsgericht
                                        ? schiedsgericht
                                        : werte.name(zeile.gegner) + " " +

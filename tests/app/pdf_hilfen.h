@@ -55,6 +55,15 @@ inline QString pdf_text(const std::filesystem::path& pdf, int seite = 0)
     return programm_ausgabe(QStringLiteral("pdftotext"), argumente);
 }
 
+// The text of one page in the order it was drawn.
+inline QString pdf_text_in_folge(const std::filesystem::path& pdf, int seite)
+{
+    const QString n = QString::number(seite);
+    return programm_ausgabe(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                          QStringLiteral("-raw"),
+                                                          QString::fromStdString(pdf.string()), QStringLiteral("-")});
+}
+
 // The printer writes A4 portrait pages with 10 mm margins into the file.
 inline void drucker_auf_pdf(QPrinter& p, const std::filesystem::path& pdf)
 {

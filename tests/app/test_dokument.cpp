@@ -18,9 +18,14 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -89,24 +94,29 @@ TEST_F(AppTest, EinNeuesTurnierFragtBeimErstenSpeichernNachDemNamen)
     EXPECT_TRUE(dd.d.filter.back().contains(QStringLiteral("*.qel")));
 }
 
-TEST_F(AppTest, ZuKurzeDateiWirdAbgelehntAchtNullbytesOeffnen)
+TEST_F(AppTest, ZuKurzeDateiUndDateiNurAusDemKopfWerdenAbgelehnt)
 {
     ASSERT_TRUE(starten());
     datei_schreiben(verzeichnis / "sieben.qel", std::string(7, '\0'));
     datei_schreiben(verzeichnis / "acht.qel", std::string(8, '\0'));
+    datei_schreiben(verzeichnis / "leer.qel", std::string(8, '\0') + "\r\n\r\n   \r\n");
     EXPECT_EQ(app->datei_oeffnen(pfad("sieben.qel")), nullptr);
     EXPECT_TRUE(fenster().empty());
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::DATEI_ZU_KURZ});
     EXPECT_NE(r.rec.dialoge()[0].nachricht.text.find("sieben.qel"), std::string::npos);
 
-    // Eight bytes and nothing more: the defaults, with the warning of a cut file.
-    CTamberDoc* d = app->datei_oeffnen(pfad("acht.qel"));
-    ASSERT_NE(d, nullptr);
-    EXPECT_EQ(fenster().size(), 1u);
-    EXPECT_FALSE(d->IsModified());
-    EXPECT_EQ(d->get_turnier()->AnzTeams, 0);
-    EXPECT_EQ(d->get_turnier()->AnzFelder, 0);  // no court sections in the file
-    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_KURZ, txt::DATEI_UNVOLLSTAENDIG}));
+    // The head and nothing of a tournament after it: no empty window that
+    // only looks like a tournament, and no entry among the recent files.
+    for (const char* name : {"acht.qel", "leer.qel"}) {
+        EXPECT_EQ(app->datei_oeffnen(pfad(name)), nullptr) << name;
+        EXPECT_EQ(r.rec.ids().back(), txt::KEINE_TURNIERDATEI) << name;
+        EXPECT_NE(letzte_meldung(r.rec).find(std::string("'") + (verzeichnis / name).string() + "'"),
+                  std::string::npos)
+            << name;
+    }
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_TRUE(app->dokumente().empty());
+    EXPECT_TRUE(app->letzte_dateien().isEmpty());
 
     EXPECT_EQ(app->datei_oeffnen(pfad("fehlt.qel")), nullptr);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_LESBAR);
@@ -128,13 +138,47 @@ TEST_F(AppTest, ZuGrosseUndFremdeDateienOeffnenKeinFenster)
     EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::DATEI_ZU_GROSS, txt::KEINE_TURNIERDATEI}));
     EXPECT_TRUE(fenster().empty());
 
-    // A device that never ends stops at the limit too.
+    // A device is no file to read: it is refused before a byte is read.
     if (fs::exists("/dev/zero")) {
         EXPECT_EQ(app->datei_oeffnen(QStringLiteral("/dev/zero")), nullptr);
-        EXPECT_EQ(r.rec.ids().back(), txt::DATEI_ZU_GROSS);
+        EXPECT_EQ(r.rec.ids().back(), txt::KEINE_TURNIERDATEI);
     }
     EXPECT_TRUE(fenster().empty());
     EXPECT_TRUE(app->dokumente().empty());
+}
+
+// A named pipe without a writer would block its reader for ever: it is
+// refused at once, with the message that names the file.
+TEST_F(AppTest, PipeOhneSchreiberKehrtSofortZurueck)
+{
+    ASSERT_TRUE(starten());
+    const fs::path pipe = verzeichnis / "pipe.qel";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+
+    // Should opening block on the pipe, a writer comes after a while and
+    // goes again, so that the test fails instead of hanging.
+    std::atomic<bool> fertig{false};
+    std::thread retter([&] {
+        const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!fertig) {
+            if (std::chrono::steady_clock::now() > frist) {
+                const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    CTamberDoc* d = app->datei_oeffnen(pfad("pipe.qel"));
+    fertig = true;
+    retter.join();
+
+    EXPECT_EQ(d, nullptr);
+    ASSERT_FALSE(r.rec.ids().empty());
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEINE_TURNIERDATEI});
+    EXPECT_NE(letzte_meldung(r.rec).find("'" + pipe.string() + "'"), std::string::npos);
+    EXPECT_TRUE(fenster().empty());
+    EXPECT_TRUE(app->letzte_dateien().isEmpty());
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST_F(AppTest, AbgeschnitteneDateiOeffnetMitWarnung)
@@ -224,6 +268,29 @@ TEST_F(AppTest, FehlgeschlagenesSpeichernMeldetUndBleibtGeaendert)
     ereignisse_abarbeiten();
     EXPECT_EQ(app->dokumente().size(), 1u);
     EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_GESPEICHERT);
+}
+
+// A backup killed in its write left its temporary file beside the
+// tournament; saving the tournament removes it, and nothing of a process
+// that still runs.
+TEST_F(AppTest, SpeichernRaeumtVerwaisteTemporaereDateienWeg)
+{
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const fs::path verwaist = verzeichnis / (".quarnel-" + std::to_string(kind) + "-0.tmp");
+    const fs::path laufend = verzeichnis / (".quarnel-" + std::to_string(::getpid()) + "-77.tmp");
+    datei_schreiben(verwaist, "halb");
+    datei_schreiben(laufend, "halb");
+
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(fs::exists(verwaist)) << "opening writes nothing";
+    ASSERT_TRUE(d->OnSaveDocument(pfad("cup.qel")));
+    EXPECT_FALSE(fs::exists(verwaist));
+    EXPECT_TRUE(fs::exists(laufend));
 }
 
 TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)

@@ -5,6 +5,7 @@
 #include "app/ansicht.h"
 #include "app/app_test_hilfen.h"
 #include "app/pdf_hilfen.h"
+#include "app/vorschau_hilfen.h"
 #include "app/befehle.h"
 #include "app/befehlszeile.h"
 #include "app/dialogregister.h"
@@ -18,6 +19,7 @@
 #include "printing/druck_turniere.h"
 #include "printing/planungsfaelle.h"
 #include "printing/testturnier.h"
+#include "support/kleines_dateisystem.h"
 #include "support/temp_verzeichnis.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -382,6 +385,52 @@ TEST_F(Druckjobs, UnbeschreibbareAusgabe)
     EXPECT_EQ(pdf_seiten(pdf), 1);
 }
 
+// A PDF onto a full disk, and onto one with room for only part of it: 49772
+// naming the file, status 1 on the command line, the older file byte for
+// byte as it was and no new copy left beside it.
+TEST_F(Druckjobs, PdfAufVollerPlatte)
+{
+    KleinesDateisystem platte(1024);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    auto t = standard_12();
+    t->druckparameter.init_ohne_runden();
+    const auto datei = verzeichnis / "t.qel";
+    std::ofstream(datei, std::ios::binary) << turnierdatei_bytes(*t);
+    auswahl = [](Druckparameter& dp) {
+        dp.set_leere_seite(1);
+        dp.set_gesamtzeitplan(1);
+        return 1;
+    };
+    const auto aus = platte / "aus.pdf";
+    const QStringList aufruf{"--print-to", QString::fromStdString(datei.string()),
+                             QString::fromStdString(aus.string())};
+    ASSERT_EQ(befehlszeile_ausfuehren(aufruf), 0);
+    ASSERT_EQ(pdf_seiten(aus), 2);
+    const std::string alt = datei_inhalt(aus);
+    // Room for half of it, in whole blocks.
+    const std::uintmax_t halb = alt.size() / 2 / 4096 * 4096;
+    ASSERT_GT(halb, 0u);
+    platte.voll_machen();
+    const auto fueller = platte / ".fueller";
+    const std::uintmax_t voll = std::filesystem::file_size(fueller);
+    for (const std::uintmax_t frei : {std::uintmax_t{0}, halb}) {
+        SCOPED_TRACE(frei);
+        std::filesystem::resize_file(fueller, voll - frei);
+        const std::size_t vorher = r.rec.dialoge().size();
+        EXPECT_EQ(befehlszeile_ausfuehren(aufruf), 1);
+        const auto dialoge = r.rec.dialoge();
+        ASSERT_EQ(dialoge.size(), vorher + 1);
+        EXPECT_EQ(dialoge.back().nachricht.id, txt::DRUCKAUSGABE_FEHLGESCHLAGEN);
+        EXPECT_EQ(dialoge.back().nachricht.parameter[0], aus.string());
+        EXPECT_EQ(datei_inhalt(aus), alt);
+        std::vector<std::string> namen;
+        for (const auto& e : std::filesystem::directory_iterator(platte.pfad()))
+            namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{".fueller", "aus.pdf"}));
+    }
+}
+
 // A machine without a printer: the job on the system's printer is reported,
 // prints nothing and leaves the printer fit for the next job into a PDF.
 TEST_F(Druckjobs, OhneDruckerDanachPdf)
@@ -431,6 +480,50 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// The preview shows what the printer gets: page by page, the texts its
+// pages draw where they can be seen are those of the same job's PDF, in
+// their order. A default printout of 20 teams.
+TEST_F(Druckjobs, SeitenansichtZeigtDieTexteDesDrucks)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 20, 4);
+    {
+        RecorderScope anlegen;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
+    oeffnen(*t);
+    const int seiten = view->drucken(Druckweg::OhneDialog);
+    ASSERT_GT(seiten, 10);
+    ASSERT_EQ(pdf_seiten(pdf), seiten);
+    const char* bilder = std::getenv("QUARNEL_BILDER");
+    std::vector<QString> vorschau;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* v = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(v, nullptr);
+        v->updatePreview();
+        for (QGraphicsItem* s : vorschau_hilfen::seiten(*v)) {
+            QString texte;
+            for (const vorschau_hilfen::Text& x : vorschau_hilfen::seitentexte(*s))
+                if (x.sichtbar) texte += x.text;
+            vorschau.push_back(texte);
+            if (bilder)
+                vorschau_hilfen::seitenbild(*s, 700).save(
+                    QStringLiteral("%1/seitenansicht_%2.png").arg(QString::fromLocal8Bit(bilder)).arg(vorschau.size()));
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    if (bilder)
+        std::filesystem::copy_file(pdf, std::filesystem::path(bilder) / "seitenansicht.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(static_cast<int>(vorschau.size()), seiten);
+    const QRegularExpression leerraum(QStringLiteral("\\s"));
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(vorschau[static_cast<std::size_t>(s - 1)].remove(leerraum).toStdString(),
+                  pdf_text_in_folge(pdf, s).remove(leerraum).toStdString());
+    }
 }
 
 // The printer's fonts live for the job; their measurements and the printer's
@@ -541,6 +634,9 @@ TEST(Befehlszeile, Aufrufe)
         {{"-p", "a.qel", "b.qel"}, A::Fehler, {}, {}, false},
         {{"--print-to", "t.qel"}, A::Fehler, {}, {}, false},
         {{"--print-to", "t.qel", "x.pdf", "y"}, A::Fehler, {}, {}, false},
+        {{"--help"}, A::Hilfe, {}, {}, false},
+        {{"-h"}, A::Hilfe, {}, {}, false},
+        {{"t.qel", "--help"}, A::Hilfe, {}, {}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.argumente.join(' ').toStdString());

@@ -2,12 +2,17 @@
 // image, as paper and as the screen: each page draws ink inside its
 // rectangle and says nothing to the user.
 #include "app/qt_surface.h"
+#include "model/hilfen.h"
 #include "printing/druck_turniere.h"
 #include "printing/druckseite.h"
 #include "printing/ergebnisliste.h"
 #include "printing/fonttabelle.h"
+#include "printing/formular_turniere.h"
 #include "printing/gruppenergebnisse.h"
+#include "printing/spielformular.h"
+#include "printing/spielplan_seite.h"
 #include "printing/tabellen_seite.h"
+#include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
@@ -15,7 +20,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace druck_turniere;
 
@@ -173,5 +181,174 @@ TEST(DruckseitenQt, BildschirmAnsichten)
         EXPECT_GT(t.innen, 1000);
         EXPECT_EQ(t.aussen, 0);
         EXPECT_TRUE(meldungen.aufrufe().empty());
+    }
+}
+
+namespace {
+
+// The Qt surface as it is, with every text it is given recorded together
+// with its real extent in the font selected at that moment, and the boxes
+// of the whistle's shapes.
+class Messflaeche final : public Surface {
+public:
+    struct Text {
+        Rect box;
+        std::string text;
+        Extent mass;
+    };
+
+    explicit Messflaeche(QtSurface& echt) : echt_(echt) {}
+
+    bool printing() const override { return echt_.printing(); }
+    int logicalDpi() const override { return echt_.logicalDpi(); }
+    Rect area() const override { return echt_.area(); }
+    std::optional<Font> createFont(const FontSpec& spec) override { return echt_.createFont(spec); }
+    Font selectFont(const Font& font) override { return echt_.selectFont(font); }
+    Pen selectPen(Pen pen) override { return echt_.selectPen(pen); }
+    Brush selectBrush(Brush brush) override { return echt_.selectBrush(brush); }
+    Extent textExtent(std::string_view text) override { return echt_.textExtent(text); }
+    void line(Point a, Point b) override { echt_.line(a, b); }
+    void ellipse(const Rect& box) override
+    {
+        symbole.push_back(box);
+        echt_.ellipse(box);
+    }
+    void polygon(const Point* punkte, int anzahl) override { echt_.polygon(punkte, anzahl); }
+    void fillRect(const Rect& box, Brush brush) override
+    {
+        symbole.push_back(box);
+        echt_.fillRect(box, brush);
+    }
+    void fillRectRgb(const Rect& box, int r, int g, int b) override { echt_.fillRectRgb(box, r, g, b); }
+    void invertRect(const Rect& box) override { echt_.invertRect(box); }
+    void textInBox(const Rect& box, std::string_view text, Align align) override
+    {
+        texte.push_back({box, std::string(text), echt_.textExtent(text)});
+        echt_.textInBox(box, text, align);
+    }
+    std::optional<Rect> setClip(const std::optional<Rect>& box) override { return echt_.setClip(box); }
+
+    std::vector<Text> texte;
+    std::vector<Rect> symbole;
+
+private:
+    QtSurface& echt_;
+};
+
+struct Messung {
+    std::vector<Messflaeche::Text> texte;
+    std::vector<Rect> symbole;
+};
+
+// Paints on an A4 paper image, portrait or landscape, through a font table
+// made on the real fonts, measuring every text.
+Messung messen(const Turnier& t, bool quer, const std::function<void(Zeichenkontext&)>& maler)
+{
+    QImage b = bild(true);
+    RueckfragenRecorder meldungen;
+    FontParameter fp;
+    Fonttabelle fonts(fp);
+    QtSurface echt(b, QtSurface::Art::Papier);
+    EXPECT_TRUE(echt.aktiv());
+    Messflaeche flaeche(echt);
+    fontinfos_erzeugen(fonts, flaeche, meldungen);
+    fontinfo_ueberschrift_erzeugen(fonts, flaeche, meldungen);
+    Zeichenkontext k(flaeche, fonts, &t, nullptr, meldungen);
+    k.fontinfos_ausmessen();
+    k.set_querformat(quer ? 1 : 0);
+    k.set_druck_rect(quer ? Rect{0, 0, 6600, 4800} : Rect{0, 0, 4800, 6600});
+    maler(k);
+    EXPECT_TRUE(meldungen.aufrufe().empty());
+    return {flaeche.texte, flaeche.symbole};
+}
+
+bool ist_zeit(const std::string& s) { return s.size() == 5 && s[2] == ':'; }
+
+} // namespace
+
+// With the real fonts: a time or a court fits its column, a referee's name
+// stays right of the whistle, and each name of a pair-tournament sheet is
+// no higher than its line.
+TEST(DruckseitenQt, TexteInIhrenKaestenMitEchtenSchriften)
+{
+    const auto standard = standard_12();
+    static const printinfo_liste liste{};
+    {
+        SCOPED_TRACE("team time plan on a landscape quarter");
+        printinfo pi = item(PI_ZEITPLAN_TEAM, 0, -1, -1, -1, -1);
+        pi.team = 0;
+        const Messung m = messen(*standard, true, [&](Zeichenkontext& k) {
+            druck_teamzeitplan(k, *standard, pi, liste, standard->druckparameter, {0, 0, 1650, 4800});
+        });
+        int zeiten = 0;
+        int felder = 0;
+        for (const auto& a : m.texte)
+            if (ist_zeit(a.text) || a.text.rfind("Feld ", 0) == 0) {
+                ++(ist_zeit(a.text) ? zeiten : felder);
+                EXPECT_LE(a.mass.cx, a.box.breite()) << a.text;
+            }
+        EXPECT_GT(zeiten, 0);
+        EXPECT_GT(felder, 0);
+    }
+    {
+        SCOPED_TRACE("player time plan on a portrait page");
+        // Every round planned in advance.
+        auto paare = leeres_turnier(MODUS_KOTB, 16, 4);
+        paare->AnzRunden = 4;
+        paare->set_schweizer_ab_runde_aktiv(0);
+        paare->turniersystem.standard_setzen(*paare, paare->AnzTeams);
+        ASSERT_EQ(paare->spielplan_erzeugen(), KEIN_FEHLER);
+        ASSERT_GT(paare->get_kotb_anz_vorab_geplante_runden(), 0);
+        printinfo pi = item(PI_ZEITPLAN_PAARTURNIER, 0, -1, -1, -1, -1);
+        pi.team = 0;
+        const Messung m = messen(*paare, false, [&](Zeichenkontext& k) {
+            druck_spielerzeitplan(k, *paare, pi, liste, paare->druckparameter, {0, 0, 4488, 6600});
+        });
+        int zeiten = 0;
+        for (const auto& a : m.texte)
+            if (ist_zeit(a.text)) {
+                ++zeiten;
+                EXPECT_LE(a.mass.cx, a.box.breite()) << a.text;
+            }
+        EXPECT_GT(zeiten, 0);
+    }
+    {
+        SCOPED_TRACE("long referee in the schedule");
+        auto t = std::make_unique<Turnier>(*standard);
+        const int team = t->runden[0].Gruppen[2].Teamindex[0];
+        t->teams[static_cast<std::size_t>(team)].set_name("Volleyballfreunde Musterstadt");
+        ASSERT_EQ(t->runden[0].Spiele[0][0].R_I_SR, 2);
+        const Messung m = messen(*t, false, [&](Zeichenkontext& k) {
+            draw_planzelle(k, *t, 0, 0, 0, t->druckparameter, false, item(PI_SPIELPLAN, 0, -1, -1, 0, 0), 1000,
+                           2000, 1800, 2360);
+        });
+        int pfeife_rechts = 0;
+        for (const Rect& r : m.symbole) pfeife_rechts = std::max(pfeife_rechts, r.r);
+        const int linie = 2000 + skaliere(360, 130, 180);
+        int streifen = 0;
+        for (const auto& a : m.texte)
+            if (a.box.t == linie) {
+                ++streifen;
+                EXPECT_LE(a.mass.cx, a.box.breite()) << a.text;
+                EXPECT_GE(a.box.l + (a.box.breite() - a.mass.cx) / 2, pfeife_rechts) << a.text;
+            }
+        EXPECT_EQ(streifen, 1);
+    }
+    {
+        SCOPED_TRACE("pair-tournament sheet, five sets of three a side, two a page");
+        auto t = formular_paar(7, 3, 5);
+        t->druckparameter.DP_FoUnt = 1;
+        formular_spiel(*t, 0, 0, {0, 1, 2, 3, 4, 5}, 6);
+        printinfo pi = formular_item(0, 0, 0, 2);
+        const Messung m = messen(*t, false, [&](Zeichenkontext& k) {
+            druck_spielformulare(k, *t, pi, liste, t->druckparameter, {0, 0, 4800, 6600});
+        });
+        int namen = 0;
+        for (const auto& a : m.texte)
+            if (a.text.size() == 2 && a.text[0] == 'P' && a.text[1] <= '6') {
+                ++namen;
+                EXPECT_LE(a.mass.cy, a.box.hoehe()) << a.text << " " << a.box.t;
+            }
+        EXPECT_EQ(namen, 18);  // the sets after the third have no sides
     }
 }

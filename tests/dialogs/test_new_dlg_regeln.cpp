@@ -145,6 +145,42 @@ TEST(NewDlgRegeln, SpieldauerUnterZweiWirdZweiInJederRunde)
     for (int r = 0; r < MAX_RUNDEN; ++r) EXPECT_EQ(f.kopie->zeit.SpDauerArray[r], 45);
 }
 
+// A duration the time plan would refuse is refused here too, with its
+// message, before anything is built from it: the copy keeps its old durations.
+TEST(NewDlgRegeln, SpieldauerHoechstensWieImZeitplan)
+{
+    const struct {
+        const char* dauer;
+        int erwartet;
+    } faelle[] = {
+        {"270", KEIN_FEHLER},
+        {"269", KEIN_FEHLER},
+        {"2", KEIN_FEHLER},
+        {"271", txt::SPIELABSTAND_FALSCH},
+        {"2147483647", txt::SPIELABSTAND_FALSCH},
+        {"99999999999", txt::SPIELABSTAND_FALSCH},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.dauer);
+        for (const int modus : {MODUS_STANDARD, MODUS_KOTB, MODUS_DOUBLE_OUT}) {
+            Fall f;
+            f.art(modus);
+            f.felder.spieldauer = fall.dauer;
+            f.felder.stunde = "9";
+            ASSERT_EQ(f.ok(), fall.erwartet);
+            const bool gilt = fall.erwartet == KEIN_FEHLER;
+            for (int r = 0; r < MAX_RUNDEN; ++r) {
+                EXPECT_EQ(f.kopie->zeit.SpDauerArray[r], gilt ? std::stoi(fall.dauer) : Zeit{}.SpDauerArray[r]);
+                EXPECT_EQ(f.kopie->zeit.SpEchteArray[r], gilt ? std::stoi(fall.dauer) : Zeit{}.SpEchteArray[r]);
+            }
+            if (!gilt) {
+                EXPECT_EQ(f.kopie->zeit.Startzeit, Zeit{}.Startzeit);  // not reached
+                EXPECT_EQ(f.kopie->turniersystem.AnzSpieleBerechnet, 0);
+            }
+        }
+    }
+}
+
 TEST(NewDlgRegeln, NamenslisteVonZweiNamenScheitertBeiJedemOk)
 {
     Fall f;

@@ -83,6 +83,24 @@ TEST(SpielinfoDlg, OeffnetMitTitelSeitenUndFeldbereich)
     EXPECT_EQ(dlg.kopie().spielinfos[4].MaxFeld, 3);
 }
 
+TEST(SpielinfoDlg, FeldgrenzenAusDerDateiZeigenDieFelderDesTurniers)
+{
+    // A file may hold any court limits: they are shown within courts 5..7.
+    const struct {
+        int min;
+        const char* von;
+    } faelle[] = {{INT_MAX, "7"}, {INT_MIN, "5"}, {1, "6"}};
+    for (const auto& f : faelle) {
+        RecorderScope r;
+        auto t = ko_turnier(3, 4);
+        t->spielinfos[4].MinFeld = f.min;
+        t->spielinfos[4].MaxFeld = INT_MAX;
+        spielinfo_dlg dlg(*t, nullptr, 4);
+        EXPECT_EQ(dlg_get_text(&dlg, 1171), f.von) << f.min;
+        EXPECT_EQ(dlg_get_text(&dlg, 1173), "7") << f.min;
+    }
+}
+
 TEST(SpielinfoDlg, PfeileBleibenImFeldbereichGetippteZahlenNicht)
 {
     RecorderScope r;

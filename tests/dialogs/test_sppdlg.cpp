@@ -1,10 +1,15 @@
+#include "ablauf/operationen.h"
+#include "ablauf/turnier_anlegen.h"
 #include "dialogs/sppdlg.h"
 #include "dialogs/sppdlg_regeln.h"
 #include "model/fehler.h"
 #include "model/tab_sort_params.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "model/texte.h"
 #include "qtbasis/dlg_hilfen.h"
+#include "results/ergebnis_pruefen.h"
+#include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
 
 #include <QApplication>
@@ -69,7 +74,13 @@ TEST(SppdlgRegeln, PunkteInDerReihenfolgeIhrerRegeln)
         {"3", "2", KEIN_FEHLER},
         {"2", "0", KEIN_FEHLER},
         {"1", "0", KEIN_FEHLER},
-        {"99999999999", "0", KEIN_FEHLER},  // saturates, still a win above the draw
+        {"99", "98", KEIN_FEHLER},
+        {"099", "0", KEIN_FEHLER},
+        {"100", "0", txt::PUNKTE_SIEG_ZU_HOCH},
+        {"100", "100", txt::PUNKTE_SIEG_ZU_HOCH},  // the win's own rules come first
+        {"99999999999", "0", txt::PUNKTE_SIEG_ZU_HOCH},
+        {"5", "99999999999", txt::SIEG_MEHR_PUNKTE},
+        {"99", "99", txt::SIEG_MEHR_PUNKTE},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(sppdlg_punkte_pruefen(f.sieg, f.unentschieden), f.erwartet) << f.sieg << " / " << f.unentschieden;
@@ -203,4 +214,100 @@ TEST(Sppdlg, NurLesenLaesstSichNichtBestaetigen)
     EXPECT_NE(dlg.result(), QDialog::Accepted);
     dlg.reject();
     EXPECT_EQ(std::memcmp(t.get(), vorher.get(), sizeof(Turnier)), 0);
+}
+
+// The message names the bound the rule applies.
+TEST(SppdlgRegeln, MeldungNenntDieHoechstePunktzahl)
+{
+    EXPECT_NE(lade_text(txt::PUNKTE_SIEG_ZU_HOCH).find(" 1 bis " + std::to_string(SPPDLG_PUNKTE_MAX) + " "),
+              std::string::npos);
+}
+
+namespace {
+
+// The first round played with the scoring given in the dialog: in every game
+// the team of lower index wins 2:1 in sets but loses more balls than it wins,
+// so the ball difference ranks every group the other way round.
+std::unique_ptr<Turnier> erste_runde_mit_punkten(const char* sieg, const char* unentschieden)
+{
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_STANDARD;
+    t->AnzTeams = 12;
+    t->AnzFelder = 3;
+    for (Spielparameter& sp : t->spielparameter) sp.SPP_PARAM = 4;
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    // The ball difference right behind the points.
+    const int prio[] = {1, 2, 4, 5, 3, 6, 7, 8};
+    for (int i = 0; i < 20; ++i) t->set_sortierprioritaet(i, i < 8 ? prio[i] : -1);
+
+    RecorderScope r;
+    sppdlg dlg(*t);
+    dlg_set_text(&dlg, 1161, sieg);
+    dlg_set_text(&dlg, 1162, unentschieden);
+    dlg.accept();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_TRUE(r.rec.dialoge().empty());
+    *t = dlg.kopie();
+
+    ergebniseingabe_beginnen(*t);
+    Runde& rd = t->runden[0];
+    for (int termin = 0; termin < rd.anz_termine(); ++termin)
+        for (int feld = 0; feld < t->AnzFelder; ++feld) {
+            RuEint& z = rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            if (!z.is_spiel()) continue;
+            const bool heim_gewinnt = t->get_team_an_position(0, z.RTI[0]) < t->get_team_an_position(0, z.RTI[1]);
+            const Satztexte sieger{"15", "25", "15"};
+            const Satztexte verlierer{"25", "23", "13"};
+            RuEint kopie = z;
+            EXPECT_EQ(ergebnis_eingabe_pruefen(*t, 0, heim_gewinnt ? sieger : verlierer,
+                                               heim_gewinnt ? verlierer : sieger, kopie),
+                      KEIN_FEHLER);
+            z = kopie;
+        }
+    return t;
+}
+
+} // namespace
+
+// With the most points the dialog allows, the points of a whole round still
+// rank every group (nothing runs into the end of the int range), exactly as
+// the usual two points do.
+TEST(Sppdlg, HoechstePunktzahlRanktEineGanzeRunde)
+{
+    const std::string max = std::to_string(SPPDLG_PUNKTE_MAX);
+    const auto hoch = erste_runde_mit_punkten(max.c_str(), std::to_string(SPPDLG_PUNKTE_MAX - 1).c_str());
+    const auto ueblich = erste_runde_mit_punkten("2", "1");
+    ASSERT_FALSE(HasFailure());
+
+    int fehler = KEIN_FEHLER;
+    auto tab_hoch = tabellen_neu(fehler);
+    auto tab_ueblich = tabellen_neu(fehler);
+    ASSERT_TRUE(tab_hoch && tab_ueblich);
+    ASSERT_EQ(hoch->tabellen_berechnen(0, tab_hoch.get()), KEIN_FEHLER);
+    ASSERT_EQ(ueblich->tabellen_berechnen(0, tab_ueblich.get()), KEIN_FEHLER);
+
+    const Runde& rd = hoch->runden[0];
+    ASSERT_GT(rd.anz_gruppen(), 1);
+    for (int g = 0; g < rd.anz_gruppen(); ++g) {
+        SCOPED_TRACE(g);
+        const Tabelle* a = tab_hoch->get_tabelle(g);
+        const Tabelle* b = tab_ueblich->get_tabelle(g);
+        ASSERT_TRUE(a && b);
+        const int n = a->anz_teams();
+        ASSERT_EQ(n, rd.Gruppen[static_cast<std::size_t>(g)].groesse());
+        ASSERT_GT(n, 2);
+        EXPECT_EQ(a->zufall, 0);
+        int vorher = -1;
+        for (int z = 0; z < n; ++z) {
+            const tab_team& zeile = *a->zeile(z);
+            const int team = hoch->get_team_an_position(0, zeile.RI);
+            EXPECT_GT(team, vorher) << "place " << z;  // the lower index beat all below it
+            vorher = team;
+            const int siege = n - 1 - z;
+            EXPECT_EQ(zeile.Punkte_plus, SPPDLG_PUNKTE_MAX * siege);
+            EXPECT_EQ(zeile.Punkte_minus, SPPDLG_PUNKTE_MAX * z);
+            EXPECT_EQ(zeile.Tore_plus - zeile.Tore_minus, 6 * (2 * z - (n - 1)));
+            EXPECT_EQ(b->zeile(z)->RI, zeile.RI);
+        }
+    }
 }

@@ -5,12 +5,15 @@
 #include "support/rueckfragen_recorder.h"
 #include "ui_test_hilfen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -25,6 +28,18 @@ QString feld(QWidget* w, int id)
 QComboBox* runden(QWidget* w) { return qobject_cast<QComboBox*>(dlg_item(w, 1260)); }
 void klicken(QWidget* w, int id) { qobject_cast<QCheckBox*>(dlg_item(w, id))->click(); }
 bool aktiv(QWidget* w, int id) { return dlg_item(w, id)->isEnabled(); }
+
+// Replaces the edit's text key by key, as the user types it.
+void tippen(QWidget* w, int id, const QString& text)
+{
+    auto* e = qobject_cast<QLineEdit*>(dlg_item(w, id));
+    e->clear();
+    e->setFocus();
+    for (QChar c : text) {
+        QKeyEvent ev(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &ev);
+    }
+}
 
 struct ZeitPlTest : ::testing::Test {
     RecorderScope r;
@@ -186,4 +201,62 @@ TEST_F(ZeitPlTest, AusfuehrenSchreibtNurNachOkZurueck)
     EXPECT_EQ(z.Startzeit, 480);
     EXPECT_EQ(z.Verzoegerung, 7);  // carried through
     EXPECT_TRUE(r.rec.dialoge().empty());
+}
+
+// Numbers at and beyond the ends of the int range, typed into every numeric
+// edit while the others hold valid values: the pause field keeps up without
+// overflowing, a round change is refused silently, and OK names the field.
+TEST_F(ZeitPlTest, ExtremeZahlenInJedemFeld)
+{
+    const struct {
+        int id;
+        int meldung;
+    } felder[] = {
+        {1004, txt::SPIELABSTAND_FALSCH},  {1066, txt::SPIELZEIT_FALSCH},    {1002, txt::TURNIERBEGINN_FALSCH},
+        {1003, txt::TURNIERBEGINN_FALSCH}, {1006, txt::PAUSENZEIT_FALSCH},   {1007, txt::PAUSENZEIT_FALSCH},
+        {1008, txt::PAUSENZEIT_FALSCH},    {1009, txt::PAUSENZEIT_FALSCH},   {1044, txt::PAUSENZEIT_FALSCH},
+    };
+    // Durations at the ends of the range (as a damaged file may hold them) open too.
+    for (const auto& [dauer, echt] : {std::pair{INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MAX, 0}}) {
+        Zeit z;
+        z.SpDauerArray.fill(dauer);
+        z.SpEchteArray.fill(echt);
+        ZeitPl dlg(z, *t);
+        EXPECT_EQ(feld(&dlg, 1259), QString());
+    }
+
+    const char* werte[] = {"-2147483649", "-2147483648", "2147483647", "2147483648", "99999999999",
+                           "-99999999999999999999"};
+    for (const auto& f : felder) {
+        for (const char* wert : werte) {
+            SCOPED_TRACE(std::to_string(f.id) + ": " + wert);
+            RecorderScope rs;
+            Zeit z;
+            z.SpDauerArray[1] = 40;  // opens on "Runde 1"
+            for (int k = 0; k < ANZ_PAUSEN; ++k) {
+                z.Pause_von[static_cast<std::size_t>(k)] = 720 + k;
+                z.Pause_bis[static_cast<std::size_t>(k)] = 750 + k;
+            }
+            ZeitPl dlg(z, *t);
+            dlg.show();
+            tippen(&dlg, f.id, QString::fromLatin1(wert));
+
+            const QString pause = feld(&dlg, 1259);
+            bool zahl = false;
+            const int p = pause.toInt(&zahl);
+            EXPECT_TRUE(pause.isEmpty() || (zahl && p >= 0 && p <= 270)) << pause.toStdString();
+
+            runden(&dlg)->setCurrentIndex(2);
+            if (f.id == 1004 || f.id == 1066) {
+                EXPECT_EQ(runden(&dlg)->currentIndex(), 1);
+                EXPECT_EQ(dlg.gezeigter_eintrag(), 1);
+            }
+            EXPECT_TRUE(rs.rec.dialoge().empty());
+
+            dlg.accept();
+            EXPECT_TRUE(dlg.isVisible());
+            EXPECT_EQ(rs.rec.ids(), std::vector<int>{f.meldung});
+            dlg.reject();
+        }
+    }
 }

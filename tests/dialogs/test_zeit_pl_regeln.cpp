@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 ZeitPlFelder gueltig()
@@ -141,4 +143,21 @@ TEST(ZeitPlRegeln, HoechstePause)
     EXPECT_EQ(ZeitPl_hoechste_pause(an), 0);
     an[5] = true;
     EXPECT_EQ(ZeitPl_hoechste_pause(an), 5);
+}
+
+// The pause field while the user types: the difference of what the two edits
+// read, whatever they hold; empty (-1) when no valid pair of durations can
+// have it.
+TEST(ZeitPlRegeln, PauseAuchAnDenEndenDesZahlbereichs)
+{
+    constexpr int MIN = std::numeric_limits<int>::min();
+    constexpr int MAX = std::numeric_limits<int>::max();
+    const struct {
+        int abstand, spielzeit, pause;
+    } faelle[] = {
+        {30, 25, 5},   {25, 30, -1},  {270, 270, 0}, {271, 1, 270}, {272, 1, -1},   {MIN, 25, -1},
+        {MIN, MAX, -1}, {30, MIN, -1}, {MAX, MIN, -1}, {MAX, 25, -1}, {MIN, MIN, 0}, {MAX, -1, -1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZeitPl_pause(f.abstand, f.spielzeit), f.pause) << f.abstand << " - " << f.spielzeit;
 }

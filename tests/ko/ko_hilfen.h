@@ -15,16 +15,22 @@
 #include <memory>
 #include <string>
 
-// A double-out of n named teams ("T0", "T1", ...) on the courts, set up
-// (padded with byes); the bracket is not built yet.
+// Makes a fresh record a double-out of n named teams ("T0", "T1", ...) on
+// the courts, set up (padded with byes); the bracket is not built yet.
+inline void ko_turnier_einrichten(Turnier& t, int n, int felder)
+{
+    t.turniersystem.Modus = MODUS_DOUBLE_OUT;
+    t.AnzTeams = n;
+    t.AnzFelder = felder;
+    for (int i = 0; i < n; ++i) t.teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
+    EXPECT_EQ(t.ko_turnier_vorbereiten(), KEIN_FEHLER);
+}
+
+// The same as a new record.
 inline std::unique_ptr<Turnier> ko_turnier_vorbereitet(int n, int felder)
 {
     auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = MODUS_DOUBLE_OUT;
-    t->AnzTeams = n;
-    t->AnzFelder = felder;
-    for (int i = 0; i < n; ++i) t->teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
-    EXPECT_EQ(t->ko_turnier_vorbereiten(), KEIN_FEHLER);
+    ko_turnier_einrichten(*t, n, felder);
     return t;
 }
 
@@ -35,6 +41,23 @@ inline std::unique_ptr<Turnier> ko_turnier(int n, int felder)
     EXPECT_EQ(t->ko_spielplan_erzeugen(), KEIN_FEHLER);
     return t;
 }
+
+// For tests of hundreds of brackets: each bracket is built in one reused
+// record, copied from a blank one, since a new record of this size costs far
+// more than playing a bracket.
+struct Bracketplatz {
+    const std::unique_ptr<Turnier> leer = std::make_unique<Turnier>();
+    const std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
+
+    // The bracket of n teams on the courts, built.
+    Turnier& neu(int n, int felder)
+    {
+        *t = *leer;
+        ko_turnier_einrichten(*t, n, felder);
+        EXPECT_EQ(t->ko_spielplan_erzeugen(), KEIN_FEHLER);
+        return *t;
+    }
+};
 
 // Sets of the game's cell, as the result entry leaves them; the game must be placed.
 inline void saetze_eintragen(Turnier& t, int spiel, std::initializer_list<std::pair<int, int>> saetze)

@@ -68,16 +68,17 @@ void bracket_pruefen(const Turnier& t, int n, int gespielt, bool niedrigster_gew
 
 TEST(KoBracket, GanzeBracketsVon3Bis24Teams)
 {
+    Bracketplatz platz;
     for (int n = 3; n <= 24; ++n)
         for (int felder : {1, 3, 8}) {
             SCOPED_TRACE(testing::Message() << n << " teams, " << felder << " courts");
             {
-                auto t = ko_turnier(n, felder);
+                Turnier* const t = &platz.neu(n, felder);
                 const int gespielt = bracket_spielen(*t, [](int a, int b) { return a < b ? 0 : 1; });
                 bracket_pruefen(*t, n, gespielt, true);
             }
             {
-                auto t = ko_turnier(n, felder);
+                Turnier* const t = &platz.neu(n, felder);
                 std::mt19937 zufall(static_cast<unsigned>(n * 100 + felder));
                 const int gespielt = bracket_spielen(*t, [&](int a, int b) {
                     const int besser = a < b ? 0 : 1;

@@ -11,12 +11,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -191,4 +194,50 @@ TEST(Schreibfehler, GruendeSindDeutsch)
     EXPECT_EQ(meldungstext(txt::DATEI_NICHT_GESPEICHERT, "a.qel", schreibfehler_grund(tmp / "ordner", 0).c_str()),
               "Die Datei 'a.qel' konnte nicht gespeichert werden (an der Stelle der Datei steht ein Ordner). Eine "
               "schon vorhandene Datei dieses Namens ist unver\xE4ndert.");
+}
+
+TEST(Dateiersatz, VerwaisteTemporaereDateienToterSchreiberGehen)
+{
+    // A process that ran and is gone: its pid names no process any more.
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    ASSERT_NE(::kill(kind, 0), 0) << "the pid was taken again at once";
+    const std::string tot = std::to_string(kind);
+    const std::string lebt = std::to_string(::getpid());
+
+    TempVerzeichnis tmp;
+    const std::string verwaist = ".quarnel-" + tot + "-3.tmp";
+    const std::initializer_list<std::string> bleiben = {
+        ".quarnel-" + lebt + "-900.tmp",  // a write of this very process
+        ".quarnel-1-0.tmp",               // pid 1 runs
+        ".quarnel-" + tot + "-3.tmp.bak", // not our name
+        ".quarnel-" + tot + "-.tmp",
+        ".quarnel--3.tmp",
+        ".quarnel-0-3.tmp",
+        ".quarnel-" + tot + "x-3.tmp",
+        "quarnel-" + tot + "-3.tmp",
+        ".andere-" + tot + "-3.tmp",
+        "a.txt",
+    };
+    datei_schreiben(tmp / verwaist, std::string(1000, 'x'));
+    for (const std::string& name : bleiben) datei_schreiben(tmp / name, "fremd");
+    // A folder of that name is nobody's file to remove; nor is another
+    // user's file.
+    fs::create_directory(tmp / (".quarnel-" + tot + "-4.tmp"));
+    const fs::path anderer = tmp / (".quarnel-" + tot + "-5.tmp");
+    datei_schreiben(anderer, "fremd");
+    const bool anderer_gehoert_anderem = ::chown(anderer.c_str(), 65534, 65534) == 0;
+
+    EXPECT_EQ(datei_ersetzen(tmp / "a.txt", "neu"), 0);
+    EXPECT_FALSE(fs::exists(tmp / verwaist));
+    for (const std::string& name : bleiben) {
+        if (name != "a.txt") {
+            EXPECT_EQ(datei_lesen(tmp / name), "fremd") << name;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(tmp / (".quarnel-" + tot + "-4.tmp")));
+    EXPECT_EQ(fs::exists(anderer), anderer_gehoert_anderem);
+    EXPECT_EQ(datei_lesen(tmp / "a.txt"), "neu");
 }

@@ -8,6 +8,10 @@
 // sees only valid memory of a neighbouring member.
 TEST(SchutzDeathTest, ArrayIndexHinterDemEndeBrichtAb)
 {
+#ifndef _GLIBCXX_ASSERTIONS
+    GTEST_SKIP() << "std::array checks its index only with _GLIBCXX_ASSERTIONS, which this build "
+                    "does not define (the sanitizer build does: QUARNEL_SANITIZE=ON)";
+#endif
     struct Satz {
         std::array<int, 3> a;
         int nachbar;

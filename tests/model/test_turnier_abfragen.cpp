@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,18 @@ TEST(TurnierAbfragen, Turnierdauer)
     EXPECT_EQ(ko->get_turnierdauer(), 46 * 30);
 
     EXPECT_EQ(turnier(0, 3, 0)->get_turnierdauer(), 0);
+
+    // Durations as a file may hold them: the sums stay within the int range.
+    t->zeit.SpDauerArray[0] = 30;
+    t->zeit.SpDauerArray[2] = 1;
+    t->zeit.SpEchteArray[2] = INT_MIN;
+    EXPECT_EQ(t->get_turnierdauer(), INT_MIN + 271);
+    t->zeit.SpDauerArray[1] = INT_MAX;
+    t->zeit.SpEchteArray[2] = INT_MAX;
+    EXPECT_EQ(t->get_turnierdauer(), INT_MAX);
+    ko->turniersystem.AnzSpieleBerechnet = INT_MAX;
+    ko->zeit.SpDauerArray[0] = INT_MAX;
+    EXPECT_EQ(ko->get_turnierdauer(), INT_MAX);
 }
 
 TEST(TurnierAbfragen, SpieleJeArt)
@@ -102,6 +116,9 @@ TEST(TurnierAbfragen, SpieleJeArt)
     // 16 games of 25 minutes, two teams each, shared by 8 teams.
     EXPECT_EQ(t->get_spielzeit_pro_team(), 16 * 25 * 2 / 8);
     EXPECT_EQ(schweizer->get_spielzeit_pro_team(), 0);
+    t->zeit.SpEchteArray[0] = INT_MAX;
+    t->zeit.SpEchteArray[1] = INT_MAX;
+    EXPECT_EQ(t->get_spielzeit_pro_team(), INT_MAX);
 }
 
 TEST(TurnierAbfragen, SpielzeitOhneTeamsIstNull)

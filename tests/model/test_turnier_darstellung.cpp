@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -218,6 +220,9 @@ TEST(TurnierDarstellung, SeitenTurniermodus)
         {"Schweizer System", MODUS_SCHWEIZER_SYSTEM, 100, 10, 0, -1, -1, 1, 1},
         {"Layout gesetzt", MODUS_STANDARD, 121, 12, 0, 4, 2, 2, 4},
         {"nur Breite gesetzt", MODUS_STANDARD, 31, 5, 0, 4, 0, 2, 2},
+        // A file may hold any count: never more than the layout dialog allows.
+        {"aus der Datei", MODUS_STANDARD, 31, 5, 0, INT_MAX, 5, 4, 4},
+        {"aus der Datei, Double-Out", MODUS_DOUBLE_OUT, 24, 1, 0, 3, INT_MAX, 4, 3},
     };
     for (const Fall& f : faelle) {
         auto t = turnier(f.teams, f.runden, f.modus);

@@ -342,13 +342,18 @@ TEST(Turnierdatei, ZuKurzOderAbgeschnitten)
     EXPECT_FALSE(lade_text(txt::DATEI_ZU_KURZ).empty());
     EXPECT_FALSE(lade_text(txt::DATEI_UNVOLLSTAENDIG).empty());
 
-    // Eight zero bytes open as an empty tournament, cut off before its end.
-    Ladeergebnis erg = oeffnen(std::string(8, '\0'), *t);
-    EXPECT_EQ(erg.fehler, KEIN_FEHLER);
-    EXPECT_TRUE(erg.unvollstaendig);
-    auto frisch = std::make_unique<Turnier>();
-    frisch->AnzFelder = 0;  // no court sections
-    EXPECT_TRUE(*t == *frisch);
+    // The head and nothing after it, or only blank lines: no tournament at
+    // all, and nothing is taken over.
+    for (const std::string rest : {"", "\r\n", "\r\n   \r\n\n"}) {
+        Dateikopf kopf;
+        kopf.bytes.fill(9);
+        const Ladeergebnis erg = turnierdatei_lesen(std::string(8, '\0') + rest, *t, kopf);
+        EXPECT_EQ(erg.fehler, txt::KEINE_TURNIERDATEI) << rest.size();
+        EXPECT_FALSE(erg.unvollstaendig);
+        EXPECT_EQ(kopf.bytes[0], 9);
+    }
+
+    Ladeergebnis erg;
 
     // Cut inside a round: the counts are those of the sections begun.
     const auto schnitt = golden.find(">>RuEint>>", golden.find(">>Runde>>") + 1);
@@ -391,17 +396,24 @@ TEST(Turnierdatei, VollesTurnierKommtGanzZurueck)
     t->AnzSpielInfos = MAX_SPIELINFOS;
     t->Akt_Runde = 11;
     t->Fenstermodus = z();
-    t->Verlaengern = z();
+    // The reader keeps these within the ranges of the parameter dialog.
+    t->Verlaengern = (z() + 10000) % 11;
     t->Feldoffset = (z() + 10000) % 10000;  // the reader keeps it within 0..9999
-    t->Teams_pro_Team = z();
+    t->Teams_pro_Team = (z() + 10000) % 3 + 1;
     t->AnzSpKOTB = z();
     t->MaxPauKOTB = z();
-    t->AnzSaeKOTB = z();
+    t->AnzSaeKOTB = (z() + 10000) % 3 + 1;
     t->Doppelrundig = t->FeldwechselVermeiden = t->Wird_ausgewertet = t->MitRL = t->OptDurchVert = 1;
     for (int& x : t->IntPar) x = z();
     t->IntPar[intpar::ZOOM_X] = 150;
     t->IntPar[intpar::ZOOM_Y] = 77;
     t->IntPar[intpar::ALTE_SORTIER_VORGABE] = -1;
+    // Rounds and courts the reader keeps within the record's counts.
+    t->IntPar[intpar::KOTB_VORRUNDEN] = 4;
+    t->IntPar[intpar::KOTB_ZWISCHENRUNDEN] = 2;
+    t->IntPar[intpar::ERSTES_SCHLECHTES_FELD] = 17;
+    t->IntPar[intpar::FELDER_HALLE1] = 23;
+    t->IntPar[intpar::SCHWEIZER_AB_RUNDE] = 5;
     text_kopieren(t->Turniername, "Cup \xE4;=x");
     text_kopieren(t->Feldname, "Feld\x80");
     for (int i = 0; i < MAX_TEAMS; ++i) {

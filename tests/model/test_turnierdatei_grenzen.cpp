@@ -159,9 +159,9 @@ TEST(TurnierdateiGrenzen, NichtsVonEinemTurnierNachDemKopf)
     EXPECT_EQ(meldungstext(txt::KEINE_TURNIERDATEI, "bild.png"),
               "Die Datei 'bild.png' ist keine Turnierdatei: Sie enth\xE4lt kein Turnier.");
 
-    // Cut short after the head, after the first line or after one key: a
-    // tournament file that ends early.
-    for (const std::string rest : {"", ">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
+    // Cut short after the first line or after one key: a tournament file
+    // that ends early.
+    for (const std::string rest : {">>Turnier>>\r\n", "      Turniername = Cup\r\n", ">>Team>>\r\n"}) {
         auto t = std::make_unique<Turnier>();
         const Ladeergebnis erg = oeffnen(rest, *t);
         EXPECT_EQ(erg.fehler, KEIN_FEHLER) << rest;
@@ -180,6 +180,58 @@ TEST(TurnierdateiGrenzen, FeldoffsetBleibtImRahmen)
         auto t = std::make_unique<Turnier>();
         oeffnen(std::string(">>Turnier>>\r\n      Feldoffset = ") + f.wert + "\r\n<<Turnier<<\r\n", *t);
         EXPECT_EQ(t->Feldoffset, f.feldoffset) << f.wert;
+    }
+}
+
+// Values that the program computes with are brought into the ranges its
+// dialogs and rules keep them in; a value within its range reads unchanged.
+TEST(TurnierdateiGrenzen, WerteImRahmenIhrerDialoge)
+{
+    struct Fall {
+        const char* key;
+        long long wert;
+        int erwartet;
+        int Turnier::*feld;
+        int intpar;
+    } faelle[] = {
+        {"Akt.Runde", 2147483647, MAX_RUNDEN, &Turnier::Akt_Runde, -1},
+        {"Akt.Runde", -2147483648, -1, &Turnier::Akt_Runde, -1},
+        {"Akt.Runde", 2, 2, &Turnier::Akt_Runde, -1},
+        {"Verl\xE4ngern", 2147483647, 10, &Turnier::Verlaengern, -1},
+        {"Verl\xE4ngern", -2147483648, 0, &Turnier::Verlaengern, -1},
+        {"Verl\xE4ngern", 7, 7, &Turnier::Verlaengern, -1},
+        {"Teams_pro_Team", 2147483647, 3, &Turnier::Teams_pro_Team, -1},
+        {"Teams_pro_Team", -2147483648, 1, &Turnier::Teams_pro_Team, -1},
+        {"Teams_pro_Team", 1, 1, &Turnier::Teams_pro_Team, -1},
+        {"AnzSaeKOTB", 2147483647, 3, &Turnier::AnzSaeKOTB, -1},
+        {"AnzSaeKOTB", -2147483648, 1, &Turnier::AnzSaeKOTB, -1},
+        {"AnzSaeKOTB", 2, 2, &Turnier::AnzSaeKOTB, -1},
+        {"AnzSpielInfos", 2147483647, 2, &Turnier::AnzSpielInfos, -1},  // the two games the file holds
+        {"AnzSpielInfos", -2147483648, 0, &Turnier::AnzSpielInfos, -1},
+        {"AnzSpielInfos", 40, 40, &Turnier::AnzSpielInfos, -1},
+        {"IntPar2", 2147483647, MAX_RUNDEN, nullptr, intpar::KOTB_VORRUNDEN},
+        {"IntPar2", -2147483648, 0, nullptr, intpar::KOTB_VORRUNDEN},
+        {"IntPar2", 4, 4, nullptr, intpar::KOTB_VORRUNDEN},
+        {"IntPar3", 2147483647, MAX_RUNDEN, nullptr, intpar::KOTB_ZWISCHENRUNDEN},
+        {"IntPar3", -2147483648, 0, nullptr, intpar::KOTB_ZWISCHENRUNDEN},
+        {"IntPar7", 2147483647, MAX_FELDER - 1, nullptr, intpar::ERSTES_SCHLECHTES_FELD},
+        {"IntPar7", -2147483648, 0, nullptr, intpar::ERSTES_SCHLECHTES_FELD},
+        {"IntPar7", 49, 49, nullptr, intpar::ERSTES_SCHLECHTES_FELD},
+        {"IntPar15", 2147483647, MAX_FELDER, nullptr, intpar::FELDER_HALLE1},
+        {"IntPar15", -2147483648, 0, nullptr, intpar::FELDER_HALLE1},
+        {"IntPar15", 25, 25, nullptr, intpar::FELDER_HALLE1},
+        {"IntPar18", 2147483647, MAX_RUNDEN, nullptr, intpar::SCHWEIZER_AB_RUNDE},
+        {"IntPar18", -2147483648, 0, nullptr, intpar::SCHWEIZER_AB_RUNDE},
+        {"IntPar18", 3, 3, nullptr, intpar::SCHWEIZER_AB_RUNDE},
+    };
+    auto t = std::make_unique<Turnier>();
+    for (const Fall& f : faelle) {
+        std::string s = ">>Turnier>>\r\n      " + std::string(f.key) + " = " + std::to_string(f.wert) + "\r\n";
+        s += ">>Runde>>\r\n<<Runde<<\r\n>>Runde>>\r\n<<Runde<<\r\n";
+        s += ">>Spielinfo>>\r\n<<Spielinfo<<\r\n>>Spielinfo>>\r\n<<Spielinfo<<\r\n<<Turnier<<\r\n";
+        oeffnen(s, *t);
+        const int gelesen = f.feld ? (*t).*f.feld : t->IntPar[static_cast<std::size_t>(f.intpar)];
+        EXPECT_EQ(gelesen, f.erwartet) << f.key << " = " << f.wert;
     }
 }
 
@@ -430,4 +482,21 @@ TEST(TurnierdateiGrenzen, ZeilenumbruchImTextBleibtImWert)
                      .unvollstaendig);
     EXPECT_EQ(h->AnzTeams, 1);
     stabil_beim_speichern(*h);
+
+    // Names of nothing but line breaks and blanks (a NUL ends a text): saved
+    // as no name, the way an empty one is, and never as an empty line that
+    // the next save would leave out.
+    using namespace std::string_literals;
+    for (const std::string& wert : {"\r\0X"s, "\r"s, " \r \r"s, "\r\0 B"s}) {
+        auto n = std::make_unique<Turnier>();
+        EXPECT_FALSE(oeffnen(">>Turnier>>\r\n>>Team>>\r\n      Name = " + wert + "\r\n      NameLang = " + wert +
+                                 "\r\n<<Team<<\r\n<<Turnier<<\r\n",
+                             *n)
+                         .unvollstaendig);
+        ASSERT_EQ(n->AnzTeams, 1);
+        stabil_beim_speichern(*n);
+        const std::string bytes = turnierdatei_schreiben(*n, Dateikopf{});
+        EXPECT_EQ(bytes.find(" Name = "), std::string::npos);
+        EXPECT_EQ(bytes.find(" NameLang = "), std::string::npos);
+    }
 }

@@ -32,3 +32,10 @@ struct Zeichnung {
         return *this;
     }
 };
+
+// The extent of a recorded text in the font it was drawn in.
+inline Extent text_mass(const RecordingSurface& dc, const RecordingSurface::Aufruf& a)
+{
+    const Extent m = dc.zeichenmass(a.font);
+    return {static_cast<int>(a.text.size()) * m.cx, m.cy};
+}

@@ -383,3 +383,58 @@ TEST(Spielerzeitplan, OhneZeilenNurTitelUndRahmen)
     malen(z, druck_spielerzeitplan, spieleritem(3, 2), rect);
     EXPECT_TRUE(z.dc.aufrufe().empty());
 }
+
+// ---------------------------------------------------------------- times in narrow columns
+
+// A quarter of a landscape page is a narrow strip, and the player plan's
+// time column is a twentieth of the body: there a time or a court in the
+// plan's font would lose its last digit. They take a font they fit in; the
+// duties keep the plan's font.
+TEST(Zeitplaene, ZeitenUndFelderGanzInIhrerSpalte)
+{
+    struct Fall {
+        const char* name;
+        bool spieler;
+        Rect rect;
+        const char* dienst;
+    };
+    const Fall faelle[] = {
+        {"Team, Viertel einer Querseite", false, {0, 0, 1650, 4800}, "B (H)"},
+        {"Spieler, Hochformat", true, {0, 0, 4488, 1650}, "Spieler1, Spieler2, Spieler3"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeichnung z(true);
+        z.fonts_anlegen();
+        const Font font = z.dc.font();
+        printinfo item;
+        if (f.spieler) {
+            paarturnier(*z.turnier, 2, 2);
+            spiel(*z.turnier, 0, 0, 0, {0, 1, 2, 3});
+            item = spieleritem(0, 1);
+            malen(z, druck_spielerzeitplan, item, f.rect);
+        } else {
+            teamplan(*z.turnier);
+            item = tages_item(PI_ZEITPLAN_TEAM, 0, 0);
+            item.Runde = 0;
+            item.team = 0;
+            malen(z, druck_teamzeitplan, item, f.rect);
+        }
+        int zeiten = 0;
+        int felder = 0;
+        for (const auto& a : text_aufrufe(z.dc)) {
+            const bool zeit = a.text.size() == 5 && a.text[2] == ':';
+            const bool feld = a.text.rfind("Feld ", 0) == 0;
+            if (!zeit && !feld) continue;
+            ++(zeit ? zeiten : felder);
+            const Extent m = text_mass(z.dc, a);
+            EXPECT_LE(m.cx, a.box.breite()) << a.text;
+            EXPECT_LE(m.cy, a.box.hoehe()) << a.text;
+            EXPECT_EQ(a.font.fixedPitch, true) << a.text;
+        }
+        EXPECT_EQ(zeiten, f.spieler ? 4 : 5);
+        EXPECT_EQ(felder, f.spieler ? 1 : 3);
+        EXPECT_EQ(text_aufruf(z.dc, f.dienst).font, z.k.get_font(1, 0, 0)->spec);
+        werkzeuge_zurueck(z, font, Pen::Thin);
+    }
+}

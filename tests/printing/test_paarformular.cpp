@@ -193,3 +193,37 @@ TEST(Paarformular, UnterschriftszeilenNachPersonen)
         EXPECT_EQ(static_cast<int>(zeilen.size()), f.zeilen) << f.personen.size();
     }
 }
+
+// Five sets of three a side, two sheets on a portrait page: a name line is
+// a third of a box, lower than the name font. Each name takes the largest
+// font that fits its line, so no two names run into each other. With the
+// tick grids the lines are lower than every font: the names take the
+// smallest, whose line height is mostly leading.
+TEST(Paarformular, NamenPassenInIhreZeilen)
+{
+    for (int klpu : {0, 1}) {
+        SCOPED_TRACE(klpu);
+        auto t = formular_paar(7, 3, 5);
+        t->druckparameter.DP_FoUnt = 1;
+        t->druckparameter.DP_FoKlPu = klpu;
+        formular_spiel(*t, 0, 0, {0, 1, 2, 3, 4, 5}, 6);
+        Formularzeichnung z(*t);
+        // One game, on the upper of the page's two slots.
+        auto item = formular_item(0, 0, 0, 2);
+        static const printinfo_liste liste{};
+        druck_spielformulare(z.k, *t, item, liste, t->druckparameter, {0, 0, 4800, 6600});
+        int namen = 0;
+        for (const auto& a : z.dc.aufrufe(RecordingSurface::Art::Text)) {
+            if (a.text.size() != 2 || a.text[0] != 'P' || a.text[1] > '6') continue;  // P7 referees
+            ++namen;
+            const Extent m = text_mass(z.dc, a);
+            if (klpu == 0) {
+                EXPECT_LE(m.cy, a.box.hoehe()) << a.text << " " << a.box.t;
+            } else {
+                EXPECT_EQ(a.font, z.k.get_font(0, 1, 0)->spec) << a.text;
+            }
+            EXPECT_LE(m.cx, a.box.breite()) << a.text;
+        }
+        EXPECT_EQ(namen, 18);  // the sets after the third have no sides
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using Art = RecordingSurface::Art;
@@ -299,6 +300,53 @@ TEST(Planzelle, PaarturnierPersonenUntereinander)
     const auto erste = textaufrufe(z.s.dc, namen[1]);
     ASSERT_EQ(erste.size(), 1u);
     EXPECT_EQ(erste[0].box, (Rect{1000, 2000, 1800, 2000 + skaliere(linie - 2000, 1, 4)}));
+}
+
+// A referee name that is wider than the strip between the whistle and its
+// mirror image would run under the whistle if it were centred on the
+// strip: it is drawn right of the whistle, in a font that fits there when
+// one does, shortened when none does.
+TEST(Planzelle, SchiedsrichterNebenDerPfeife)
+{
+    struct Fall {
+        const char* name;
+        bool paar;
+        const char* schiri;
+        bool gekuerzt;
+    };
+    const Fall faelle[] = {
+        {"lang", false, "Volleyballfreunde Musterstadt", true},
+        {"passt nur neben die Pfeife", false, "Beachclub Nord", false},
+        {"Paarturnier", true, "Volleyballfreunde Musterstadt", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto t = f.paar ? kotb_8() : standard_12();
+        const int feld = f.paar ? 1 : 0;
+        RuEint& zelle = t->runden[0].Spiele[0][static_cast<std::size_t>(feld)];
+        if (f.paar) zelle.R_I_SR = 0;
+        const int team = f.paar ? 0 : t->runden[0].Gruppen[2].Teamindex[0];
+        t->teams[static_cast<std::size_t>(team)].set_name(f.schiri);
+        Zelle z(true, *t);
+        z.malen(0, feld, 0, f.paar);
+        const int linie = 2000 + (f.paar ? skaliere(360, 145, 180) : skaliere(360, 130, 180));
+
+        int pfeife_rechts = 0;
+        for (const auto& a : z.s.dc.aufrufe())
+            if (a.art == Art::Ellipse || a.art == Art::Flaeche) pfeife_rechts = std::max(pfeife_rechts, a.box.r);
+        ASSERT_GT(pfeife_rechts, 1000);
+        std::vector<RecordingSurface::Aufruf> streifen;
+        for (const auto& a : z.s.dc.aufrufe(Art::Text))
+            if (a.box.t == linie) streifen.push_back(a);
+        ASSERT_EQ(streifen.size(), 1u);
+        const auto& name = streifen[0];
+        const int w = text_mass(z.s.dc, name).cx;
+        EXPECT_LE(w, name.box.breite()) << name.text;
+        EXPECT_GE(name.box.l + (name.box.breite() - w) / 2, pfeife_rechts) << name.text;
+        EXPECT_LE(name.box.r, 1800);
+        EXPECT_EQ(name.text.find("...") != std::string::npos, f.gekuerzt) << name.text;
+        EXPECT_EQ(name.text.substr(0, 4), std::string(f.schiri).substr(0, 4));
+    }
 }
 
 // Until its persons are known every cell of the round says so, even one

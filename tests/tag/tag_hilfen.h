@@ -197,6 +197,7 @@ protected:
     // scripted windows must all have come, and none may stay open.
     void befehl(int id)
     {
+        fenster_abwarten();
         ASSERT_TRUE(app->befehl_zustand(id).aktiv) << "command " << id << " disabled";
         app->befehl(id);
         fertig_pruefen();
@@ -213,12 +214,29 @@ protected:
         }
     }
 
-    CTamberDoc* dokument() { return app->aktives_dokument(); }
+    // The document and the view of the current window, the ones the
+    // commands go to. The MDI area's active window is never asked: it follows
+    // the window system's focus, which a message box takes and hands back
+    // some time after it has closed, later on a busy machine.
+    CTamberDoc* dokument()
+    {
+        fenster_abwarten();
+        return app->aktives_dokument();
+    }
     Turnier& t() { return *dokument()->get_turnier(); }
     CTamberView* ansicht()
     {
-        auto* f = qobject_cast<CChildFrame*>(app->hauptfenster()->mdi()->activeSubWindow());
+        fenster_abwarten();
+        auto* f = qobject_cast<CChildFrame*>(app->hauptfenster()->mdi()->currentSubWindow());
         return f ? f->view() : nullptr;
+    }
+    // While windows are open one of them is the current one; a moment
+    // between two is waited out.
+    void fenster_abwarten()
+    {
+        QMdiArea* mdi = app->hauptfenster()->mdi();
+        const auto gefasst = [mdi] { return mdi->currentSubWindow() || mdi->subWindowList().isEmpty(); };
+        if (!gefasst()) QTest::qWaitFor(gefasst, 10000);
     }
 
     // The main window as the screen shows it, kept in the build tree.
