@@ -148,9 +148,14 @@ void CTamberView::OnInitialUpdate() { scrollgroesse_setzen(); }
 void CTamberView::OnUpdate(Aenderungen was)
 {
     ausstehend_ |= was;
+    if (was & LAYOUT_AENDERUNGEN) auslegen();
+    viewport()->update();
+}
+
+void CTamberView::auslegen()
+{
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;
     scrollgroesse_setzen();
-    viewport()->update();
 }
 
 void CTamberView::geometrie_setzen(const QSize& client)
@@ -196,6 +201,7 @@ SpielRef CTamberView::treffertest(Point p) { return zustand_->treffertest(p, get
 
 void CTamberView::zeichnen(Surface& dc, const QSize& client)
 {
+    ausstehend_ = {};
     const Turnier* t = get_turnier();
     if (!t || t->AnzRunden <= 0) return;
     // A click swallowed after a context menu must not leave the area the
@@ -212,7 +218,10 @@ void CTamberView::zeichnen(Surface& dc, const QSize& client)
         QPointer<CTamberDoc> dok(dokument_);
         QTimer::singleShot(0, dokument_, [dok] {
             if (!dok) return;
-            for (CTamberView* v : dok->views()) v->OnUpdate({});  // the tournament itself is unchanged
+            for (CTamberView* v : dok->views()) {
+                v->auslegen();
+                v->viewport()->update();
+            }
         });
     }
 }

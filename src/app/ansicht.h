@@ -2,6 +2,7 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "app/dokumentansicht.h"
 #include "app/druckjob.h"
 #include "model/spielref.h"
 #include "printing/surface.h"
@@ -25,7 +26,7 @@ struct Turnier;
 // view mode, drawn by the painters of printing/ on a scrolling area, and
 // keeps what the mouse needs of the last picture (the hit cells and the
 // buttons). It is the first link of the command chain.
-class CTamberView : public QAbstractScrollArea, public Befehlstabellenziel<CTamberView> {
+class CTamberView : public QAbstractScrollArea, public Befehlstabellenziel<CTamberView>, public Dokumentansicht {
     Q_OBJECT
 public:
     CTamberView(CTamberDoc* dokument, QWidget* eltern = nullptr);
@@ -45,9 +46,13 @@ public:
 
     // The scroll ranges for the window as it is now.
     void OnInitialUpdate();
-    // A change of the document: the layout flag and the scroll ranges anew,
-    // then a repaint. The view remembers what it was told.
-    void OnUpdate(Aenderungen was);
+    // A change of the document: a change of the schedule, the results or
+    // the presentation lays the view out anew (auslegen); any change
+    // repaints. The view remembers what it was told until it has painted it.
+    void OnUpdate(Aenderungen was) override;
+    // The layout for the tournament as it is now: whether the mode has a
+    // screen layout, and the scroll ranges from its extent.
+    void auslegen();
 
     // What the painters left: hit cells, tabs and buttons, the extent.
     Ansichtszustand& zustand() { return *zustand_; }
@@ -59,7 +64,7 @@ public:
     // Paints the view into the image as it paints its viewport, scrolled as
     // the view is; the image's size stands for the viewport's.
     void bild_zeichnen(QImage& bild);
-    // The changes the view has been told of and not yet laid out for.
+    // The changes the view has been told of and not yet painted.
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
@@ -68,7 +73,7 @@ public:
     void teams_loeschen();
 
     // Clears the document's print request and selection and klick_ignorieren.
-    void auswahl_zuruecksetzen();
+    void auswahl_zuruecksetzen() override;
 
     // Seams the tests script: the context menu's exec (the chosen command id,
     // 0 for none) and the default beep.
@@ -90,6 +95,9 @@ public:
 
     // The view's commands.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
+
+    QWidget* dialogfenster() const override { return window(); }
+    CTamberView* als_view() override { return this; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -1,7 +1,6 @@
 #include "app/dokument.h"
 
 #include "ablauf/operationen.h"
-#include "app/ansicht.h"
 #include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
 #include "exchange/html_export_optionen.h"
@@ -277,16 +276,24 @@ void CTamberDoc::SetTitle(const QString& titel)
 
 void CTamberDoc::UpdateAllViews(Aenderungen was)
 {
-    for (CTamberView* v : views_) v->OnUpdate(was);
+    for (Dokumentansicht* v : views_) v->OnUpdate(was);
 }
 
-void CTamberDoc::view_hinzufuegen(CTamberView* v)
+std::vector<CTamberView*> CTamberDoc::views() const
+{
+    std::vector<CTamberView*> liste;
+    liste.reserve(views_.size());
+    for (Dokumentansicht* v : views_) liste.push_back(v->als_view());
+    return liste;
+}
+
+void CTamberDoc::view_hinzufuegen(Dokumentansicht* v)
 {
     views_.push_back(v);
     emit geaendert();
 }
 
-void CTamberDoc::view_entfernen(CTamberView* v)
+void CTamberDoc::view_entfernen(Dokumentansicht* v)
 {
     const auto it = std::find(views_.begin(), views_.end(), v);
     if (it == views_.end()) return;
@@ -297,7 +304,7 @@ void CTamberDoc::view_entfernen(CTamberView* v)
         emit geaendert();
 }
 
-QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->window(); }
+QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->dialogfenster(); }
 
 void CTamberDoc::geaendert_durch(Aenderungen was)
 {
@@ -419,7 +426,7 @@ void CTamberDoc::runde_beenden()
 
 void CTamberDoc::auswahl_aller_views_zuruecksetzen()
 {
-    for (CTamberView* v : views_) v->auswahl_zuruecksetzen();
+    for (Dokumentansicht* v : views_) v->auswahl_zuruecksetzen();
 }
 
 bool CTamberDoc::kann_spiel_auf_freies_feld() const
