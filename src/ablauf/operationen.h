@@ -54,6 +54,16 @@ bool teams_loeschen_angeboten(const Turnier& t);
 // zweiter, on a scratch copy as teams_hinzufuegen.
 [[nodiscard]] int teams_loeschen(Turnier& t, int erster, int zweiter);
 
+// "Zeitplan / Spieldauer" after its dialog's OK: the start times of every
+// round anew from the durations it set.
+void zeitplan_uebernehmen(Turnier& t);
+// "Spieltermine verschieben": the minutes the tournament runs behind its
+// time plan (the dialog keeps them within -999 .. 999).
+void verzoegerung_setzen(Turnier& t, int minuten);
+// "Spielwertung": the scoring of a standard tournament; once result entry
+// has begun its dialog only shows it.
+bool spielwertung_angeboten(const Turnier& t);
+
 // ===================================================== result entry and rounds
 
 // Result entry has not begun: "Ergebniseingabe beginnen" is offered, and the
@@ -123,6 +133,10 @@ void zufallsergebnisse_eintragen(Turnier& t);
 // The commands of a game's context menu work on the game it was opened on
 // (auswahl): in a double-out a knock-out game, otherwise a grid cell of the
 // open round.
+
+// The games a click or a context menu selects are knock-out games (the
+// double-out's menu), not grid cells.
+bool spiele_im_ko_baum(const Turnier& t);
 
 // The selected game: in a double-out the knock-out game of indsi (si) with
 // its cell, which may be none; otherwise the cell of the open round at the
@@ -198,3 +212,26 @@ bool beavis_endstand_angeboten(const Turnier& t);
 bool beavis_ergebnisse_angeboten(const Turnier& t);
 [[nodiscard]] int ergebnisse_nach_beavis_exportieren(const Turnier& t, const std::string& ordner,
                                                      std::string& dateiname);
+
+// ====================================================== what the window shows
+// The view mode, the round and the layouts are kept in the record (and its
+// file); each change is a change of the presentation.
+
+// A view mode (FENSTER_...) of the View menu or of a tab; einspaltig 0 or 1
+// sets the schedule's layout as well, -1 keeps it.
+void ansicht_zeigen(Turnier& t, int fenstermodus, int einspaltig = -1);
+// "Runde n" (1 .. AnzRunden): false, and nothing changed, when the round is
+// shown already or there is no such round.
+[[nodiscard]] bool runde_zeigen(Turnier& t, int n);
+// The schedule in one line per game (the menu's item and the schedule's
+// column button): not for the knock-out's games.
+bool spielplan_einspaltig_angeboten(const Turnier& t);
+// The zoom buttons of the double-out's chart, shown in its tournament mode.
+bool ko_zoom_angeboten(const Turnier& t);
+void ko_zoom_aendern(Turnier& t, int knopf);
+// The double-out schedule's buttons that hide and show its rows, once games
+// are placed on courts.
+bool ko_zeilenknoepfe_angeboten(const Turnier& t);
+// Hides schritt rows more (negative: fewer), within none and all of them.
+// KEIN_FEHLER; NICHTS_GEAENDERT without courts.
+[[nodiscard]] int ko_zeilen_ausblenden(Turnier& t, int schritt);

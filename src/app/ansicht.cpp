@@ -287,30 +287,24 @@ void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
     Turnier* t = get_turnier();
     if (!t) return;
 
-    if (t->is_double_out() && t->Fenstermodus == FENSTER_TURNIERMODUS) {
+    if (ko_zoom_angeboten(*t)) {
         for (int i = 0; i < static_cast<int>(z.ko_layout.rc_zoom.size()); ++i) {
             if (!punkt_in_knopf(p, z.ko_layout.rc_zoom[static_cast<std::size_t>(i)])) continue;
-            t->zoom_aendern(i);
+            ko_zoom_aendern(*t, i);
             geaendert(Aenderung::Darstellung);
             return;
         }
     }
-    if (punkt_in_knopf(p, z.spalten_knopf) && !t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
-        t->set_spielplan_einspaltig(t->is_spielplan_einspaltig() ? 0 : 1);
+    if (punkt_in_knopf(p, z.spalten_knopf) && spielplan_einspaltig_angeboten(*t) &&
+        t->Fenstermodus == FENSTER_SPIELPLAN) {
+        ansicht_zeigen(*t, FENSTER_SPIELPLAN, t->is_spielplan_einspaltig() ? 0 : 1);
         geaendert(Aenderung::Darstellung);
         return;
     }
-    if (t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
-        const int n = t->get_anz_ko_spiele_angesetzt();
+    if (ko_zeilenknoepfe_angeboten(*t)) {
         const int d = punkt_in_knopf(p, z.ko_plus_knopf) ? -1 : punkt_in_knopf(p, z.ko_minus_knopf) ? 1 : 0;
-        if (n > 0 && d != 0) {
-            // Without courts there is no row to hide.
-            if (t->AnzFelder <= 0) return;
-            // A file may keep any count: it is brought within bounds before the step.
-            const int grenze = n / t->AnzFelder + 1;
-            const int jetzt = std::clamp(t->get_ko_ausgeblendete_zeilen(), 0, grenze);
-            t->set_ko_ausgeblendete_zeilen(std::clamp(jetzt + d, 0, grenze));
-            geaendert(Aenderung::Darstellung);
+        if (d != 0) {
+            if (ko_zeilen_ausblenden(*t, d) != NICHTS_GEAENDERT) geaendert(Aenderung::Darstellung);
             return;
         }
     }
@@ -330,7 +324,7 @@ void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
     for (const Reiter& r : reiter) {
         if (!punkt_in_knopf(p, z.tab_rect[static_cast<std::size_t>(r.tab)])) continue;
         if (r.angeboten) {
-            t->Fenstermodus = r.modus;
+            ansicht_zeigen(*t, r.modus);
             geaendert(Aenderung::Darstellung);
         }
         return;
@@ -416,7 +410,7 @@ void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
     dokument_->auswahl = z.auswahl;
     const Turnier* t = get_turnier();
     const std::vector<int>* punkte = nullptr;
-    if (t && spielref_gueltig(z.auswahl)) punkte = t->is_double_out() ? &kontextmenue_130() : &kontextmenue_131();
+    if (t && spielref_gueltig(z.auswahl)) punkte = spiele_im_ko_baum(*t) ? &kontextmenue_130() : &kontextmenue_131();
     // The request is set even without a menu; a print job decides what it is worth.
     dokument_->druckauftrag.init();
     dokument_->druckauftrag.spiel = z.auswahl;

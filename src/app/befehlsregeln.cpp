@@ -17,7 +17,7 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
     switch (id) {
     case cmd::SPIELPLAN_MEHRSPALTIG: st = {t != nullptr, !einspaltig && m == FENSTER_SPIELPLAN}; return true;
     case cmd::SPIELPLAN_EINSPALTIG:
-        st = {t && !t->is_double_out(), einspaltig && m == FENSTER_SPIELPLAN};
+        st = {t && spielplan_einspaltig_angeboten(*t), einspaltig && m == FENSTER_SPIELPLAN};
         return true;
     case cmd::SPIELPLAN: st = {t != nullptr, m == FENSTER_SPIELPLAN}; return true;
     case cmd::GRUPPENEINTEILUNG: st = {t && t->has_gruppeneinteilung(), m == FENSTER_GRUPPENEINTEILUNG}; return true;
@@ -64,7 +64,7 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::TURNIER_UND_TEAMNAMEN: return mit(t && d.TNDlg_ausfuehren);
     case cmd::TURNIERPARAMETER: return mit(t && vor_ergebniseingabe(*t) && d.TSDlg_ausfuehren);
     case cmd::ZEITPLAN_SPIELDAUER: return mit(t && vor_ergebniseingabe(*t) && d.ZeitPl_ausfuehren);
-    case cmd::SPIELWERTUNG: return mit(t && t->is_standardturnier() && d.sppdlg_ausfuehren);
+    case cmd::SPIELWERTUNG: return mit(t && spielwertung_angeboten(*t) && d.sppdlg_ausfuehren);
     case cmd::DRUCKEN:
     case cmd::DRUCKEN_DIREKT:
     case cmd::SEITENANSICHT: return mit(t != nullptr);

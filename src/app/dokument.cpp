@@ -324,8 +324,7 @@ void CTamberDoc::zeitplan_bearbeiten()
 {
     if (!turnier_ || !dialogregister().ZeitPl_ausfuehren) return;
     if (!dialogregister().ZeitPl_ausfuehren(&turnier_->zeit, *turnier_, dialog_eltern())) return;
-    // Computing the start times cannot fail.
-    static_cast<void>(turnier_->zeitplan_berechnen());
+    zeitplan_uebernehmen(*turnier_);
     geaendert_durch(Aenderung::Spielplan);
 }
 
@@ -337,7 +336,7 @@ void CTamberDoc::verzoegerung_eingeben()
     prompt.text = lade_text(txt::VERZOEGERUNG_FRAGE);
     int minuten = 0;
     if (!dialogregister().zahl_abfragen(prompt, turnier_->zeit.Verzoegerung, -999, 999, &minuten)) return;
-    turnier_->zeit.Verzoegerung = minuten;
+    verzoegerung_setzen(*turnier_, minuten);
     geaendert_durch(Aenderung::Spielplan);
 }
 
@@ -375,8 +374,7 @@ std::string CTamberDoc::ablageordner() const
 
 void CTamberDoc::runde_waehlen(int n)
 {
-    if (!turnier_ || n - 1 == turnier_->Akt_Runde || n < 1 || n > std::min(turnier_->AnzRunden, MAX_RUNDEN)) return;
-    turnier_->Akt_Runde = n - 1;
+    if (!turnier_ || !runde_zeigen(*turnier_, n)) return;
     geaendert_durch(Aenderung::Darstellung);
 }
 
@@ -384,21 +382,16 @@ void CTamberDoc::fenstermodus_waehlen(int id)
 {
     Befehlsstatus st;
     if (!turnier_ || !befehlsregel(id, befehlslage(), st) || !st.aktiv) return;
+    Turnier& t = *turnier_;
     switch (id) {
-    case cmd::SPIELPLAN_MEHRSPALTIG:
-        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
-        turnier_->set_spielplan_einspaltig(0);
-        break;
-    case cmd::SPIELPLAN_EINSPALTIG:
-        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
-        turnier_->set_spielplan_einspaltig(1);
-        break;
-    case cmd::SPIELPLAN: turnier_->Fenstermodus = FENSTER_SPIELPLAN; break;
-    case cmd::GRUPPENEINTEILUNG: turnier_->Fenstermodus = FENSTER_GRUPPENEINTEILUNG; break;
-    case cmd::TABELLEN: turnier_->Fenstermodus = FENSTER_TABELLEN; break;
-    case cmd::SPIELERGEBNISSE: turnier_->Fenstermodus = FENSTER_SPIELERGEBNISSE; break;
-    case cmd::ENDSTAND: turnier_->Fenstermodus = FENSTER_ENDSTAND; break;
-    case cmd::TURNIERMODUS: turnier_->Fenstermodus = FENSTER_TURNIERMODUS; break;
+    case cmd::SPIELPLAN_MEHRSPALTIG: ansicht_zeigen(t, FENSTER_SPIELPLAN, 0); break;
+    case cmd::SPIELPLAN_EINSPALTIG: ansicht_zeigen(t, FENSTER_SPIELPLAN, 1); break;
+    case cmd::SPIELPLAN: ansicht_zeigen(t, FENSTER_SPIELPLAN); break;
+    case cmd::GRUPPENEINTEILUNG: ansicht_zeigen(t, FENSTER_GRUPPENEINTEILUNG); break;
+    case cmd::TABELLEN: ansicht_zeigen(t, FENSTER_TABELLEN); break;
+    case cmd::SPIELERGEBNISSE: ansicht_zeigen(t, FENSTER_SPIELERGEBNISSE); break;
+    case cmd::ENDSTAND: ansicht_zeigen(t, FENSTER_ENDSTAND); break;
+    case cmd::TURNIERMODUS: ansicht_zeigen(t, FENSTER_TURNIERMODUS); break;
     default: return;
     }
     geaendert_durch(Aenderung::Darstellung);
@@ -460,7 +453,7 @@ int CTamberDoc::druckparameter_bearbeiten(bool neu_zeichnen, bool layout)
 
 void CTamberDoc::turnierparameter_bearbeiten()
 {
-    if (!turnier_ || turnier_->Wird_ausgewertet != 0 || !dialogregister().TSDlg_ausfuehren) return;
+    if (!turnier_ || !vor_ergebniseingabe(*turnier_) || !dialogregister().TSDlg_ausfuehren) return;
     if (!dialogregister().TSDlg_ausfuehren(turnier_.get(), dialog_eltern())) return;
     SetTitle(aus_cp1252(turnier_->get_titel()));
     geaendert_durch(Aenderung::Spielplan | Aenderung::Titel);
@@ -468,8 +461,8 @@ void CTamberDoc::turnierparameter_bearbeiten()
 
 void CTamberDoc::spielwertung_bearbeiten()
 {
-    if (!turnier_ || !turnier_->is_standardturnier() || !dialogregister().sppdlg_ausfuehren) return;
-    const bool nur_lesen = turnier_->Wird_ausgewertet != 0;
+    if (!turnier_ || !spielwertung_angeboten(*turnier_) || !dialogregister().sppdlg_ausfuehren) return;
+    const bool nur_lesen = !vor_ergebniseingabe(*turnier_);
     if (nur_lesen) meldung_mit_parametern(txt::WERTE_NUR_LESEN);
     if (!dialogregister().sppdlg_ausfuehren(turnier_.get(), nur_lesen, dialog_eltern())) return;
     UpdateAllViews(Aenderung::Ergebnisse);
