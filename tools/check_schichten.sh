@@ -15,7 +15,9 @@ for ordner in "${engine[@]}"; do
   [ -d "$ordner" ] || continue
   while IFS= read -r treffer; do
     datei=${treffer%%:*}
-    ziel=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$treffer")
+    # bash's own match: a sed per include line took a minute on a busy machine
+    [[ $treffer =~ \#[[:space:]]*include[[:space:]]*\"([^/\"]+)/ ]] || continue
+    ziel=${BASH_REMATCH[1]}
     [ -n "${rang[$ziel]:-}" ] || continue
     [ "$ziel" = "$ordner" ] && continue
     if [ "${rang[$ziel]}" -ge "${rang[$ordner]}" ]; then

@@ -11,15 +11,13 @@
 #include "model/turnier.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
-void TeamTerminMatrix::clear()
-{
-    for (auto& zeile : m_) zeile.fill(0);
-}
+void TeamTerminMatrix::clear() { std::memset(m_.data(), 0, sizeof m_); }
 
 int find_schiedsgericht_wenigste_einsaetze(int termin, int /*feld*/, const Einsatzliste& einsaetze,
                                            const TeamTerminMatrix& belegt, int anzahl)
@@ -56,6 +54,19 @@ struct Arbeitsmatrizen {
     TeamTerminMatrix frei;
 };
 
+// The matrices are kept from one round to the next and cleared for each:
+// taking 400 KB from the system and giving it back for every round cost more
+// than the assignment itself.
+Arbeitsmatrizen& arbeitsmatrizen()
+{
+    thread_local std::unique_ptr<Arbeitsmatrizen> a;
+    if (!a) a = std::make_unique<Arbeitsmatrizen>();
+    a->spielt.clear();
+    a->pfeift.clear();
+    a->frei.clear();
+    return *a;
+}
+
 // A score at or above this never wins.
 constexpr long long UNWAEHLBAR = 1'000'000;
 
@@ -70,8 +81,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     if (t.is_standardturnier() && t.feldwechsel_vermeiden_moeglich(runde) && S > 1)
         return schiedsgericht_feste_felder(t, runde);
 
-    std::unique_ptr<Arbeitsmatrizen> a;
-    const int speicher = ohne_speicherfehler([&] { a.reset(new Arbeitsmatrizen); });
+    Arbeitsmatrizen* a = nullptr;
+    const int speicher = ohne_speicherfehler([&] { a = &arbeitsmatrizen(); });
 
     Einsatzliste einsaetze{};
     std::array<int, MAX_TEAMS> letzter_einsatz;
