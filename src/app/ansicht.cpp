@@ -118,7 +118,7 @@ CTamberView::Signalton CTamberView::signalton_setzen(Signalton f)
 
 CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern)
     : QAbstractScrollArea(eltern), dokument_(dokument), zustand_(std::make_unique<Ansichtszustand>(sekundenuhr_())),
-      meldungen_(std::make_unique<EinmaligeMeldungen>())
+      meldungen_(std::make_unique<EinmaligeMeldungen>()), textmasse_(std::make_unique<Textmasse>())
 {
     setObjectName(QStringLiteral("CTamberView"));
     viewport()->setAutoFillBackground(true);
@@ -154,6 +154,8 @@ void CTamberView::OnUpdate(Aenderungen was)
 
 void CTamberView::auslegen()
 {
+    // The texts of the new layout are measured once, at its first paint.
+    textmasse_->leeren();
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;
     scrollgroesse_setzen();
 }
@@ -172,6 +174,7 @@ void CTamberView::scrollgroesse_setzen()
     if (const Turnier* t = get_turnier(); t && zustand_->bildschirm_layout) {
         QImage probe(1, 1, QImage::Format_RGB32);
         QtSurface dc(probe, QtSurface::Art::Bildschirm);
+        dc.textmasse_verwenden(textmasse_.get());
         Zeichenkontext k(dc, zustand_->fonts, t, nullptr, *meldungen_);
         Bildschirm b{k, *zustand_, *t, effektiver_modus(*t)};
         groesse = scrollgroesse_berechnen(b);
@@ -230,6 +233,7 @@ void CTamberView::paintEvent(QPaintEvent*)
 {
     QtSurface dc(viewport());
     if (!dc.aktiv()) return;
+    dc.textmasse_verwenden(textmasse_.get());
     // Every cell is drawn on every paint, whatever part is exposed: the hit
     // cells are written anew by each paint. Qt clips to the exposed part.
     dc.painter().translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -241,6 +245,7 @@ void CTamberView::bild_zeichnen(QImage& bild)
     bild.fill(Qt::white);
     QtSurface dc(bild, QtSurface::Art::Bildschirm);
     if (!dc.aktiv()) return;
+    dc.textmasse_verwenden(textmasse_.get());
     dc.painter().translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     zeichnen(dc, bild.size());
 }

@@ -20,6 +20,7 @@ class CUhrDialog;
 class EinmaligeMeldungen;
 class QImage;
 class QMenu;
+class Textmasse;
 struct Turnier;
 
 // The view of a document inside its window: it shows the tournament in its
@@ -138,5 +139,7 @@ private:
     Aenderungen ausstehend_;
     std::unique_ptr<Ansichtszustand> zustand_;
     std::unique_ptr<EinmaligeMeldungen> meldungen_;
+    // The extents of the texts the view has measured since it was last laid out.
+    std::unique_ptr<Textmasse> textmasse_;
     QPointer<CUhrDialog> uhr_;
 };
