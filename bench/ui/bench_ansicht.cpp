@@ -1,6 +1,6 @@
 // One frame of the view on a full-HD screen: every view mode of a 176-team
-// standard tournament (44 groups of 4 on 20 courts, every game of the first
-// round played) and the modes 1, 6 and 8 of a 24-team double-out, each
+// standard tournament (44 groups of 4 on 20 and on 50 courts, every game of
+// the first round played) and the modes 1, 6 and 8 of a 24-team double-out, each
 // painted into a 1920 x 1080 image through the view's own paint.
 //
 // The catalogue of modes ends at 108 teams, so the big tournament is built
@@ -69,9 +69,10 @@ void saetze(RuEint& z, int k)
     }
 }
 
-std::unique_ptr<Turnier> standard_176()
+template <int felder>
+std::unique_ptr<Turnier> standard_176_auf()
 {
-    auto t = leeres_turnier(MODUS_STANDARD, 176, 20);
+    auto t = leeres_turnier(MODUS_STANDARD, 176, felder);
     std::string gruppen;
     for (int g = 0; g < 44; ++g) gruppen += g == 0 ? "4" : ",4";
     t->turniersystem.set_formal("[(" + gruppen + ")][(44x4)]");
@@ -86,6 +87,9 @@ std::unique_ptr<Turnier> standard_176()
     t->Wird_ausgewertet = 1;
     return t;
 }
+
+std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
+std::unique_ptr<Turnier> standard_176_50() { return standard_176_auf<50>(); }
 
 // As the build leaves it, the next games of the first round put onto the
 // free courts and the first four games played and moved on.
@@ -165,6 +169,13 @@ FRAME(Standard176_Tabellen, standard_176, FENSTER_TABELLEN, 0);
 FRAME(Standard176_Ergebnisse, standard_176, FENSTER_SPIELERGEBNISSE, 0);
 FRAME(Standard176_Turniermodus, standard_176, FENSTER_TURNIERMODUS, 0);
 FRAME(Standard176_Endstand, standard_176, FENSTER_ENDSTAND, 0);
+FRAME(Standard176F50_Spielplan, standard_176_50, FENSTER_SPIELPLAN, 0);
+FRAME(Standard176F50_SpielplanZeilenweise, standard_176_50, FENSTER_SPIELPLAN, 1);
+FRAME(Standard176F50_Gruppeneinteilung, standard_176_50, FENSTER_GRUPPENEINTEILUNG, 0);
+FRAME(Standard176F50_Tabellen, standard_176_50, FENSTER_TABELLEN, 0);
+FRAME(Standard176F50_Ergebnisse, standard_176_50, FENSTER_SPIELERGEBNISSE, 0);
+FRAME(Standard176F50_Turniermodus, standard_176_50, FENSTER_TURNIERMODUS, 0);
+FRAME(Standard176F50_Endstand, standard_176_50, FENSTER_ENDSTAND, 0);
 FRAME(DoubleOut24_Spielplan, double_out_24, FENSTER_SPIELPLAN, 0);
 FRAME(DoubleOut24_Turniermodus, double_out_24, FENSTER_TURNIERMODUS, 0);
 FRAME(DoubleOut24_Endstand, double_out_24, FENSTER_ENDSTAND, 0);

@@ -1,9 +1,11 @@
 // Adding and deleting teams: the team list changes, the catalogue's standard
 // system is taken anew and the schedule rebuilt.
+#include "ablauf/operationen.h"
 #include "model/fehler.h"
 #include "model/speicher.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "model/turnier_kopie.h"
 
 #include <memory>
 
@@ -60,4 +62,36 @@ int Turnier::teams_aendern(int delta, int erster, int zweiter)
     if (ergebnis == KEIN_FEHLER && runden_alt > 0 && runden_alt < MAX_RUNDEN && AnzRunden > runden_alt)
         for (int r = runden_alt; r < MAX_RUNDEN; ++r) spielparameter[r] = spielparameter[runden_alt - 1];
     return ergebnis;
+}
+
+// ---------------------------------------------------------------- the commands
+
+namespace {
+
+// The change on a scratch copy, which replaces the tournament only when the
+// engine succeeded.
+int auf_kopie_aendern(Turnier& t, int delta, int erster, int zweiter)
+{
+    int fehler = KEIN_FEHLER;
+    std::unique_ptr<Turnier> kopie = turnier_kopie(t, fehler);
+    if (!kopie) return fehler;
+    const int r = kopie->teams_aendern(delta, erster, zweiter);
+    if (r != KEIN_FEHLER) return r;
+    t = *kopie;
+    return KEIN_FEHLER;
+}
+
+} // namespace
+
+bool teams_paarweise(const Turnier& t) { return t.is_kotb(); }
+
+bool teams_hinzufuegen_angeboten(const Turnier& t) { return t.AnzTeams < MAX_TEAMS && vor_ergebniseingabe(t); }
+
+int teams_hinzufuegen(Turnier& t) { return auf_kopie_aendern(t, teams_paarweise(t) ? 2 : 1, -1, -1); }
+
+bool teams_loeschen_angeboten(const Turnier& t) { return t.AnzTeams > 2 && vor_ergebniseingabe(t); }
+
+int teams_loeschen(Turnier& t, int erster, int zweiter)
+{
+    return auf_kopie_aendern(t, teams_paarweise(t) ? -2 : -1, erster, zweiter);
 }

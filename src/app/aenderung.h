@@ -3,8 +3,9 @@
 #include <QFlags>
 
 // What changed in a tournament, as the document tells its views. A view lays
-// itself out anew (extents, cells, scroll range) only when the schedule, the
-// results or the presentation changed; a new title merely repaints.
+// itself out anew (the mode's screen layout and the scroll range from its
+// extent) only when the schedule, the results or the presentation changed;
+// a new title merely repaints. The hit cells are written by every paint.
 enum class Aenderung : unsigned {
     Spielplan = 1u << 0,    // games, courts, times, teams, referees
     Ergebnisse = 1u << 1,   // results entered, a round started or ended

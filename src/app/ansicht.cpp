@@ -1,5 +1,6 @@
 #include "app/ansicht.h"
 
+#include "ablauf/operationen.h"
 #include "app/befehlsregeln.h"
 #include "app/dialogregister.h"
 #include "app/hauptfenster.h"
@@ -13,7 +14,6 @@
 #include "model/rueckfragen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "model/turnier_kopie.h"
 #include "printing/bildschirm.h"
 #include "printing/zeichenkontext.h"
 
@@ -118,7 +118,7 @@ CTamberView::Signalton CTamberView::signalton_setzen(Signalton f)
 
 CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern)
     : QAbstractScrollArea(eltern), dokument_(dokument), zustand_(std::make_unique<Ansichtszustand>(sekundenuhr_())),
-      meldungen_(std::make_unique<EinmaligeMeldungen>())
+      meldungen_(std::make_unique<EinmaligeMeldungen>()), textmasse_(std::make_unique<Textmasse>())
 {
     setObjectName(QStringLiteral("CTamberView"));
     viewport()->setAutoFillBackground(true);
@@ -148,9 +148,16 @@ void CTamberView::OnInitialUpdate() { scrollgroesse_setzen(); }
 void CTamberView::OnUpdate(Aenderungen was)
 {
     ausstehend_ |= was;
+    if (was & LAYOUT_AENDERUNGEN) auslegen();
+    viewport()->update();
+}
+
+void CTamberView::auslegen()
+{
+    // The texts of the new layout are measured once, at its first paint.
+    textmasse_->leeren();
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;
     scrollgroesse_setzen();
-    viewport()->update();
 }
 
 void CTamberView::geometrie_setzen(const QSize& client)
@@ -167,6 +174,7 @@ void CTamberView::scrollgroesse_setzen()
     if (const Turnier* t = get_turnier(); t && zustand_->bildschirm_layout) {
         QImage probe(1, 1, QImage::Format_RGB32);
         QtSurface dc(probe, QtSurface::Art::Bildschirm);
+        dc.textmasse_verwenden(textmasse_.get());
         Zeichenkontext k(dc, zustand_->fonts, t, nullptr, *meldungen_);
         Bildschirm b{k, *zustand_, *t, effektiver_modus(*t)};
         groesse = scrollgroesse_berechnen(b);
@@ -196,6 +204,7 @@ SpielRef CTamberView::treffertest(Point p) { return zustand_->treffertest(p, get
 
 void CTamberView::zeichnen(Surface& dc, const QSize& client)
 {
+    ausstehend_ = {};
     const Turnier* t = get_turnier();
     if (!t || t->AnzRunden <= 0) return;
     // A click swallowed after a context menu must not leave the area the
@@ -212,7 +221,10 @@ void CTamberView::zeichnen(Surface& dc, const QSize& client)
         QPointer<CTamberDoc> dok(dokument_);
         QTimer::singleShot(0, dokument_, [dok] {
             if (!dok) return;
-            for (CTamberView* v : dok->views()) v->OnUpdate({});  // the tournament itself is unchanged
+            for (CTamberView* v : dok->views()) {
+                v->auslegen();
+                v->viewport()->update();
+            }
         });
     }
 }
@@ -221,6 +233,7 @@ void CTamberView::paintEvent(QPaintEvent*)
 {
     QtSurface dc(viewport());
     if (!dc.aktiv()) return;
+    dc.textmasse_verwenden(textmasse_.get());
     // Every cell is drawn on every paint, whatever part is exposed: the hit
     // cells are written anew by each paint. Qt clips to the exposed part.
     dc.painter().translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
@@ -232,6 +245,7 @@ void CTamberView::bild_zeichnen(QImage& bild)
     bild.fill(Qt::white);
     QtSurface dc(bild, QtSurface::Art::Bildschirm);
     if (!dc.aktiv()) return;
+    dc.textmasse_verwenden(textmasse_.get());
     dc.painter().translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     zeichnen(dc, bild.size());
 }
@@ -243,27 +257,6 @@ void CTamberView::auswahl_zuruecksetzen()
     dokument_->druckauftrag.init();
     dokument_->auswahl.init();
     zustand_->klick_ignorieren = 0;
-}
-
-bool CTamberView::get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const
-{
-    zelle = nullptr;
-    si = nullptr;
-    const Turnier* t = get_turnier();
-    return t && ausgewaehltes_spiel(*t, zustand_->auswahl, zelle, si);
-}
-
-void CTamberView::get_ko_auswahl(int& termin, int& feld, int& ko_index) const
-{
-    ko_index = zustand_->auswahl.indsi;
-    termin = -1;
-    feld = -1;
-    const Turnier* t = get_turnier();
-    if (ko_index < 0 || !t) return;
-    if (const Spielinfo* si = t->get_spielinfo(ko_index)) {
-        termin = si->IndSpieltag;
-        feld = si->IndFeld;
-    }
 }
 
 void CTamberView::mousePressEvent(QMouseEvent* e)
@@ -299,30 +292,24 @@ void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
     Turnier* t = get_turnier();
     if (!t) return;
 
-    if (t->is_double_out() && t->Fenstermodus == FENSTER_TURNIERMODUS) {
+    if (ko_zoom_angeboten(*t)) {
         for (int i = 0; i < static_cast<int>(z.ko_layout.rc_zoom.size()); ++i) {
             if (!punkt_in_knopf(p, z.ko_layout.rc_zoom[static_cast<std::size_t>(i)])) continue;
-            t->zoom_aendern(i);
+            ko_zoom_aendern(*t, i);
             geaendert(Aenderung::Darstellung);
             return;
         }
     }
-    if (punkt_in_knopf(p, z.spalten_knopf) && !t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
-        t->set_spielplan_einspaltig(t->is_spielplan_einspaltig() ? 0 : 1);
+    if (punkt_in_knopf(p, z.spalten_knopf) && spielplan_einspaltig_angeboten(*t) &&
+        t->Fenstermodus == FENSTER_SPIELPLAN) {
+        ansicht_zeigen(*t, FENSTER_SPIELPLAN, t->is_spielplan_einspaltig() ? 0 : 1);
         geaendert(Aenderung::Darstellung);
         return;
     }
-    if (t->is_double_out() && t->Fenstermodus == FENSTER_SPIELPLAN) {
-        const int n = t->get_anz_ko_spiele_angesetzt();
+    if (ko_zeilenknoepfe_angeboten(*t)) {
         const int d = punkt_in_knopf(p, z.ko_plus_knopf) ? -1 : punkt_in_knopf(p, z.ko_minus_knopf) ? 1 : 0;
-        if (n > 0 && d != 0) {
-            // Without courts there is no row to hide.
-            if (t->AnzFelder <= 0) return;
-            // A file may keep any count: it is brought within bounds before the step.
-            const int grenze = n / t->AnzFelder + 1;
-            const int jetzt = std::clamp(t->get_ko_ausgeblendete_zeilen(), 0, grenze);
-            t->set_ko_ausgeblendete_zeilen(std::clamp(jetzt + d, 0, grenze));
-            geaendert(Aenderung::Darstellung);
+        if (d != 0) {
+            if (ko_zeilen_ausblenden(*t, d) != NICHTS_GEAENDERT) geaendert(Aenderung::Darstellung);
             return;
         }
     }
@@ -342,7 +329,7 @@ void CTamberView::linksklick(const QPoint& punkt, Qt::KeyboardModifiers tasten)
     for (const Reiter& r : reiter) {
         if (!punkt_in_knopf(p, z.tab_rect[static_cast<std::size_t>(r.tab)])) continue;
         if (r.angeboten) {
-            t->Fenstermodus = r.modus;
+            ansicht_zeigen(*t, r.modus);
             geaendert(Aenderung::Darstellung);
         }
         return;
@@ -358,51 +345,24 @@ void CTamberView::ergebnis_eingeben(const Point& p)
     const Dialogregister& reg = dialogregister();
     int termin = -1;
     int feld = -1;
-    int ko = -1;
-    bool ungesetzt = false;
-    if (t->is_double_out()) {
-        get_ko_auswahl(termin, feld, ko);
-        const Spielinfo* si = t->get_spielinfo(ko);
-        ungesetzt = si && !si->is_angesetzt() && !si->is_freispiel();
-    }
-    if (!ungesetzt) {
-        if (t->Wird_ausgewertet == 0) {
-            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
-            return;
-        }
-        if (!t->ergebniseingabe_moeglich()) {
-            meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
-            return;
-        }
-    }
-    if (t->is_double_out()) {
-        if (ungesetzt) {
-            // The knock-out game dialog places it; nothing while it is missing.
-            if (!reg.spielinfo_dlg_ausfuehren) return;
-            reg.spielinfo_dlg_ausfuehren(t, ko, window());
-            geaendert(Aenderung::Spielplan);
-            return;
-        }
-    } else {
-        zustand_->find_spielrect(p, termin, feld);
-    }
-    const int runde = t->offene_runde();
-    const RuEint* zelle = runde >= 0 && termin >= 0 && feld >= 0
-                              ? t->runden[static_cast<std::size_t>(runde)].get_rueint(termin, feld)
-                              : nullptr;
-    if (!zelle || !zelle->is_spiel()) {
-        signalton_();
+    zustand_->find_spielrect(p, termin, feld);
+    const Ergebnisspiel s = ergebnisspiel(*t, zustand_->auswahl, termin, feld);
+    if (ko_spiel_anzusetzen(*t, s)) {
+        // The knock-out game dialog places it; nothing while it is missing.
+        if (!reg.spielinfo_dlg_ausfuehren) return;
+        reg.spielinfo_dlg_ausfuehren(t, s.ko, window());
+        geaendert(Aenderung::Spielplan);
         return;
     }
-    if (t->is_double_out() && !t->ko_ergebnis_eingebbar(ko)) {
-        meldung_mit_parametern(txt::KO_ERGEBNIS_NICHT_EINGEBBAR);
+    if (const int r = ergebnis_eingeben_pruefen(*t, s); r != KEIN_FEHLER) {
+        if (r == KEIN_SPIEL)
+            signalton_();
+        else
+            meldung_mit_parametern(r);
         return;
     }
-    if (!reg.spedlg_ausfuehren || !reg.spedlg_ausfuehren(t, runde, termin, feld, ko, window())) return;
-    if (t->is_double_out() && t->ko_ergebnisse_weitergeben() == KEIN_FEHLER) {
-        const int naechstes = t->find_spielinfo(termin + 1, feld);
-        if (naechstes >= 0) t->ko_schiedsgericht_setzen(naechstes);
-    }
+    if (!reg.spedlg_ausfuehren || !reg.spedlg_ausfuehren(t, s.runde, s.termin, s.feld, s.ko, window())) return;
+    if (const int r = ergebnis_eingetragen(*t, s); r != KEIN_FEHLER) meldung_mit_parametern(r);
     geaendert(Aenderung::Ergebnisse);
 }
 
@@ -419,17 +379,12 @@ void CTamberView::rechtsklick(Qt::KeyboardModifiers tasten)
 void CTamberView::zufallsergebnisse()
 {
     Turnier* t = get_turnier();
-    if (t->Wird_ausgewertet == 0) {
-        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_BEGONNEN);
-        return;
-    }
-    const int runde = t->offene_runde();
-    if (!t->ergebniseingabe_moeglich() || runde < 0) {
-        meldung_mit_parametern(txt::ERGEBNISEINGABE_NICHT_MOEGLICH);
+    if (const int r = ergebniseingabe_pruefen(*t); r != KEIN_FEHLER) {
+        meldung_mit_parametern(r);
         return;
     }
     if (!frage_ja_nein_mit_parametern(txt::FRAGE_TESTFUNKTION)) return;
-    t->runden[static_cast<std::size_t>(runde)].zufallsergebnisse_eintragen(t);
+    zufallsergebnisse_eintragen(*t);
     meldung_mit_parametern(txt::TESTFUNKTION_FERTIG);
     geaendert(Aenderung::Ergebnisse);
 }
@@ -460,7 +415,7 @@ void CTamberView::kontextmenue(const QPoint& punkt, const QPoint& global)
     dokument_->auswahl = z.auswahl;
     const Turnier* t = get_turnier();
     const std::vector<int>* punkte = nullptr;
-    if (t && spielref_gueltig(z.auswahl)) punkte = t->is_double_out() ? &kontextmenue_130() : &kontextmenue_131();
+    if (t && spielref_gueltig(z.auswahl)) punkte = spiele_im_ko_baum(*t) ? &kontextmenue_130() : &kontextmenue_131();
     // The request is set even without a menu; a print job decides what it is worth.
     dokument_->druckauftrag.init();
     dokument_->druckauftrag.spiel = z.auswahl;
@@ -497,9 +452,9 @@ void CTamberView::spiel_auf_freies_feld()
 {
     Turnier* t = get_turnier();
     if (!t || !dokument_->kann_spiel_auf_freies_feld()) return;
-    const int r = t->spiel_auf_freies_feld(dokument_->auswahl.indsi);
+    const int r = spiel_auf_freies_feld_legen(*t, dokument_->auswahl);
     auswahl_zuruecksetzen();
-    if (r > 0) {
+    if (r != KEIN_FEHLER) {
         meldung_mit_parametern(r);
         return;
     }
@@ -510,70 +465,39 @@ void CTamberView::spiel_feld_wechseln(bool links)
 {
     Turnier* t = get_turnier();
     if (!t) return;
-    const SpielRef a = dokument_->auswahl;
-    if (t->is_double_out()) {
-        const Spielinfo* si = t->get_spielinfo(a.indsi);
-        if (!si || si->IndFeld < 0) {
-            auswahl_zuruecksetzen();
-            return;
-        }
-        const int neu = feld_nachbar(si->IndFeld, t->AnzFelder, links);
-        if (neu >= 0) t->spiele_feld_tauschen(0, si->IndSpieltag, si->IndFeld, neu);
-    } else {
-        const int feld = a.indsrfeld;
-        const int neu = feld_nachbar(feld, t->AnzFelder, links);
-        const int termin = a.indsrspieltag;
-        const int runde = t->offene_runde();
-        if (feld < 0 || neu < 0 || termin < 0 || runde < 0) {
-            auswahl_zuruecksetzen();
-            return;
-        }
-        t->spiele_feld_tauschen(runde, termin, feld, neu);
-    }
+    const int r = ::spiel_feld_wechseln(*t, dokument_->auswahl, links);
     auswahl_zuruecksetzen();
-    geaendert(Aenderung::Spielplan);
+    if (r != NICHTS_GEAENDERT) geaendert(Aenderung::Spielplan);
 }
 
 void CTamberView::teams_hinzufuegen()
 {
     Turnier* t = get_turnier();
-    if (!t || t->Wird_ausgewertet != 0) return;
-    const bool paare = t->is_kotb();
+    if (!t || !vor_ergebniseingabe(*t)) return;
+    const bool paare = teams_paarweise(*t);
     if (!frage_ja_nein_mit_parametern(paare ? txt::FRAGE_ZWEI_TEAMS_HINZUFUEGEN : txt::FRAGE_TEAM_HINZUFUEGEN)) return;
-    teams_aendern(paare ? 2 : 1, -1, -1);
+    teams_geaendert(::teams_hinzufuegen(*t));
 }
 
-void CTamberView::teams_aendern(int anzahl, int erster, int zweiter)
+void CTamberView::teams_geaendert(int ergebnis)
 {
-    Turnier* t = get_turnier();
-    int fehler = KEIN_FEHLER;
-    std::unique_ptr<Turnier> kopie = turnier_kopie(*t, fehler);
-    if (!kopie) {
-        meldung_mit_parametern(fehler);
-        return;
-    }
-    const int r = kopie->teams_aendern(anzahl, erster, zweiter);
-    if (r != KEIN_FEHLER) {
-        meldung_mit_parametern(r);
+    if (ergebnis != KEIN_FEHLER) {
+        meldung_mit_parametern(ergebnis);
         return;
     }
     meldung_mit_parametern(txt::SPIELPLAN_VERAENDERT);
-    *t = *kopie;
     geaendert(Aenderung::Spielplan);
 }
 
 void CTamberView::beavis_exportieren(bool endstand)
 {
     const Turnier* t = get_turnier();
-    if (!t || t->Wird_ausgewertet == 0) return;
-    if (endstand && !t->is_double_out()) {
-        meldung_mit_parametern(txt::NUR_KO_TURNIERE);
-        return;
-    }
+    if (!t || vor_ergebniseingabe(*t)) return;
     std::string name;
     const std::string ordner = dokument_->ablageordner();
-    const int ok = endstand ? t->beavis_endstand_exportieren(ordner, name) : t->beavis_ergebnisse_exportieren(ordner, name);
-    exportmeldung(ok != 0, name);
+    exportmeldung(endstand ? endstand_nach_beavis_exportieren(*t, ordner, name)
+                           : ergebnisse_nach_beavis_exportieren(*t, ordner, name),
+                  name);
 }
 
 void CTamberView::schiedsgericht_bestimmen()
@@ -584,19 +508,10 @@ void CTamberView::schiedsgericht_bestimmen()
         auswahl_zuruecksetzen();
         return;
     }
-    const RuEint* gefunden = nullptr;
-    const Spielinfo* si = nullptr;
-    get_ausgewaehltes_spiel(gefunden, si);
-    const int runde = t->is_double_out() ? 0 : t->offene_runde();
-    RuEint* zelle = const_cast<RuEint*>(gefunden);
-    if (zelle) {
-        int erster = t->get_team_an_position(runde, zelle->R_I_SR);
-        int zweiter = -1;
-        if (reg.TeamAuswahlDlg_ausfuehren(*t, 3, &erster, &zweiter, window())) {
-            zelle->set_sr_manuell(1);
-            zelle->R_I_SR = erster < 0 ? -1 : t->get_position_von_team(runde, erster);
-        }
-    }
+    const SpielRef a = zustand_->auswahl;
+    int erster = schiedsgericht_von(*t, a);
+    int zweiter = -1;
+    if (reg.TeamAuswahlDlg_ausfuehren(*t, 3, &erster, &zweiter, window())) schiedsgericht_setzen(*t, a, erster);
     auswahl_zuruecksetzen();
     geaendert(Aenderung::Spielplan);
 }
@@ -643,7 +558,7 @@ void CTamberView::teams_loeschen()
     Turnier* t = get_turnier();
     Befehlsstatus st;
     if (!t || !befehl_status(cmd::TEAMS_LOESCHEN, st) || !st.aktiv) return;
-    const bool paare = t->is_kotb();
+    const bool paare = teams_paarweise(*t);
     int erster = -1;
     int zweiter = -1;
     if (!dialogregister().TeamAuswahlDlg_ausfuehren(*t, paare ? 1 : 2, &erster, &zweiter, window())) return;
@@ -655,7 +570,7 @@ void CTamberView::teams_loeschen()
                                                                   : std::string_view());
         if (!frage_ja_nein_mit_parametern(txt::FRAGE_TEAM_LOESCHEN, name.c_str())) return;
     }
-    teams_aendern(paare ? -2 : -1, erster, zweiter);
+    teams_geaendert(::teams_loeschen(*t, erster, zweiter));
 }
 
 std::span<const Befehlseintrag<CTamberView>> CTamberView::befehlstabelle()

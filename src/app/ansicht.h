@@ -2,6 +2,7 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "app/dokumentansicht.h"
 #include "app/druckjob.h"
 #include "model/spielref.h"
 #include "printing/surface.h"
@@ -19,15 +20,14 @@ class CUhrDialog;
 class EinmaligeMeldungen;
 class QImage;
 class QMenu;
-struct RuEint;
-struct Spielinfo;
+class Textmasse;
 struct Turnier;
 
 // The view of a document inside its window: it shows the tournament in its
 // view mode, drawn by the painters of printing/ on a scrolling area, and
 // keeps what the mouse needs of the last picture (the hit cells and the
 // buttons). It is the first link of the command chain.
-class CTamberView : public QAbstractScrollArea, public Befehlstabellenziel<CTamberView> {
+class CTamberView : public QAbstractScrollArea, public Befehlstabellenziel<CTamberView>, public Dokumentansicht {
     Q_OBJECT
 public:
     CTamberView(CTamberDoc* dokument, QWidget* eltern = nullptr);
@@ -47,9 +47,13 @@ public:
 
     // The scroll ranges for the window as it is now.
     void OnInitialUpdate();
-    // A change of the document: the layout flag and the scroll ranges anew,
-    // then a repaint. The view remembers what it was told.
-    void OnUpdate(Aenderungen was);
+    // A change of the document: a change of the schedule, the results or
+    // the presentation lays the view out anew (auslegen); any change
+    // repaints. The view remembers what it was told until it has painted it.
+    void OnUpdate(Aenderungen was) override;
+    // The layout for the tournament as it is now: whether the mode has a
+    // screen layout, and the scroll ranges from its extent.
+    void auslegen();
 
     // What the painters left: hit cells, tabs and buttons, the extent.
     Ansichtszustand& zustand() { return *zustand_; }
@@ -61,21 +65,16 @@ public:
     // Paints the view into the image as it paints its viewport, scrolled as
     // the view is; the image's size stands for the viewport's.
     void bild_zeichnen(QImage& bild);
-    // The changes the view has been told of and not yet laid out for.
+    // The changes the view has been told of and not yet painted.
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
     // Deletes the team (in a pair tournament the two teams) the user picks,
-    // after asking, on a scratch copy that replaces the tournament only when
-    // the schedule could be rebuilt.
+    // after asking.
     void teams_loeschen();
 
     // Clears the document's print request and selection and klick_ignorieren.
-    void auswahl_zuruecksetzen();
-    // The game of the view's selection; true when a cell was found.
-    bool get_ausgewaehltes_spiel(const RuEint*& zelle, const Spielinfo*& si) const;
-    // The selected knock-out game and its slot and court; -1 where none.
-    void get_ko_auswahl(int& termin, int& feld, int& ko_index) const;
+    void auswahl_zuruecksetzen() override;
 
     // Seams the tests script: the context menu's exec (the chosen command id,
     // 0 for none) and the default beep.
@@ -97,6 +96,9 @@ public:
 
     // The view's commands.
     static std::span<const Befehlseintrag<CTamberView>> befehlstabelle();
+
+    QWidget* dialogfenster() const override { return window(); }
+    CTamberView* als_view() override { return this; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -122,9 +124,9 @@ private:
     void spiel_auf_freies_feld();
     void spiel_feld_wechseln(bool links);
     void teams_hinzufuegen();
-    // Adds (anzahl > 0) or deletes teams on a scratch copy that replaces the
-    // tournament only when the schedule could be rebuilt.
-    void teams_aendern(int anzahl, int erster, int zweiter);
+    // After teams were added or deleted: the refusal, or the news that the
+    // schedule changed.
+    void teams_geaendert(int ergebnis);
     void beavis_exportieren(bool endstand);
     void schiedsgericht_bestimmen();
     void setzliste_bearbeiten();
@@ -137,5 +139,7 @@ private:
     Aenderungen ausstehend_;
     std::unique_ptr<Ansichtszustand> zustand_;
     std::unique_ptr<EinmaligeMeldungen> meldungen_;
+    // The extents of the texts the view has measured since it was last laid out.
+    std::unique_ptr<Textmasse> textmasse_;
     QPointer<CUhrDialog> uhr_;
 };

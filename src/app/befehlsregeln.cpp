@@ -10,11 +10,6 @@
 
 namespace {
 
-// The most teams "Team(s) hinzufügen" still adds to.
-constexpr int TEAMS_HINZUFUEGEN_BIS = 176;
-
-bool laeuft(const Turnier& t) { return t.Wird_ausgewertet != 0; }
-
 bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
 {
     const int m = t ? t->Fenstermodus : -1;
@@ -22,7 +17,7 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
     switch (id) {
     case cmd::SPIELPLAN_MEHRSPALTIG: st = {t != nullptr, !einspaltig && m == FENSTER_SPIELPLAN}; return true;
     case cmd::SPIELPLAN_EINSPALTIG:
-        st = {t && !t->is_double_out(), einspaltig && m == FENSTER_SPIELPLAN};
+        st = {t && spielplan_einspaltig_angeboten(*t), einspaltig && m == FENSTER_SPIELPLAN};
         return true;
     case cmd::SPIELPLAN: st = {t != nullptr, m == FENSTER_SPIELPLAN}; return true;
     case cmd::GRUPPENEINTEILUNG: st = {t && t->has_gruppeneinteilung(), m == FENSTER_GRUPPENEINTEILUNG}; return true;
@@ -44,77 +39,9 @@ int runden_index(int id)
     return it == cmd::RUNDEN.end() ? -1 : static_cast<int>(it - cmd::RUNDEN.begin());
 }
 
-bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& a, const RuEint*& zelle, const Spielinfo*& si)
-{
-    zelle = nullptr;
-    si = nullptr;
-    if (t.is_double_out() && a.indsi >= 0) {
-        si = t.get_spielinfo(a.indsi);
-        zelle = t.get_ko_rueint(a.indsi);
-        return zelle != nullptr;
-    }
-    const int r = t.offene_runde();
-    if (r < 0 || a.indsrspieltag < 0 || a.indsrfeld < 0) return false;
-    zelle = t.runden[static_cast<std::size_t>(r)].get_rueint(a.indsrspieltag, a.indsrfeld);
-    return zelle != nullptr;
-}
-
 bool punkt_in_knopf(const Point& p, const Rect& r)
 {
     return r.l >= 0 && r.l < r.r && r.l < p.x && p.x < r.r && r.t < p.y && p.y < r.b;
-}
-
-int feld_nachbar(int feld, int anzahl, bool links)
-{
-    if (feld < 0 || feld >= anzahl) return -1;
-    if (links) return feld == 0 ? anzahl - 1 : feld - 1;
-    return feld == anzahl - 1 ? 0 : feld + 1;
-}
-
-bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& a)
-{
-    if (!spielref_gueltig(a)) return false;
-    const RuEint* zelle = nullptr;
-    const Spielinfo* si = nullptr;
-    if (t.is_double_out()) {
-        if (a.indsi < 0) return true;  // no knock-out game: nothing stops it
-        si = t.get_spielinfo(a.indsi);
-        if (!si || si->IndFeld < 0) return false;
-        zelle = t.get_ko_rueint(a.indsi);
-    } else {
-        ausgewaehltes_spiel(t, a, zelle, si);
-    }
-    return zelle && !zelle->has_ergebnis() && zelle->RTI[0] >= 0;
-}
-
-bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& a, bool vorher)
-{
-    if (!spielref_gueltig(a) || t.is_double_out()) return false;
-    const int r = t.offene_runde();
-    if (r < 0 || a.indsrfeld < 0 || a.indsrspieltag < 0) return false;
-    if (vorher) return a.indsrspieltag > 0;
-    return a.indsrspieltag < t.runden[static_cast<std::size_t>(r)].anz_termine() - 1;
-}
-
-bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& a)
-{
-    if (!t.is_double_out() || !spielref_gueltig(a)) return false;
-    const Spielinfo* si = t.get_spielinfo(a.indsi);
-    return !si || (si->has_teams() && si->IndFeld < 0 && !si->is_freispiel());
-}
-
-bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& a)
-{
-    if (!spielref_gueltig(a)) return false;
-    const RuEint* zelle = nullptr;
-    const Spielinfo* si = nullptr;
-    if (!ausgewaehltes_spiel(t, a, zelle, si)) return false;
-    if (zelle->has_ergebnis() || zelle->RTI[0] < 0) return false;
-    if (si && si->is_freispiel()) return false;
-    const int r = t.offene_runde();
-    if (t.is_standardturnier() && r > 0 && t.runden[static_cast<std::size_t>(r - 1)].Fertig_ausgewertet == 0)
-        return false;
-    return true;
 }
 
 bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
@@ -137,7 +64,7 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::TURNIER_UND_TEAMNAMEN: return mit(t && d.TNDlg_ausfuehren);
     case cmd::TURNIERPARAMETER: return mit(t && vor_ergebniseingabe(*t) && d.TSDlg_ausfuehren);
     case cmd::ZEITPLAN_SPIELDAUER: return mit(t && vor_ergebniseingabe(*t) && d.ZeitPl_ausfuehren);
-    case cmd::SPIELWERTUNG: return mit(t && t->is_standardturnier() && d.sppdlg_ausfuehren);
+    case cmd::SPIELWERTUNG: return mit(t && spielwertung_angeboten(*t) && d.sppdlg_ausfuehren);
     case cmd::DRUCKEN:
     case cmd::DRUCKEN_DIREKT:
     case cmd::SEITENANSICHT: return mit(t != nullptr);
@@ -149,10 +76,10 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st)
     case cmd::SPIEL_AUF_FREIES_FELD: return mit(t && kann_spiel_auf_freies_feld(*t, lage.dok_auswahl));
     case cmd::SPIEL_FELD_LINKS:
     case cmd::SPIEL_FELD_RECHTS: return mit(t && kann_spiel_feld_wechseln(*t, lage.dok_auswahl));
-    case cmd::TEAMS_HINZUFUEGEN: return mit(t && t->AnzTeams < TEAMS_HINZUFUEGEN_BIS && !laeuft(*t));
-    case cmd::TEAMS_LOESCHEN: return mit(t && t->AnzTeams > 2 && !laeuft(*t) && d.TeamAuswahlDlg_ausfuehren);
-    case cmd::BEAVIS_ENDSTAND: return mit(t && laeuft(*t));
-    case cmd::BEAVIS_ERGEBNISSE: return mit(t && laeuft(*t) && t->is_double_out() && t->MitRL != 0);
+    case cmd::TEAMS_HINZUFUEGEN: return mit(t && teams_hinzufuegen_angeboten(*t));
+    case cmd::TEAMS_LOESCHEN: return mit(t && teams_loeschen_angeboten(*t) && d.TeamAuswahlDlg_ausfuehren);
+    case cmd::BEAVIS_ENDSTAND: return mit(t && beavis_endstand_angeboten(*t));
+    case cmd::BEAVIS_ERGEBNISSE: return mit(t && beavis_ergebnisse_angeboten(*t));
     case cmd::SCHIEDSGERICHT_BESTIMMEN:
         return mit(t && kann_schiedsgericht_bestimmen(*t, lage.view_auswahl) && d.TeamAuswahlDlg_ausfuehren);
     case cmd::SETZLISTE_TEAMDATEN: return mit(t && d.SetzlisteDlg_ausfuehren);

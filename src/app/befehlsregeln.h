@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ablauf/operationen.h"
 #include "app/befehlsstatus.h"
 #include "model/spielref.h"
 #include "printing/surface.h"
 
 struct Dialogregister;
-struct RuEint;
-struct Spielinfo;
 struct Turnier;
 
 // The enable and check rules of the tournament window's commands, free of
@@ -31,22 +30,6 @@ bool befehlsregel(int id, const Befehlslage& lage, Befehlsstatus& st);
 // any other id.
 int runden_index(int id);
 
-// The selected game: in a double-out the knock-out game of indsi (si) with
-// its cell, which may be none; otherwise the cell of the current round at
-// the selected slot and court. true when a cell was found.
-bool ausgewaehltes_spiel(const Turnier& t, const SpielRef& auswahl, const RuEint*& zelle, const Spielinfo*& si);
-
 // 1 when the rectangle is set (left >= 0 and left < right) and the point
 // lies strictly inside it.
 bool punkt_in_knopf(const Point& p, const Rect& r);
-
-// The court to the left or right, wrapping at both ends; -1 for a court
-// outside 0 .. anzahl - 1.
-int feld_nachbar(int feld, int anzahl, bool links);
-
-// The rules of the context menu's moves and swaps.
-bool kann_spiel_feld_wechseln(const Turnier& t, const SpielRef& auswahl);
-bool kann_spiel_termin_tauschen(const Turnier& t, const SpielRef& auswahl, bool vorher);
-bool kann_spiel_auf_freies_feld(const Turnier& t, const SpielRef& auswahl);
-// "Schiedsgericht bestimmen" on the view's selection (the dialog aside).
-bool kann_schiedsgericht_bestimmen(const Turnier& t, const SpielRef& auswahl);

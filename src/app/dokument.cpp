@@ -1,10 +1,9 @@
 #include "app/dokument.h"
 
 #include "ablauf/operationen.h"
-#include "app/ansicht.h"
 #include "app/dialogregister.h"
 #include "dialogs/new_dlg.h"
-#include "exchange/html_export.h"
+#include "exchange/html_export_optionen.h"
 #include "model/datei_ersetzen.h"
 #include "model/fehler.h"
 #include "model/rueckfragen.h"
@@ -277,16 +276,24 @@ void CTamberDoc::SetTitle(const QString& titel)
 
 void CTamberDoc::UpdateAllViews(Aenderungen was)
 {
-    for (CTamberView* v : views_) v->OnUpdate(was);
+    for (Dokumentansicht* v : views_) v->OnUpdate(was);
 }
 
-void CTamberDoc::view_hinzufuegen(CTamberView* v)
+std::vector<CTamberView*> CTamberDoc::views() const
+{
+    std::vector<CTamberView*> liste;
+    liste.reserve(views_.size());
+    for (Dokumentansicht* v : views_) liste.push_back(v->als_view());
+    return liste;
+}
+
+void CTamberDoc::view_hinzufuegen(Dokumentansicht* v)
 {
     views_.push_back(v);
     emit geaendert();
 }
 
-void CTamberDoc::view_entfernen(CTamberView* v)
+void CTamberDoc::view_entfernen(Dokumentansicht* v)
 {
     const auto it = std::find(views_.begin(), views_.end(), v);
     if (it == views_.end()) return;
@@ -297,7 +304,7 @@ void CTamberDoc::view_entfernen(CTamberView* v)
         emit geaendert();
 }
 
-QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->window(); }
+QWidget* CTamberDoc::dialog_eltern() const { return views_.empty() ? nullptr : views_.front()->dialogfenster(); }
 
 void CTamberDoc::geaendert_durch(Aenderungen was)
 {
@@ -317,8 +324,7 @@ void CTamberDoc::zeitplan_bearbeiten()
 {
     if (!turnier_ || !dialogregister().ZeitPl_ausfuehren) return;
     if (!dialogregister().ZeitPl_ausfuehren(&turnier_->zeit, *turnier_, dialog_eltern())) return;
-    // Computing the start times cannot fail.
-    static_cast<void>(turnier_->zeitplan_berechnen());
+    zeitplan_uebernehmen(*turnier_);
     geaendert_durch(Aenderung::Spielplan);
 }
 
@@ -330,7 +336,7 @@ void CTamberDoc::verzoegerung_eingeben()
     prompt.text = lade_text(txt::VERZOEGERUNG_FRAGE);
     int minuten = 0;
     if (!dialogregister().zahl_abfragen(prompt, turnier_->zeit.Verzoegerung, -999, 999, &minuten)) return;
-    turnier_->zeit.Verzoegerung = minuten;
+    verzoegerung_setzen(*turnier_, minuten);
     geaendert_durch(Aenderung::Spielplan);
 }
 
@@ -368,8 +374,7 @@ std::string CTamberDoc::ablageordner() const
 
 void CTamberDoc::runde_waehlen(int n)
 {
-    if (!turnier_ || n - 1 == turnier_->Akt_Runde || n < 1 || n > std::min(turnier_->AnzRunden, MAX_RUNDEN)) return;
-    turnier_->Akt_Runde = n - 1;
+    if (!turnier_ || !runde_zeigen(*turnier_, n)) return;
     geaendert_durch(Aenderung::Darstellung);
 }
 
@@ -377,21 +382,16 @@ void CTamberDoc::fenstermodus_waehlen(int id)
 {
     Befehlsstatus st;
     if (!turnier_ || !befehlsregel(id, befehlslage(), st) || !st.aktiv) return;
+    Turnier& t = *turnier_;
     switch (id) {
-    case cmd::SPIELPLAN_MEHRSPALTIG:
-        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
-        turnier_->set_spielplan_einspaltig(0);
-        break;
-    case cmd::SPIELPLAN_EINSPALTIG:
-        turnier_->Fenstermodus = FENSTER_SPIELPLAN;
-        turnier_->set_spielplan_einspaltig(1);
-        break;
-    case cmd::SPIELPLAN: turnier_->Fenstermodus = FENSTER_SPIELPLAN; break;
-    case cmd::GRUPPENEINTEILUNG: turnier_->Fenstermodus = FENSTER_GRUPPENEINTEILUNG; break;
-    case cmd::TABELLEN: turnier_->Fenstermodus = FENSTER_TABELLEN; break;
-    case cmd::SPIELERGEBNISSE: turnier_->Fenstermodus = FENSTER_SPIELERGEBNISSE; break;
-    case cmd::ENDSTAND: turnier_->Fenstermodus = FENSTER_ENDSTAND; break;
-    case cmd::TURNIERMODUS: turnier_->Fenstermodus = FENSTER_TURNIERMODUS; break;
+    case cmd::SPIELPLAN_MEHRSPALTIG: ansicht_zeigen(t, FENSTER_SPIELPLAN, 0); break;
+    case cmd::SPIELPLAN_EINSPALTIG: ansicht_zeigen(t, FENSTER_SPIELPLAN, 1); break;
+    case cmd::SPIELPLAN: ansicht_zeigen(t, FENSTER_SPIELPLAN); break;
+    case cmd::GRUPPENEINTEILUNG: ansicht_zeigen(t, FENSTER_GRUPPENEINTEILUNG); break;
+    case cmd::TABELLEN: ansicht_zeigen(t, FENSTER_TABELLEN); break;
+    case cmd::SPIELERGEBNISSE: ansicht_zeigen(t, FENSTER_SPIELERGEBNISSE); break;
+    case cmd::ENDSTAND: ansicht_zeigen(t, FENSTER_ENDSTAND); break;
+    case cmd::TURNIERMODUS: ansicht_zeigen(t, FENSTER_TURNIERMODUS); break;
     default: return;
     }
     geaendert_durch(Aenderung::Darstellung);
@@ -419,7 +419,7 @@ void CTamberDoc::runde_beenden()
 
 void CTamberDoc::auswahl_aller_views_zuruecksetzen()
 {
-    for (CTamberView* v : views_) v->auswahl_zuruecksetzen();
+    for (Dokumentansicht* v : views_) v->auswahl_zuruecksetzen();
 }
 
 bool CTamberDoc::kann_spiel_auf_freies_feld() const
@@ -429,22 +429,11 @@ bool CTamberDoc::kann_spiel_auf_freies_feld() const
 
 void CTamberDoc::spiel_termin_tauschen(bool vorher)
 {
-    const int feld = auswahl.indsrfeld;
-    const int termin = auswahl.indsrspieltag;
-    const int runde = turnier_ ? turnier_->offene_runde() : -1;
-    if (!turnier_ || (!turnier_->is_double_out() && (feld < 0 || termin < 0 || runde < 0))) {
-        auswahl_aller_views_zuruecksetzen();
-        return;
-    }
-    if (!turnier_->is_double_out()) {
-        const int anderer = vorher ? termin - 1 : termin + 1;
-        const int r = anderer >= 0 && anderer < MAX_TERMINE
-                          ? turnier_->spiele_termin_tauschen(runde, feld, termin, anderer)
-                          : KEIN_FEHLER;
-        if (r != KEIN_FEHLER) meldung_mit_parametern(r);
-    }
+    const int r = turnier_ ? ::spiel_termin_tauschen(*turnier_, auswahl, vorher) : NICHTS_GEAENDERT;
+    // A refused swap still redraws, as a swap does.
+    if (r != KEIN_FEHLER && r != NICHTS_GEAENDERT) meldung_mit_parametern(r);
     auswahl_aller_views_zuruecksetzen();
-    geaendert_durch(Aenderung::Spielplan);
+    if (r != NICHTS_GEAENDERT) geaendert_durch(Aenderung::Spielplan);
 }
 
 int CTamberDoc::druckparameter_bearbeiten(bool neu_zeichnen, bool layout)
@@ -464,7 +453,7 @@ int CTamberDoc::druckparameter_bearbeiten(bool neu_zeichnen, bool layout)
 
 void CTamberDoc::turnierparameter_bearbeiten()
 {
-    if (!turnier_ || turnier_->Wird_ausgewertet != 0 || !dialogregister().TSDlg_ausfuehren) return;
+    if (!turnier_ || !vor_ergebniseingabe(*turnier_) || !dialogregister().TSDlg_ausfuehren) return;
     if (!dialogregister().TSDlg_ausfuehren(turnier_.get(), dialog_eltern())) return;
     SetTitle(aus_cp1252(turnier_->get_titel()));
     geaendert_durch(Aenderung::Spielplan | Aenderung::Titel);
@@ -472,8 +461,8 @@ void CTamberDoc::turnierparameter_bearbeiten()
 
 void CTamberDoc::spielwertung_bearbeiten()
 {
-    if (!turnier_ || !turnier_->is_standardturnier() || !dialogregister().sppdlg_ausfuehren) return;
-    const bool nur_lesen = turnier_->Wird_ausgewertet != 0;
+    if (!turnier_ || !spielwertung_angeboten(*turnier_) || !dialogregister().sppdlg_ausfuehren) return;
+    const bool nur_lesen = !vor_ergebniseingabe(*turnier_);
     if (nur_lesen) meldung_mit_parametern(txt::WERTE_NUR_LESEN);
     if (!dialogregister().sppdlg_ausfuehren(turnier_.get(), nur_lesen, dialog_eltern())) return;
     UpdateAllViews(Aenderung::Ergebnisse);
@@ -484,24 +473,24 @@ void CTamberDoc::html_exportieren()
 {
     if (!turnier_ || !dialogregister().htmlex_dlg_ausfuehren) return;
     const Turnier& t = *turnier_;
-    if (t.is_standardturnier() && t.AnzRunden > 1) {
-        const int vorletzte = std::min(t.AnzRunden, MAX_RUNDEN) - 2;
-        if (t.runden[static_cast<std::size_t>(vorletzte)].Fertig_ausgewertet == 0) {
-            meldung_mit_parametern(txt::HTML_EXPORT_ZU_FRUEH);
-            return;
-        }
+    if (const int r = html_export_pruefen(t); r != KEIN_FEHLER) {
+        meldung_mit_parametern(r);
+        return;
     }
     HtmlExportOptionen optionen;
     if (!dialogregister().htmlex_dlg_ausfuehren(t, &optionen, dialog_eltern())) return;
-    std::string name = html_dateiname(t, optionen);
-    const int ok = t.html_exportieren(ablageordner(), name, optionen);
-    exportmeldung(ok != 0, name);
+    std::string name;
+    exportmeldung(als_html_exportieren(t, ablageordner(), optionen, name), name);
 }
 
-void exportmeldung(bool gespeichert, const std::string& name)
+void exportmeldung(int ergebnis, const std::string& name)
 {
+    if (ergebnis != KEIN_FEHLER && ergebnis != txt::EXPORT_NICHT_GESPEICHERT) {
+        meldung_mit_parametern(ergebnis);
+        return;
+    }
     Nachricht n;
-    n.id = gespeichert ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
+    n.id = ergebnis == KEIN_FEHLER ? txt::EXPORT_GESPEICHERT : txt::EXPORT_NICHT_GESPEICHERT;
     n.parameter[0] = name;
     n.text = texte_einsetzen(meldungstext(n.id), {name});
     rueckfragen().meldung(n);

@@ -2,6 +2,7 @@
 
 #include "app/aenderung.h"
 #include "app/befehle.h"
+#include "app/dokumentansicht.h"
 #include "app/befehlsregeln.h"
 #include "model/druckauftrag.h"
 #include "model/spielref.h"
@@ -60,9 +61,9 @@ public:
     void UpdateAllViews(Aenderungen was);
 
     // The views on this document, in the order they were opened.
-    const std::vector<CTamberView*>& views() const { return views_; }
-    void view_hinzufuegen(CTamberView* v);
-    void view_entfernen(CTamberView* v);
+    std::vector<CTamberView*> views() const;
+    void view_hinzufuegen(Dokumentansicht* v);
+    void view_entfernen(Dokumentansicht* v);
 
     // Asks by how many minutes the tournament runs behind its time plan
     // (-999..999, shown in later printouts); the view's command comes here.
@@ -126,12 +127,13 @@ private:
     QString pfad_;
     QString titel_;
     bool geaendert_ = false;
-    std::vector<CTamberView*> views_;
+    std::vector<Dokumentansicht*> views_;
 };
 
-// The message after an export: saved or not, naming the file. Its texts
-// name the file by "%s", which the table's filling leaves alone.
-void exportmeldung(bool gespeichert, const std::string& name);
+// The message after an export operation: saved (KEIN_FEHLER) or not
+// (txt::EXPORT_NICHT_GESPEICHERT), naming the file, or its refusal. The
+// texts name the file by "%s", which the table's filling leaves alone.
+void exportmeldung(int ergebnis, const std::string& name);
 
 // The file filter of tournament files.
 QString turnierdatei_filter();

@@ -128,7 +128,7 @@ bool Druckjob::auftrag_nennt_spiel() const
     const Turnier* t = dokument_.get_turnier();
     if (!t) return false;
     const SpielRef& spiel = dokument_.druckauftrag.spiel;
-    if (t->is_double_out()) return t->get_spielinfo(spiel.indsi) != nullptr;
+    if (spiele_im_ko_baum(*t)) return t->get_spielinfo(spiel.indsi) != nullptr;
     const RuEint* zelle = nullptr;
     const Spielinfo* si = nullptr;
     return ausgewaehltes_spiel(*t, spiel, zelle, si) && zelle && zelle->is_spiel();

@@ -209,8 +209,30 @@ Brush QtSurface::selectBrush(Brush brush)
 
 Extent QtSurface::textExtent(std::string_view text)
 {
-    const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
-    return {qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
+    QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
+    std::string schluessel;
+    if (textmasse_ && geraet) {
+        // The font as it is made (face, size, weight, underline, pitch) and
+        // the device's resolution name the measure together with the text.
+        const FontSpec& f = font_.spec;
+        schluessel.reserve(f.face_name().size() + text.size() + 40);
+        schluessel.append(f.face_name());
+        for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0, geraet->logicalDpiX(),
+                               geraet->logicalDpiY()}) {
+            schluessel.push_back('\0');
+            schluessel.append(std::to_string(zahl));
+        }
+        schluessel.push_back('\0');
+        schluessel.append(text);
+        if (const auto it = textmasse_->masse_.find(schluessel); it != textmasse_->masse_.end()) return it->second;
+    }
+    const QFontMetricsF fm(qfont_, geraet);
+    const Extent mass{qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
+    if (!schluessel.empty()) {
+        if (textmasse_->masse_.size() >= Textmasse::HOECHSTZAHL) textmasse_->leeren();
+        textmasse_->masse_.emplace(std::move(schluessel), mass);
+    }
+    return mass;
 }
 
 void QtSurface::line(Point a, Point b)

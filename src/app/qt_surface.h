@@ -6,11 +6,29 @@
 #include <QPainter>
 #include <QPen>
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class QImage;
 class QPagedPaintDevice;
 class QWidget;
+
+// Text extents measured on the screen, kept by a view between its paints:
+// the same text in the same font on a device of the same resolution
+// measures the same, and shaping a text is the dearest part of a paint.
+class Textmasse {
+public:
+    void leeren() { masse_.clear(); }
+    std::size_t anzahl() const { return masse_.size(); }
+
+private:
+    friend class QtSurface;
+    // More than a screen ever shows at once: past it the store starts anew.
+    static constexpr std::size_t HOECHSTZAHL = 100000;
+    std::unordered_map<std::string, Extent> masse_;
+};
 
 // The painters' surface on a Qt paint device. On paper (a printer, a PDF,
 // the print preview, a paper image) one logical unit is 1/600 inch whatever
@@ -48,6 +66,9 @@ public:
     QPainter& painter() { return painter_; }
     // The Qt font of a font of this surface.
     QFont qfont(const Font& font) const;
+    // Where the screen's text extents are looked up and kept (none: each is
+    // measured); paper measures every text.
+    void textmasse_verwenden(Textmasse* masse) { textmasse_ = printing() ? nullptr : masse; }
 
     bool printing() const override { return art_ == Art::Papier; }
     int logicalDpi() const override { return printing() ? 600 : 96; }
@@ -85,4 +106,5 @@ private:
     Pen pen_ = Pen::Thin;
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
+    Textmasse* textmasse_ = nullptr;
 };

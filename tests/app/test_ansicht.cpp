@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 using namespace druck_turniere;
 
@@ -211,6 +212,34 @@ TEST_F(AnsichtTest, ScrollbereichFolgtDerAusdehnung)
     // Scrolled, a logical point is the viewport point plus the offsets.
     view->verticalScrollBar()->setValue(50);
     EXPECT_EQ(view->logischer_punkt(QPoint(3, 4)), (Point{3, 54}));
+}
+
+// The view lays itself out anew only for a change that moves things: told of
+// a new title it keeps its scroll range, told of a new presentation it takes
+// the new mode's. What it was told is pending until it has painted.
+TEST_F(AnsichtTest, NurEineAenderungDieEtwasVerschiebtLegtNeuAus)
+{
+    auto t = sieben_gruppen();
+    t->Fenstermodus = FENSTER_SPIELPLAN;
+    oeffnen(*t, 600, 400);
+    malen();
+    const auto bereich = [&] {
+        return std::pair{view->horizontalScrollBar()->maximum(), view->verticalScrollBar()->maximum()};
+    };
+    const auto spielplan = bereich();
+    ASSERT_GT(spielplan.second, 0);
+
+    turnier().Fenstermodus = FENSTER_GRUPPENEINTEILUNG;
+    doc->UpdateAllViews(Aenderung::Titel);
+    EXPECT_EQ(bereich(), spielplan);
+    EXPECT_EQ(view->ausstehende_aenderungen(), Aenderungen(Aenderung::Titel));
+    EXPECT_FALSE(view->layout_veraltet());
+
+    doc->UpdateAllViews(Aenderung::Darstellung);
+    EXPECT_NE(bereich(), spielplan);
+    EXPECT_TRUE(view->layout_veraltet());
+    malen();
+    EXPECT_FALSE(view->ausstehende_aenderungen());
 }
 
 // Every view mode of every kind, also with a current round or a court count

@@ -307,3 +307,57 @@ TEST(QtSurface, FlaechenEllipsenUndPolygoneMitDemPinsel)
     EXPECT_TRUE(dunkel(bild, 65, 65));
     EXPECT_TRUE(dunkel(bild, 5, 80));
 }
+
+// The screen's measured texts are kept per font and resolution: with the
+// store every text measures as it does without it, whatever font was
+// measured before under the same text.
+TEST(QtSurface, GemerkteTextmasseGleichenDenGemessenen)
+{
+    Textmasse masse;
+    QImage bild(200, 100, QImage::Format_RGB32);
+    QImage feiner(200, 100, QImage::Format_RGB32);
+    feiner.setDotsPerMeterX(qRound(192 / 0.0254));
+    feiner.setDotsPerMeterY(qRound(192 / 0.0254));
+    const auto spec = [](const char* face, int zehntel, int gewicht, bool unterstrichen, bool fest) {
+        FontSpec s;
+        s.set_face(face);
+        s.tenths = zehntel;
+        s.weight = gewicht;
+        s.underline = unterstrichen;
+        s.fixedPitch = fest;
+        return s;
+    };
+    const FontSpec specs[] = {spec("Arial", 100, 0, false, false), spec("Arial", 100, 700, false, false),
+                              spec("Arial", 140, 0, false, false), spec("Courier", 100, 0, false, true),
+                              spec("Arial", 100, 0, true, false)};
+    const char* texte[] = {"Mannschaft 17", "WWWWW", "iiiii", "25:23", ""};
+    for (QImage* geraet : {&bild, &feiner, &bild}) {
+        for (int runde = 0; runde < 2; ++runde) {
+            // One painter to a device: the unstored measure on a twin.
+            QImage zwilling = geraet->copy();
+            QtSurface mit(*geraet, QtSurface::Art::Bildschirm);
+            mit.textmasse_verwenden(&masse);
+            QtSurface ohne(zwilling, QtSurface::Art::Bildschirm);
+            ASSERT_TRUE(mit.aktiv() && ohne.aktiv());
+            for (const FontSpec& s : specs) {
+                const Font f = *mit.createFont(s);
+                mit.selectFont(f);
+                ohne.selectFont(f);
+                for (const char* text : texte) {
+                    const Extent a = mit.textExtent(text);
+                    const Extent b = ohne.textExtent(text);
+                    EXPECT_EQ(a.cx, b.cx) << s.face_name() << " " << s.weight << " " << text;
+                    EXPECT_EQ(a.cy, b.cy) << s.face_name() << " " << s.tenths << " " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GT(masse.anzahl(), 0u);
+    // Paper measures each text on its own device.
+    QImage papierbild = papier(200, 100, 600);
+    QtSurface papier_dc(papierbild, QtSurface::Art::Papier);
+    const std::size_t vorher = masse.anzahl();
+    papier_dc.textmasse_verwenden(&masse);
+    static_cast<void>(papier_dc.textExtent("Papier"));
+    EXPECT_EQ(masse.anzahl(), vorher);
+}
