@@ -4,8 +4,9 @@
 
 // What changed in a tournament, as the document tells its views. A view lays
 // itself out anew (the mode's screen layout and the scroll range from its
-// extent) only when the schedule, the results or the presentation changed;
-// a new title merely repaints. The hit cells are written by every paint.
+// extent, and the text extents and standings it kept for its paints) only
+// when the schedule, the results or the presentation changed; a new title
+// merely repaints. The hit cells are written by every paint.
 enum class Aenderung : unsigned {
     Spielplan = 1u << 0,    // games, courts, times, teams, referees
     Ergebnisse = 1u << 1,   // results entered, a round started or ended

@@ -118,7 +118,8 @@ CTamberView::Signalton CTamberView::signalton_setzen(Signalton f)
 
 CTamberView::CTamberView(CTamberDoc* dokument, QWidget* eltern)
     : QAbstractScrollArea(eltern), dokument_(dokument), zustand_(std::make_unique<Ansichtszustand>(sekundenuhr_())),
-      meldungen_(std::make_unique<EinmaligeMeldungen>()), textmasse_(std::make_unique<Textmasse>())
+      meldungen_(std::make_unique<EinmaligeMeldungen>()), textmasse_(std::make_unique<Textmasse>()),
+      tabellen_(std::make_unique<Bildschirmtabellen>())
 {
     setObjectName(QStringLiteral("CTamberView"));
     viewport()->setAutoFillBackground(true);
@@ -152,10 +153,13 @@ void CTamberView::OnUpdate(Aenderungen was)
     viewport()->update();
 }
 
+int CTamberView::tabellenberechnungen() const { return tabellen_->berechnungen(); }
+
 void CTamberView::auslegen()
 {
     // The texts of the new layout are measured once, at its first paint.
     textmasse_->leeren();
+    tabellen_->leeren();
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;
     scrollgroesse_setzen();
 }
@@ -214,6 +218,7 @@ void CTamberView::zeichnen(Surface& dc, const QSize& client)
     Zeichenkontext k(dc, zustand_->fonts, t, zustand_.get(), *meldungen_);
     k.fontinfos_ausmessen();
     Bildschirm b{k, *zustand_, *t, effektiver_modus(*t)};
+    b.tabellen = tabellen_.get();
     draw_bildschirm(b);
     if (zustand_->erstes_zeichnen) {
         zustand_->erstes_zeichnen = 0;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class Bildschirmtabellen;
 class Ansichtszustand;
 class CTamberDoc;
 class CUhrDialog;
@@ -67,6 +68,8 @@ public:
     void bild_zeichnen(QImage& bild);
     // The changes the view has been told of and not yet painted.
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
+    // How often the view has made the standings it shows.
+    int tabellenberechnungen() const;
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
     // Deletes the team (in a pair tournament the two teams) the user picks,
@@ -141,5 +144,7 @@ private:
     std::unique_ptr<EinmaligeMeldungen> meldungen_;
     // The extents of the texts the view has measured since it was last laid out.
     std::unique_ptr<Textmasse> textmasse_;
+    // The standings shown since the view was last laid out.
+    std::unique_ptr<Bildschirmtabellen> tabellen_;
     QPointer<CUhrDialog> uhr_;
 };

@@ -33,9 +33,9 @@ printinfo bildschirm_item(int art, int runde)
     return item;
 }
 
-// The standings of the round for one paint; none when the set cannot be
-// made or filled, and then nothing is drawn and nothing is said.
-std::unique_ptr<Tabellen> bildschirmtabellen(const Turnier& t, int runde)
+// The standings of the round; none when the set cannot be made or filled,
+// and then nothing is drawn and nothing is said.
+std::unique_ptr<Tabellen> tabellen_berechnet(const Turnier& t, int runde)
 {
     int fehler = 0;
     std::unique_ptr<Tabellen> tabellen = tabellen_neu(fehler);
@@ -44,6 +44,15 @@ std::unique_ptr<Tabellen> bildschirmtabellen(const Turnier& t, int runde)
     if (t.tabellen_berechnen(runde, tabellen.get()) == txt::KEIN_SPEICHER) return nullptr;
     tabellen->stellen_berechnen();
     return tabellen;
+}
+
+// The standings for this paint: the view's kept ones, or made for the paint
+// alone (eigene holds them then).
+Tabellen* bildschirmtabellen(Bildschirm& b, int runde, std::unique_ptr<Tabellen>& eigene)
+{
+    if (b.tabellen) return b.tabellen->fuer(b.t, runde);
+    eigene = tabellen_berechnet(b.t, runde);
+    return eigene.get();
 }
 
 int spiele(const Turnier& t, int runde)
@@ -86,7 +95,8 @@ void draw_tabellen_bildschirm(Bildschirm& b)
     printinfo item = bildschirm_item(PI_TABELLEN, r);
     item.eg = 0;
     item.lg = b.t.is_standardturnier() ? gruppen(b.t, r) - 1 : b.t.AnzTeams - 1;
-    const auto tabellen = bildschirmtabellen(b.t, r);
+    std::unique_ptr<Tabellen> eigene;
+    Tabellen* tabellen = bildschirmtabellen(b, r, eigene);
     if (!tabellen) return;
     draw_tabellen(b.k, a, b.t, b.t.druckparameter, item, *tabellen);
 }
@@ -104,7 +114,8 @@ void draw_endstand_bildschirm(Bildschirm& b)
         draw_ko_endstand(b.k, item, a, b.t);
         return;
     }
-    const auto tabellen = bildschirmtabellen(b.t, r);
+    std::unique_ptr<Tabellen> eigene;
+    Tabellen* tabellen = bildschirmtabellen(b, r, eigene);
     if (!tabellen) return;
     draw_endstand_liste(b.k, a, b.t, b.t.druckparameter, item, *tabellen);
 }
@@ -151,6 +162,29 @@ void draw_gruppenergebnisse_bildschirm(Bildschirm& b)
 }
 
 } // namespace
+
+Bildschirmtabellen::Bildschirmtabellen() = default;
+Bildschirmtabellen::~Bildschirmtabellen() = default;
+
+void Bildschirmtabellen::leeren()
+{
+    tabellen_.reset();
+    turnier_ = nullptr;
+    runde_ = -1;
+}
+
+Tabellen* Bildschirmtabellen::fuer(const Turnier& t, int runde)
+{
+    if (tabellen_ && turnier_ == &t && runde_ == runde) return tabellen_.get();
+    leeren();
+    ++berechnungen_;
+    tabellen_ = tabellen_berechnet(t, runde);
+    if (tabellen_) {
+        turnier_ = &t;
+        runde_ = runde;
+    }
+    return tabellen_.get();
+}
 
 int fontklasse_ergebnisliste(const Turnier& t, int runde)
 {

@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Positionstabelle;
+class Tabellen;
 class Rueckfragen;
 class Zeichenkontext;
 struct Turnier;
@@ -143,6 +145,31 @@ bool titel_zu_lang(const std::string& titel);
 
 // One screen paint: the context, the view's state, the tournament and the
 // mode it is drawn in.
+// The standings a view keeps from one paint to the next: made at the first
+// paint that shows them and kept until the view empties the store, which it
+// does whenever it is laid out anew (results, schedule or presentation
+// changed). A paint without a store makes them for itself.
+class Bildschirmtabellen {
+public:
+    Bildschirmtabellen();
+    ~Bildschirmtabellen();
+    Bildschirmtabellen(const Bildschirmtabellen&) = delete;
+    Bildschirmtabellen& operator=(const Bildschirmtabellen&) = delete;
+
+    void leeren();
+    // The standings of the round, made now unless kept from an earlier
+    // paint of the same tournament and round; none when they cannot be made.
+    Tabellen* fuer(const Turnier& t, int runde);
+    // How often standings were made: each time is a whole computation.
+    int berechnungen() const { return berechnungen_; }
+
+private:
+    std::unique_ptr<Tabellen> tabellen_;
+    const Turnier* turnier_ = nullptr;
+    int runde_ = -1;
+    int berechnungen_ = 0;
+};
+
 struct Bildschirm {
     Zeichenkontext& k;
     Ansichtszustand& v;
@@ -150,6 +177,8 @@ struct Bildschirm {
     int modus;
     // The shown round's positions, resolved once for all cells of a paint.
     const Positionstabelle* positionen = nullptr;
+    // The view's kept standings, if it keeps them.
+    Bildschirmtabellen* tabellen = nullptr;
 };
 
 // The extent of the mode and its title band; remembers the extent.

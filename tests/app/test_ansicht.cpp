@@ -242,6 +242,38 @@ TEST_F(AnsichtTest, NurEineAenderungDieEtwasVerschiebtLegtNeuAus)
     EXPECT_FALSE(view->ausstehende_aenderungen());
 }
 
+// The table view makes its standings once for each change that can move
+// them: further paints and a new title take the kept ones, and a result,
+// told as such, shows at the next paint.
+TEST_F(AnsichtTest, TabellenEinmalJeAenderungDerErgebnisse)
+{
+    auto t = standard_12();
+    t->Wird_ausgewertet = 1;
+    t->Fenstermodus = FENSTER_TABELLEN;
+    oeffnen(*t);
+    malen();  // the first paint measures the fonts and lays the view out again
+    const QImage vorher = malen();
+    const int n = view->tabellenberechnungen();
+    EXPECT_GE(n, 1);
+    doc->UpdateAllViews(Aenderung::Titel);
+    EXPECT_EQ(malen(), vorher);
+    EXPECT_EQ(view->tabellenberechnungen(), n);
+
+    Runde& rd = turnier().runden[0];
+    bool gespielt = false;
+    for (int s = 0; s < rd.anz_termine() && !gespielt; ++s)
+        for (int f = 0; f < turnier().AnzFelder && !gespielt; ++f) {
+            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            if (!z.is_spiel()) continue;
+            saetze(z, {{25, 3}, {25, 4}});
+            gespielt = true;
+        }
+    ASSERT_TRUE(gespielt);
+    doc->UpdateAllViews(Aenderung::Ergebnisse);
+    EXPECT_NE(malen(), vorher);
+    EXPECT_EQ(view->tabellenberechnungen(), n + 1);
+}
+
 // Every view mode of every kind, also with a current round or a court count
 // the file should not hold: the band and the tabs at most, no crash.
 TEST_F(AnsichtTest, JederModusJederArtAuchMitUnmoeglicherRunde)
