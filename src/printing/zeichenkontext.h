@@ -155,6 +155,9 @@ public:
 
 private:
     bool small_font() const;
+    // Whether a drawing within the box of the two points, grown by rand on
+    // every side, can reach what the device shows.
+    bool erreichbar(Point a, Point b, int rand) const;
     int eintrag(int size, int face, int style) const;
 
     Surface& dc_;
