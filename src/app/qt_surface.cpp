@@ -4,6 +4,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMargins>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
@@ -51,11 +53,14 @@ QtSurface::QtSurface(QImage& bild, Art art) : art_(art), font_(geraetefont())
 {
     faces_zuordnen();
     if (!painter_.begin(&bild)) return;
-    if (art == Art::Papier)
+    if (art == Art::Papier) {
         papier_einrichten(dpi_aus_bild(bild.dotsPerMeterX()), dpi_aus_bild(bild.dotsPerMeterY()), bild.width(),
                           bild.height());
-    else
+        // Nothing beyond the image shows.
+        blatt_ = bereich_;
+    } else {
         bereich_ = {0, 0, bild.width(), bild.height()};
+    }
     werkzeuge_setzen();
 }
 
@@ -66,6 +71,19 @@ QtSurface::QtSurface(QPagedPaintDevice& geraet) : seiten_(&geraet), art_(Art::Pa
     // A printer measures its printable area (the origin of the painter) in
     // device pixels of its resolution.
     papier_einrichten(geraet.logicalDpiX(), geraet.logicalDpiY(), geraet.width(), geraet.height());
+    const int dpi_x = geraet.logicalDpiX() > 0 ? geraet.logicalDpiX() : 600;
+    const int dpi_y = geraet.logicalDpiY() > 0 ? geraet.logicalDpiY() : 600;
+    // The sheet reaches the margins of both sides beyond the area on each
+    // side, wherever the device puts the origin, and a quarter inch more: a
+    // printer's unprintable border need not be the layout's margins.
+    const QMargins rand = geraet.pageLayout().marginsPixels(dpi_x);
+    constexpr long long ZUGABE = 150;
+    const long long quer = (static_cast<long long>(rand.left()) + rand.right()) * 600 / dpi_x + ZUGABE;
+    const long long hoch = (static_cast<long long>(rand.top()) + rand.bottom()) * 600 / dpi_y + ZUGABE;
+    const auto kappen = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -(1LL << 30), 1LL << 30));
+    };
+    blatt_ = Rect{kappen(-quer), kappen(-hoch), kappen(bereich_.r + quer), kappen(bereich_.b + hoch)};
     werkzeuge_setzen();
 }
 
@@ -287,6 +305,13 @@ void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
     painter_.setPen(Qt::black);
     painter_.drawText(qrect(box), flags, aus_cp1252(text));
     painter_.restore();
+}
+
+bool QtSurface::erreichbar(const Rect& box) const
+{
+    if (!blatt_) return true;
+    const Rect& b = *blatt_;
+    return box.r >= b.l && box.l <= b.r && box.b >= b.t && box.t <= b.b;
 }
 
 std::optional<Rect> QtSurface::setClip(const std::optional<Rect>& box)

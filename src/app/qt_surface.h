@@ -86,6 +86,8 @@ public:
     void invertRect(const Rect& box) override;
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;
+    // On paper: the box touches the sheet; on screen always.
+    bool erreichbar(const Rect& box) const override;
 
 private:
     // Scales paper to 600 units per inch for a device of that resolution
@@ -107,4 +109,7 @@ private:
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
     Textmasse* textmasse_ = nullptr;
+    // On paper the whole sheet in logical units, its unprintable border
+    // included: what is drawn there is clipped, but stays in a PDF's text.
+    std::optional<Rect> blatt_;
 };

@@ -43,9 +43,17 @@ constexpr const char* SATZMODUS_TEXT[5] = {"Ein Satz", "Zwei Sätze, getrennt ge
                                            "Zwei Sätze, zusammengezählt gewertet", "Zwei Gewinnsätze",
                                            "Drei Gewinnsätze"};
 
-QString satzmodus_text(int modus)
+// The radio button of a mode: they stand in the order of the modes.
+int satzmodus_knopf(Satzmodus modus)
 {
-    return modus >= 1 && modus <= 5 ? QString::fromUtf8(SATZMODUS_TEXT[modus - 1]) : QString();
+    return ID_EIN_SATZ + static_cast<int>(modus) - static_cast<int>(Satzmodus::ein_satz);
+}
+
+QString satzmodus_text(Satzmodus modus)
+{
+    for (std::size_t i = 0; i < SATZMODI.size(); ++i)
+        if (SATZMODI[i] == modus) return QString::fromUtf8(SATZMODUS_TEXT[i]);
+    return QString();
 }
 
 QTreeWidget* berichtsliste(QWidget* eltern, int id)
@@ -89,9 +97,9 @@ sppdlg::sppdlg(const Turnier& t, QWidget* eltern, int nur_lesen) : QDialog(elter
     auto* runde_text = new QLabel(QStringLiteral("Runde X"), wertung);
     runde_text->setObjectName(dlg_objektname(ID_RUNDE_TEXT));
     modi->addWidget(runde_text);
-    for (int v = 1; v <= 5; ++v) {
+    for (const Satzmodus v : SATZMODI) {
         auto* r = new QRadioButton(satzmodus_text(v), wertung);
-        r->setObjectName(dlg_objektname(ID_EIN_SATZ + v - 1));
+        r->setObjectName(dlg_objektname(satzmodus_knopf(v)));
         // A round with a mode outside 1..5 shows none ticked, which an
         // exclusive group could not show.
         r->setAutoExclusive(false);
@@ -205,7 +213,8 @@ void sppdlg::runden_fuellen()
     for (int r = 0; r < n; ++r) {
         auto* item = new QTreeWidgetItem(runden_liste_);
         item->setText(0, QString::number(r + 1));
-        item->setText(SPALTE_SATZMODUS, satzmodus_text(kopie_->spielparameter[static_cast<std::size_t>(r)].SPP_PARAM));
+        const Satzmodus modus = kopie_->spielparameter[static_cast<std::size_t>(r)].satzmodus();
+        item->setText(SPALTE_SATZMODUS, satzmodus_text(modus));
     }
     runden_fuellt_ = false;
 }
@@ -214,7 +223,8 @@ void sppdlg::rundenzeile(int runde)
 {
     runden_fuellt_ = true;
     if (QTreeWidgetItem* item = runden_liste_->topLevelItem(runde))
-        item->setText(SPALTE_SATZMODUS, satzmodus_text(kopie_->spielparameter[static_cast<std::size_t>(runde)].SPP_PARAM));
+        item->setText(SPALTE_SATZMODUS,
+                      satzmodus_text(kopie_->spielparameter[static_cast<std::size_t>(runde)].satzmodus()));
     runden_fuellt_ = false;
 }
 
@@ -222,8 +232,8 @@ void sppdlg::runde_zeigen()
 {
     int runde = list_get_selected(runden_liste_);
     if (runde < 0 || runde >= MAX_RUNDEN) runde = 0;
-    const int modus = kopie_->spielparameter[static_cast<std::size_t>(runde)].SPP_PARAM;
-    for (int v = 1; v <= 5; ++v) dlg_set_check(this, ID_EIN_SATZ + v - 1, v == modus);
+    const Satzmodus modus = kopie_->spielparameter[static_cast<std::size_t>(runde)].satzmodus();
+    for (const Satzmodus v : SATZMODI) dlg_set_check(this, satzmodus_knopf(v), v == modus);
     dlg_set_text(this, ID_RUNDE_TEXT, lade_text(txt::RUNDE) + ' ' + std::to_string(runde + 1));
 }
 
@@ -251,31 +261,31 @@ void sppdlg::verschieben(int richtung)
     kriterien_liste_->setFocus();
 }
 
-void sppdlg::satzmodus_geklickt(int modus)
+void sppdlg::satzmodus_geklickt(Satzmodus modus)
 {
-    for (int v = 1; v <= 5; ++v) dlg_set_check(this, ID_EIN_SATZ + v - 1, v == modus);
+    for (const Satzmodus v : SATZMODI) dlg_set_check(this, satzmodus_knopf(v), v == modus);
     const int gewaehlt = list_get_selected(runden_liste_);
     for (int i = 0; i < MAX_RUNDEN; ++i) {
         if (i != gewaehlt && !dlg_get_check(this, ID_ALLE_RUNDEN)) continue;
-        kopie_->spielparameter[static_cast<std::size_t>(i)].SPP_PARAM = modus;
+        kopie_->spielparameter[static_cast<std::size_t>(i)].set_satzmodus(modus);
         rundenzeile(i);
     }
 }
 
-int sppdlg::radios_satzmodus()
+Satzmodus sppdlg::radios_satzmodus()
 {
-    std::array<int, 5> radios{};
-    for (int v = 1; v <= 5; ++v) radios[static_cast<std::size_t>(v - 1)] = dlg_get_check(this, ID_EIN_SATZ + v - 1);
-    return sppdlg_satzmodus(radios);
+    std::array<int, SATZMODI.size()> radios{};
+    for (std::size_t i = 0; i < SATZMODI.size(); ++i) radios[i] = dlg_get_check(this, satzmodus_knopf(SATZMODI[i]));
+    return static_cast<Satzmodus>(sppdlg_satzmodus(radios));
 }
 
 void sppdlg::alle_runden_geklickt()
 {
     alle_runden_ = dlg_get_check(this, ID_ALLE_RUNDEN);
     if (!alle_runden_) return;
-    const int modus = radios_satzmodus();
+    const Satzmodus modus = radios_satzmodus();
     for (int i = 0; i < MAX_RUNDEN; ++i) {
-        kopie_->spielparameter[static_cast<std::size_t>(i)].SPP_PARAM = modus;
+        kopie_->spielparameter[static_cast<std::size_t>(i)].set_satzmodus(modus);
         rundenzeile(i);
     }
 }
@@ -284,10 +294,11 @@ void sppdlg::accept()
 {
     if (nur_lesen_) return;
     Turnier& t = *kopie_;
-    const int modus = radios_satzmodus();
+    const Satzmodus modus = radios_satzmodus();
     const int gewaehlt = list_get_selected(runden_liste_);
     for (int i = 0; i < MAX_RUNDEN; ++i)
-        if (dlg_get_check(this, ID_ALLE_RUNDEN) || i == gewaehlt) t.spielparameter[static_cast<std::size_t>(i)].SPP_PARAM = modus;
+        if (dlg_get_check(this, ID_ALLE_RUNDEN) || i == gewaehlt)
+            t.spielparameter[static_cast<std::size_t>(i)].set_satzmodus(modus);
 
     const std::string sieg = dlg_get_text(this, ID_PUNKTE_SIEG);
     const std::string unentschieden = dlg_get_text(this, ID_PUNKTE_UNENTSCHIEDEN);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/sppdlg_regeln.h"
+#include "model/spielparameter.h"
 
 #include <QDialog>
 
@@ -34,9 +35,9 @@ private:
     void rundenzeile(int runde);
     void knoepfe_aktualisieren();
     void verschieben(int richtung);
-    void satzmodus_geklickt(int modus);
+    void satzmodus_geklickt(Satzmodus modus);
     void alle_runden_geklickt();
-    int radios_satzmodus();
+    Satzmodus radios_satzmodus();
 
     std::unique_ptr<Turnier> kopie_;
     std::vector<SppKriterium> kriterien_;

@@ -83,7 +83,7 @@ int Turnier::ko_turnier_vorbereiten()
     druckparameter.set_zeitplaene(0, 0);
     druckparameter.DP_Zeit_anzeigen = 1;
     druckparameter.DP_SR_anzeigen = 1;
-    for (Spielparameter& sp : spielparameter) sp.SPP_PARAM = 4;
+    for (Spielparameter& sp : spielparameter) sp.set_satzmodus(Satzmodus::zwei_gewinnsaetze);
     Fenstermodus = FENSTER_SPIELPLAN;
     return KEIN_FEHLER;
 }

@@ -5,27 +5,33 @@
 
 void Spielparameter::init() { *this = Spielparameter{}; }
 
-int Spielparameter::max_saetze() const
+int max_saetze(Satzmodus modus)
 {
-    switch (SPP_PARAM) {
-    case 2:
-    case 3: return 2;
-    case 4: return 3;
-    case 5: return 5;
-    default: return 1;
+    switch (modus) {
+    case Satzmodus::ein_satz: return 1;
+    case Satzmodus::zwei_saetze_getrennt:
+    case Satzmodus::zwei_saetze_addiert: return 2;
+    case Satzmodus::zwei_gewinnsaetze: return 3;
+    case Satzmodus::drei_gewinnsaetze: return 5;
     }
+    return 1;
 }
 
-int Spielparameter::min_saetze() const
+int min_saetze(Satzmodus modus)
 {
-    switch (SPP_PARAM) {
-    case 2:
-    case 3:
-    case 4: return 2;
-    case 5: return 3;
-    default: return 1;
+    switch (modus) {
+    case Satzmodus::ein_satz: return 1;
+    case Satzmodus::zwei_saetze_getrennt:
+    case Satzmodus::zwei_saetze_addiert:
+    case Satzmodus::zwei_gewinnsaetze: return 2;
+    case Satzmodus::drei_gewinnsaetze: return 3;
     }
+    return 1;
 }
+
+int Spielparameter::max_saetze() const { return ::max_saetze(satzmodus()); }
+
+int Spielparameter::min_saetze() const { return ::min_saetze(satzmodus()); }
 
 void Spielparameter::set_21_bei_32_saetzen(int an)
 {

@@ -68,8 +68,7 @@ void Turnier::get_tabellenspalten(int runde, Tabellenspalten& arten, int& anzahl
     if (is_schweizer_system() || is_kotb()) {
         anhaengen(SPALTE_BUCHHOLZ);
     } else if (runde >= 0 && runde < MAX_RUNDEN && lp.DP_Tab_Saetze != 0) {
-        const int satzmodus = spielparameter[runde].SPP_PARAM;
-        if (satzmodus == 4 || satzmodus == 5) anhaengen(SPALTE_SAETZE);
+        if (mit_gewinnsaetzen(spielparameter[runde].satzmodus())) anhaengen(SPALTE_SAETZE);
     }
     if (lp.DP_Tab_Tore != 0) anhaengen(SPALTE_BAELLE);
     if (lp.DP_Tab_TorDiff != 0) anhaengen(SPALTE_BALLDIFFERENZ);

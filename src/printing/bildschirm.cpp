@@ -78,6 +78,21 @@ Rect kopf_zeichnen(Bildschirm& b, int& runde)
     return a;
 }
 
+// Runs a results painter with its size class and font, and puts both back.
+template <typename Maler>
+void mit_ergebnisfont(Bildschirm& b, int klasse, Maler maler)
+{
+    const int vorher = b.k.fontklasse_ergebnis;
+    b.k.fontklasse_ergebnis = klasse;
+    {
+        FontWahl font(b.k.dc(), b.k.get_font(klasse, 0, 0));
+        maler();
+    }
+    b.k.fontklasse_ergebnis = vorher;
+}
+
+} // namespace
+
 void draw_turniermodus_bildschirm(Bildschirm& b)
 {
     int r = -1;
@@ -120,19 +135,6 @@ void draw_endstand_bildschirm(Bildschirm& b)
     draw_endstand_liste(b.k, a, b.t, b.t.druckparameter, item, *tabellen);
 }
 
-// Runs a results painter with its size class and font, and puts both back.
-template <typename Maler>
-void mit_ergebnisfont(Bildschirm& b, int klasse, Maler maler)
-{
-    const int vorher = b.k.fontklasse_ergebnis;
-    b.k.fontklasse_ergebnis = klasse;
-    {
-        FontWahl font(b.k.dc(), b.k.get_font(klasse, 0, 0));
-        maler();
-    }
-    b.k.fontklasse_ergebnis = vorher;
-}
-
 void draw_ergebnisse_bildschirm(Bildschirm& b)
 {
     int r = -1;
@@ -160,8 +162,6 @@ void draw_gruppenergebnisse_bildschirm(Bildschirm& b)
     mit_ergebnisfont(b, fontklasse_gruppenergebnisse(b.t, r),
                      [&] { draw_gruppenergebnisse_bereich(b.k, b.t, a, b.t.druckparameter, item); });
 }
-
-} // namespace
 
 Bildschirmtabellen::Bildschirmtabellen() = default;
 Bildschirmtabellen::~Bildschirmtabellen() = default;
@@ -199,7 +199,7 @@ int fontklasse_gruppenergebnisse(const Turnier& t, int runde)
     return t.druckparameter.DP_Small_Font != 0 || t.get_max_saetze(runde) == 5 ? 0 : 1;
 }
 
-void draw_bildschirm(Bildschirm& b)
+void draw_bildschirm(Bildschirm& b, const Malertabelle& tabelle)
 {
     // Buttons and cells of the last picture must not stay clickable under
     // a picture that does not draw them.
@@ -210,31 +210,9 @@ void draw_bildschirm(Bildschirm& b)
     b.v.spielrects_loeschen();
     b.k.set_ko_layout(&b.v.ko_layout);
 
-    const Turnier& t = b.t;
-    switch (b.modus) {
-    case FENSTER_SPIELPLAN:
-        if (t.has_spielplan()) draw_spielplan(b);
-        break;
-    case FENSTER_TABELLEN:
-        if (t.has_tabellen()) draw_tabellen_bildschirm(b);
-        break;
-    case FENSTER_GRUPPENEINTEILUNG:
-        if (t.has_gruppeneinteilung()) draw_gruppeneinteilung(b);
-        break;
-    case FENSTER_SPIELERGEBNISSE:
-        if (t.has_ergebnisliste()) draw_ergebnisse_bildschirm(b);
-        break;
-    case FENSTER_TURNIERMODUS:
-        if (t.has_turniermodus()) draw_turniermodus_bildschirm(b);
-        break;
-    case FENSTER_ENDSTAND:
-        if (t.has_endstand()) draw_endstand_bildschirm(b);
-        break;
-    case FENSTER_ERGEBNISSE_NACH_GRUPPEN:
-        if (t.has_ergebnisliste()) draw_gruppenergebnisse_bildschirm(b);
-        break;
-    default: break;
-    }
+    // The kind the mode shows, from the table the pages are painted from.
+    const Bildschirmeintrag* e = tabelle.fuer_modus(b.modus);
+    if (e && e->zeigbar && e->zeigbar(b.t)) e->maler(b);
 }
 
 // ---------------------------------------------------------------- group tiles

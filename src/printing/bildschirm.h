@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/spielref.h"
+#include "printing/druckseite.h"
 #include "printing/fonttabelle.h"
 #include "printing/ko_layout.h"
 #include "printing/surface.h"
@@ -191,8 +192,17 @@ void draw_knopf(Zeichenkontext& k, const Rect& r, const char* text, bool aktiv, 
 void draw_ko_zeilenknoepfe(Bildschirm& b);
 
 // The screen dispatch: resets every hit cell and the buttons, then draws
-// the mode.
-void draw_bildschirm(Bildschirm& b);
+// the kind the mode shows with the view's painter of the table (the
+// program's painters unless one is given).
+void draw_bildschirm(Bildschirm& b, const Malertabelle& tabelle = seitenmaler());
+
+// The view's painters of the kinds that draw a printout's painter below
+// the tabs, for the open round.
+void draw_tabellen_bildschirm(Bildschirm& b);
+void draw_ergebnisse_bildschirm(Bildschirm& b);
+void draw_gruppenergebnisse_bildschirm(Bildschirm& b);
+void draw_turniermodus_bildschirm(Bildschirm& b);
+void draw_endstand_bildschirm(Bildschirm& b);
 
 // mode 1
 void draw_spielplan(Bildschirm& b);

@@ -12,6 +12,14 @@ Seitenmaler Malertabelle::get(int art) const
     return maler[static_cast<std::size_t>(art)];
 }
 
+const Bildschirmeintrag* Malertabelle::fuer_modus(int modus) const
+{
+    if (modus <= 0) return nullptr;
+    for (const Bildschirmeintrag& e : bildschirm)
+        if (e.modus == modus && e.maler) return &e;
+    return nullptr;
+}
+
 Rect viertel_rect(const Rect& seite, const printinfo& item)
 {
     Rect r = seite;

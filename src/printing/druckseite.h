@@ -6,6 +6,7 @@
 #include <array>
 
 class Zeichenkontext;
+struct Bildschirm;
 struct Druckparameter;
 struct Turnier;
 
@@ -16,12 +17,29 @@ struct Turnier;
 using Seitenmaler = void (*)(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                              const Druckparameter& dp, const Rect& rect);
 
-// The painter of each kind; a kind without one draws nothing.
+// The painter of a kind in the view: it builds the item the view shows
+// (the open round, the whole of it) and draws it below the tabs.
+using Bildschirmmaler = void (*)(Bildschirm& b);
+
+// How the view shows a kind: the view mode (FENSTER_...) that shows it, the
+// record's question whether there is anything to show, and its painter.
+struct Bildschirmeintrag {
+    int modus = 0;
+    bool (*zeigbar)(const Turnier& t) = nullptr;
+    Bildschirmmaler maler = nullptr;
+};
+
+// The painters of each kind, on paper and in the view; a kind without one
+// draws nothing there.
 struct Malertabelle {
     std::array<Seitenmaler, PI_ANZ_ARTEN + 1> maler{};
+    std::array<Bildschirmeintrag, PI_ANZ_ARTEN + 1> bildschirm{};
 
     // None for the blank page and for kinds outside 1..16.
     Seitenmaler get(int art) const;
+    // The view's entry of the kind the view mode shows; none for a mode no
+    // kind is shown in.
+    const Bildschirmeintrag* fuer_modus(int modus) const;
 };
 
 // The painters of the program's printouts.

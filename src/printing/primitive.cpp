@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 using namespace geometrie;
 
@@ -41,12 +42,36 @@ Point punkt_polar(Point p, double winkel, double r)
 
 // ---------------------------------------------------------------- lines and shapes
 
+namespace {
+
+// How far a drawing may stand out of the box of its points: half the widest
+// pen (the paper frame, 16 units) and more.
+constexpr int STRICH_RAND = 32;
+
+// The box of two points grown by a border on every side, in long long so
+// that no coordinate a file can produce overflows.
+Rect umgebung(Point a, Point b, int rand)
+{
+    const auto kappen = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    return {kappen(static_cast<long long>(std::min(a.x, b.x)) - rand),
+            kappen(static_cast<long long>(std::min(a.y, b.y)) - rand),
+            kappen(static_cast<long long>(std::max(a.x, b.x)) + rand),
+            kappen(static_cast<long long>(std::max(a.y, b.y)) + rand)};
+}
+
+} // namespace
+
+bool Zeichenkontext::erreichbar(Point a, Point b, int rand) const { return dc_.erreichbar(umgebung(a, b, rand)); }
+
 void Zeichenkontext::move_to(int x, int y) { position_ = {x, y}; }
 
 void Zeichenkontext::line_to(int x, int y)
 {
     const Point ziel{x, y};
-    dc_.line(position_, ziel);
+    if (erreichbar(position_, ziel, STRICH_RAND)) dc_.line(position_, ziel);
     position_ = ziel;
 }
 
@@ -75,7 +100,10 @@ void Zeichenkontext::draw_rahmen_kreuz(int x0, int y0, int x1, int y1, bool kreu
     draw_linie(x0, y1, x1, y0);
 }
 
-void Zeichenkontext::draw_ellipse(int x0, int y0, int x1, int y1) { dc_.ellipse({x0, y0, x1, y1}); }
+void Zeichenkontext::draw_ellipse(int x0, int y0, int x1, int y1)
+{
+    if (erreichbar({x0, y0}, {x1, y1}, STRICH_RAND)) dc_.ellipse({x0, y0, x1, y1});
+}
 
 void Zeichenkontext::invert_rect(int x0, int y0, int x1, int y1) { dc_.invertRect({x0, y0, x1, y1}); }
 
@@ -124,15 +152,18 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
         }
     }
 
+    // A text is clipped to its box: one off the sheet is not even measured.
+    if (!erreichbar({x0, y0}, {x1, y1}, STRICH_RAND)) return;
     const Rect box{x0, y0, x1, y1};
     const int breite = box.r - box.l;
-    const int w = dc_.textExtent(std::string_view(puffer, laenge)).cx;
     std::string_view zeile(puffer, laenge);
 
     // Too wide by more than a few units: the middle gives way to "...", so
-    // both ends of a name stay readable.
+    // both ends of a name stay readable. A text of up to 8 bytes stays as
+    // it is, and is not measured.
     char kurz[TEXT_MAX + 1];
     const int n = static_cast<int>(laenge);
+    const int w = n > 8 ? dc_.textExtent(zeile).cx : 0;
     if (w - breite > 5 && n > 8 && w > 0) {
         const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
         if (m > 6 && m < n && m < 250) {
@@ -205,8 +236,10 @@ void Zeichenkontext::draw_pfeil(int x0, int y0, int x1, int y1, double verkuerze
     Point ende{x1, y1};
     if (verkuerzen != 1.0)
         ende = punkt_polar(start, punkt_winkel(start, ende), punkt_abstand(start, ende) - 0.7 * l);
-    dc_.line(start, ende);
     position_ = ende;
+    // The head reaches l beyond the end.
+    if (!erreichbar(start, ende, static_cast<int>(l) + STRICH_RAND)) return;
+    dc_.line(start, ende);
 
     const double a = punkt_winkel(start, ende);
     const Point kopf[3] = {ende, punkt_polar(ende, a + 0.4 * PI_VIERTEL + PI, l),

@@ -124,6 +124,12 @@ std::optional<Rect> RecordingSurface::setClip(const std::optional<Rect>& box)
     return vorher;
 }
 
+bool RecordingSurface::erreichbar(const Rect& box) const
+{
+    if (!blatt_) return true;
+    return box.r >= blatt_->l && box.l <= blatt_->r && box.b >= blatt_->t && box.t <= blatt_->b;
+}
+
 std::vector<RecordingSurface::Aufruf> RecordingSurface::aufrufe(Art art) const
 {
     std::vector<Aufruf> l;

@@ -66,8 +66,12 @@ public:
     void invertRect(const Rect& box) override;
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;
+    // True, unless a sheet is set and the box lies wholly off it.
+    bool erreichbar(const Rect& box) const override;
 
     // Test controls.
+    // The sheet a painter may leave out what lies off; none: every call counts.
+    void blatt_setzen(std::optional<Rect> blatt) { blatt_ = blatt; }
     void fonts_scheitern(bool an) { fonts_scheitern_ = an; }
     void metrik_setzen(const FontSpec& spec, int vorschub, int hoehe);
     // The metrics of a font without an override.
@@ -102,6 +106,7 @@ private:
     Pen pen_ = Pen::Thin;
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
+    std::optional<Rect> blatt_;
     bool fonts_scheitern_ = false;
     std::vector<Metrik> metriken_;
     std::vector<Aufruf> aufrufe_;

@@ -1,5 +1,9 @@
-// The painter of every kind of print item. Each page painter enters itself
-// here; until then its kind draws nothing. The blank page never has one.
+// The painter of every kind of print item, on paper and in the view. Each
+// page painter enters itself here; until then its kind draws nothing. The
+// blank page never has one. A kind the view shows names its view mode, the
+// record's question whether there is anything to show and its view painter.
+#include "model/turnier.h"
+#include "printing/bildschirm.h"
 #include "printing/druckseite.h"
 #include "printing/ergebnisliste.h"
 #include "printing/ergebnismatrix.h"
@@ -30,6 +34,23 @@ constexpr Malertabelle programm_maler()
     t.maler[PI_QUITTUNG_STARTGELD] = druck_quittungen_startgeld;
     t.maler[PI_QUITTUNG_KAUTIONRUECKGABE] = druck_quittungen_kautionrueckgabe;
     t.maler[PI_GESAMTZEITPLAN] = druck_gesamtzeitplan;
+
+    t.bildschirm[PI_SPIELPLAN] = {FENSTER_SPIELPLAN, [](const Turnier& x) { return x.has_spielplan(); },
+                                  draw_spielplan};
+    t.bildschirm[PI_TABELLEN] = {FENSTER_TABELLEN, [](const Turnier& x) { return x.has_tabellen(); },
+                                 draw_tabellen_bildschirm};
+    t.bildschirm[PI_GRUPPENEINTEILUNG] = {FENSTER_GRUPPENEINTEILUNG,
+                                          [](const Turnier& x) { return x.has_gruppeneinteilung(); },
+                                          draw_gruppeneinteilung};
+    t.bildschirm[PI_ERGEBNISLISTE] = {FENSTER_SPIELERGEBNISSE, [](const Turnier& x) { return x.has_ergebnisliste(); },
+                                      draw_ergebnisse_bildschirm};
+    t.bildschirm[PI_TURNIERMODUS] = {FENSTER_TURNIERMODUS, [](const Turnier& x) { return x.has_turniermodus(); },
+                                     draw_turniermodus_bildschirm};
+    t.bildschirm[PI_ENDSTAND] = {FENSTER_ENDSTAND, [](const Turnier& x) { return x.has_endstand(); },
+                                 draw_endstand_bildschirm};
+    t.bildschirm[PI_GRUPPENERGEBNISSE] = {FENSTER_ERGEBNISSE_NACH_GRUPPEN,
+                                          [](const Turnier& x) { return x.has_ergebnisliste(); },
+                                          draw_gruppenergebnisse_bildschirm};
     return t;
 }
 

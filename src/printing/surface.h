@@ -126,4 +126,15 @@ public:
     // Limits drawing to the box within the drawing area; no box lifts the
     // limit. Returns the box that was set before.
     virtual std::optional<Rect> setClip(const std::optional<Rect>& box) = 0;
+
+    // Whether anything drawn within the box can reach what the device
+    // shows: false only for a box wholly off the sheet (the paper with its
+    // unprintable border, the image), so that a painter may leave out what
+    // could never be seen, nor found in the device's output. A surface that
+    // keeps every call answers true.
+    virtual bool erreichbar(const Rect& box) const
+    {
+        (void)box;
+        return true;
+    }
 };

@@ -32,9 +32,21 @@ int Zeichenkontext::eintrag(int size, int face, int style) const
 void Zeichenkontext::fontinfos_ausmessen()
 {
     const int erster = printing() ? FONTINFO_DRUCKER : 0;
-    for (int i = erster; i < erster + 18; ++i) fonts_.fi(i).ausmessen(&dc_, FONT_MESSTEXT);
     const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;
-    fonts_.fi(ueb).ausmessen(&dc_, FONT_MESSTEXT);
+    for (std::size_t j = 0; j < messungen_.size(); ++j) {
+        fontinfo& fi = fonts_.fi(j < 18 ? erster + static_cast<int>(j) : ueb);
+        std::optional<Messung>& m = messungen_[j];
+        if (fi.font && m && m->font == *fi.font) {
+            fi.cx = m->cx;
+            fi.cy = m->cy;
+            continue;
+        }
+        fi.ausmessen(&dc_, FONT_MESSTEXT);
+        if (fi.font)
+            m = Messung{*fi.font, fi.cx, fi.cy};
+        else
+            m.reset();
+    }
 
     if (printing()) {
         fonts_.fontklasse_kopf = 2;

@@ -4,6 +4,9 @@
 #include "printing/surface.h"
 #include "printing/trefferzellen.h"
 
+#include <array>
+#include <optional>
+
 class Rueckfragen;
 struct KoLayout;
 struct Turnier;
@@ -90,7 +93,9 @@ public:
     const FontParameter& get_fontparameter() const { return fonts_.get_fontparameter(); }
     std::uint32_t get_charset() const { return fonts_.get_charset(); }
     // Measures the device's 18 entries and its heading font, then sets the
-    // size classes and the layout units of the device.
+    // size classes and the layout units of the device. An entry whose font
+    // this context measured before gets that measurement again unmeasured:
+    // the same font on the same surface measures the same.
     void fontinfos_ausmessen();
     const Font* get_font(int size, int face, int style) const;
     // The largest class, from size down, whose estimate of the text fits the
@@ -155,6 +160,9 @@ public:
 
 private:
     bool small_font() const;
+    // Whether a drawing within the box of the two points, grown by rand on
+    // every side, can reach what the device shows.
+    bool erreichbar(Point a, Point b, int rand) const;
     int eintrag(int size, int face, int style) const;
 
     Surface& dc_;
@@ -164,6 +172,13 @@ private:
     Rueckfragen& meldungen_;
     KoLayout* ko_layout_ = nullptr;
     Point position_{};
+    // The font and extent of each entry fontinfos_ausmessen measured.
+    struct Messung {
+        Font font;
+        int cx = 0;
+        int cy = 0;
+    };
+    std::array<std::optional<Messung>, 19> messungen_{};
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
     int querformat_ = 0;

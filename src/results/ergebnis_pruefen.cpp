@@ -67,9 +67,10 @@ int ergebnis_pruefen(const Turnier& t, int runde, const RuEint& spiel)
 {
     if (t.is_kotb() || runde < 0) return KEIN_FEHLER;
     const bool ko = ist_ko_spiel(t, runde, spiel);
-    const int modus = runde < MAX_RUNDEN ? t.spielparameter[runde].SPP_PARAM : 0;
+    // A round beyond the record's rounds has no mode: one set is asked.
+    const Satzmodus modus = runde < MAX_RUNDEN ? t.spielparameter[runde].satzmodus() : Satzmodus::ein_satz;
 
-    const int pflicht = modus == 5 ? 3 : (modus == 2 || modus == 3 || modus == 4) ? 2 : 1;
+    const int pflicht = min_saetze(modus);
     for (int s = 0; s < pflicht; ++s)
         if (!eingetragen(spiel, s)) return txt::ZAHLENWERT_UNGUELTIG;
 
@@ -92,20 +93,23 @@ int ergebnis_pruefen(const Turnier& t, int runde, const RuEint& spiel)
         }
     }
 
-    if (modus == 4 || modus == 5) {
+    const bool gewinnsaetze = mit_gewinnsaetzen(modus);
+    if (gewinnsaetze) {
         if (unentschieden > 0) return txt::GEWINNSATZ_UNENTSCHIEDEN;
         if (heim == gast) return txt::GEWINNSAETZE_GLEICH;
-        if (std::max(heim, gast) != (modus == 4 ? 2 : 3))
-            return modus == 4 ? txt::ZWEI_GEWINNSAETZE : txt::DREI_GEWINNSAETZE;
+        // The winner has won as many sets as must be entered.
+        if (std::max(heim, gast) != min_saetze(modus))
+            return modus == Satzmodus::zwei_gewinnsaetze ? txt::ZWEI_GEWINNSAETZE : txt::DREI_GEWINNSAETZE;
     }
     if (ko) {
-        if (modus == 1 && unentschieden > 0) return txt::KO_SPIEL_UNENTSCHIEDEN;
+        if (modus == Satzmodus::ein_satz && unentschieden > 0) return txt::KO_SPIEL_UNENTSCHIEDEN;
         // Scores may reach the int range: the sums are taken in long long.
         const long long summe_heim = static_cast<long long>(spiel.SatzH[0]) + spiel.SatzH[1];
         const long long summe_gast = static_cast<long long>(spiel.SatzV[0]) + spiel.SatzV[1];
-        if ((modus == 2 || modus == 3) && summe_heim == summe_gast) return txt::KO_SPIEL_UNENTSCHIEDEN;
+        const bool zwei_saetze = modus == Satzmodus::zwei_saetze_getrennt || modus == Satzmodus::zwei_saetze_addiert;
+        if (zwei_saetze && summe_heim == summe_gast) return txt::KO_SPIEL_UNENTSCHIEDEN;
     }
-    if (modus == 4 || modus == 5) {
+    if (gewinnsaetze) {
         const int sieger = heim > gast ? 1 : 2;
         if (letzter_sieger != sieger) return txt::LETZTER_SATZ_GESAMTSIEGER;
     }

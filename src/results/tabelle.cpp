@@ -145,13 +145,13 @@ int Tabelle::spiel_eintragen(int runde, const RuEint* spiel, const Turnier* t)
     const long long ppr = spp->SPP_PPR;
     long long p_heim = 0;
     long long p_gast = 0;
-    switch (spp->SPP_PARAM) {
-    case 1:
-    case 2:
+    switch (spp->satzmodus()) {
+    case Satzmodus::ein_satz:
+    case Satzmodus::zwei_saetze_getrennt:
         p_heim = pps * saetze_heim + ppr * unentschieden;
         p_gast = pps * saetze_gast + ppr * unentschieden;
         break;
-    case 3: {
+    case Satzmodus::zwei_saetze_addiert: {
         // The ball sums of the first two sets decide; a second set that is
         // not entered adds nothing.
         long long summe_heim = 0;
@@ -168,8 +168,8 @@ int Tabelle::spiel_eintragen(int runde, const RuEint* spiel, const Turnier* t)
             p_heim = p_gast = ppr;
         break;
     }
-    case 4:
-    case 5: {
+    case Satzmodus::zwei_gewinnsaetze:
+    case Satzmodus::drei_gewinnsaetze: {
         if (saetze_heim == saetze_gast) {
             p_heim = p_gast = ppr;
             break;
@@ -193,12 +193,12 @@ int Tabelle::spiel_eintragen(int runde, const RuEint* spiel, const Turnier* t)
     addieren(gast.Punkte_plus, p_gast);
     addieren(gast.Punkte_minus, p_heim);
 
-    if (spp->SPP_PARAM == 4 || spp->SPP_PARAM == 5) {
+    if (mit_gewinnsaetzen(spp->satzmodus())) {
         addieren(heim.Saetze_plus, saetze_heim);
         addieren(heim.Saetze_minus, saetze_gast);
         addieren(gast.Saetze_plus, saetze_gast);
         addieren(gast.Saetze_minus, saetze_heim);
-    } else if (spp->SPP_PARAM == 2) {
+    } else if (spp->satzmodus() == Satzmodus::zwei_saetze_getrennt) {
         addieren(heim.Saetze_unentschieden, unentschieden);
         addieren(gast.Saetze_unentschieden, unentschieden);
     }

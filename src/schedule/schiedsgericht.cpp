@@ -70,6 +70,43 @@ Arbeitsmatrizen& arbeitsmatrizen()
 // A score at or above this never wins.
 constexpr long long UNWAEHLBAR = 1'000'000;
 
+// The parts of a position's score for a referee duty in a slot; the lower
+// score wins. s is the slot, b1..b3 the slots before it, a1..a3 those after.
+namespace gewicht {
+constexpr long long GRUND = 500;
+// A position without a game in the round referees only when no other can.
+constexpr long long OHNE_SPIEL_IN_DER_RUNDE = 50'000;
+// Per duty it already has: duties are shared out evenly first.
+constexpr long long JE_EINSATZ = 3'000;
+// It played no game in the slot before (the round's last one before the first).
+constexpr long long OHNE_SPIEL_DAVOR = 125;
+// It played in the slot before, not as the first team of its game.
+constexpr long long DAVOR_NICHT_ERSTES_TEAM = 64;
+// Per slot that its last duty lies nearer than NAEHE_TERMINE slots; without
+// a duty yet, per slot that s lies before slot NAEHE_ERSTER_EINSATZ.
+constexpr long long JE_TERMIN_NAEHE = 27;
+constexpr int NAEHE_TERMINE = 8;
+constexpr int NAEHE_ERSTER_EINSATZ = 7;
+// It has a duty in this slot already: times the most duties of any position.
+constexpr long long SCHON_IM_TERMIN = 3'500;
+// Busy (playing or refereeing) in the slots around s.
+constexpr long long B1_B2 = 60;
+constexpr long long A1_A2 = 60;
+constexpr long long B1_A1 = 60;
+constexpr long long B1_A1_A2 = 70;
+constexpr long long B1_A1_B2 = 70;
+constexpr long long B2_B1_A1_A2 = 80;
+constexpr long long B1_B2_B3 = 70;
+constexpr long long A1_A2_A3 = 70;
+// More than VIELE_TEAMS_JE_FELD teams a court: busy on one side of s only.
+constexpr double VIELE_TEAMS_JE_FELD = 3.25;
+constexpr long long VIELE_TEAMS_EINSEITIG = 10;
+// Fewer teams a court: busy next to s, and not the one busy
+// neighbour with a free slot beyond it.
+constexpr long long WENIGE_TEAMS_NEBEN_EINSATZ = 2 + 5;
+constexpr long long WENIGE_TEAMS_NICHT_ABGESETZT = 3;
+} // namespace gewicht
+
 } // namespace
 
 int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
@@ -121,7 +158,8 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         }
 
     const bool doppelt_erlaubt = 3 * t.AnzFelder >= t.AnzTeams;
-    const bool viele_teams = static_cast<double>(t.AnzTeams) > 3.25 * static_cast<double>(t.AnzFelder);
+    const bool viele_teams =
+        static_cast<double>(t.AnzTeams) > gewicht::VIELE_TEAMS_JE_FELD * static_cast<double>(t.AnzFelder);
 
     std::array<bool, MAX_TEAMS> spielt_in_runde{};
     for (int s = 0; s < S; ++s)
@@ -144,23 +182,23 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
     std::array<bool, MAX_TEAMS> erster_vorher{};
     auto wert_von = [&](int p, int s, int vorher, long long m) -> long long {
         const auto pi = static_cast<std::size_t>(p);
-        long long wert = 500;
-        if (!spielt_in_runde[pi]) wert += 50'000;
+        long long wert = gewicht::GRUND;
+        if (!spielt_in_runde[pi]) wert += gewicht::OHNE_SPIEL_IN_DER_RUNDE;
         if (frei.get(p, s) == 0) return -1;
-        wert += 3'000LL * einsaetze[pi];
+        wert += gewicht::JE_EINSATZ * einsaetze[pi];
         if (wert >= 0) {
             if (spielt.get(p, vorher) != 1)
-                wert += 125;
+                wert += gewicht::OHNE_SPIEL_DAVOR;
             else if (!erster_vorher[pi])
-                wert += 64;
+                wert += gewicht::DAVOR_NICHT_ERSTES_TEAM;
             const int d = letzter_einsatz[pi];
             if (d >= 0)
-                wert += 27LL * (8 - std::min(8, s - d));
+                wert += gewicht::JE_TERMIN_NAEHE * (gewicht::NAEHE_TERMINE - std::min(gewicht::NAEHE_TERMINE, s - d));
             else
-                wert += 27LL * (7 - s);
+                wert += gewicht::JE_TERMIN_NAEHE * (gewicht::NAEHE_ERSTER_EINSATZ - s);
         }
         if (wert < 0) return -1;
-        if (pfeift.get(p, s) == 1) wert += 3'500 * m;
+        if (pfeift.get(p, s) == 1) wert += gewicht::SCHON_IM_TERMIN * m;
         if (wert < 0) return -1;
 
         const bool b1 = beschaeftigt(p, s - 1);
@@ -169,19 +207,19 @@ int Runde::schiedsgericht_einteilen(const Turnier& t, int runde)
         const bool a1 = beschaeftigt(p, s + 1);
         const bool a2 = beschaeftigt(p, s + 2);
         const bool a3 = beschaeftigt(p, s + 3);
-        if (b1 && b2) wert += 60;
-        if (a1 && a2) wert += 60;
-        if (b1 && a1) wert += 60;
-        if (b1 && a1 && a2) wert += 70;
-        if (b1 && a1 && b2) wert += 70;
-        if (b1 && a1 && b2 && a2) wert += 80;
-        if (b1 && b2 && b3) wert += 70;
-        if (a1 && a2 && a3) wert += 70;
-        if (viele_teams && b1 != a1) wert += 10;
+        if (b1 && b2) wert += gewicht::B1_B2;
+        if (a1 && a2) wert += gewicht::A1_A2;
+        if (b1 && a1) wert += gewicht::B1_A1;
+        if (b1 && a1 && a2) wert += gewicht::B1_A1_A2;
+        if (b1 && a1 && b2) wert += gewicht::B1_A1_B2;
+        if (b1 && a1 && b2 && a2) wert += gewicht::B2_B1_A1_A2;
+        if (b1 && b2 && b3) wert += gewicht::B1_B2_B3;
+        if (a1 && a2 && a3) wert += gewicht::A1_A2_A3;
+        if (viele_teams && b1 != a1) wert += gewicht::VIELE_TEAMS_EINSEITIG;
         if (!viele_teams) {
-            if (b1 || a1) wert += 2 + 5;
+            if (b1 || a1) wert += gewicht::WENIGE_TEAMS_NEBEN_EINSATZ;
             const bool jenseits_frei = (b1 && !a1 && !b2) || (a1 && !b1 && !a2);
-            if (!jenseits_frei) wert += 3;
+            if (!jenseits_frei) wert += gewicht::WENIGE_TEAMS_NICHT_ABGESETZT;
         }
         return wert < UNWAEHLBAR ? wert : -1;
     };

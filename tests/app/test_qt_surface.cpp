@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -360,4 +362,39 @@ TEST(QtSurface, GemerkteTextmasseGleichenDenGemessenen)
     papier_dc.textmasse_verwenden(&masse);
     static_cast<void>(papier_dc.textExtent("Papier"));
     EXPECT_EQ(masse.anzahl(), vorher);
+}
+
+// On paper a box counts as reachable while it touches the sheet, its
+// unprintable border included, so that nothing a PDF's text would hold is
+// left out; on screen every box does.
+TEST(QtSurface, ErreichbarIstWasDasBlattBeruehrt)
+{
+    TempVerzeichnis dir;
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString((dir.pfad() / "blatt.pdf").string()));
+    drucker.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    {
+        QtSurface pdf(drucker);
+        ASSERT_TRUE(pdf.aktiv());
+        const Rect a = pdf.area();
+        EXPECT_TRUE(pdf.erreichbar({100, 100, 200, 200}));
+        EXPECT_TRUE(pdf.erreichbar({-160, 100, -120, 200}));      // in the border of 5 mm, 118 units
+        EXPECT_TRUE(pdf.erreichbar({a.r + 100, a.b + 100, a.r + 200, a.b + 200}));
+        EXPECT_TRUE(pdf.erreichbar({-5000, -5000, 5000, 5000}));  // over the whole page
+        EXPECT_FALSE(pdf.erreichbar({a.r + 2000, 0, a.r + 2500, 100}));
+        EXPECT_FALSE(pdf.erreichbar({0, -3000, 100, -2000}));
+        EXPECT_FALSE(pdf.erreichbar({0, 2 * a.b, 100, 2 * a.b + 100}));
+    }
+    QImage bild = papier(600, 400, 600);
+    {
+        QtSurface papierbild(bild, QtSurface::Art::Papier);
+        EXPECT_TRUE(papierbild.erreichbar({590, 390, 700, 500}));
+        EXPECT_FALSE(papierbild.erreichbar({610, 0, 700, 100}));
+        EXPECT_FALSE(papierbild.erreichbar({0, -100, 100, -1}));
+    }
+    {
+        QtSurface schirm(bild, QtSurface::Art::Bildschirm);
+        EXPECT_TRUE(schirm.erreichbar({5000, 5000, 6000, 6000}));
+    }
 }

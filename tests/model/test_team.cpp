@@ -45,6 +45,27 @@ TEST(Spielparameter, SatzzahlenJeModus)
     }
 }
 
+// The modes are the numbers the file keeps, and a number that is no mode
+// counts as one set without winning sets.
+TEST(Spielparameter, SatzmodusIstDieZahlDerDatei)
+{
+    Spielparameter sp;
+    EXPECT_EQ(sp.satzmodus(), Satzmodus::zwei_saetze_getrennt);
+    for (std::size_t i = 0; i < SATZMODI.size(); ++i) {
+        const Satzmodus m = SATZMODI[i];
+        sp.set_satzmodus(m);
+        EXPECT_EQ(sp.SPP_PARAM, static_cast<int>(i) + 1);
+        EXPECT_EQ(sp.satzmodus(), m);
+        EXPECT_EQ(min_saetze(m), sp.min_saetze());
+        EXPECT_EQ(max_saetze(m), sp.max_saetze());
+        EXPECT_EQ(mit_gewinnsaetzen(m), i + 1 == 4 || i + 1 == 5) << i + 1;
+    }
+    sp.SPP_PARAM = 7;
+    EXPECT_FALSE(mit_gewinnsaetzen(sp.satzmodus()));
+    EXPECT_EQ(min_saetze(sp.satzmodus()), 1);
+    EXPECT_EQ(max_saetze(sp.satzmodus()), 1);
+}
+
 TEST(Spielparameter, FlagsUndVergleich)
 {
     Spielparameter sp;

@@ -44,11 +44,11 @@ struct Bildschirmtest {
         v->bildschirm_layout = 1;
     }
 
-    void malen()
+    void malen(const Malertabelle& tabelle = seitenmaler())
     {
         dc.leeren();
         Bildschirm b{k, *v, *t, effektiver_modus(*t)};
-        draw_bildschirm(b);
+        draw_bildschirm(b, tabelle);
     }
 
     bool hat_text(const std::string& text) const
@@ -538,6 +538,69 @@ TEST(BildschirmDispatch, DruckOhneSenkeLaesstZellenStehen)
     item.lg = 2;
     draw_gruppenergebnisse_bereich(k, *b.t, Rect{0, 0, 4000, 6000}, b.t->druckparameter, item);
     EXPECT_TRUE(vorher == b.v->spielrects);
+}
+
+// The view finds the painter of each mode in the table the pages are
+// painted from, and every kind it shows is a printout too.
+TEST(BildschirmDispatch, JederModusMaltDieArtDerDrucktabelle)
+{
+    const struct {
+        int modus;
+        int art;
+    } faelle[] = {{FENSTER_SPIELPLAN, PI_SPIELPLAN},
+                  {FENSTER_TABELLEN, PI_TABELLEN},
+                  {FENSTER_GRUPPENEINTEILUNG, PI_GRUPPENEINTEILUNG},
+                  {FENSTER_SPIELERGEBNISSE, PI_ERGEBNISLISTE},
+                  {FENSTER_TURNIERMODUS, PI_TURNIERMODUS},
+                  {FENSTER_ENDSTAND, PI_ENDSTAND},
+                  {FENSTER_ERGEBNISSE_NACH_GRUPPEN, PI_GRUPPENERGEBNISSE}};
+    const Malertabelle& m = seitenmaler();
+    for (const auto& f : faelle) {
+        EXPECT_EQ(m.fuer_modus(f.modus), &m.bildschirm[static_cast<std::size_t>(f.art)]) << f.modus;
+        EXPECT_NE(m.get(f.art), nullptr) << f.art;
+    }
+    for (const int ohne : {0, -1, 5, 7, 9, 10, 12, 99}) EXPECT_EQ(m.fuer_modus(ohne), nullptr) << ohne;
+}
+
+int bildschirm_gemalt = 0;
+void bildschirm_zaehlen(Bildschirm& b)
+{
+    ++bildschirm_gemalt;
+    b.k.draw_text_mitte(0, 0, 100, 20, "gezaehlt");
+}
+
+TEST(BildschirmDispatch, DieAnsichtLiestDieGegebeneTabelle)
+{
+    Malertabelle m = seitenmaler();
+    m.bildschirm[PI_TABELLEN].maler = bildschirm_zaehlen;
+
+    auto t = standard_12();
+    t->Fenstermodus = FENSTER_TABELLEN;
+    Bildschirmtest b(std::move(t));
+    bildschirm_gemalt = 0;
+    b.malen(m);
+    EXPECT_EQ(bildschirm_gemalt, 1);
+    EXPECT_TRUE(b.hat_text("gezaehlt"));
+
+    // A double-out has no tables: the table's question keeps the painter away.
+    auto ko = double_out_16();
+    ko->Fenstermodus = FENSTER_TABELLEN;
+    Bildschirmtest k(std::move(ko));
+    bildschirm_gemalt = 0;
+    k.malen(m);
+    EXPECT_EQ(bildschirm_gemalt, 0);
+
+    // Without a view painter the mode draws nothing, and the cells of the
+    // last picture go all the same.
+    auto s = standard_12();
+    s->Fenstermodus = FENSTER_SPIELPLAN;
+    Bildschirmtest p(std::move(s));
+    p.malen();
+    ASSERT_GT(p.gueltige_zellen(), 0);
+    const Malertabelle leer{};
+    p.malen(leer);
+    EXPECT_EQ(p.gueltige_zellen(), 0);
+    EXPECT_TRUE(p.dc.texte().empty());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using Art = RecordingSurface::Art;
+
 namespace {
 
 std::string face(const Font* f) { return f ? std::string(f->spec.face_name()) : std::string("(kein Font)"); }
@@ -311,4 +313,29 @@ TEST(Fonttabelle, Begrenzen)
         begrenzen(w, f.min, f.max);
         EXPECT_EQ(w, f.ergebnis) << f.wert << " in " << f.min << ".." << f.max;
     }
+}
+
+// Measured again, as the print job does for every page, an entry keeps the
+// measurement of its font without selecting it; an entry with another font
+// is measured anew.
+TEST(Fonttabelle, AusmessenMisstNurNeueFonts)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    const fontinfo erstes = z.fonts.fi(FONTINFO_DRUCKER);
+    ASSERT_TRUE(erstes.is_gemessen());
+    z.fonts.fi(FONTINFO_DRUCKER).cx = 0;
+    z.k.fontinfos_ausmessen();
+    EXPECT_TRUE(z.dc.aufrufe(Art::Font).empty());
+    EXPECT_EQ(z.fonts.fi(FONTINFO_DRUCKER).cx, erstes.cx);
+    EXPECT_EQ(z.fonts.fi(FONTINFO_DRUCKER).cy, erstes.cy);
+
+    const std::optional<Font> gross = z.dc.createFont(fontspec_punkte("Arial", 30, 0, false, false, 0));
+    ASSERT_TRUE(gross);
+    z.fonts.fi(FONTINFO_DRUCKER).font = *gross;
+    z.dc.leeren();
+    z.k.fontinfos_ausmessen();
+    EXPECT_EQ(z.dc.aufrufe(Art::Font).size(), 2u);  // selected and put back
+    EXPECT_EQ(z.fonts.fi(FONTINFO_DRUCKER).cx, 10 * z.dc.zeichenmass(gross->spec).cx);
+    EXPECT_GT(z.fonts.fi(FONTINFO_DRUCKER).cx, erstes.cx);
 }

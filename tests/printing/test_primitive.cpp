@@ -496,3 +496,46 @@ TEST(Trefferzellen, NurAmBildschirmUndNachArtDerZelle)
         }
     }
 }
+
+// ---------------------------------------------------------------- off the sheet
+
+// What lies wholly off the sheet is left out before it is measured; what
+// touches the sheet, or comes within a pen's width or an arrow's head of
+// it, is drawn as before, and a line left out still moves the pen.
+TEST(AbseitsDesBlatts, NurWasDasBlattErreichenKann)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    z.dc.blatt_setzen(Rect{0, 0, 1000, 1000});
+
+    z.k.draw_text(1100, 0, 1400, 100, "rechts daneben", 1);
+    z.k.draw_text(-500, -300, -40, -33, "links oben", 1);
+    z.k.draw_text(700, 950, 1700, 1200, "ueber die Ecke", 1);
+    z.k.draw_text(1020, 100, 1200, 200, "im Rand", 1);
+    EXPECT_EQ(z.dc.texte(), (std::vector<std::string>{"ueber die Ecke", "im Rand"}));
+
+    z.k.draw_linie(2000, 0, 2000, 1000);
+    z.k.line_to(1000, 500);  // from where the left-out line ended
+    z.k.draw_linie(0, -200, 1000, -200);
+    z.k.draw_linie(-20, -20, -20, 2000);
+    ASSERT_EQ(z.dc.linien().size(), 2u);
+    EXPECT_EQ(z.dc.linien()[0], (Linie{{2000, 1000}, {1000, 500}}));
+    EXPECT_EQ(z.dc.linien()[1], (Linie{{-20, -20}, {-20, 2000}}));
+
+    z.dc.leeren();
+    z.k.draw_pfeil(1200, 500, 1050, 500, 1.0);  // the head reaches to 1028
+    z.k.draw_pfeil(1300, 500, 1200, 500, 1.0);
+    z.k.draw_ellipse(1100, 1100, 1200, 1200);
+    z.k.draw_ellipse(990, 990, 1200, 1200);
+    EXPECT_EQ(z.dc.aufrufe(Art::Polygon).size(), 1u);
+    EXPECT_EQ(z.dc.linien().size(), 1u);
+    EXPECT_EQ(z.dc.aufrufe(Art::Ellipse).size(), 1u);
+
+    // Without a sheet every call counts, as on screen.
+    z.dc.blatt_setzen(std::nullopt);
+    z.dc.leeren();
+    z.k.draw_text(1100, 0, 1400, 100, "rechts daneben", 1);
+    z.k.draw_linie(2000, 0, 2000, 1000);
+    EXPECT_EQ(z.dc.texte().size(), 1u);
+    EXPECT_EQ(z.dc.linien().size(), 1u);
+}

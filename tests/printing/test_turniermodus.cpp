@@ -307,6 +307,48 @@ TEST(Turniermodus, Kacheln)
     EXPECT_GT(platz->box.r, 3000);
 }
 
+// A page of a chart three pages high draws only what can reach its sheet:
+// the texts and lines of the whole chart that touch the sheet, in their
+// order, and nothing of the tiles far from it.
+TEST(Turniermodus, KachelZeichnetNurWasIhrBlattErreicht)
+{
+    const Rect seite{100, 200, 3100, 2200};
+    const auto beruehrt = [&](const Rect& box, int rand) {
+        return std::max(box.l, box.r) + rand >= seite.l && std::min(box.l, box.r) - rand <= seite.r &&
+               std::max(box.t, box.b) + rand >= seite.t && std::min(box.t, box.b) - rand <= seite.b;
+    };
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        printinfo item;
+        item.dp = PI_TURNIERMODUS;
+        item.set_seiten(3, 1);
+        item.set_seitenposition(zeile, 0);
+        const printinfo_liste liste{};
+        Chart ganz(true, false);
+        aus_notation(ganz.t(), 48, "[(4,4,4,4,4,4,4,4,4,4,4,4)][(12x4)]");
+        druck_turniermodus(ganz.z.k, ganz.t(), item, liste, ganz.t().druckparameter, seite);
+        Chart blatt(true, false);
+        aus_notation(blatt.t(), 48, "[(4,4,4,4,4,4,4,4,4,4,4,4)][(12x4)]");
+        blatt.z.dc.blatt_setzen(seite);
+        druck_turniermodus(blatt.z.k, blatt.t(), item, liste, blatt.t().druckparameter, seite);
+
+        std::vector<std::pair<std::string, Rect>> erwartet;
+        for (const auto& a : ganz.z.dc.aufrufe(Art::Text))
+            if (beruehrt(a.box, 32)) erwartet.emplace_back(a.text, a.box);
+        std::vector<std::pair<std::string, Rect>> gezeichnet;
+        for (const auto& a : blatt.z.dc.aufrufe(Art::Text)) gezeichnet.emplace_back(a.text, a.box);
+        EXPECT_EQ(gezeichnet, erwartet) << zeile;
+        EXPECT_LT(gezeichnet.size(), ganz.z.dc.aufrufe(Art::Text).size() / 2) << zeile;
+
+        const auto alle = ganz.z.dc.linien();
+        const auto linien = blatt.z.dc.linien();
+        EXPECT_LT(linien.size(), alle.size() / 2) << zeile;
+        for (const Linie& l : linien) EXPECT_NE(std::find(alle.begin(), alle.end(), l), alle.end());
+        for (const Linie& l : alle)
+            if (beruehrt(Rect{l.a.x, l.a.y, l.b.x, l.b.y}, 0))
+                EXPECT_NE(std::find(linien.begin(), linien.end(), l), linien.end()) << zeile;
+    }
+}
+
 // One page: the title and the chart below it, and no clip. On screen a
 // chart of several pages is drawn whole.
 TEST(Turniermodus, SeitentitelOhneKacheln)
