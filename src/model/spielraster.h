@@ -32,6 +32,8 @@ public:
 
     // Every cell as RuEint::init leaves it.
     void leeren();
+    // The same for the first `termine` slots (at most all of them) alone.
+    void leeren_bis(std::size_t termine);
 
     Zeile& operator[](std::size_t termin) { return zeilen_[termin]; }
     const Zeile& operator[](std::size_t termin) const { return zeilen_[termin]; }
