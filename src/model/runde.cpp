@@ -33,7 +33,7 @@ void Runde::exit()
 
 void Runde::spiele_loeschen()
 {
-    Spiele.leeren();
+    Spiele.leeren_wo_belegt();
     Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
 }
 
