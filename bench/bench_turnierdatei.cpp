@@ -46,7 +46,29 @@ void lesen(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The 20-team file (about 90 KB) read again and again into one record, as
+// the fuzz target reads its inputs: 0 resets the whole record before each
+// read, 1 only the grid slots the read before wrote.
+void zwanzig_teams_wiederholt(benchmark::State& state)
+{
+    const auto vorlage = zwanzig_teams();
+    if (!vorlage) {
+        state.SkipWithError("no tournament");
+        return;
+    }
+    const std::string bytes = turnierdatei_schreiben(*vorlage, Dateikopf{});
+    auto t = std::make_unique<Turnier>();
+    Turnier::Rasterumfang umfang{};
+    for (auto _ : state) {
+        Dateikopf kopf;
+        const Ladeergebnis erg =
+            state.range(0) == 0 ? turnierdatei_lesen(bytes, *t, kopf) : turnierdatei_lesen(bytes, *t, kopf, umfang);
+        benchmark::DoNotOptimize(erg.fehler);
+    }
+}
+
 } // namespace
 
+BENCHMARK(zwanzig_teams_wiederholt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(schreiben)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(lesen)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);

@@ -21,20 +21,24 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
+    // The records live on from input to input and know how far their grids
+    // were written, so a small input costs a small reset, not 11.7 MB.
     static const std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
+    static Turnier::Rasterumfang umfang{};
     static std::string puffer;
     Dateikopf kopf;
     const Ladeergebnis erg =
-        turnierdatei_lesen(std::string(reinterpret_cast<const char*>(daten), groesse), *t, kopf);
+        turnierdatei_lesen(std::string(reinterpret_cast<const char*>(daten), groesse), *t, kopf, umfang);
     if (erg.fehler != KEIN_FEHLER) return 0;
     turnierdatei_schreiben(*t, kopf, puffer);
 
     // What was written reads back as the same file: saving never turns a
     // record into bytes that the reader takes differently.
     static const std::unique_ptr<Turnier> zwei = std::make_unique<Turnier>();
+    static Turnier::Rasterumfang umfang_zwei{};
     static std::string nochmal;
     Dateikopf kopf2;
-    const Ladeergebnis erg2 = turnierdatei_lesen(puffer, *zwei, kopf2);
+    const Ladeergebnis erg2 = turnierdatei_lesen(puffer, *zwei, kopf2, umfang_zwei);
     turnierdatei_schreiben(*zwei, kopf2, nochmal);
     if (erg2.fehler != KEIN_FEHLER || erg2.unvollstaendig || kopf2 != kopf || nochmal != puffer) std::abort();
     return 0;

@@ -7,6 +7,7 @@
 #include "results/tabellen.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,11 +18,9 @@ bool ist_person(int p) { return p >= 0 && p < MAX_TEAMS; }
 // The charge for a person already in the block who has met the candidate m times.
 int begegnungsstrafe(int m)
 {
-    if (m <= 0) return 0;
-    if (m == 1) return 100;
-    if (m == 2) return 500;
-    if (m == 3) return 1800;
-    return 6000;
+    // A table, not branches: the counts of a search follow no pattern.
+    static constexpr std::array<int, 5> STRAFEN = {0, 100, 500, 1800, 6000};
+    return STRAFEN[static_cast<std::size_t>(std::clamp(m, 0, 4))];
 }
 
 // The rounds a tournament has lasted make repeated meetings more forgivable
@@ -32,6 +31,34 @@ int rundenzuschlag(int r)
     if (r <= 3) return 1;
     if (r <= 5) return 2;
     return 3;
+}
+
+// kotb_kandidaten_bewerten with the candidates' persons (n of them) taken
+// from their table once: the re-seeding asks for every position of a table
+// with the same candidates.
+void kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFreie& frei,
+                         const std::array<int, MAX_TABELLENZEILEN>& person, int n, const Tabelle& ziel,
+                         int blockanfang, int letzte, KotbStrafen& strafen)
+{
+    strafen.fill(KOTB_KEIN_KANDIDAT);
+    for (int k = 0; k < n; ++k) {
+        const int q = person[static_cast<std::size_t>(k)];
+        const bool offen = ist_person(q) && frei[static_cast<std::size_t>(ist_person(q) ? q : 0)];
+        strafen[static_cast<std::size_t>(k)] = offen ? 200 : KOTB_KEIN_KANDIDAT;
+    }
+    for (int x = std::max(blockanfang, 0); x <= letzte; ++x) {
+        const tab_team* platziert = ziel.zeile(x);
+        if (!platziert || !ist_person(platziert->RI)) continue;
+        const int b = platziert->RI;
+        const auto& getroffen = begegnungen[static_cast<std::size_t>(b)];
+        for (int k = 0; k < n; ++k) {
+            int& strafe = strafen[static_cast<std::size_t>(k)];
+            const int q = person[static_cast<std::size_t>(k)];
+            const bool zaehlt = strafe >= 0 && q != b && ist_person(q);
+            const int m = getroffen[static_cast<std::size_t>(ist_person(q) ? q : 0)];
+            strafe += zaehlt ? begegnungsstrafe(m) : 0;
+        }
+    }
 }
 
 int bloeckgroesse(const Turnier& t) { return t.Teams_pro_Team > 0 ? 2 * t.Teams_pro_Team : 4; }
@@ -48,17 +75,21 @@ void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix
     for (int i = 0; i < Tabellen::ANZ_TABELLEN; ++i) {
         Tabelle* tab = tabellen.get_tabelle(i);
         if (!tab || tab->anz_teams() == 0) continue;
-        auto kopie = std::make_unique<Tabelle>(*tab);
+        // The ranking as it was: its rows, and their persons for the penalties.
+        const std::vector<tab_team> kopie(tab->zeile(0), tab->zeile(0) + tab->anz_teams());
+        const int anzahl = std::min(tab->anz_teams(), MAX_TABELLENZEILEN);
+        std::array<int, MAX_TABELLENZEILEN> personen{};
+        for (int k = 0; k < anzahl; ++k) personen[static_cast<std::size_t>(k)] = kopie[static_cast<std::size_t>(k)].RI;
         for (int n = 0; n < tab->anz_teams(); ++n) {
-            kotb_kandidaten_bewerten(begegnungen, frei, *kopie, *tab, n - n % b, n - 1, *strafen);
+            kandidaten_bewerten(begegnungen, frei, personen, anzahl, *tab, n - n % b, n - 1, *strafen);
             int beste = -1;
-            for (int k = 0; k < kopie->anz_teams(); ++k) {
+            for (int k = 0; k < static_cast<int>(kopie.size()); ++k) {
                 const int s = (*strafen)[static_cast<std::size_t>(k)];
                 if (s < 0 || s >= KOTB_STRAFE_GRENZE) continue;
                 if (beste < 0 || s < (*strafen)[static_cast<std::size_t>(beste)]) beste = k;
             }
             if (beste < 0) continue;
-            const tab_team& zeile = *kopie->zeile(beste);
+            const tab_team& zeile = kopie[static_cast<std::size_t>(beste)];
             *tab->zeile(n) = zeile;
             if (ist_person(zeile.RI)) frei[static_cast<std::size_t>(zeile.RI)] = false;
         }
@@ -102,23 +133,10 @@ void kotb_kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFre
                               const Tabelle& kandidaten, const Tabelle& ziel, int blockanfang, int letzte,
                               KotbStrafen& strafen)
 {
-    strafen.fill(KOTB_KEIN_KANDIDAT);
-    const int n = kandidaten.anz_teams();
-    for (int k = 0; k < n; ++k) {
-        const int q = kandidaten.zeile(k)->RI;
-        if (ist_person(q) && frei[static_cast<std::size_t>(q)]) strafen[static_cast<std::size_t>(k)] = 200;
-    }
-    for (int x = std::max(blockanfang, 0); x <= letzte; ++x) {
-        const tab_team* platziert = ziel.zeile(x);
-        if (!platziert || !ist_person(platziert->RI)) continue;
-        const int b = platziert->RI;
-        for (int k = 0; k < n; ++k) {
-            int& strafe = strafen[static_cast<std::size_t>(k)];
-            const int q = kandidaten.zeile(k)->RI;
-            if (strafe < 0 || q == b || !ist_person(q)) continue;
-            strafe += begegnungsstrafe(begegnungen[static_cast<std::size_t>(b)][static_cast<std::size_t>(q)]);
-        }
-    }
+    const int n = std::min(kandidaten.anz_teams(), MAX_TABELLENZEILEN);
+    std::array<int, MAX_TABELLENZEILEN> personen{};
+    for (int k = 0; k < n; ++k) personen[static_cast<std::size_t>(k)] = kandidaten.zeile(k)->RI;
+    kandidaten_bewerten(begegnungen, frei, personen, n, ziel, blockanfang, letzte, strafen);
 }
 
 void Turnier::kotb_neu_setzen_bloecke(int r, Tabellen& tabellen) const

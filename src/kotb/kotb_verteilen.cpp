@@ -46,16 +46,23 @@ int Turnier::kotb_spieler_auf_felder(int /*r*/, Runde& runde, const feldinfos& z
     // Per free person (same index as in freie): how many of the others
     // still free it has not met. Kept up to date as persons leave, instead
     // of counted anew for every candidate of every position.
+    // Counted without branches on the meetings themselves: which pairs have
+    // met follows no pattern a branch could learn.
     std::array<int, MAX_TABELLENZEILEN> nicht_getroffen{};
-    for (int k = 0; k < anz_freie; ++k)
+    for (int k = 0; k < anz_freie; ++k) {
+        const int x = freie[static_cast<std::size_t>(k)];
+        int n = 0;
         for (int z = 0; z < anz_freie; ++z)
-            if (z != k && treffen(begegnungen, freie[static_cast<std::size_t>(k)], freie[static_cast<std::size_t>(z)]) == 0)
-                ++nicht_getroffen[static_cast<std::size_t>(k)];
+            n += treffen(begegnungen, x, freie[static_cast<std::size_t>(z)]) == 0 ? 1 : 0;
+        // Nobody meets themselves: the count ran over k, too.
+        nicht_getroffen[static_cast<std::size_t>(k)] = n - (treffen(begegnungen, x, x) == 0 ? 1 : 0);
+    }
     const auto entfernen = [&](int k) {
         const int weg = freie[static_cast<std::size_t>(k)];
         for (int z = 0; z < anz_freie; ++z)
-            if (z != k && treffen(begegnungen, freie[static_cast<std::size_t>(z)], weg) == 0)
-                --nicht_getroffen[static_cast<std::size_t>(z)];
+            nicht_getroffen[static_cast<std::size_t>(z)] -=
+                treffen(begegnungen, freie[static_cast<std::size_t>(z)], weg) == 0 ? 1 : 0;
+        // The removed person's own count goes with it below.
         std::copy(freie.begin() + k + 1, freie.begin() + anz_freie, freie.begin() + k);
         std::copy(nicht_getroffen.begin() + k + 1, nicht_getroffen.begin() + anz_freie, nicht_getroffen.begin() + k);
         --anz_freie;

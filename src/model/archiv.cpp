@@ -219,7 +219,24 @@ void Archiv::kv_zeile_schreiben(std::string_view key, std::string_view wert, int
 void Archiv::kv_zeile_schreiben_roh(std::string_view key, std::string_view wert, int level)
 {
     const std::size_t laenge = key.size() + 3 + wert.size();
-    daten_.append(einrueck_blanks(laenge, level), ' ');
+    const std::size_t blanks = einrueck_blanks(laenge, level);
+    // Most lines are short: put together on the stack and appended at once.
+    char zeile[256];
+    if (blanks + laenge + 2 <= sizeof zeile) {
+        char* p = zeile;
+        std::memset(p, ' ', blanks);
+        p += blanks;
+        std::memcpy(p, key.data(), key.size());
+        p += key.size();
+        std::memcpy(p, " = ", 3);
+        p += 3;
+        if (!wert.empty()) std::memcpy(p, wert.data(), wert.size());
+        p += wert.size();
+        std::memcpy(p, "\r\n", 2);
+        daten_.append(zeile, static_cast<std::size_t>(p + 2 - zeile));
+        return;
+    }
+    daten_.append(blanks, ' ');
     daten_.append(key);
     daten_.append(" = ");
     daten_.append(wert);
@@ -275,13 +292,25 @@ void ar_schreibe_flags(Archiv& ar, std::uint32_t wert, const char* key, int leve
 void ar_schreibe_int_array(Archiv& ar, const int* werte, int anzahl, const char* key, int level)
 {
     if (!werte) return;
-    std::string k(key);
-    const std::size_t basis = k.size();
+    // The key with room for the index behind it, not a string per element.
+    const std::size_t basis = std::strlen(key);
+    if (basis > 200) {
+        std::string k(key);
+        char puffer[16];
+        for (int i = 0; i < anzahl; ++i) {
+            k.resize(basis);
+            k.append(int_text(puffer, i));
+            ar.kv_zeile_schreiben_roh(k, int_text(puffer, werte[i]), level);
+        }
+        return;
+    }
+    char k[224];
+    std::memcpy(k, key, basis);
     char puffer[16];
     for (int i = 0; i < anzahl; ++i) {
-        k.resize(basis);
-        k.append(int_text(puffer, i));
-        ar.kv_zeile_schreiben_roh(k, int_text(puffer, werte[i]), level);
+        const auto ende = std::to_chars(k + basis, k + sizeof k, i).ptr;
+        ar.kv_zeile_schreiben_roh(std::string_view(k, static_cast<std::size_t>(ende - k)),
+                                  int_text(puffer, werte[i]), level);
     }
 }
 
@@ -425,12 +454,15 @@ void schreibe_string(std::FILE* f, std::string_view wert, const char* key, int l
 
 std::string_view blanks_weg(std::string_view text)
 {
-    const auto a = text.find_first_not_of(' ');
+    // Plain loops: every line of a file passes here twice, and the library's
+    // find_first_not_of looks each character up in a set.
+    std::size_t a = 0;
+    std::size_t e = text.size();
+    while (a < e && text[a] == ' ') ++a;
+    while (e > a && text[e - 1] == ' ') --e;
     // An empty result still points into the text: C functions downstream
     // (memchr, memcpy) must never see a null pointer.
-    if (a == std::string_view::npos) return text.substr(text.size());
-    const auto e = text.find_last_not_of(' ');
-    return text.substr(a, e - a + 1);
+    return text.substr(a, e - a);
 }
 
 int trennen_an_zeichen(std::string_view text, std::string_view& erstes, std::string_view& zweites,

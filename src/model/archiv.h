@@ -2,6 +2,7 @@
 
 #include "model/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +64,14 @@ public:
     // The same as a view into the archive's bytes, valid until the archive
     // changes; no copy.
     bool zeile_lesen(std::string_view& zeile);
+
+    // The bytes not read yet, valid until the archive changes; a reader that
+    // takes some of them itself moves past them with ueberspringen.
+    std::string_view rest() const
+    {
+        return pos_ < daten_.size() ? std::string_view(daten_).substr(pos_) : std::string_view();
+    }
+    void ueberspringen(std::size_t n) { pos_ = std::min(pos_ + std::min(n, rest().size()), daten_.size()); }
 
     const std::string& daten() const { return daten_; }
     std::string daten_nehmen() { return std::move(daten_); }

@@ -4,7 +4,14 @@
 
 #include <algorithm>
 
-void Gruppe::init() { *this = Gruppe{}; }
+void Gruppe::init()
+{
+    // Copied from one made at compile time: a record resets 1,056 groups,
+    // and a fresh Gruppe{} fills its three arrays element by element in an
+    // unoptimised (debug or fuzz) build.
+    static constexpr Gruppe LEER{};
+    *this = LEER;
+}
 
 int Gruppe::groesse() const { return std::clamp(Anzahl_Teams_in_Gruppe, 0, MAX_GRUPPENGROESSE); }
 

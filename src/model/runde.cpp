@@ -13,7 +13,9 @@ void Runde::init()
 
 void Runde::init_ausser_raster()
 {
-    for (Gruppe& g : Gruppen) g.init();
+    // All groups at once from a kept set of empty ones, not one by one.
+    static const std::array<Gruppe, MAX_GRUPPEN> LEERE_GRUPPEN{};
+    Gruppen = LEERE_GRUPPEN;
     Anzahl_Gruppen = 0;
     AnzTeamsHalle1 = 0;
     Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
@@ -31,7 +33,7 @@ void Runde::exit()
 
 void Runde::spiele_loeschen()
 {
-    Spiele.leeren();
+    Spiele.leeren_wo_belegt();
     Zeitlich_unterschiedliche_Spiele_pro_Runde = 0;
 }
 
@@ -69,7 +71,7 @@ void Runde::schreiben(const Turnier& t, Archiv& ar) const
     ar_zeile_schreiben(ar, "<<Runde<<");
 }
 
-void Runde::lesen(const Turnier& t, Archiv& ar)
+void Runde::lesen(const Turnier& t, Archiv& ar, int* termine)
 {
     // The cells carry no place of their own: each lands where the cursor
     // stands, court by court, slot by slot. The court count is the
@@ -99,6 +101,7 @@ void Runde::lesen(const Turnier& t, Archiv& ar)
         if (zeile == ">>RuEint>>" || zeile == ">>Rundeneinteilung>>") {
             if (termin >= 0 && termin < MAX_TERMINE && feld >= 0 && feld < MAX_FELDER) {
                 Spiele[termin][feld].lesen(ar);
+                if (termine) *termine = std::max(*termine, termin + 1);
             } else {
                 RuEint verworfen;
                 verworfen.lesen(ar);

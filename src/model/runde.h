@@ -103,7 +103,8 @@ struct Runde {
     void schreiben(const Turnier& t, Archiv& ar) const;
     // Called after ">>Runde>>"; reads up to "<<Runde<<" or the end of the
     // input. The cells are placed with the tournament's AnzFelder.
-    void lesen(const Turnier& t, Archiv& ar);
+    // termine (when given) is raised to cover every slot a cell was read into.
+    void lesen(const Turnier& t, Archiv& ar, int* termine = nullptr);
     void zeile_lesen(std::string_view key, std::string_view wert);
 
     // ---- group schedule (schedule/gruppenfolge.cpp, schedule/gruppenrunde.cpp)

@@ -32,6 +32,12 @@ public:
 
     // Every cell as RuEint::init leaves it.
     void leeren();
+    // The same for the first `termine` slots (at most all of them) alone.
+    void leeren_bis(std::size_t termine);
+    // leeren() for a grid in use, writing only the slots that hold anything
+    // else: a round fills a few of its 200 slots, and reading the others is
+    // cheaper than writing them again (the schedule builds clear every round).
+    void leeren_wo_belegt();
 
     Zeile& operator[](std::size_t termin) { return zeilen_[termin]; }
     const Zeile& operator[](std::size_t termin) const { return zeilen_[termin]; }

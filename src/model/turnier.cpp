@@ -21,6 +21,13 @@ void Turnier::init() { zuruecksetzen(Rundenreset::alles); }
 
 void Turnier::init_bei_leerem_raster() { zuruecksetzen(Rundenreset::ausser_raster); }
 
+void Turnier::init_im_rasterumfang(const Rasterumfang& umfang)
+{
+    zuruecksetzen(Rundenreset::ausser_raster);
+    for (std::size_t r = 0; r < runden.size(); ++r)
+        runden[r].Spiele.leeren_bis(static_cast<std::size_t>(std::max(umfang[r], 0)));
+}
+
 void Turnier::zuruecksetzen(Rundenreset runden_reset)
 {
     Turniername.fill('\0');

@@ -135,6 +135,13 @@ struct Turnier {
     // RuEint::init leaves them (a scratch record that has only ever held
     // parsed systems): the same state without rewriting the 12 grids.
     void init_bei_leerem_raster();
+    // How far each round's grid was written since the record was last reset
+    // (slot 0 up to, not including, the count): reading files into one
+    // record again and again, the reset then clears no more than that.
+    using Rasterumfang = std::array<int, MAX_RUNDEN>;
+    // init() for a record whose grids hold cells other than RuEint::init
+    // leaves them only within umfang.
+    void init_im_rasterumfang(const Rasterumfang& umfang);
     // The parts hold nothing to release.
     void exit() {}
 
@@ -530,7 +537,8 @@ struct Turnier {
     // when it ended with its "<<Turnier<<" line, false when the input ran out.
     // erkannt (when given) says whether any line was one of a tournament's:
     // a marker, a section it reads or a key it knows.
-    bool lesen(Archiv& ar, bool* erkannt = nullptr);
+    // umfang (when given) is raised to cover every slot a cell was read into.
+    bool lesen(Archiv& ar, bool* erkannt = nullptr, Rasterumfang* umfang = nullptr);
     // One key line of the section; true when the key is one of the tournament's.
     bool zeile_lesen(std::string_view zeile);
     // The round-end backup into the folder (empty: the current directory),

@@ -110,7 +110,7 @@ void Turnier::schreiben(Archiv& ar) const
     ar_zeile_schreiben(ar, ENDE);
 }
 
-bool Turnier::lesen(Archiv& ar, bool* erkannt)
+bool Turnier::lesen(Archiv& ar, bool* erkannt, Rasterumfang* umfang)
 {
     int n_teams = 0;
     int n_felder = 0;
@@ -147,7 +147,8 @@ bool Turnier::lesen(Archiv& ar, bool* erkannt)
             felder[static_cast<std::size_t>(n_felder++)].lesen(ar);
         } else if (zeile == ">>Runde>>" && n_runden < MAX_RUNDEN) {
             // The round places its cells with the court count read so far.
-            runden[static_cast<std::size_t>(n_runden++)].lesen(*this, ar);
+            const std::size_t r = static_cast<std::size_t>(n_runden++);
+            runden[r].lesen(*this, ar, umfang ? &(*umfang)[r] : nullptr);
         } else if (zeile == ">>>Druckparameter>>>") {
             druckparameter.lesen(ar);
         } else {
@@ -181,30 +182,45 @@ bool Turnier::zeile_lesen(std::string_view zeile)
     if (!key_value_trennen(zeile, key, wert)) return false;
     bool g = false;
     int verworfen = 0;
-    lies_int_array(wert, key, "IntPar", IntPar, g);
-    lies_string(wert, key, "Turniername", Turniername, g);
-    lies_string(wert, key, "Feldname", Feldname, g);
-    lies_int(wert, key, "Version", Version, g);
-    lies_int(wert, key, "AnzTeams", AnzTeams, g);
-    lies_int(wert, key, "AnzFelder", AnzFelder, g);
-    lies_int(wert, key, "AnzRunden", AnzRunden, g);
-    lies_int(wert, key, "Akt.Runde", Akt_Runde, g);
-    lies_int(wert, key, "Fenstermodus", Fenstermodus, g);
-    lies_int(wert, key, "Feldoffset", Feldoffset, g);
-    lies_int(wert, key, KEY_VERLAENGERN, Verlaengern, g);
+    // Straight to the readers whose key starts with the line's first letter
+    // (no key matches two readers, so the one that takes it is the same).
+    switch (key.empty() ? '\0' : key[0]) {
+    case 'I': lies_int_array(wert, key, "IntPar", IntPar, g); break;
+    case 'T':
+        lies_string(wert, key, "Turniername", Turniername, g);
+        lies_int(wert, key, "Teams_pro_Team", Teams_pro_Team, g);
+        break;
+    case 'F':
+        lies_string(wert, key, "Feldname", Feldname, g);
+        lies_int(wert, key, "Fenstermodus", Fenstermodus, g);
+        lies_int(wert, key, "Feldoffset", Feldoffset, g);
+        lies_jn(wert, key, "FeldwechselVermeiden", FeldwechselVermeiden, g);
+        break;
+    case 'V':
+        lies_int(wert, key, "Version", Version, g);
+        lies_int(wert, key, KEY_VERLAENGERN, Verlaengern, g);
+        break;
+    case 'A':
+        lies_int(wert, key, "AnzTeams", AnzTeams, g);
+        lies_int(wert, key, "AnzFelder", AnzFelder, g);
+        lies_int(wert, key, "AnzRunden", AnzRunden, g);
+        lies_int(wert, key, "Akt.Runde", Akt_Runde, g);
+        lies_int(wert, key, "AnzSpKOTB", AnzSpKOTB, g);
+        lies_int(wert, key, "AnzSaeKOTB", AnzSaeKOTB, g);
+        lies_int(wert, key, "AnzSpielInfos", AnzSpielInfos, g);
+        break;
     // Options of older versions, no longer kept.
-    lies_jn(wert, key, "SR anzeigen", verworfen, g);
-    lies_jn(wert, key, "Zeiten anzeigen", verworfen, g);
-    lies_jn(wert, key, "Wird ausgewertet", Wird_ausgewertet, g);
-    lies_jn(wert, key, "Doppelrundig", Doppelrundig, g);
-    lies_jn(wert, key, "OptDurchVert", OptDurchVert, g);
-    lies_jn(wert, key, "FeldwechselVermeiden", FeldwechselVermeiden, g);
-    lies_jn(wert, key, "MitRL", MitRL, g);
-    lies_int(wert, key, "Teams_pro_Team", Teams_pro_Team, g);
-    lies_int(wert, key, "AnzSpKOTB", AnzSpKOTB, g);
-    lies_int(wert, key, "AnzSaeKOTB", AnzSaeKOTB, g);
-    lies_int(wert, key, "MaxPauKOTB", MaxPauKOTB, g);
-    lies_int(wert, key, "AnzSpielInfos", AnzSpielInfos, g);
+    case 'S': lies_jn(wert, key, "SR anzeigen", verworfen, g); break;
+    case 'Z': lies_jn(wert, key, "Zeiten anzeigen", verworfen, g); break;
+    case 'W': lies_jn(wert, key, "Wird ausgewertet", Wird_ausgewertet, g); break;
+    case 'D': lies_jn(wert, key, "Doppelrundig", Doppelrundig, g); break;
+    case 'O': lies_jn(wert, key, "OptDurchVert", OptDurchVert, g); break;
+    case 'M':
+        lies_jn(wert, key, "MitRL", MitRL, g);
+        lies_int(wert, key, "MaxPauKOTB", MaxPauKOTB, g);
+        break;
+    default: break;
+    }
     return g;
 }
 
@@ -237,8 +253,21 @@ void Turnier::alte_sortier_vorgabe_umsetzen()
 
 // ------------------------------------------------------------------ opening and saving
 
-Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu)
+namespace {
+
+// Opening, with the record's reset given: init(), none for a new record, or
+// one within the slots written since the last reset (umfang, which then
+// gets the slots this read writes).
+Ladeergebnis lesen_in(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu, Turnier::Rasterumfang* umfang)
 {
+    const auto zuruecksetzen = [&t, umfang] {
+        if (!umfang) {
+            t.init();
+            return;
+        }
+        t.init_im_rasterumfang(*umfang);
+        umfang->fill(0);
+    };
     Ladeergebnis erg;
     if (bytes.size() > TURNIERDATEI_HOECHSTGROESSE) {
         erg.fehler = txt::DATEI_ZU_GROSS;
@@ -250,20 +279,32 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
         erg.fehler = txt::DATEI_ZU_KURZ;
         return erg;
     }
-    if (!neu) t.init();
+    if (!neu) zuruecksetzen();
     bool erkannt = false;
-    erg.unvollstaendig = !t.lesen(ar, &erkannt);
+    erg.unvollstaendig = !t.lesen(ar, &erkannt, umfang);
     // Bytes of which no line is a tournament's, none at all included, hold
     // no tournament: opened, they would give an empty window that only
     // looks like one.
     if (!erkannt) {
-        t.init();
+        zuruecksetzen();
         erg.fehler = txt::KEINE_TURNIERDATEI;
         erg.unvollstaendig = false;
         return erg;
     }
     kopf = gelesen;
     return erg;
+}
+
+} // namespace
+
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu)
+{
+    return lesen_in(std::move(bytes), t, kopf, neu, nullptr);
+}
+
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, Turnier::Rasterumfang& umfang)
+{
+    return lesen_in(std::move(bytes), t, kopf, false, &umfang);
 }
 
 void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string& puffer)

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/fehler.h"
+#include "model/turnier.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-struct Turnier;
 
 // The tournament file (".qel"): eight raw bytes of head, then the
 // ">>Turnier>>" section in key/value lines with CR LF. The document moves the
@@ -53,6 +52,11 @@ struct Ladeergebnis {
 // neu: t was just made and is untouched since, so it is in the reset state
 // already and is not reset again (a reset rewrites about 1 MB).
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu = false);
+// The same for a record that files are read into one after another (the
+// fuzz target): umfang holds how far its grids were written since its last
+// reset (all 0 for a new record) and is kept up to date, and the resets
+// clear no more of the grids than that instead of all 10.6 MB of them.
+Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, Turnier::Rasterumfang& umfang);
 
 // Saving: the head as held, then the section. The buffer is reused: its
 // contents are replaced, its capacity kept.

@@ -98,7 +98,11 @@ void TsRunde::init()
     anzahl_level = 0;
     gruppengroesse.fill(0);
     level_start.fill(-1);
-    for (LevelInfo& l : level) l.init();
+    // One level reset and copied to the others: field by field, each reset
+    // of a record would clear 12 x 176 of them element by element in an
+    // unoptimised (debug or fuzz) build.
+    level[0].init();
+    std::fill(level.begin() + 1, level.end(), level[0]);
 }
 
 int TsRunde::get_erster_spiel_level() const
@@ -114,7 +118,9 @@ void TsUebersicht::init()
     anz_runden = 0;
     anz_teams = 0;
     doppelrundig = 0;
-    for (TsRunde& r : runde) r.init();
+    // One round reset, the others copied from it.
+    runde[0].init();
+    std::fill(runde.begin() + 1, runde.end(), runde[0]);
 }
 
 // ---- Turniersystem

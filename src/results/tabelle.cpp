@@ -82,13 +82,6 @@ int Tabelle::find_team(int t) const
     return -1;
 }
 
-const tab_team* Tabelle::zeile(int i) const
-{
-    return ist_index(i) ? &zeilen_[static_cast<std::size_t>(i)] : nullptr;
-}
-
-tab_team* Tabelle::zeile(int i) { return ist_index(i) ? &zeilen_[static_cast<std::size_t>(i)] : nullptr; }
-
 int Tabelle::get_baelle(int x, int y) const { return ist_index(x) && ist_index(y) ? m(BAELLE, x, y) : 0; }
 
 int Tabelle::get_gewinnt(int x, int y) const { return ist_index(x) && ist_index(y) ? m(GEWINNT, x, y) : 0; }

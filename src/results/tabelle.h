@@ -48,6 +48,11 @@ struct tab_team {
     // equal to b in everything is ranked by the lower RI, and the table's
     // zufall flag is set. 0 when b, p or tab is missing.
     int kommt_vor(const tab_team* b, const tab_sort_params* p, Tabelle* tab) const;
+    // The same with what the sort works out once for all its comparisons:
+    // both rows' draw keys for p.Runde (looked at only with p.dopp_und_los)
+    // and the criteria of p that count, in their order.
+    int kommt_vor(const tab_team& b, int los, int los_b, const tab_sort_params& p, const int* kriterien,
+                  int anz_kriterien, Tabelle& tab) const;
     // The settings cannot tell the two rows apart before the direct comparison
     // (criterion 8). A list without criterion 8 never makes two rows equal in
     // this sense; with the #Dopp/draw switch the draw keys must be equal, too.
@@ -124,8 +129,8 @@ public:
 
     int anz_teams() const { return static_cast<int>(zeilen_.size()); }
     // Row i (current order); nullptr outside the rows in use.
-    const tab_team* zeile(int i) const;
-    tab_team* zeile(int i);
+    const tab_team* zeile(int i) const { return ist_index(i) ? &zeilen_[static_cast<std::size_t>(i)] : nullptr; }
+    tab_team* zeile(int i) { return ist_index(i) ? &zeilen_[static_cast<std::size_t>(i)] : nullptr; }
 
     // The head-to-head matrices by start index; 0 (for the flag: 1) outside
     // the rows in use.

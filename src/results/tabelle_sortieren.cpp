@@ -50,6 +50,41 @@ bool kriterium_zaehlt(int kriterium, const tab_sort_params& p)
     return !(kriterium == KRITERIUM_BUCHHOLZ && p.Buchholz_ignorieren != 0);
 }
 
+// The criteria of the list that are looked at, in their order.
+std::array<int, tab_sort_params::ANZ_PRIORITAETEN> zaehlende_kriterien(const tab_sort_params& p, int& anzahl)
+{
+    std::array<int, tab_sort_params::ANZ_PRIORITAETEN> liste{};
+    anzahl = 0;
+    for (const int k : p.m_sort_prioritaet)
+        if (kriterium_zaehlt(k, p)) liste[static_cast<std::size_t>(anzahl++)] = k;
+    return liste;
+}
+
+// Nothing before the direct comparison in the list of criteria separates
+// the rows (the draw key left aside).
+bool kriterien_gleich_bis_direktvergleich(const tab_team& a, const tab_team& b, const tab_sort_params& p)
+{
+    for (const int k : p.m_sort_prioritaet) {
+        if (!kriterium_zaehlt(k, p)) continue;
+        if (k == KRITERIUM_DIREKTER_VERGLEICH) return true;
+        if (kriterium_vergleich(k, a, b) != 0) return false;
+    }
+    return false;
+}
+
+// The draw key of each row for the sort's round, by current row index. A
+// key depends on the round and the row's RI alone, so it is computed once
+// per sort instead of twice in each of the sort's many comparisons; empty
+// without the draw.
+std::vector<int> losschluessel_der_zeilen(const std::vector<tab_team>& zeilen, const tab_sort_params& p)
+{
+    std::vector<int> keys;
+    if (p.dopp_und_los == 0) return keys;
+    keys.reserve(zeilen.size());
+    for (const tab_team& z : zeilen) keys.push_back(losschluessel(p.Runde, z.RI));
+    return keys;
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ comparisons
@@ -96,49 +131,52 @@ int Tabelle::kopf_an_kopf(int x, int y) const
 int tab_team::kommt_vor(const tab_team* b, const tab_sort_params* p, Tabelle* tab) const
 {
     if (!b || !p || !tab) return 0;
+    const bool los = p->dopp_und_los != 0;
+    int anzahl = 0;
+    const auto kriterien = zaehlende_kriterien(*p, anzahl);
+    return kommt_vor(*b, los ? losschluessel(p->Runde, RI) : 0, los ? losschluessel(p->Runde, b->RI) : 0, *p,
+                     kriterien.data(), anzahl, *tab);
+}
+
+int tab_team::kommt_vor(const tab_team& b, int los, int los_b, const tab_sort_params& p, const int* kriterien,
+                        int anz_kriterien, Tabelle& tab) const
+{
     const tab_team& a = *this;
 
-    if (p->schl_zuerst != 0 && a.Schl != b->Schl) return a.Schl > b->Schl ? 1 : 0;
-    if (p->dopp_und_los != 0) {
-        if (a.Dopp != b->Dopp) return a.Dopp > b->Dopp ? 1 : 0;
-        const int ka = losschluessel(p->Runde, a.RI);
-        const int kb = losschluessel(p->Runde, b->RI);
-        if (ka != kb) return ka < kb ? 1 : 0;
+    if (p.schl_zuerst != 0 && a.Schl != b.Schl) return a.Schl > b.Schl ? 1 : 0;
+    if (p.dopp_und_los != 0) {
+        if (a.Dopp != b.Dopp) return a.Dopp > b.Dopp ? 1 : 0;
+        if (los != los_b) return los < los_b ? 1 : 0;
     }
 
     const int x = a.Startindex;
-    const int y = b->Startindex;
-    const bool indizes = tab->ist_index(x) && tab->ist_index(y);
-    for (const int k : p->m_sort_prioritaet) {
-        if (!kriterium_zaehlt(k, *p)) continue;
+    const int y = b.Startindex;
+    const bool indizes = tab.ist_index(x) && tab.ist_index(y);
+    for (int i = 0; i < anz_kriterien; ++i) {
+        const int k = kriterien[i];
         int r = 0;
         if (k == KRITERIUM_DIREKTER_VERGLEICH) {
-            if (indizes && tab->m(Tabelle::DV_OK, x, y) != 0) r = tab->kopf_an_kopf(x, y);
+            if (indizes && tab.m(Tabelle::DV_OK, x, y) != 0) r = tab.kopf_an_kopf(x, y);
         } else {
-            r = kriterium_vergleich(k, a, *b);
+            r = kriterium_vergleich(k, a, b);
         }
         if (r != 0) return r < 0 ? 1 : 0;
     }
 
     // Head to head once more, whether or not the direct comparison is allowed.
     if (indizes) {
-        const int r = tab->kopf_an_kopf(x, y);
+        const int r = tab.kopf_an_kopf(x, y);
         if (r != 0) return r < 0 ? 1 : 0;
     }
 
-    tab->zufall = 1;
-    return a.RI < b->RI ? 1 : 0;
+    tab.zufall = 1;
+    return a.RI < b.RI ? 1 : 0;
 }
 
 bool tab_team::gleich_bis_direktvergleich(const tab_team& b, const tab_sort_params& p) const
 {
     if (p.dopp_und_los != 0 && losschluessel(p.Runde, RI) != losschluessel(p.Runde, b.RI)) return false;
-    for (const int k : p.m_sort_prioritaet) {
-        if (!kriterium_zaehlt(k, p)) continue;
-        if (k == KRITERIUM_DIREKTER_VERGLEICH) return true;
-        if (kriterium_vergleich(k, *this, b) != 0) return false;
-    }
-    return false;
+    return kriterien_gleich_bis_direktvergleich(*this, b, p);
 }
 
 // ------------------------------------------------------------------ cycle removal
@@ -176,12 +214,31 @@ void Tabelle::zyklen_entfernen()
         std::find(sortierparameter.m_sort_prioritaet.begin(), sortierparameter.m_sort_prioritaet.end(),
                   KRITERIUM_DIREKTER_VERGLEICH) != sortierparameter.m_sort_prioritaet.end();
     if (!mit_direktvergleich) return;
+    // Without a game between rows nobody has beaten anybody: the tables of
+    // a pair tournament's rounds planned in advance are sorted many times
+    // before any result is in.
+    const std::size_t k = static_cast<std::size_t>(kapazitaet_);
+    if (std::all_of(matrizen_.begin(), matrizen_.begin() + static_cast<std::ptrdiff_t>(2 * k * k),
+                    [](int wert) { return wert == 0; }))
+        return;
 
+    const std::vector<int> los = losschluessel_der_zeilen(zeilen_, sortierparameter);
+    const auto gleich = [&](int x, int y) {
+        const auto ux = static_cast<std::size_t>(x);
+        const auto uy = static_cast<std::size_t>(y);
+        if (!los.empty() && los[ux] != los[uy]) return false;
+        return kriterien_gleich_bis_direktvergleich(zeilen_[ux], zeilen_[uy], sortierparameter);
+    };
     std::vector<std::vector<int>> kanten(static_cast<std::size_t>(n));
+    bool kante = false;
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y)
-            if (hat_direkt_gewonnen(x, y) && gleich_bis_direktvergleich(x, y))
+            if (hat_direkt_gewonnen(x, y) && gleich(x, y)) {
                 kanten[static_cast<std::size_t>(x)].push_back(y);
+                kante = true;
+            }
+    // Without a single edge every row is a component of its own.
+    if (!kante) return;
 
     // Tarjan's components, without recursion.
     std::vector<int> index(static_cast<std::size_t>(n), -1);
@@ -193,6 +250,7 @@ void Tabelle::zyklen_entfernen()
         std::size_t naechste;
     };
     std::vector<Rahmen> aufrufe;
+    std::vector<int> komponente;
     int zaehler = 0;
 
     auto u = [](int i) { return static_cast<std::size_t>(i); };
@@ -224,7 +282,7 @@ void Tabelle::zyklen_entfernen()
                 tief[u(eltern)] = std::min(tief[u(eltern)], tief[u(v)]);
             }
             if (tief[u(v)] != index[u(v)]) continue;
-            std::vector<int> komponente;
+            komponente.clear();
             int w = -1;
             do {
                 w = stapel.back();
@@ -253,9 +311,21 @@ void Tabelle::sortieren()
     if (n < 2) return;
 
     const auto z = [](int i) { return static_cast<std::size_t>(i); };
+    int anz_kriterien = 0;
+    const auto kriterien = zaehlende_kriterien(sortierparameter, anz_kriterien);
+    // The keys travel with their rows.
+    std::vector<int> los = losschluessel_der_zeilen(zeilen_, sortierparameter);
+    if (los.empty()) los.assign(z(n), 0);
     blasensortieren(
-        n, [&](int a, int b) { return zeilen_[z(a)].kommt_vor(&zeilen_[z(b)], &sortierparameter, this) != 0; },
-        [&](int a, int b) { std::swap(zeilen_[z(a)], zeilen_[z(b)]); },
+        n,
+        [&](int a, int b) {
+            return zeilen_[z(a)].kommt_vor(zeilen_[z(b)], los[z(a)], los[z(b)], sortierparameter, kriterien.data(),
+                                           anz_kriterien, *this) != 0;
+        },
+        [&](int a, int b) {
+            std::swap(zeilen_[z(a)], zeilen_[z(b)]);
+            std::swap(los[z(a)], los[z(b)]);
+        },
         [&] {
             const std::size_t k = static_cast<std::size_t>(kapazitaet_);
             std::fill(matrizen_.begin() + static_cast<std::ptrdiff_t>(2 * k * k), matrizen_.end(), 0);
