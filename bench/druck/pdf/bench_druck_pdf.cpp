@@ -12,6 +12,7 @@
 #include "model/rueckfragen.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "../../ui/bild_turniere.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,63 +30,13 @@
 
 namespace {
 
-// Messages go nowhere: a box would stop the run.
-class Stumm final : public Rueckfragen {
-public:
-    int meldung(const Nachricht&) override { return IDOK_WERT; }
-    bool frage_ja_nein(const Nachricht&) override { return false; }
-    bool frage_ok_abbrechen(const Nachricht&) override { return false; }
-    bool text_abfragen(const Nachricht&, std::string&, bool) override { return false; }
-    void beschaeftigt(bool) override {}
-};
-
 QTemporaryDir* g_ordner = nullptr;
 
-void saetze(RuEint& z, int k)
-{
-    z.SatzH.fill(-1);
-    z.SatzV.fill(-1);
-    z.SatzH[0] = 25;
-    z.SatzV[0] = 15 + k % 9;
-    z.SatzH[1] = 18 + k % 7;
-    z.SatzV[1] = 25;
-    if (k % 3 != 0) {
-        z.SatzH[2] = k % 2 == 0 ? 15 : 10;
-        z.SatzV[2] = k % 2 == 0 ? 12 : 15;
-    }
-}
-
-std::unique_ptr<Turnier> standard_176()
-{
-    auto t = std::make_unique<Turnier>();
-    t->Turniername.fill('\0');
-    std::string("Sommerturnier").copy(t->Turniername.data(), t->Turniername.size() - 1);
-    t->turniersystem.Modus = MODUS_STANDARD;
-    t->AnzTeams = 176;
-    t->AnzFelder = 20;
-    for (int i = 0; i < 176; ++i) {
-        Team& team = t->teams[static_cast<std::size_t>(i)];
-        team.set_name("Mannschaft " + std::to_string(i + 1));
-        team.NrSeed = i + 1;
-    }
-    std::string gruppen;
-    for (int g = 0; g < 44; ++g) gruppen += g == 0 ? "4" : ",4";
-    t->turniersystem.set_formal("[(" + gruppen + ")][(44x4)]");
-    if (t->spielplan_erzeugen() != KEIN_FEHLER || t->schiedsgerichte_bestimmen(0) != KEIN_FEHLER) return nullptr;
-    Runde& rd = t->runden[0];
-    int k = 0;
-    for (int s = 0; s < rd.anz_termine(); ++s)
-        for (int f = 0; f < t->AnzFelder; ++f) {
-            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
-            if (z.is_spiel()) saetze(z, k++);
-        }
-    t->Wird_ausgewertet = 1;
-    return t;
-}
+std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
 
 void BM_DruckPdf176Teams(benchmark::State& state)
 {
-    Stumm stumm;
+    StummeRueckfragen stumm;
     RueckfragenScope scope(stumm);
     const auto t = standard_176();
     const QString pfad = g_ordner->filePath(QStringLiteral("druck.qel"));
