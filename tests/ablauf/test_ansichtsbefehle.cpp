@@ -6,6 +6,7 @@
 #include "model/fehler.h"
 #include "model/turnier.h"
 #include "support/rueckfragen_recorder.h"
+#include "ablauf/ablauf_turniere.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,7 @@ namespace {
 
 std::unique_ptr<Turnier> neues_turnier(int modus, int teams, int felder)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = modus;
-    t->AnzTeams = teams;
-    t->AnzFelder = felder;
-    for (int i = 0; i < teams; ++i) {
-        t->teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
-        t->teams[static_cast<std::size_t>(i)].NrSeed = i + 1;
-    }
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    return t;
+    return angelegtes_turnier(modus, teams, felder);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/turnier.h"
 #include "support/rueckfragen_recorder.h"
 #include "support/temp_verzeichnis.h"
+#include "ablauf/ablauf_turniere.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,8 @@ namespace {
 // A tournament of the kind, built as File/New builds it, result entry begun.
 std::unique_ptr<Turnier> laufendes_turnier(int modus, int teams, int felder)
 {
-    auto t = std::make_unique<Turnier>();
-    text_kopieren(t->Turniername, "Exportcup 2026");
-    t->turniersystem.Modus = modus;
-    t->AnzTeams = teams;
-    t->AnzFelder = felder;
-    for (int i = 0; i < teams; ++i) {
-        t->teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
-        t->teams[static_cast<std::size_t>(i)].NrSeed = i + 1;
-    }
+    auto t = angelegtes_turnier(modus, teams, felder, "Exportcup 2026");
     RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     ergebniseingabe_beginnen(*t);
     return t;
 }

@@ -18,6 +18,7 @@
 #include "support/rueckfragen_recorder.h"
 #include "support/runden_spielen.h"
 #include "support/temp_verzeichnis.h"
+#include "ablauf/ablauf_turniere.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,7 @@ namespace {
 // A fresh tournament of the kind with n named teams ("T0", "T1", ...) on the courts.
 std::unique_ptr<Turnier> neues_turnier(int modus, int n, int felder)
 {
-    auto t = std::make_unique<Turnier>();
-    text_kopieren(t->Turniername, "Ganzes Turnier");
-    t->turniersystem.Modus = modus;
-    t->AnzTeams = n;
-    t->AnzFelder = felder;
-    for (int i = 0; i < n; ++i) {
-        Team& team = t->teams[static_cast<std::size_t>(i)];
-        team.set_name("T" + std::to_string(i));
-        team.NrSeed = i + 1;
-    }
-    return t;
+    return turnier_mit_teams(modus, n, felder, "Ganzes Turnier");
 }
 
 // Home and guest score of each set typed in; the other rows stay empty.

@@ -7,6 +7,7 @@
 #include "model/fehler.h"
 #include "model/turnier.h"
 #include "support/rueckfragen_recorder.h"
+#include "ablauf/ablauf_turniere.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,7 @@ namespace {
 // A standard tournament of ten teams on two courts, built as a new one is.
 std::unique_ptr<Turnier> zwei_runden_oder_mehr()
 {
-    auto t = std::make_unique<Turnier>();
-    t->AnzTeams = 10;
-    t->AnzFelder = 2;
-    for (int i = 0; i < t->AnzTeams; ++i) {
-        t->teams[static_cast<std::size_t>(i)].set_name("T" + std::to_string(i));
-        t->teams[static_cast<std::size_t>(i)].NrSeed = i + 1;
-    }
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    auto t = angelegtes_turnier(MODUS_STANDARD, 10, 2);
     EXPECT_GT(t->AnzRunden, 1);
     return t;
 }
