@@ -5,6 +5,7 @@
 // The counter "spitze_bytes" is the peak of heap bytes in use during one
 // computation, a new table set included, counted by this program's own
 // operator new.
+#include "bench_turniere.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
 #include "model/zufall.h"
@@ -65,15 +66,7 @@ void satz_eintragen(RuEint& c, int a, int b, int k)
     c.init();
     c.RTI[0] = a;
     c.RTI[1] = b;
-    // Two or three sets, wins spread over both sides.
-    c.SatzH[0] = 25;
-    c.SatzV[0] = 15 + k % 9;
-    c.SatzH[1] = 18 + k % 7;
-    c.SatzV[1] = 25;
-    if (k % 3 != 0) {
-        c.SatzH[2] = k % 2 == 0 ? 15 : 10;
-        c.SatzV[2] = k % 2 == 0 ? 12 : 15;
-    }
+    saetze(c, k);
 }
 
 // 176 teams in 44 groups of 4 on 44 courts, six slots, every game played.

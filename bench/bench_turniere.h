@@ -11,6 +11,21 @@
 #include <memory>
 #include <string>
 
+// Two or three sets, the wins spread over both sides.
+inline void saetze(RuEint& z, int k)
+{
+    z.SatzH.fill(-1);
+    z.SatzV.fill(-1);
+    z.SatzH[0] = 25;
+    z.SatzV[0] = 15 + k % 9;
+    z.SatzH[1] = 18 + k % 7;
+    z.SatzV[1] = 25;
+    if (k % 3 != 0) {
+        z.SatzH[2] = k % 2 == 0 ? 15 : 10;
+        z.SatzV[2] = k % 2 == 0 ? 12 : 15;
+    }
+}
+
 // 176 teams with participant lines, 50 courts, 12 rounds whose grids are full
 // for `termine` time slots, every game with a referee and three sets: about
 // 13 MB of file for 40 slots, 63 MB for the whole capacity of 200.

@@ -10,7 +10,6 @@
 #include "app/dokument.h"
 #include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"
-#include "model/rueckfragen.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
 #include "printing/bildschirm.h"
@@ -79,8 +78,6 @@ struct Fenster {
 void BM_Ansicht(benchmark::State& state, const char* name, std::unique_ptr<Turnier> (*bauen)(), int modus,
                 int einspaltig)
 {
-    StummeRueckfragen stumm;
-    RueckfragenScope scope(stumm);
     const auto t = bauen();
     Fenster f;
     if (!t || !f.oeffnen(*t, modus, einspaltig)) {

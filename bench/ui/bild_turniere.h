@@ -1,25 +1,14 @@
 #pragma once
 
 // What the view's and the printout's benchmarks draw: a played 176-team
-// standard tournament, and the answers that keep a message box from
-// stopping a run.
+// standard tournament.
 
+#include "../bench_turniere.h"
 #include "model/fehler.h"
-#include "model/rueckfragen.h"
 #include "model/turnier.h"
 
 #include <memory>
 #include <string>
-
-// Messages of the engine and of painting go nowhere.
-class StummeRueckfragen final : public Rueckfragen {
-public:
-    int meldung(const Nachricht&) override { return IDOK_WERT; }
-    bool frage_ja_nein(const Nachricht&) override { return false; }
-    bool frage_ok_abbrechen(const Nachricht&) override { return false; }
-    bool text_abfragen(const Nachricht&, std::string&, bool) override { return false; }
-    void beschaeftigt(bool) override {}
-};
 
 inline std::unique_ptr<Turnier> leeres_turnier(int modus, int teams, int felder)
 {
@@ -35,21 +24,6 @@ inline std::unique_ptr<Turnier> leeres_turnier(int modus, int teams, int felder)
         team.NrSeed = i + 1;
     }
     return t;
-}
-
-// Two or three sets, the wins spread over both sides.
-inline void saetze(RuEint& z, int k)
-{
-    z.SatzH.fill(-1);
-    z.SatzV.fill(-1);
-    z.SatzH[0] = 25;
-    z.SatzV[0] = 15 + k % 9;
-    z.SatzH[1] = 18 + k % 7;
-    z.SatzV[1] = 25;
-    if (k % 3 != 0) {
-        z.SatzH[2] = k % 2 == 0 ? 15 : 10;
-        z.SatzV[2] = k % 2 == 0 ? 12 : 15;
-    }
 }
 
 // 176 teams in 44 groups of 4 on that many courts, every game of the first

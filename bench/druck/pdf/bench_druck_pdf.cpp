@@ -9,7 +9,6 @@
 #include "app/dokument.h"
 #include "app/druckjob.h"
 #include "model/fehler.h"
-#include "model/rueckfragen.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
 #include "../../ui/bild_turniere.h"
@@ -36,8 +35,6 @@ std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
 
 void BM_DruckPdf176Teams(benchmark::State& state)
 {
-    StummeRueckfragen stumm;
-    RueckfragenScope scope(stumm);
     const auto t = standard_176();
     const QString pfad = g_ordner->filePath(QStringLiteral("druck.qel"));
     if (t) std::ofstream(pfad.toStdString(), std::ios::binary) << turnierdatei_schreiben(*t, Dateikopf{});
