@@ -1,7 +1,9 @@
 // Opening and saving a tournament through the document, as File/Open and
 // File/Save do: the file read into memory, a new record, the parse; the
 // file written and committed (run from a release build). Targets: the 13 MB
-// tournament at most 30 ms each way, the 20-team one (about 90 KB) at most 1 ms.
+// tournament at most 20 ms each way, the 20-team one (about 90 KB) at most 1 ms.
+// A save ends with the disk's sync: on a slow disk that sync, not the
+// program, sets the 13 MB figure (compare dd of 13 MB with conv=fdatasync).
 #include "../bench_turniere.h"
 #include "app/dokument.h"
 #include "model/turnierdatei.h"

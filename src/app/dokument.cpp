@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <fcntl.h>
@@ -33,11 +34,13 @@ namespace {
 // A path as the messages name it.
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
 
-// Writes the bytes atomically; empty on success, else the reason in German.
+// Writes atomically what `inhalt` puts together and hands, piece by piece,
+// to the sink it is given; empty on success, else the reason in German (also
+// when `inhalt` failed for a reason of its own, which its caller knows).
 // The toolkit's own error texts are English and often vague ("Unknown
 // error"), so the reason comes from the system's error number and a look at
 // the file system.
-std::string datei_schreiben(const QString& pfad, const std::string& bytes)
+std::string datei_schreiben(const QString& pfad, const std::function<bool(const Archiv::Abfluss&)>& inhalt)
 {
     const std::filesystem::path ort(QFile::encodeName(pfad).toStdString());
     // Renaming the new copy over a device or a pipe would replace it with a
@@ -58,22 +61,37 @@ std::string datei_schreiben(const QString& pfad, const std::string& bytes)
     // which would then put an empty or cut file in the old one's place.
     errno = 0;
     bool ok = schritt(datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    if (ok) {
+    // Every piece is counted, also after a failed write: a full disk is
+    // recognised by what the whole file needs.
+    std::uintmax_t gesamt = 0;
+    const Archiv::Abfluss abfluss = [&](std::string_view teil) {
+        gesamt += teil.size();
+        if (!ok) return false;
         errno = 0;
-        const auto n = static_cast<qint64>(bytes.size());
-        ok = schritt(datei.write(bytes.data(), n) == n);
-    }
-    if (ok) {
+        const auto n = static_cast<qint64>(teil.size());
+        ok = schritt(datei.write(teil.data(), n) == n);
+#ifdef __linux__
+        // The disk starts on this piece while the next is put together:
+        // the closing sync then waits for the last pieces only.
+        if (ok && datei.handle() >= 0)
+            ::sync_file_range(datei.handle(), static_cast<off64_t>(gesamt - teil.size()),
+                              static_cast<off64_t>(teil.size()), SYNC_FILE_RANGE_WRITE);
+#endif
+        return ok;
+    };
+    const bool zusammengestellt = inhalt(abfluss);
+    if (ok && zusammengestellt) {
         errno = 0;
         ok = schritt(datei.flush());
     }
-    if (ok) {
+    if (ok && zusammengestellt) {
         errno = 0;
         ok = schritt(datei.commit());
     }
-    if (ok) return {};
+    if (ok && zusammengestellt) return {};
     datei.cancelWriting();
-    return schreibfehler_grund(ort, err, bytes.size());
+    if (ok) return lade_text(txt::GRUND_UNBEKANNT);
+    return schreibfehler_grund(ort, err, gesamt);
 }
 
 // The whole file, read piece by piece so that a file without a size (a
@@ -202,15 +220,21 @@ bool CTamberDoc::OnOpenDocument(const QString& pfad)
 bool CTamberDoc::OnSaveDocument(const QString& pfad)
 {
     if (!turnier_) return false;
-    // The bytes go into a buffer kept between saves: a fresh one of the
-    // file's size would be faulted in page by page at every save.
-    static std::string bytes;
-    const int fehler = ohne_speicherfehler([&] { turnierdatei_schreiben(*turnier_, dateikopf_, bytes); });
+    // The file is written while it is put together, through a buffer of
+    // one piece: a buffer of the whole file would be 13 MB for a big
+    // tournament, and the disk would wait until the last line was made.
+    constexpr std::size_t STUECK = std::size_t{1} << 20;
+    int fehler = KEIN_FEHLER;
+    const std::string grund = datei_schreiben(pfad, [&](const Archiv::Abfluss& abfluss) {
+        bool geschrieben = false;
+        fehler = ohne_speicherfehler(
+            [&] { geschrieben = turnierdatei_schreiben(*turnier_, dateikopf_, abfluss, STUECK); });
+        return fehler == KEIN_FEHLER && geschrieben;
+    });
     if (fehler != KEIN_FEHLER) {
         meldung_mit_parametern(fehler);
         return false;
     }
-    const std::string grund = datei_schreiben(pfad, bytes);
     if (!grund.empty()) {
         meldung_mit_parametern(txt::DATEI_NICHT_GESPEICHERT, pfad_text(pfad).c_str(), grund.c_str());
         return false;

@@ -185,9 +185,33 @@ Archiv Archiv::zum_schreiben(std::string puffer)
     return ar;
 }
 
+Archiv Archiv::zum_schreiben(Abfluss abfluss, std::size_t stueck)
+{
+    Archiv ar;
+    ar.abfluss_ = std::move(abfluss);
+    ar.stueck_ = std::max<std::size_t>(stueck, 1);
+    // A line never reaches a few KB past the piece, so the buffer is
+    // reserved once and never grows.
+    ar.daten_.reserve(ar.stueck_ + 4096);
+    return ar;
+}
+
+void Archiv::abfliessen()
+{
+    if (!daten_.empty() && !abfluss_(daten_)) abfluss_fehler_ = true;
+    daten_.clear();
+}
+
+bool Archiv::abschliessen()
+{
+    if (abfluss_) abfliessen();
+    return !abfluss_fehler_;
+}
+
 void Archiv::bytes_schreiben(const void* daten, std::size_t n)
 {
     if (n) daten_.append(static_cast<const char*>(daten), n);
+    nachschieben();
 }
 
 bool Archiv::bytes_lesen(void* ziel, std::size_t n)
@@ -202,6 +226,7 @@ void Archiv::zeile_schreiben(std::string_view text)
 {
     daten_.append(text);
     daten_.append("\r\n");
+    nachschieben();
 }
 
 bool zeilenwert_leer(std::string_view wert)
@@ -234,6 +259,7 @@ void Archiv::kv_zeile_schreiben_roh(std::string_view key, std::string_view wert,
         p += wert.size();
         std::memcpy(p, "\r\n", 2);
         daten_.append(zeile, static_cast<std::size_t>(p + 2 - zeile));
+        nachschieben();
         return;
     }
     daten_.append(blanks, ' ');
@@ -241,6 +267,7 @@ void Archiv::kv_zeile_schreiben_roh(std::string_view key, std::string_view wert,
     daten_.append(" = ");
     daten_.append(wert);
     daten_.append("\r\n");
+    nachschieben();
 }
 
 bool Archiv::zeile_lesen(std::string_view& zeile)

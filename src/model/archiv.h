@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,17 @@ public:
     // An empty archive that writes into the given buffer, keeping its
     // capacity (a buffer reused from save to save grows only once).
     static Archiv zum_schreiben(std::string puffer);
+    // Takes the written bytes piece by piece; false when it could not keep
+    // them (the file's write failed). It is handed every piece, also after
+    // it failed, so that it can count what the whole would have needed.
+    using Abfluss = std::function<bool(std::string_view)>;
+    // An archive that hands its bytes to abfluss in pieces of about `stueck`
+    // bytes instead of keeping them all: a big file is written while it is
+    // still being put together, through one small buffer. The last piece
+    // goes with abschliessen().
+    static Archiv zum_schreiben(Abfluss abfluss, std::size_t stueck);
+    // Hands over what is left; false when abfluss refused any piece.
+    bool abschliessen();
 
     // Raw bytes (the eight-byte head of the tournament file).
     void bytes_schreiben(const void* daten, std::size_t n);
@@ -79,8 +91,17 @@ public:
     std::size_t position() const { return pos_; }
 
 private:
+    void nachschieben()
+    {
+        if (abfluss_ && daten_.size() >= stueck_) abfliessen();
+    }
+    void abfliessen();
+
     std::string daten_;
     std::size_t pos_ = 0;
+    Abfluss abfluss_;
+    std::size_t stueck_ = 0;
+    bool abfluss_fehler_ = false;
 };
 
 // ---- archive writers: line "key = value" indented by 3 * level blanks

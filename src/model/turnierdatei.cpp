@@ -315,6 +315,14 @@ void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string
     puffer = ar.daten_nehmen();
 }
 
+bool turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, Archiv::Abfluss abfluss, std::size_t stueck)
+{
+    Archiv ar = Archiv::zum_schreiben(std::move(abfluss), stueck);
+    ar.bytes_schreiben(kopf.bytes.data(), kopf.bytes.size());
+    t.schreiben(ar);
+    return ar.abschliessen();
+}
+
 std::string turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf)
 {
     std::string puffer;

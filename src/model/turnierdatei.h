@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fehler.h"
+#include "model/archiv.h"
 #include "model/turnier.h"
 
 #include <array>
@@ -62,6 +63,10 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
 // contents are replaced, its capacity kept.
 void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string& puffer);
 std::string turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf);
+// The same bytes handed to abfluss in pieces of about `stueck` bytes while
+// they are put together; false when abfluss refused a piece.
+bool turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, Archiv::Abfluss abfluss,
+                            std::size_t stueck);
 
 // The name of the round-end backup, "<Turniername>_rd_<Akt.Runde + 1>.qel",
 // as one safe file-name component in Windows-1252 (for the message): path

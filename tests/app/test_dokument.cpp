@@ -334,6 +334,47 @@ TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
     for (const auto& aufruf : r.rec.dialoge()) EXPECT_EQ(aufruf.nachricht.text.find("rror"), std::string::npos);
 }
 
+// A tournament of several MB goes to disk in pieces while it is put
+// together: the file is the same as written at once, and a disk that fills
+// up after the first pieces fails the save and keeps the older file.
+TEST_F(AppTest, GrossesTurnierStueckweiseGespeichert)
+{
+    auto gross = std::make_unique<Turnier>();
+    text_kopieren(gross->Turniername, "Gross");
+    gross->AnzTeams = MAX_TEAMS;
+    gross->AnzFelder = MAX_FELDER;
+    gross->AnzRunden = MAX_RUNDEN;
+    for (Runde& r : gross->runden) {
+        r.Zeitlich_unterschiedliche_Spiele_pro_Runde = 10;
+        for (int termin = 0; termin < 10; ++termin)
+            for (int f = 0; f < MAX_FELDER; ++f) {
+                RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
+                z.RTI[0] = (termin * MAX_FELDER + f) % MAX_TEAMS;
+                z.RTI[1] = (termin * MAX_FELDER + f + 1) % MAX_TEAMS;
+                z.IndFeld = f;
+            }
+    }
+    const std::string bytes = turnierdatei_schreiben(*gross, Dateikopf{});
+    ASSERT_GT(bytes.size(), std::size_t{3} << 20);
+    datei_schreiben(verzeichnis / "gross.qel", bytes);
+
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(pfad("gross.qel"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->OnSaveDocument(pfad("kopie.qel")));
+    EXPECT_EQ(datei_lesen(verzeichnis / "kopie.qel"), bytes);
+
+    KleinesDateisystem platte(2048);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    const QString alt = fixture_schreiben(platte / "cup.qel", "Cup");
+    const std::string alte_bytes = datei_lesen(platte / "cup.qel");
+    ASSERT_FALSE(alte_bytes.empty());
+    EXPECT_FALSE(d->OnSaveDocument(alt));
+    const std::string text = letzte_meldung(r.rec);
+    EXPECT_NE(text.find("auf dem Datentr\xE4ger ist nicht genug Platz frei"), std::string::npos) << text;
+    EXPECT_EQ(datei_lesen(platte / "cup.qel"), alte_bytes);
+}
+
 TEST_F(AppTest, NeuesFensterUndLetztesFensterSchliesstDasDokument)
 {
     ASSERT_TRUE(starten());

@@ -140,6 +140,37 @@ TEST(Turnierdatei, OeffnenUndSpeichernGibtDieselbenBytes)
     EXPECT_EQ(turnierdatei_schreiben(*t, kopf), golden);
 }
 
+// A file handed over piece by piece while it is put together is the same
+// file; a sink that fails is told every later piece too, so that its caller
+// learns what the whole would have needed.
+TEST(Turnierdatei, StueckweiseGeschriebenGleichGanz)
+{
+    auto t = golden_turnier();
+    const std::string ganz = turnierdatei_schreiben(*t, Dateikopf{});
+    for (const std::size_t stueck : {std::size_t{1}, std::size_t{1000}, std::size_t{1} << 20}) {
+        std::vector<std::string> teile;
+        ASSERT_TRUE(turnierdatei_schreiben(*t, Dateikopf{}, [&](std::string_view teil) {
+            teile.emplace_back(teil);
+            return true;
+        }, stueck));
+        std::string zusammen;
+        for (std::size_t i = 0; i < teile.size(); ++i) {
+            if (i + 1 < teile.size()) EXPECT_GE(teile[i].size(), stueck);
+            EXPECT_FALSE(teile[i].empty());
+            zusammen += teile[i];
+        }
+        EXPECT_EQ(zusammen, ganz) << stueck;
+    }
+    int aufrufe = 0;
+    std::size_t gezaehlt = 0;
+    EXPECT_FALSE(turnierdatei_schreiben(*t, Dateikopf{}, [&](std::string_view teil) {
+        gezaehlt += teil.size();
+        return ++aufrufe != 2;
+    }, 1000));
+    EXPECT_GT(aufrufe, 2);
+    EXPECT_EQ(gezaehlt, ganz.size());
+}
+
 // Opening reads into a new record without resetting it again: that must
 // give exactly the record a used one gets after its full reset.
 TEST(Turnierdatei, NeuerDatensatzLiestWieEinGanzZurueckgesetzter)
