@@ -67,7 +67,7 @@ public:
     // The Qt font of a font of this surface.
     QFont qfont(const Font& font) const;
     // Where the screen's text extents are looked up and kept (none: each is
-    // measured); paper measures every text.
+    // measured); paper keeps its own for the surface's life.
     void textmasse_verwenden(Textmasse* masse) { textmasse_ = printing() ? nullptr : masse; }
 
     bool printing() const override { return art_ == Art::Papier; }
@@ -117,6 +117,7 @@ private:
     // On paper the whole sheet in logical units, its unprintable border
     // included: what is drawn there is clipped, but stays in a PDF's text.
     std::optional<Rect> blatt_;
-    static constexpr std::size_t PAPIERMASSE_HOECHSTZAHL = 100000;
+    // The default printout of 176 teams measures under 2,000 different texts.
+    static constexpr std::size_t PAPIERMASSE_HOECHSTZAHL = 20000;
     std::unordered_map<std::string, Extent> papiermasse_;
 };
