@@ -10,8 +10,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST(QtSurfacePapier, PassenderTextGanzUndAusgerichtet)
         mess.selectFont(arial(mess, 14));
         const Extent e = mess.textExtent(text);
         ASSERT_GT(e.cx, 20) << text;
-        // A few units to spare on each side, the height of the text.
+        // Eight units wider than the text, as high as its line.
         const Rect eng{600, 100, 600 + e.cx + 8, 100 + e.cy};
         struct Fall {
             Align align;
