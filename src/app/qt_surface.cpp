@@ -227,6 +227,7 @@ Brush QtSurface::selectBrush(Brush brush)
 
 Extent QtSurface::textExtent(std::string_view text)
 {
+    if (printing()) return papiermass(text);
     QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
     std::string schluessel;
     if (textmasse_ && geraet) {
@@ -251,6 +252,34 @@ Extent QtSurface::textExtent(std::string_view text)
         textmasse_->masse_.emplace(std::move(schluessel), mass);
     }
     return mass;
+}
+
+Extent QtSurface::papiermass(std::string_view text)
+{
+    if (!aktiv()) return messen(text);
+    // The device stays the same for the surface's life: the font as it is
+    // made (face, size, weight, underline, pitch) and the text name a measure.
+    const FontSpec& f = font_.spec;
+    std::string schluessel;
+    schluessel.reserve(f.face_name().size() + text.size() + 24);
+    schluessel.append(f.face_name());
+    for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0}) {
+        schluessel.push_back('\0');
+        schluessel.append(std::to_string(zahl));
+    }
+    schluessel.push_back('\0');
+    schluessel.append(text);
+    if (const auto it = papiermasse_.find(schluessel); it != papiermasse_.end()) return it->second;
+    const Extent mass = messen(text);
+    if (papiermasse_.size() >= PAPIERMASSE_HOECHSTZAHL) papiermasse_.clear();
+    papiermasse_.emplace(std::move(schluessel), mass);
+    return mass;
+}
+
+Extent QtSurface::messen(std::string_view text) const
+{
+    const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
+    return {qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
 }
 
 void QtSurface::line(Point a, Point b)
@@ -297,6 +326,10 @@ void QtSurface::invertRect(const Rect& box)
 void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
 {
     if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
+    if (printing()) {
+        text_auf_papier(box, text, align);
+        return;
+    }
     int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     painter_.save();
@@ -305,6 +338,19 @@ void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
     painter_.setPen(Qt::black);
     painter_.drawText(qrect(box), flags, aus_cp1252(text));
     painter_.restore();
+}
+
+// On a PDF every change of the clip rewrites the whole graphics state into
+// the page, and a printout draws thousands of texts. The toolkit clips a text
+// to its box itself when its line is wider or higher than the box (no
+// Qt::TextDontClip), having laid it out once for its alignment anyway: a
+// text that fits is drawn whole without a clip of its own. The pens are all
+// black, the colour a text is drawn in, so the pen stays as it is.
+void QtSurface::text_auf_papier(const Rect& box, std::string_view text, Align align)
+{
+    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+    flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    painter_.drawText(qrect(box), flags, aus_cp1252(text));
 }
 
 bool QtSurface::erreichbar(const Rect& box) const

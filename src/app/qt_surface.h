@@ -67,7 +67,7 @@ public:
     // The Qt font of a font of this surface.
     QFont qfont(const Font& font) const;
     // Where the screen's text extents are looked up and kept (none: each is
-    // measured); paper measures every text.
+    // measured); paper keeps its own for the surface's life.
     void textmasse_verwenden(Textmasse* masse) { textmasse_ = printing() ? nullptr : masse; }
 
     bool printing() const override { return art_ == Art::Papier; }
@@ -94,6 +94,11 @@ private:
     // and sets the printable area of that many device pixels.
     void papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px);
     void werkzeuge_setzen();
+    void text_auf_papier(const Rect& box, std::string_view text, Align align);
+    // The extent of a text on paper, measured once per surface: a printout
+    // measures the same names and labels on page after page.
+    Extent papiermass(std::string_view text);
+    Extent messen(std::string_view text) const;
     void zustand_erneuern();
     QPen qpen(Pen pen) const;
     QPen stift(Pen pen) const;
@@ -112,4 +117,7 @@ private:
     // On paper the whole sheet in logical units, its unprintable border
     // included: what is drawn there is clipped, but stays in a PDF's text.
     std::optional<Rect> blatt_;
+    // The default printout of 176 teams measures under 2,000 different texts.
+    static constexpr std::size_t PAPIERMASSE_HOECHSTZAHL = 20000;
+    std::unordered_map<std::string, Extent> papiermasse_;
 };
