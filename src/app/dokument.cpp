@@ -35,8 +35,9 @@ namespace {
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
 
 // Writes atomically what `inhalt` puts together and hands, piece by piece,
-// to the sink it is given; empty on success, else the reason in German (also
-// when `inhalt` failed for a reason of its own, which its caller knows).
+// to the sink it is given; empty on success, else the reason in German (or
+// just not empty when `inhalt` failed for a reason of its own, which its
+// caller knows).
 // The toolkit's own error texts are English and often vague ("Unknown
 // error"), so the reason comes from the system's error number and a look at
 // the file system.
@@ -90,7 +91,9 @@ std::string datei_schreiben(const QString& pfad, const std::function<bool(const 
     }
     if (ok && zusammengestellt) return {};
     datei.cancelWriting();
-    if (ok) return lade_text(txt::GRUND_UNBEKANNT);
+    // `inhalt` failed on its own (memory ran short): its caller has the
+    // message, and making a text now could run short again.
+    if (ok) return "-";
     return schreibfehler_grund(ort, err, gesamt);
 }
 

@@ -344,7 +344,9 @@ void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
 // the page, and a printout draws thousands of texts. The toolkit clips a text
 // to its box itself when its line is wider or higher than the box (no
 // Qt::TextDontClip), having laid it out once for its alignment anyway: a
-// text that fits is drawn whole without a clip of its own. The pens are all
+// text that fits is drawn whole without a clip of its own (a glyph's
+// overhang, such as the tail of a leading "j", may then show a few
+// 1/600 inch past the box, as it would on screen). The pens are all
 // black, the colour a text is drawn in, so the pen stays as it is.
 void QtSurface::text_auf_papier(const Rect& box, std::string_view text, Align align)
 {

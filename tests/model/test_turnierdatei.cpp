@@ -156,6 +156,9 @@ TEST(Turnierdatei, StueckweiseGeschriebenGleichGanz)
         std::string zusammen;
         for (std::size_t i = 0; i < teile.size(); ++i) {
             if (i + 1 < teile.size()) EXPECT_GE(teile[i].size(), stueck);
+            // A piece goes as soon as what was written last fills it (a
+            // line, a game's cell): the buffer holds little more than one.
+            EXPECT_LT(teile[i].size(), stueck + 4096) << stueck << " " << i;
             EXPECT_FALSE(teile[i].empty());
             zusammen += teile[i];
         }
