@@ -157,7 +157,8 @@ int CTamberView::tabellenberechnungen() const { return tabellen_->berechnungen()
 
 void CTamberView::auslegen()
 {
-    // The texts of the new layout are measured once, at its first paint.
+    // The texts of the new layout are measured and laid out once, at its
+    // first paint.
     textmasse_->leeren();
     tabellen_->leeren();
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;

@@ -3,12 +3,15 @@
 #include "qtbasis/qt_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,11 +44,33 @@ int dpi_aus_bild(int punkte_pro_meter)
 
 } // namespace
 
+// A text laid out once in a font of the screen, with what drawText measures
+// of it to place it in a box.
+struct Textbild {
+    QTextLayout layout;
+    qreal breite = 0;    // the width of the glyphs, trailing spaces included
+    qreal vorschub = 0;  // where a following text would start
+    qreal hoehe = 0;
+    // The ink of the glyphs and the line's own rectangle together, from the
+    // layout's origin: drawn within a box that holds it, a text needs no clip.
+    QRectF ausdehnung;
+};
+
+Textmasse::Textmasse() = default;
+Textmasse::~Textmasse() = default;
+
+void Textmasse::leeren()
+{
+    masse_.clear();
+    bilder_.clear();
+}
+
 QtSurface::QtSurface(QWidget* widget) : art_(Art::Bildschirm), font_(geraetefont())
 {
     faces_zuordnen();
     if (!widget || !painter_.begin(widget)) return;
     bereich_ = {0, 0, widget->width(), widget->height()};
+    geraeteflaeche_ = QRect(0, 0, widget->width(), widget->height());
     werkzeuge_setzen();
 }
 
@@ -60,6 +85,7 @@ QtSurface::QtSurface(QImage& bild, Art art) : art_(art), font_(geraetefont())
         blatt_ = bereich_;
     } else {
         bereich_ = {0, 0, bild.width(), bild.height()};
+        geraeteflaeche_ = QRect(0, 0, bild.width(), bild.height());
     }
     werkzeuge_setzen();
 }
@@ -204,6 +230,7 @@ Font QtSurface::selectFont(const Font& font)
     if (!(font == font_)) {
         font_ = font;
         qfont_ = qfont(font_);
+        schluessel_anfang_.clear();
         if (aktiv()) painter_.setFont(qfont_);
     }
     return vorher;
@@ -225,22 +252,31 @@ Brush QtSurface::selectBrush(Brush brush)
     return vorher;
 }
 
+const std::string& QtSurface::schluessel_anfang()
+{
+    if (!schluessel_anfang_.empty()) return schluessel_anfang_;
+    // The font as it is made (face, size, weight, underline, pitch) and the
+    // device's resolution name a text's measure and layout with the text.
+    const QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
+    const FontSpec& f = font_.spec;
+    std::string& s = schluessel_anfang_;
+    s.append(f.face_name());
+    for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0,
+                           geraet ? geraet->logicalDpiX() : 0, geraet ? geraet->logicalDpiY() : 0}) {
+        s.push_back('\0');
+        s.append(std::to_string(zahl));
+    }
+    s.push_back('\0');
+    return s;
+}
+
 Extent QtSurface::textExtent(std::string_view text)
 {
     QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
     std::string schluessel;
     if (textmasse_ && geraet) {
-        // The font as it is made (face, size, weight, underline, pitch) and
-        // the device's resolution name the measure together with the text.
-        const FontSpec& f = font_.spec;
-        schluessel.reserve(f.face_name().size() + text.size() + 40);
-        schluessel.append(f.face_name());
-        for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0, geraet->logicalDpiX(),
-                               geraet->logicalDpiY()}) {
-            schluessel.push_back('\0');
-            schluessel.append(std::to_string(zahl));
-        }
-        schluessel.push_back('\0');
+        schluessel.reserve(schluessel_anfang().size() + text.size());
+        schluessel.append(schluessel_anfang());
         schluessel.append(text);
         if (const auto it = textmasse_->masse_.find(schluessel); it != textmasse_->masse_.end()) return it->second;
     }
@@ -288,14 +324,25 @@ void QtSurface::invertRect(const Rect& box)
 {
     // Only pixels can be inverted; on paper the mark is left out.
     if (!aktiv() || printing() || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
-    painter_.save();
+    // A box given right to left or bottom to top inverts as Qt's own
+    // rectangle would, turned the right way round.
+    const auto [l, r] = std::minmax(box.l, box.r);
+    const auto [t, b] = std::minmax(box.t, box.b);
+    const QPainter::CompositionMode vorher = painter_.compositionMode();
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(qrect(box), Qt::black);
-    painter_.restore();
+    // In bands of few rows: Qt hands a taller raster operation to threads,
+    // and waking them costs more than the inverting of a game's cell.
+    constexpr int BAND = 64;
+    for (int y = t; y < b; y += BAND) painter_.fillRect(QRect(l, y, r - l, std::min(BAND, b - y)), Qt::black);
+    painter_.setCompositionMode(vorher);
 }
 
 void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
 {
+    if (!printing()) {
+        text_auf_schirm(box, text, align);
+        return;
+    }
     if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
     int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
@@ -305,6 +352,104 @@ void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
     painter_.setPen(Qt::black);
     painter_.drawText(qrect(box), flags, aus_cp1252(text));
     painter_.restore();
+}
+
+std::unique_ptr<Textbild> QtSurface::textbild_machen(std::string_view text) const
+{
+    // What drawText does to a single line before laying it out.
+    QString zeile = aus_cp1252(text);
+    for (QChar& c : zeile) {
+        if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';
+        // A text of several length variants is chosen among as it is drawn.
+        if (c == QChar(0x9c)) return nullptr;
+    }
+    auto b = std::make_unique<Textbild>();
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    b->layout.setText(zeile);
+    b->layout.setFont(painter_.font());
+    b->layout.setTextOption(option);
+    b->layout.setCacheEnabled(true);
+    b->layout.beginLayout();
+    QTextLine l = b->layout.createLine();
+    if (l.isValid()) {
+        l.setLineWidth(0x01000000);
+        l.setPosition(QPointF(0, 0));
+        b->hoehe = l.ascent() + l.descent();
+        b->breite = l.naturalTextWidth();
+        b->vorschub = l.horizontalAdvance();
+    }
+    const bool eine_zeile = !b->layout.createLine().isValid();
+    b->layout.endLayout();
+    if (!l.isValid() || !eine_zeile) return nullptr;
+    QRectF flaeche(0, 0, std::max(b->breite, b->vorschub), b->hoehe);
+    for (const QGlyphRun& lauf : b->layout.glyphRuns()) flaeche = flaeche.united(lauf.boundingRect());
+    b->ausdehnung = flaeche;
+    return b;
+}
+
+void QtSurface::text_auf_schirm(const Rect& box, std::string_view text, Align align)
+{
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0 || text.empty()) return;
+    const QRect r = qrect(box);
+    const QTransform& welt = painter_.worldTransform();
+    const bool verschoben = welt.type() <= QTransform::TxTranslate;
+    // A text wholly beyond the device cannot show: it is clipped to its box.
+    if (verschoben && !geraeteflaeche_.isEmpty() &&
+        !r.translated(qRound(welt.dx()), qRound(welt.dy())).intersects(geraeteflaeche_))
+        return;
+
+    Textbild* bild = nullptr;
+    std::unique_ptr<Textbild> einmalig;
+    std::string schluessel;
+    if (textmasse_) {
+        schluessel.reserve(schluessel_anfang().size() + text.size());
+        schluessel.append(schluessel_anfang());
+        schluessel.append(text);
+        if (const auto it = textmasse_->bilder_.find(schluessel); it != textmasse_->bilder_.end())
+            bild = it->second.get();
+    }
+    if (!bild) {
+        einmalig = textbild_machen(text);
+        if (!einmalig) {
+            // What the layout here does not cover: Qt's own, laid out anew.
+            int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+            flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+            painter_.save();
+            painter_.setClipRect(r, Qt::IntersectClip);
+            painter_.setPen(Qt::black);
+            painter_.drawText(r, flags, aus_cp1252(text));
+            painter_.restore();
+            return;
+        }
+        bild = einmalig.get();
+        if (textmasse_) {
+            if (textmasse_->bilder_.size() >= Textmasse::HOECHSTZAHL_BILDER) textmasse_->bilder_.clear();
+            textmasse_->bilder_.emplace(std::move(schluessel), std::move(einmalig));
+            ++textmasse_->auslegungen_;
+        }
+    }
+
+    // Placed as drawText places a single line: centred vertically by its
+    // height, horizontally by its advance.
+    const QRectF rf(r);
+    const qreal yoff = (rf.height() - bild->hoehe) / 2;
+    qreal xoff = 0;
+    if (align == Align::Right)
+        xoff = rf.width() - bild->vorschub;
+    else if (align == Align::Center)
+        xoff = (rf.width() - bild->vorschub) / 2;
+    const QPointF ort(rf.x() + xoff, rf.y() + yoff);
+    // A pixel more on every side for the smoothing of the glyphs' edges.
+    const QRectF tinte = bild->ausdehnung.translated(ort).adjusted(-2, -2, 2, 2);
+    const bool klippen = !rf.contains(tinte);
+    if (klippen) {
+        painter_.save();
+        painter_.setClipRect(r, Qt::IntersectClip);
+    }
+    bild->layout.draw(&painter_, ort);
+    if (klippen) painter_.restore();
 }
 
 bool QtSurface::erreichbar(const Rect& box) const

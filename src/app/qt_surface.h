@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,19 +16,34 @@ class QImage;
 class QPagedPaintDevice;
 class QWidget;
 
-// Text extents measured on the screen, kept by a view between its paints:
-// the same text in the same font on a device of the same resolution
-// measures the same, and shaping a text is the dearest part of a paint.
+struct Textbild;
+
+// Texts measured and laid out on the screen, kept by a view between its
+// paints: the same text in the same font on a device of the same resolution
+// measures and shapes the same, and shaping a text is the dearest part of a
+// paint. The view empties the store whenever it is laid out anew.
 class Textmasse {
 public:
-    void leeren() { masse_.clear(); }
+    Textmasse();
+    ~Textmasse();
+    Textmasse(const Textmasse&) = delete;
+    Textmasse& operator=(const Textmasse&) = delete;
+
+    void leeren();
+    // The extents kept, and the laid-out texts kept.
     std::size_t anzahl() const { return masse_.size(); }
+    std::size_t anzahl_bilder() const { return bilder_.size(); }
+    // How many texts were laid out into the store in its whole life.
+    long long auslegungen() const { return auslegungen_; }
 
 private:
     friend class QtSurface;
     // More than a screen ever shows at once: past it the store starts anew.
     static constexpr std::size_t HOECHSTZAHL = 100000;
+    static constexpr std::size_t HOECHSTZAHL_BILDER = 20000;
     std::unordered_map<std::string, Extent> masse_;
+    std::unordered_map<std::string, std::unique_ptr<Textbild>> bilder_;
+    long long auslegungen_ = 0;
 };
 
 // The painters' surface on a Qt paint device. On paper (a printer, a PDF,
@@ -95,6 +111,14 @@ private:
     void papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px);
     void werkzeuge_setzen();
     void zustand_erneuern();
+    // The font and the device's resolution that name a kept text together
+    // with the text; made anew when the font changes.
+    const std::string& schluessel_anfang();
+    // The screen's text: laid out once and kept while the store lasts,
+    // drawn just where drawText would draw it.
+    void text_auf_schirm(const Rect& box, std::string_view text, Align align);
+    // The text laid out in the painter's font as drawText lays it out.
+    std::unique_ptr<Textbild> textbild_machen(std::string_view text) const;
     QPen qpen(Pen pen) const;
     QPen stift(Pen pen) const;
 
@@ -109,6 +133,9 @@ private:
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
     Textmasse* textmasse_ = nullptr;
+    std::string schluessel_anfang_;
+    // What of the device can show anything, in device pixels.
+    QRect geraeteflaeche_;
     // On paper the whole sheet in logical units, its unprintable border
     // included: what is drawn there is clipped, but stays in a PDF's text.
     std::optional<Rect> blatt_;
