@@ -85,6 +85,10 @@ public:
     // Where the screen's text extents are looked up and kept (none: each is
     // measured); paper measures every text.
     void textmasse_verwenden(Textmasse* masse) { textmasse_ = printing() ? nullptr : masse; }
+    // On screen: only this part of the device (in its pixels) shows what is
+    // drawn, such as the part a paint event exposes; texts wholly outside it
+    // are left out.
+    void flaeche_begrenzen(const QRect& geraetepixel) { geraeteflaeche_ &= geraetepixel; }
 
     bool printing() const override { return art_ == Art::Papier; }
     int logicalDpi() const override { return printing() ? 600 : 96; }

@@ -321,6 +321,22 @@ TEST_F(AnsichtTest, TexteEinmalJeLayoutUndWieInEinerFrischenAnsicht)
     EXPECT_EQ(frisch(), nachher);
 }
 
+// A paint event that exposes part of the viewport draws that part as the
+// whole picture shows it, though texts outside it are left out.
+TEST_F(AnsichtTest, FreigelegterTeilWieImGanzenBild)
+{
+    auto t = standard_12();
+    oeffnen(*t);
+    malen();
+    const QImage ganz = malen();
+    const QSize g = view->viewport()->size();
+    for (const QRect teil : {QRect(0, 0, g.width(), g.height()), QRect(0, g.height() / 3, g.width() / 2, g.height() / 3),
+                             QRect(g.width() / 2 + 7, 0, g.width() / 2 - 7, g.height())}) {
+        const QImage gemalt = view->viewport()->grab(teil).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(gemalt, ganz.copy(teil)) << teil.x() << "," << teil.y() << " " << teil.width() << "x" << teil.height();
+    }
+}
+
 // Every view mode of every kind, also with a current round or a court count
 // the file should not hold: the band and the tabs at most, no crash.
 TEST_F(AnsichtTest, JederModusJederArtAuchMitUnmoeglicherRunde)

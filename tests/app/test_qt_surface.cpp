@@ -501,3 +501,38 @@ TEST(QtSurface, InvertierenJederHoeheWieQt)
         EXPECT_EQ(bild, vorbild) << box.l << "," << box.t << "," << box.r << "," << box.b;
     }
 }
+
+// On screen a text wholly outside what the device shows (the image, or the
+// part a paint exposes), after the painter's offset, is neither laid out
+// nor drawn; one that reaches into it is.
+TEST(QtSurface, TexteAusserhalbDerSichtbarenFlaecheFallenWeg)
+{
+    Textmasse masse;
+    QImage bild = papier(200, 100, 96);
+    {
+        QtSurface dc(bild, QtSurface::Art::Bildschirm);
+        dc.textmasse_verwenden(&masse);
+        dc.selectFont(font_aus(dc, "Arial", 10));
+        dc.painter().translate(-300, 0);  // scrolled 300 pixels to the right
+        dc.textInBox({300, 10, 400, 40}, "Sichtbar", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 1u);
+        dc.textInBox({0, 10, 100, 40}, "Links davon", Align::Left);
+        dc.textInBox({500, 10, 600, 40}, "Rechts davon", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 1u);
+        dc.textInBox({450, 50, 550, 80}, "Am Rand", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 2u);
+        // Only the top half exposed.
+        dc.flaeche_begrenzen(QRect(0, 0, 200, 50));
+        dc.textInBox({300, 60, 400, 90}, "Darunter", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 2u);
+    }
+    int links = 0, rand = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            links += y < 40 && x < 100 && dunkel(bild, x, y);
+            rand += y >= 50 && x >= 150 && dunkel(bild, x, y);
+            if (y >= 50 && x < 150) ASSERT_FALSE(dunkel(bild, x, y)) << x << "," << y;
+        }
+    EXPECT_GT(links, 20);
+    EXPECT_GT(rand, 10);
+}
