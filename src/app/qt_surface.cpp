@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -326,14 +327,36 @@ void QtSurface::invertRect(const Rect& box)
     if (!aktiv() || printing() || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
     // A box given right to left or bottom to top inverts as Qt's own
     // rectangle would, turned the right way round.
-    const auto [l, r] = std::minmax(box.l, box.r);
-    const auto [t, b] = std::minmax(box.t, box.b);
+    long long l = std::min(box.l, box.r), r = std::max(box.l, box.r);
+    long long t = std::min(box.t, box.b), b = std::max(box.t, box.b);
+    // Only what the device shows can change: the rest is not gone through.
+    const QTransform& welt = painter_.worldTransform();
+    const bool ganz_verschoben = welt.type() <= QTransform::TxTranslate && welt.dx() == std::floor(welt.dx()) &&
+                                 welt.dy() == std::floor(welt.dy());
+    if (ganz_verschoben && !geraeteflaeche_.isEmpty()) {
+        const long long dx = static_cast<long long>(welt.dx());
+        const long long dy = static_cast<long long>(welt.dy());
+        l = std::max(l, geraeteflaeche_.left() - dx);
+        r = std::min(r, geraeteflaeche_.right() + 1 - dx);
+        t = std::max(t, geraeteflaeche_.top() - dy);
+        b = std::min(b, geraeteflaeche_.bottom() + 1 - dy);
+    } else {
+        constexpr long long GRENZE = 1LL << 29;
+        l = std::clamp(l, -GRENZE, GRENZE);
+        r = std::clamp(r, -GRENZE, GRENZE);
+        t = std::clamp(t, -GRENZE, GRENZE);
+        b = std::clamp(b, -GRENZE, GRENZE);
+    }
+    if (l >= r || t >= b) return;
     const QPainter::CompositionMode vorher = painter_.compositionMode();
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
     // In bands of few rows: Qt hands a taller raster operation to threads,
     // and waking them costs more than the inverting of a game's cell.
-    constexpr int BAND = 64;
-    for (int y = t; y < b; y += BAND) painter_.fillRect(QRect(l, y, r - l, std::min(BAND, b - y)), Qt::black);
+    constexpr long long BAND = 64;
+    for (long long y = t; y < b; y += BAND)
+        painter_.fillRect(QRect(static_cast<int>(l), static_cast<int>(y), static_cast<int>(r - l),
+                                static_cast<int>(std::min(BAND, b - y))),
+                          Qt::black);
     painter_.setCompositionMode(vorher);
 }
 

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -477,12 +478,13 @@ TEST(QtSurface, GemerkteTextbilderGleichenQtsZeichnung)
 }
 
 // Inverting turns a game's cell of any height into its negative, also a
-// cell taller than Qt paints in one piece, and leaves the painter drawing
-// as before.
+// cell taller than Qt paints in one piece or reaching beyond the image, and
+// leaves the painter drawing as before; a box of the widest extent there is
+// inverts the whole image, scrolled or not.
 TEST(QtSurface, InvertierenJederHoeheWieQt)
 {
     const Rect boxen[] = {{5, 5, 60, 40}, {10, 3, 90, 300}, {0, 0, 120, 96}, {20, 20, 20, 80}, {30, 30, 25, 50},
-                          {40, 250, 100, 200}};
+                          {40, 250, 100, 200}, {-50, -70, 30, 1000}};
     for (const Rect& box : boxen) {
         QImage bild = papier(120, 320, 96);
         QImage vorbild = papier(120, 320, 96);
@@ -535,4 +537,19 @@ TEST(QtSurface, TexteAusserhalbDerSichtbarenFlaecheFallenWeg)
         }
     EXPECT_GT(links, 20);
     EXPECT_GT(rand, 10);
+}
+
+TEST(QtSurface, InvertierenDesGroesstenKastens)
+{
+    constexpr int GROSS = std::numeric_limits<int>::max();
+    for (const int versatz : {0, -500}) {
+        QImage bild = papier(120, 80, 96);
+        {
+            QtSurface dc(bild, QtSurface::Art::Bildschirm);
+            dc.painter().translate(versatz, versatz);
+            dc.invertRect({-GROSS - 1, -GROSS - 1, GROSS, GROSS});
+        }
+        for (int y = 0; y < 80; y += 7)
+            for (int x = 0; x < 120; x += 7) ASSERT_TRUE(dunkel(bild, x, y)) << versatz << ": " << x << "," << y;
+    }
 }
