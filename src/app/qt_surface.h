@@ -39,8 +39,10 @@ public:
 private:
     friend class QtSurface;
     // More than a screen ever shows at once: past it the store starts anew.
+    // A laid-out text takes some 1.6 KB, so the layouts keep to what two
+    // full screens of the busiest view show.
     static constexpr std::size_t HOECHSTZAHL = 100000;
-    static constexpr std::size_t HOECHSTZAHL_BILDER = 20000;
+    static constexpr std::size_t HOECHSTZAHL_BILDER = 4000;
     std::unordered_map<std::string, Extent> masse_;
     std::unordered_map<std::string, std::unique_ptr<Textbild>> bilder_;
     long long auslegungen_ = 0;
