@@ -321,6 +321,18 @@ void QtSurface::fillRectRgb(const Rect& box, int r, int g, int b)
     painter_.fillRect(qrect(box), QColor(r, g, b));
 }
 
+bool QtSurface::ganzzahlig_verschoben(QPoint& versatz) const
+{
+    if (geraeteflaeche_.isEmpty()) return false;
+    const QTransform& welt = painter_.worldTransform();
+    constexpr double GRENZE = 1 << 30;
+    if (welt.type() > QTransform::TxTranslate || welt.dx() != std::floor(welt.dx()) ||
+        welt.dy() != std::floor(welt.dy()) || std::abs(welt.dx()) > GRENZE || std::abs(welt.dy()) > GRENZE)
+        return false;
+    versatz = QPoint(static_cast<int>(welt.dx()), static_cast<int>(welt.dy()));
+    return true;
+}
+
 void QtSurface::invertRect(const Rect& box)
 {
     // Only pixels can be inverted; on paper the mark is left out.
@@ -330,12 +342,9 @@ void QtSurface::invertRect(const Rect& box)
     long long l = std::min(box.l, box.r), r = std::max(box.l, box.r);
     long long t = std::min(box.t, box.b), b = std::max(box.t, box.b);
     // Only what the device shows can change: the rest is not gone through.
-    const QTransform& welt = painter_.worldTransform();
-    const bool ganz_verschoben = welt.type() <= QTransform::TxTranslate && welt.dx() == std::floor(welt.dx()) &&
-                                 welt.dy() == std::floor(welt.dy());
-    if (ganz_verschoben && !geraeteflaeche_.isEmpty()) {
-        const long long dx = static_cast<long long>(welt.dx());
-        const long long dy = static_cast<long long>(welt.dy());
+    if (QPoint versatz; ganzzahlig_verschoben(versatz)) {
+        const long long dx = versatz.x();
+        const long long dy = versatz.y();
         l = std::max(l, geraeteflaeche_.left() - dx);
         r = std::min(r, geraeteflaeche_.right() + 1 - dx);
         t = std::max(t, geraeteflaeche_.top() - dy);
@@ -416,12 +425,9 @@ void QtSurface::text_auf_schirm(const Rect& box, std::string_view text, Align al
 {
     if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0 || text.empty()) return;
     const QRect r = qrect(box);
-    const QTransform& welt = painter_.worldTransform();
-    const bool verschoben = welt.type() <= QTransform::TxTranslate;
-    // A text wholly beyond the device cannot show: it is clipped to its box.
-    if (verschoben && !geraeteflaeche_.isEmpty() &&
-        !r.translated(qRound(welt.dx()), qRound(welt.dy())).intersects(geraeteflaeche_))
-        return;
+    // A text wholly beyond what the device shows cannot show: it is clipped
+    // to its box.
+    if (QPoint versatz; ganzzahlig_verschoben(versatz) && !r.translated(versatz).intersects(geraeteflaeche_)) return;
 
     Textbild* bild = nullptr;
     std::unique_ptr<Textbild> einmalig;
@@ -464,7 +470,8 @@ void QtSurface::text_auf_schirm(const Rect& box, std::string_view text, Align al
     else if (align == Align::Center)
         xoff = (rf.width() - bild->vorschub) / 2;
     const QPointF ort(rf.x() + xoff, rf.y() + yoff);
-    // A pixel more on every side for the smoothing of the glyphs' edges.
+    // Two pixels more on every side for the smoothing of the glyphs' edges.
+    // Every pen is black: the text is drawn in whichever is selected.
     const QRectF tinte = bild->ausdehnung.translated(ort).adjusted(-2, -2, 2, 2);
     const bool klippen = !rf.contains(tinte);
     if (klippen) {

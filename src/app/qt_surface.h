@@ -123,6 +123,9 @@ private:
     // The screen's text: laid out once and kept while the store lasts,
     // drawn just where drawText would draw it.
     void text_auf_schirm(const Rect& box, std::string_view text, Align align);
+    // On screen, with the painter moved by whole pixels only: by how many,
+    // and the device's area is known.
+    bool ganzzahlig_verschoben(QPoint& versatz) const;
     // The text laid out in the painter's font as drawText lays it out.
     std::unique_ptr<Textbild> textbild_machen(std::string_view text) const;
     QPen qpen(Pen pen) const;

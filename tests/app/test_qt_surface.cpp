@@ -456,6 +456,8 @@ TEST(QtSurface, GemerkteTextbilderGleichenQtsZeichnung)
                 for (const Schrift& s : schriften) {
                     const FontSpec spec = fontspec_punkte(s.face, s.punkte, s.gewicht, s.unterstrichen, s.fest, 1);
                     dc.selectFont(*dc.createFont(spec));
+                    // Whatever pen is selected, texts are black and whole.
+                    dc.selectPen(s.fest ? Pen::Dotted : s.unterstrichen ? Pen::Frame : Pen::Thin);
                     qt.setFont(dc.qfont(*dc.createFont(spec)));
                     bild.fill(Qt::white);
                     vorbild.fill(Qt::white);
