@@ -8,6 +8,7 @@
 // lays the view out again; it is painted once before the timing starts.
 #include "app/ansicht.h"
 #include "app/dokument.h"
+#include "app/qt_surface.h"
 #include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
@@ -94,6 +95,7 @@ void BM_Ansicht(benchmark::State& state, const char* name, std::unique_ptr<Turni
     for (const auto& z : f.view->zustand().ko_spielrects) zellen += z.is_gueltig();
     state.counters["trefferzellen"] = zellen;
     state.counters["modus"] = effektiver_modus(*f.doc->get_turnier());
+    state.counters["textbilder"] = static_cast<double>(f.view->textmasse().anzahl_bilder());
     if (const QString ordner = qEnvironmentVariable("QUARNEL_BENCH_BILDER"); !ordner.isEmpty())
         f.bild.save(ordner + "/" + QString::fromUtf8(name) + ".png");
 }

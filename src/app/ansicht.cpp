@@ -157,7 +157,8 @@ int CTamberView::tabellenberechnungen() const { return tabellen_->berechnungen()
 
 void CTamberView::auslegen()
 {
-    // The texts of the new layout are measured once, at its first paint.
+    // The texts of the new layout are measured and laid out once, at its
+    // first paint.
     textmasse_->leeren();
     tabellen_->leeren();
     zustand_->bildschirm_layout = hat_bildschirmlayout(get_turnier()) ? 1 : 0;
@@ -234,13 +235,15 @@ void CTamberView::zeichnen(Surface& dc, const QSize& client)
     }
 }
 
-void CTamberView::paintEvent(QPaintEvent*)
+void CTamberView::paintEvent(QPaintEvent* e)
 {
     QtSurface dc(viewport());
     if (!dc.aktiv()) return;
     dc.textmasse_verwenden(textmasse_.get());
-    // Every cell is drawn on every paint, whatever part is exposed: the hit
-    // cells are written anew by each paint. Qt clips to the exposed part.
+    // Every cell is gone through on every paint, whatever part is exposed:
+    // the hit cells are written anew by each paint. Qt clips to the exposed
+    // part, and the surface does not even lay out a text outside it.
+    dc.flaeche_begrenzen(e->rect());
     dc.painter().translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     zeichnen(dc, viewport()->size());
 }

@@ -70,6 +70,8 @@ public:
     Aenderungen ausstehende_aenderungen() const { return ausstehend_; }
     // How often the view has made the standings it shows.
     int tabellenberechnungen() const;
+    // The texts measured and laid out since the view was last laid out.
+    const Textmasse& textmasse() const { return *textmasse_; }
     bool layout_veraltet() const { return ausstehend_ & LAYOUT_AENDERUNGEN; }
 
     // Deletes the team (in a pair tournament the two teams) the user picks,
@@ -142,7 +144,7 @@ private:
     Aenderungen ausstehend_;
     std::unique_ptr<Ansichtszustand> zustand_;
     std::unique_ptr<EinmaligeMeldungen> meldungen_;
-    // The extents of the texts the view has measured since it was last laid out.
+    // The extents and layouts of the texts since the view was last laid out.
     std::unique_ptr<Textmasse> textmasse_;
     // The standings shown since the view was last laid out.
     std::unique_ptr<Bildschirmtabellen> tabellen_;

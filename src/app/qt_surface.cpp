@@ -3,15 +3,19 @@
 #include "qtbasis/qt_text.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QMargins>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -41,11 +45,33 @@ int dpi_aus_bild(int punkte_pro_meter)
 
 } // namespace
 
+// A text laid out once in a font of the screen, with what drawText measures
+// of it to place it in a box.
+struct Textbild {
+    QTextLayout layout;
+    qreal breite = 0;    // the width of the glyphs, trailing spaces included
+    qreal vorschub = 0;  // where a following text would start
+    qreal hoehe = 0;
+    // The ink of the glyphs and the line's own rectangle together, from the
+    // layout's origin: drawn within a box that holds it, a text needs no clip.
+    QRectF ausdehnung;
+};
+
+Textmasse::Textmasse() = default;
+Textmasse::~Textmasse() = default;
+
+void Textmasse::leeren()
+{
+    masse_.clear();
+    bilder_.clear();
+}
+
 QtSurface::QtSurface(QWidget* widget) : art_(Art::Bildschirm), font_(geraetefont())
 {
     faces_zuordnen();
     if (!widget || !painter_.begin(widget)) return;
     bereich_ = {0, 0, widget->width(), widget->height()};
+    geraeteflaeche_ = QRect(0, 0, widget->width(), widget->height());
     werkzeuge_setzen();
 }
 
@@ -60,6 +86,7 @@ QtSurface::QtSurface(QImage& bild, Art art) : art_(art), font_(geraetefont())
         blatt_ = bereich_;
     } else {
         bereich_ = {0, 0, bild.width(), bild.height()};
+        geraeteflaeche_ = QRect(0, 0, bild.width(), bild.height());
     }
     werkzeuge_setzen();
 }
@@ -204,6 +231,7 @@ Font QtSurface::selectFont(const Font& font)
     if (!(font == font_)) {
         font_ = font;
         qfont_ = qfont(font_);
+        schluessel_anfang_.clear();
         if (aktiv()) painter_.setFont(qfont_);
     }
     return vorher;
@@ -225,54 +253,47 @@ Brush QtSurface::selectBrush(Brush brush)
     return vorher;
 }
 
-Extent QtSurface::textExtent(std::string_view text)
+const std::string& QtSurface::schluessel_anfang()
 {
-    if (printing()) return papiermass(text);
-    QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
-    std::string schluessel;
-    if (textmasse_ && geraet) {
-        // The font as it is made (face, size, weight, underline, pitch) and
-        // the device's resolution name the measure together with the text.
-        const FontSpec& f = font_.spec;
-        schluessel.reserve(f.face_name().size() + text.size() + 40);
-        schluessel.append(f.face_name());
-        for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0, geraet->logicalDpiX(),
-                               geraet->logicalDpiY()}) {
-            schluessel.push_back('\0');
-            schluessel.append(std::to_string(zahl));
-        }
-        schluessel.push_back('\0');
-        schluessel.append(text);
-        if (const auto it = textmasse_->masse_.find(schluessel); it != textmasse_->masse_.end()) return it->second;
+    if (!schluessel_anfang_.empty()) return schluessel_anfang_;
+    // The font as it is made (face, size, weight, underline, pitch) and the
+    // device's resolution name a text's measure and layout with the text.
+    const QPaintDevice* geraet = aktiv() ? painter_.device() : nullptr;
+    const FontSpec& f = font_.spec;
+    std::string& s = schluessel_anfang_;
+    s.append(f.face_name());
+    for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0,
+                           geraet ? geraet->logicalDpiX() : 0, geraet ? geraet->logicalDpiY() : 0}) {
+        s.push_back('\0');
+        s.append(std::to_string(zahl));
     }
-    const QFontMetricsF fm(qfont_, geraet);
-    const Extent mass{qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
-    if (!schluessel.empty()) {
-        if (textmasse_->masse_.size() >= Textmasse::HOECHSTZAHL) textmasse_->leeren();
-        textmasse_->masse_.emplace(std::move(schluessel), mass);
-    }
-    return mass;
+    s.push_back('\0');
+    return s;
 }
 
-Extent QtSurface::papiermass(std::string_view text)
+Extent QtSurface::textExtent(std::string_view text)
 {
     if (!aktiv()) return messen(text);
-    // The device stays the same for the surface's life: the font as it is
-    // made (face, size, weight, underline, pitch) and the text name a measure.
-    const FontSpec& f = font_.spec;
+    // Paper keeps what it measured for the whole job: a printout measures the
+    // same names and labels on page after page. The screen keeps its
+    // measures in the view's store, where there is one.
+    if (printing()) return gemerktes_mass(papiermasse_, PAPIERMASSE_HOECHSTZAHL, text);
+    if (textmasse_) return gemerktes_mass(textmasse_->masse_, Textmasse::HOECHSTZAHL, text);
+    return messen(text);
+}
+
+Extent QtSurface::gemerktes_mass(std::unordered_map<std::string, Extent>& masse, std::size_t hoechstzahl,
+                                 std::string_view text)
+{
     std::string schluessel;
-    schluessel.reserve(f.face_name().size() + text.size() + 24);
-    schluessel.append(f.face_name());
-    for (const int zahl : {f.tenths, f.weight, f.underline ? 1 : 0, f.fixedPitch ? 1 : 0}) {
-        schluessel.push_back('\0');
-        schluessel.append(std::to_string(zahl));
-    }
-    schluessel.push_back('\0');
+    schluessel.reserve(schluessel_anfang().size() + text.size());
+    schluessel.append(schluessel_anfang());
     schluessel.append(text);
-    if (const auto it = papiermasse_.find(schluessel); it != papiermasse_.end()) return it->second;
+    if (const auto it = masse.find(schluessel); it != masse.end()) return it->second;
     const Extent mass = messen(text);
-    if (papiermasse_.size() >= PAPIERMASSE_HOECHSTZAHL) papiermasse_.clear();
-    papiermasse_.emplace(std::move(schluessel), mass);
+    // Past the cap the store starts anew.
+    if (masse.size() >= hoechstzahl) masse.clear();
+    masse.emplace(std::move(schluessel), mass);
     return mass;
 }
 
@@ -313,31 +334,60 @@ void QtSurface::fillRectRgb(const Rect& box, int r, int g, int b)
     painter_.fillRect(qrect(box), QColor(r, g, b));
 }
 
+bool QtSurface::ganzzahlig_verschoben(QPoint& versatz) const
+{
+    if (geraeteflaeche_.isEmpty()) return false;
+    const QTransform& welt = painter_.worldTransform();
+    constexpr double GRENZE = 1 << 30;
+    if (welt.type() > QTransform::TxTranslate || welt.dx() != std::floor(welt.dx()) ||
+        welt.dy() != std::floor(welt.dy()) || std::abs(welt.dx()) > GRENZE || std::abs(welt.dy()) > GRENZE)
+        return false;
+    versatz = QPoint(static_cast<int>(welt.dx()), static_cast<int>(welt.dy()));
+    return true;
+}
+
 void QtSurface::invertRect(const Rect& box)
 {
     // Only pixels can be inverted; on paper the mark is left out.
     if (!aktiv() || printing() || !painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) return;
-    painter_.save();
+    // A box given right to left or bottom to top inverts as Qt's own
+    // rectangle would, turned the right way round.
+    long long l = std::min(box.l, box.r), r = std::max(box.l, box.r);
+    long long t = std::min(box.t, box.b), b = std::max(box.t, box.b);
+    // Only what the device shows can change: the rest is not gone through.
+    if (QPoint versatz; ganzzahlig_verschoben(versatz)) {
+        const long long dx = versatz.x();
+        const long long dy = versatz.y();
+        l = std::max(l, geraeteflaeche_.left() - dx);
+        r = std::min(r, geraeteflaeche_.right() + 1 - dx);
+        t = std::max(t, geraeteflaeche_.top() - dy);
+        b = std::min(b, geraeteflaeche_.bottom() + 1 - dy);
+    } else {
+        constexpr long long GRENZE = 1LL << 29;
+        l = std::clamp(l, -GRENZE, GRENZE);
+        r = std::clamp(r, -GRENZE, GRENZE);
+        t = std::clamp(t, -GRENZE, GRENZE);
+        b = std::clamp(b, -GRENZE, GRENZE);
+    }
+    if (l >= r || t >= b) return;
+    const QPainter::CompositionMode vorher = painter_.compositionMode();
     painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter_.fillRect(qrect(box), Qt::black);
-    painter_.restore();
+    // In bands of few rows: Qt hands a taller raster operation to threads,
+    // and waking them costs more than the inverting of a game's cell.
+    constexpr long long BAND = 64;
+    for (long long y = t; y < b; y += BAND)
+        painter_.fillRect(QRect(static_cast<int>(l), static_cast<int>(y), static_cast<int>(r - l),
+                                static_cast<int>(std::min(BAND, b - y))),
+                          Qt::black);
+    painter_.setCompositionMode(vorher);
 }
 
 void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
 {
-    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
-    if (printing()) {
+    if (printing())
         text_auf_papier(box, text, align);
-        return;
-    }
-    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
-    flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
-    painter_.save();
-    // Within whatever clip is set; a text never leaves its box.
-    painter_.setClipRect(qrect(box), Qt::IntersectClip);
-    painter_.setPen(Qt::black);
-    painter_.drawText(qrect(box), flags, aus_cp1252(text));
-    painter_.restore();
+    else
+        text_auf_schirm(box, text, align);
 }
 
 // On a PDF every change of the clip rewrites the whole graphics state into
@@ -350,9 +400,106 @@ void QtSurface::textInBox(const Rect& box, std::string_view text, Align align)
 // black, the colour a text is drawn in, so the pen stays as it is.
 void QtSurface::text_auf_papier(const Rect& box, std::string_view text, Align align)
 {
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0) return;
     int flags = Qt::TextSingleLine | Qt::AlignVCenter;
     flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
     painter_.drawText(qrect(box), flags, aus_cp1252(text));
+}
+
+std::unique_ptr<Textbild> QtSurface::textbild_machen(std::string_view text) const
+{
+    // What drawText does to a single line before laying it out.
+    QString zeile = aus_cp1252(text);
+    for (QChar& c : zeile) {
+        if (c == u'\r' || c == u'\n' || c == u'\t') c = u' ';
+        // A text of several length variants is chosen among as it is drawn.
+        if (c == QChar(0x9c)) return nullptr;
+    }
+    auto b = std::make_unique<Textbild>();
+    QTextOption option;
+    option.setTextDirection(painter_.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    b->layout.setText(zeile);
+    b->layout.setFont(painter_.font());
+    b->layout.setTextOption(option);
+    b->layout.setCacheEnabled(true);
+    b->layout.beginLayout();
+    QTextLine l = b->layout.createLine();
+    if (l.isValid()) {
+        l.setLineWidth(0x01000000);
+        l.setPosition(QPointF(0, 0));
+        b->hoehe = l.ascent() + l.descent();
+        b->breite = l.naturalTextWidth();
+        b->vorschub = l.horizontalAdvance();
+    }
+    const bool eine_zeile = !b->layout.createLine().isValid();
+    b->layout.endLayout();
+    if (!l.isValid() || !eine_zeile) return nullptr;
+    QRectF flaeche(0, 0, std::max(b->breite, b->vorschub), b->hoehe);
+    for (const QGlyphRun& lauf : b->layout.glyphRuns()) flaeche = flaeche.united(lauf.boundingRect());
+    b->ausdehnung = flaeche;
+    return b;
+}
+
+void QtSurface::text_auf_schirm(const Rect& box, std::string_view text, Align align)
+{
+    if (!aktiv() || box.breite() <= 0 || box.hoehe() <= 0 || text.empty()) return;
+    const QRect r = qrect(box);
+    // A text wholly beyond what the device shows cannot show: it is clipped
+    // to its box.
+    if (QPoint versatz; ganzzahlig_verschoben(versatz) && !r.translated(versatz).intersects(geraeteflaeche_)) return;
+
+    Textbild* bild = nullptr;
+    std::unique_ptr<Textbild> einmalig;
+    std::string schluessel;
+    if (textmasse_) {
+        schluessel.reserve(schluessel_anfang().size() + text.size());
+        schluessel.append(schluessel_anfang());
+        schluessel.append(text);
+        if (const auto it = textmasse_->bilder_.find(schluessel); it != textmasse_->bilder_.end())
+            bild = it->second.get();
+    }
+    if (!bild) {
+        einmalig = textbild_machen(text);
+        if (!einmalig) {
+            // What the layout here does not cover: Qt's own, laid out anew.
+            int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+            flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+            painter_.save();
+            painter_.setClipRect(r, Qt::IntersectClip);
+            painter_.setPen(Qt::black);
+            painter_.drawText(r, flags, aus_cp1252(text));
+            painter_.restore();
+            return;
+        }
+        bild = einmalig.get();
+        if (textmasse_) {
+            if (textmasse_->bilder_.size() >= Textmasse::HOECHSTZAHL_BILDER) textmasse_->bilder_.clear();
+            textmasse_->bilder_.emplace(std::move(schluessel), std::move(einmalig));
+            ++textmasse_->auslegungen_;
+        }
+    }
+
+    // Placed as drawText places a single line: centred vertically by its
+    // height, horizontally by its advance.
+    const QRectF rf(r);
+    const qreal yoff = (rf.height() - bild->hoehe) / 2;
+    qreal xoff = 0;
+    if (align == Align::Right)
+        xoff = rf.width() - bild->vorschub;
+    else if (align == Align::Center)
+        xoff = (rf.width() - bild->vorschub) / 2;
+    const QPointF ort(rf.x() + xoff, rf.y() + yoff);
+    // Two pixels more on every side for the smoothing of the glyphs' edges.
+    // Every pen is black: the text is drawn in whichever is selected.
+    const QRectF tinte = bild->ausdehnung.translated(ort).adjusted(-2, -2, 2, 2);
+    const bool klippen = !rf.contains(tinte);
+    if (klippen) {
+        painter_.save();
+        painter_.setClipRect(r, Qt::IntersectClip);
+    }
+    bild->layout.draw(&painter_, ort);
+    if (klippen) painter_.restore();
 }
 
 bool QtSurface::erreichbar(const Rect& box) const

@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,19 +16,36 @@ class QImage;
 class QPagedPaintDevice;
 class QWidget;
 
-// Text extents measured on the screen, kept by a view between its paints:
-// the same text in the same font on a device of the same resolution
-// measures the same, and shaping a text is the dearest part of a paint.
+struct Textbild;
+
+// Texts measured and laid out on the screen, kept by a view between its
+// paints: the same text in the same font on a device of the same resolution
+// measures and shapes the same, and shaping a text is the dearest part of a
+// paint. The view empties the store whenever it is laid out anew.
 class Textmasse {
 public:
-    void leeren() { masse_.clear(); }
+    Textmasse();
+    ~Textmasse();
+    Textmasse(const Textmasse&) = delete;
+    Textmasse& operator=(const Textmasse&) = delete;
+
+    void leeren();
+    // The extents kept, and the laid-out texts kept.
     std::size_t anzahl() const { return masse_.size(); }
+    std::size_t anzahl_bilder() const { return bilder_.size(); }
+    // How many texts were laid out into the store in its whole life.
+    long long auslegungen() const { return auslegungen_; }
 
 private:
     friend class QtSurface;
     // More than a screen ever shows at once: past it the store starts anew.
+    // A laid-out text takes some 1.6 KB, so the layouts keep to what two
+    // full screens of the busiest view show.
     static constexpr std::size_t HOECHSTZAHL = 100000;
+    static constexpr std::size_t HOECHSTZAHL_BILDER = 4000;
     std::unordered_map<std::string, Extent> masse_;
+    std::unordered_map<std::string, std::unique_ptr<Textbild>> bilder_;
+    long long auslegungen_ = 0;
 };
 
 // The painters' surface on a Qt paint device. On paper (a printer, a PDF,
@@ -69,6 +87,10 @@ public:
     // Where the screen's text extents are looked up and kept (none: each is
     // measured); paper keeps its own for the surface's life.
     void textmasse_verwenden(Textmasse* masse) { textmasse_ = printing() ? nullptr : masse; }
+    // On screen: only this part of the device (in its pixels) shows what is
+    // drawn, such as the part a paint event exposes; texts wholly outside it
+    // are left out.
+    void flaeche_begrenzen(const QRect& geraetepixel) { geraeteflaeche_ &= geraetepixel; }
 
     bool printing() const override { return art_ == Art::Papier; }
     int logicalDpi() const override { return printing() ? 600 : 96; }
@@ -95,11 +117,22 @@ private:
     void papier_einrichten(int dpi_x, int dpi_y, int breite_px, int hoehe_px);
     void werkzeuge_setzen();
     void text_auf_papier(const Rect& box, std::string_view text, Align align);
-    // The extent of a text on paper, measured once per surface: a printout
-    // measures the same names and labels on page after page.
-    Extent papiermass(std::string_view text);
+    // The text's extent as kept in masse, measured when it is not there yet.
+    Extent gemerktes_mass(std::unordered_map<std::string, Extent>& masse, std::size_t hoechstzahl,
+                          std::string_view text);
     Extent messen(std::string_view text) const;
     void zustand_erneuern();
+    // The font and the device's resolution that name a kept text together
+    // with the text; made anew when the font changes.
+    const std::string& schluessel_anfang();
+    // The screen's text: laid out once and kept while the store lasts,
+    // drawn just where drawText would draw it.
+    void text_auf_schirm(const Rect& box, std::string_view text, Align align);
+    // On screen, with the painter moved by whole pixels only: by how many,
+    // and the device's area is known.
+    bool ganzzahlig_verschoben(QPoint& versatz) const;
+    // The text laid out in the painter's font as drawText lays it out.
+    std::unique_ptr<Textbild> textbild_machen(std::string_view text) const;
     QPen qpen(Pen pen) const;
     QPen stift(Pen pen) const;
 
@@ -114,6 +147,9 @@ private:
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
     Textmasse* textmasse_ = nullptr;
+    std::string schluessel_anfang_;
+    // What of the device can show anything, in device pixels.
+    QRect geraeteflaeche_;
     // On paper the whole sheet in logical units, its unprintable border
     // included: what is drawn there is clipped, but stays in a PDF's text.
     std::optional<Rect> blatt_;

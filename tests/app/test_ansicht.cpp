@@ -5,6 +5,7 @@
 #include "app/ansicht.h"
 #include "app/app_test_hilfen.h"
 #include "app/dokument.h"
+#include "app/qt_surface.h"
 #include "model/turnier.h"
 #include "printing/bildschirm.h"
 #include "printing/druck_turniere.h"
@@ -274,6 +275,68 @@ TEST_F(AnsichtTest, TabellenEinmalJeAenderungDerErgebnisse)
     EXPECT_EQ(view->tabellenberechnungen(), n + 1);
 }
 
+// The view lays each text out once for each layout: further paints take
+// the kept layouts and look as a fresh view of the same document does; a
+// change of the results empties the store at once, and what is shown then
+// is what a fresh view shows.
+TEST_F(AnsichtTest, TexteEinmalJeLayoutUndWieInEinerFrischenAnsicht)
+{
+    auto t = standard_12();
+    t->Wird_ausgewertet = 1;
+    oeffnen(*t);
+    const auto frisch = [&] {
+        CTamberView zweite(doc.get());
+        zweite.resize(view->size());
+        zweite.OnUpdate(Aenderung::Darstellung);
+        QImage bild(view->viewport()->size(), QImage::Format_RGB32);
+        zweimal_malen(zweite, bild);
+        return bild;
+    };
+    malen();  // the first paint measures the fonts and lays the view out again
+    for (const int m : {FENSTER_SPIELPLAN, FENSTER_TABELLEN, FENSTER_SPIELERGEBNISSE}) {
+        modus(m);
+        const QImage erstes = malen();
+        const long long ausgelegt = view->textmasse().auslegungen();
+        EXPECT_GT(view->textmasse().anzahl_bilder(), 0u) << m;
+        EXPECT_EQ(malen(), erstes) << m;
+        EXPECT_EQ(view->textmasse().auslegungen(), ausgelegt) << m;
+        EXPECT_EQ(frisch(), erstes) << m;
+    }
+
+    modus(FENSTER_SPIELPLAN);
+    const QImage vorher = malen();
+    Runde& rd = turnier().runden[0];
+    RuEint* spiel = nullptr;
+    for (int s = 0; s < rd.anz_termine() && !spiel; ++s)
+        for (int f = 0; f < turnier().AnzFelder && !spiel; ++f)
+            if (RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+                z.is_spiel() && !z.has_ergebnis())
+                spiel = &z;
+    ASSERT_TRUE(spiel);
+    saetze(*spiel, {{25, 3}, {25, 4}});
+    doc->UpdateAllViews(Aenderung::Ergebnisse);
+    EXPECT_EQ(view->textmasse().anzahl_bilder(), 0u);
+    const QImage nachher = malen();
+    EXPECT_NE(nachher, vorher);
+    EXPECT_EQ(frisch(), nachher);
+}
+
+// A paint event that exposes part of the viewport draws that part as the
+// whole picture shows it, though texts outside it are left out.
+TEST_F(AnsichtTest, FreigelegterTeilWieImGanzenBild)
+{
+    auto t = standard_12();
+    oeffnen(*t);
+    malen();
+    const QImage ganz = malen();
+    const QSize g = view->viewport()->size();
+    for (const QRect teil : {QRect(0, 0, g.width(), g.height()), QRect(0, g.height() / 3, g.width() / 2, g.height() / 3),
+                             QRect(g.width() / 2 + 7, 0, g.width() / 2 - 7, g.height())}) {
+        const QImage gemalt = view->viewport()->grab(teil).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(gemalt, ganz.copy(teil)) << teil.x() << "," << teil.y() << " " << teil.width() << "x" << teil.height();
+    }
+}
+
 // Every view mode of every kind, also with a current round or a court count
 // the file should not hold: the band and the tabs at most, no crash.
 TEST_F(AnsichtTest, JederModusJederArtAuchMitUnmoeglicherRunde)
@@ -297,7 +360,9 @@ TEST_F(AnsichtTest, JederModusJederArtAuchMitUnmoeglicherRunde)
                 modus(m);
                 const std::string name = std::string(f.name) + "_" + std::to_string(m);
                 malen(variante == 0 ? name.c_str() : nullptr);
-                if (variante != 0) EXPECT_EQ(gueltige_zellen(), 0) << f.name << " " << m;
+                if (variante != 0) {
+                    EXPECT_EQ(gueltige_zellen(), 0) << f.name << " " << m;
+                }
             }
         }
     }

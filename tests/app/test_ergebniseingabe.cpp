@@ -144,7 +144,9 @@ TEST_F(Ergebniseingabe, RundeBeendenSchreibtDieSicherungNebenDieDatei)
         ASSERT_FALSE(ids.empty());
         EXPECT_TRUE(std::find(ids.begin(), ids.end(),
                               blockiert ? txt::SICHERUNG_NICHT_GEOEFFNET : txt::SICHERUNG_ERSTELLT) != ids.end());
-        if (!blockiert) EXPECT_TRUE(std::filesystem::is_regular_file(sicherung));
+        if (!blockiert) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(sicherung));
+        }
         EXPECT_EQ(t().runden[0].Fertig_ausgewertet, 1);
         EXPECT_EQ(t().Akt_Runde, 1);
         EXPECT_TRUE(doc->IsModified());

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -396,5 +397,165 @@ TEST(QtSurface, ErreichbarIstWasDasBlattBeruehrt)
     {
         QtSurface schirm(bild, QtSurface::Art::Bildschirm);
         EXPECT_TRUE(schirm.erreichbar({5000, 5000, 6000, 6000}));
+    }
+}
+
+namespace {
+
+// A text in a box as Qt draws it with a fresh layout each time: clipped to
+// the box, in black.
+void text_wie_qt(QPainter& p, const Rect& box, const char* text, Align align)
+{
+    if (box.breite() <= 0 || box.hoehe() <= 0) return;
+    const QRect r(box.l, box.t, box.r - box.l, box.b - box.t);
+    int flags = Qt::TextSingleLine | Qt::AlignVCenter;
+    flags |= align == Align::Left ? Qt::AlignLeft : align == Align::Right ? Qt::AlignRight : Qt::AlignHCenter;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setPen(Qt::black);
+    p.drawText(r, flags, QString::fromLatin1(text));
+    p.restore();
+}
+
+} // namespace
+
+// The screen keeps each text laid out: drawn from the store, fresh, or
+// without a store, every text lands on the same pixels as Qt's own drawing,
+// whatever its font, box, alignment and the painter's offset; the store is
+// shared by all fonts and two resolutions, so a layout found under the
+// wrong font or resolution shows.
+TEST(QtSurface, GemerkteTextbilderGleichenQtsZeichnung)
+{
+    struct Schrift {
+        const char* face;
+        int punkte, gewicht;
+        bool unterstrichen, fest;
+    };
+    const Schrift schriften[] = {{"Arial", 10, 0, false, false},
+                                 {"Arial", 10, 700, true, false},
+                                 {"Arial", 10, 700, false, false},
+                                 {"Arial", 13, 0, false, false},
+                                 {"Courier", 10, 0, false, true}};
+    // Latin-1 here, as Windows-1252 below 0x80 and from 0xA0.
+    const char* texte[] = {"Mannschaft 17",       "WWWWWWWWWWWWWWWWWWWWWWWW", "  Feld 3  ", "a & b",
+                           "Tab\tund\nZeile",     "Jgq|j",                    "M\xFCller-L\xFC" "denscheid",
+                           "1:0",                 ""};
+    const Rect boxen[] = {{10, 10, 150, 40}, {10, 10, 150, 41}, {13, 7, 60, 24}, {5, 50, 300, 57}, {0, 0, 9, 9},
+                          {-20, 60, 40, 90}};
+    Textmasse masse;
+    for (const int dpi : {96, 192, 96}) {
+        for (const QPoint versatz : {QPoint(0, 0), QPoint(-3, 5)}) {
+            for (const int durchgang : {0, 1, 2}) {  // fresh, from the store, without a store
+                QImage bild = papier(320, 110, dpi);
+                QImage vorbild = papier(320, 110, dpi);
+                QtSurface dc(bild, QtSurface::Art::Bildschirm);
+                if (durchgang < 2) dc.textmasse_verwenden(&masse);
+                QPainter qt(&vorbild);
+                dc.painter().translate(versatz);
+                qt.translate(versatz);
+                for (const Schrift& s : schriften) {
+                    const FontSpec spec = fontspec_punkte(s.face, s.punkte, s.gewicht, s.unterstrichen, s.fest, 1);
+                    dc.selectFont(*dc.createFont(spec));
+                    // Whatever pen is selected, texts are black and whole.
+                    dc.selectPen(s.fest ? Pen::Dotted : s.unterstrichen ? Pen::Frame : Pen::Thin);
+                    qt.setFont(dc.qfont(*dc.createFont(spec)));
+                    bild.fill(Qt::white);
+                    vorbild.fill(Qt::white);
+                    for (const char* text : texte)
+                        for (const Rect& box : boxen)
+                            for (const Align a : {Align::Left, Align::Center, Align::Right}) {
+                                dc.textInBox(box, text, a);
+                                text_wie_qt(qt, box, text, a);
+                            }
+                    ASSERT_EQ(bild, vorbild) << s.face << " " << s.punkte << " " << s.gewicht << " " << dpi
+                                             << " dpi, durchgang " << durchgang;
+                }
+            }
+        }
+        if (dpi == 96) {
+            EXPECT_GT(masse.anzahl_bilder(), 0u);
+        }
+    }
+    masse.leeren();
+    EXPECT_EQ(masse.anzahl_bilder(), 0u);
+    EXPECT_EQ(masse.anzahl(), 0u);
+}
+
+// Inverting turns a game's cell of any height into its negative, also a
+// cell taller than Qt paints in one piece or reaching beyond the image, and
+// leaves the painter drawing as before; a box of the widest extent there is
+// inverts the whole image, scrolled or not.
+TEST(QtSurface, InvertierenJederHoeheWieQt)
+{
+    const Rect boxen[] = {{5, 5, 60, 40}, {10, 3, 90, 300}, {0, 0, 120, 96}, {20, 20, 20, 80}, {30, 30, 25, 50},
+                          {40, 250, 100, 200}, {-50, -70, 30, 1000}};
+    for (const Rect& box : boxen) {
+        QImage bild = papier(120, 320, 96);
+        QImage vorbild = papier(120, 320, 96);
+        {
+            QtSurface dc(bild, QtSurface::Art::Bildschirm);
+            QPainter qt(&vorbild);
+            for (QPainter* p : {&dc.painter(), &qt}) p->fillRect(QRect(0, 0, 60, 200), QColor(250, 250, 220));
+            dc.invertRect(box);
+            qt.save();
+            qt.setCompositionMode(QPainter::RasterOp_NotDestination);
+            qt.fillRect(QRect(box.l, box.t, box.r - box.l, box.b - box.t), Qt::black);
+            qt.restore();
+            dc.fillRect({100, 300, 110, 310}, Brush::Black);
+            qt.fillRect(QRect(100, 300, 10, 10), Qt::black);
+        }
+        EXPECT_EQ(bild, vorbild) << box.l << "," << box.t << "," << box.r << "," << box.b;
+    }
+}
+
+// On screen a text wholly outside what the device shows (the image, or the
+// part a paint exposes), after the painter's offset, is neither laid out
+// nor drawn; one that reaches into it is.
+TEST(QtSurface, TexteAusserhalbDerSichtbarenFlaecheFallenWeg)
+{
+    Textmasse masse;
+    QImage bild = papier(200, 100, 96);
+    {
+        QtSurface dc(bild, QtSurface::Art::Bildschirm);
+        dc.textmasse_verwenden(&masse);
+        dc.selectFont(font_aus(dc, "Arial", 10));
+        dc.painter().translate(-300, 0);  // scrolled 300 pixels to the right
+        dc.textInBox({300, 10, 400, 40}, "Sichtbar", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 1u);
+        dc.textInBox({0, 10, 100, 40}, "Links davon", Align::Left);
+        dc.textInBox({500, 10, 600, 40}, "Rechts davon", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 1u);
+        dc.textInBox({450, 50, 550, 80}, "Am Rand", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 2u);
+        // Only the top half exposed.
+        dc.flaeche_begrenzen(QRect(0, 0, 200, 50));
+        dc.textInBox({300, 60, 400, 90}, "Darunter", Align::Left);
+        EXPECT_EQ(masse.anzahl_bilder(), 2u);
+    }
+    int links = 0, rand = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            links += y < 40 && x < 100 && dunkel(bild, x, y);
+            rand += y >= 50 && x >= 150 && dunkel(bild, x, y);
+            if (y >= 50 && x < 150) {
+                ASSERT_FALSE(dunkel(bild, x, y)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(links, 20);
+    EXPECT_GT(rand, 10);
+}
+
+TEST(QtSurface, InvertierenDesGroesstenKastens)
+{
+    constexpr int GROSS = std::numeric_limits<int>::max();
+    for (const int versatz : {0, -500}) {
+        QImage bild = papier(120, 80, 96);
+        {
+            QtSurface dc(bild, QtSurface::Art::Bildschirm);
+            dc.painter().translate(versatz, versatz);
+            dc.invertRect({-GROSS - 1, -GROSS - 1, GROSS, GROSS});
+        }
+        for (int y = 0; y < 80; y += 7)
+            for (int x = 0; x < 120; x += 7) ASSERT_TRUE(dunkel(bild, x, y)) << versatz << ": " << x << "," << y;
     }
 }
