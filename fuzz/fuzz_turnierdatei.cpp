@@ -22,13 +22,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse)
 {
     // The records live on from input to input and know how far their grids
-    // were written, so a small input costs a small reset, not 11.7 MB.
+    // were written, so a small input costs a small reset, not 11.7 MB. The
+    // buffers live on too: the reader borrows them and gives them back, so
+    // an input costs no allocation of its size (which the sanitizer would
+    // hand out as fresh pages, its quarantine holding back the freed ones).
     static const std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
     static Turnier::Rasterumfang umfang{};
+    static std::string eingabe;
     static std::string puffer;
+    eingabe.assign(reinterpret_cast<const char*>(daten), groesse);
     Dateikopf kopf;
-    const Ladeergebnis erg =
-        turnierdatei_lesen(std::string(reinterpret_cast<const char*>(daten), groesse), *t, kopf, umfang);
+    const Ladeergebnis erg = turnierdatei_lesen_geliehen(eingabe, *t, kopf, umfang);
     if (erg.fehler != KEIN_FEHLER) return 0;
     turnierdatei_schreiben(*t, kopf, puffer);
 
@@ -38,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static Turnier::Rasterumfang umfang_zwei{};
     static std::string nochmal;
     Dateikopf kopf2;
-    const Ladeergebnis erg2 = turnierdatei_lesen(puffer, *zwei, kopf2, umfang_zwei);
+    const Ladeergebnis erg2 = turnierdatei_lesen_geliehen(puffer, *zwei, kopf2, umfang_zwei);
     turnierdatei_schreiben(*zwei, kopf2, nochmal);
     if (erg2.fehler != KEIN_FEHLER || erg2.unvollstaendig || kopf2 != kopf || nochmal != puffer) std::abort();
     return 0;

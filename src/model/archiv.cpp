@@ -79,13 +79,12 @@ long long zahl_weit(std::string_view s)
 }
 
 // The key equals the name. Most keys a reader is offered belong to another
-// reader: comparing as the name goes, the first differing character ends it.
+// reader, most of them of another length. Compared whole, not a character at
+// a time: in the fuzzing build every comparison in a loop costs a call.
 bool key_ist(std::string_view key, const char* name)
 {
-    std::size_t i = 0;
-    for (; name[i] != '\0'; ++i)
-        if (i >= key.size() || key[i] != name[i]) return false;
-    return i == key.size();
+    const std::size_t n = std::strlen(name);
+    return key.size() == n && std::memcmp(key.data(), name, n) == 0;
 }
 
 int int_saettigen(long long v)
@@ -506,8 +505,22 @@ int trennen_an_zeichen(std::string_view text, std::string_view& erstes, std::str
         zweites = erstes;
         return 0;
     }
-    erstes = blanks_weg(text.substr(0, pos));
     zweites = blanks_weg(text.substr(pos + 1));
+    if (zeichen == ' ') {
+        erstes = blanks_weg(text.substr(0, pos));
+        return 1;
+    }
+    // The part before the separator, which is no blank and so ends both
+    // loops without a bound to test: half the comparisons (each a call in
+    // the fuzzing build), for the most frequent split of all.
+    const char* anfang = text.data();
+    const char* trenner = anfang + pos;
+    const char* a = anfang;
+    while (*a == ' ') ++a;
+    const char* e = trenner;
+    if (a != trenner)
+        while (e[-1] == ' ') --e;
+    erstes = text.substr(static_cast<std::size_t>(a - anfang), static_cast<std::size_t>(e - a));
     return 1;
 }
 
@@ -569,10 +582,8 @@ int array_index(std::string_view key, const char* name)
 {
     // The name, then nothing but digits. (A name that ended in a digit could
     // never be the part before the key's trailing run of digits.)
-    std::size_t i = 0;
-    for (; name[i] != '\0'; ++i)
-        if (i >= key.size() || key[i] != name[i]) return -1;
-    if (i == 0 || i == key.size() || ascii::ist_ziffer(name[i - 1])) return -1;
+    std::size_t i = std::strlen(name);
+    if (i == 0 || i >= key.size() || ascii::ist_ziffer(name[i - 1]) || std::memcmp(key.data(), name, i) != 0) return -1;
     long long index = 0;
     for (; i < key.size(); ++i) {
         if (!ascii::ist_ziffer(key[i])) return -1;

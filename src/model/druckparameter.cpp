@@ -94,7 +94,7 @@ void print_params_runde::lesen(Archiv& ar)
 
 void print_params_runde::zeile_lesen(std::string_view zeile)
 {
-    std::string key, wert;
+    std::string_view key, wert;
     if (!key_value_trennen(zeile, key, wert)) return;
     bool gefunden = false;
     lies_int(wert, key, "DP_IndTeamPlan", DP_IndTeamPlan, gefunden);
@@ -219,7 +219,7 @@ void print_params::zeile_lesen(std::string_view zeile)
 {
     // Older files also carry "DP_Turnierplan_anzeigen", "DP_Endstand" and
     // "DP_Individuell_KOTB" here; they no longer mean anything and are dropped.
-    std::string key, wert;
+    std::string_view key, wert;
     if (!key_value_trennen(zeile, key, wert)) return;
     bool gefunden = false;
     lies_int(wert, key, "IndTeamQuittungStartgeld", IndTeamQuittungStartgeld, gefunden);
@@ -428,34 +428,51 @@ void Druckparameter::zeile_lesen(std::string_view zeile)
     // Keys of older files ("DP_Anz_Runden", "DP_RXQ_<n>", "DP_R_0".."DP_R_6",
     // "DP_Gruppen", "DP_IndTeamPlan", "DP_IndTeamPlan_KOTB" and others) are
     // accepted and dropped: they match none of the keys below.
-    std::string key, wert;
+    std::string_view key, wert;
     if (!key_value_trennen(zeile, key, wert)) return;
     bool g = false;
-    lies_jn(wert, key, "DP_Small_Font", DP_Small_Font, g);
-    lies_jn(wert, key, "DP_Zeit_anzeigen", DP_Zeit_anzeigen, g);
-    lies_jn(wert, key, "DP_SR_anzeigen", DP_SR_anzeigen, g);
-    lies_jn(wert, key, "DP_Pfeile", DP_Pfeile, g);
-    lies_jn(wert, key, "DP_Teamnamen_in_Plan", DP_Teamnamen_in_Plan, g);
-    lies_jn(wert, key, "DP_Gestrichelt", DP_Gestrichelt, g);
-    lies_jn(wert, key, "DP_Tab_Header", DP_Tab_Header, g);
-    lies_jn(wert, key, "DP_Tab_Tore", DP_Tab_Tore, g);
-    lies_jn(wert, key, "DP_Tab_AllePunkte", DP_Tab_AllePunkte, g);
-    lies_jn(wert, key, "DP_Tab_TorDiff", DP_Tab_TorDiff, g);
-    lies_jn(wert, key, "DP_Tab_Pluspunkte", DP_Tab_Pluspunkte, g);
-    lies_jn(wert, key, "DP_Tab_Saetze", DP_Tab_Saetze, g);
-    lies_jn(wert, key, "DP_Tab_Immer2SP", DP_Tab_Immer2SP, g);
-    lies_jn(wert, key, "DP_FoKlPu", DP_FoKlPu, g);
-    lies_jn(wert, key, "DP_FoUnt", DP_FoUnt, g);
-    lies_jn(wert, key, "DP_FoZuKP", DP_FoZuKP, g);
-    lies_int(wert, key, "DP_BrMod", DP_BrMod, g);
-    lies_int(wert, key, "DP_HoMod", DP_HoMod, g);
-    lies_int(wert, key, "DP_FormTyp", DP_FormTyp, g);
-    lies_int(wert, key, "DP_GrZeitplan", DP_GrZeitplan, g);
-    lies_int(wert, key, "DP_Spielplan_Gross", DP_Spielplan_Gross, g);
-    lies_int(wert, key, "DP_Formulare_Gross", DP_Formulare_Gross, g);
-    lies_int(wert, key, "LP_Flags", LP_Flags, g);
-    lies_int_array(wert, key, "LP_IntPar", LP_IntPar.data(), LP_ANZ_INTPAR, g);
-    lies_string(wert, key, "Turnierort", Turnierort, g);
-    lies_string(wert, key, "Startgeld", Startgeld, g);
-    lies_string(wert, key, "Kaution", Kaution, g);
+    // Straight to the readers of the keys with the line's letter after
+    // "DP_", or its first letter: a key matches one reader at most, so the
+    // one that takes it is the same as in a run through all of them.
+    const bool dp = key.size() > 3 && key.substr(0, 3) == "DP_";
+    switch (dp ? key[3] : key.empty() ? '\0' : key[0]) {
+    case 'S':
+        lies_jn(wert, key, "DP_Small_Font", DP_Small_Font, g);
+        lies_jn(wert, key, "DP_SR_anzeigen", DP_SR_anzeigen, g);
+        lies_int(wert, key, "DP_Spielplan_Gross", DP_Spielplan_Gross, g);
+        lies_string(wert, key, "Startgeld", Startgeld, g);
+        break;
+    case 'Z': lies_jn(wert, key, "DP_Zeit_anzeigen", DP_Zeit_anzeigen, g); break;
+    case 'P': lies_jn(wert, key, "DP_Pfeile", DP_Pfeile, g); break;
+    case 'T':
+        lies_jn(wert, key, "DP_Teamnamen_in_Plan", DP_Teamnamen_in_Plan, g);
+        lies_jn(wert, key, "DP_Tab_Header", DP_Tab_Header, g);
+        lies_jn(wert, key, "DP_Tab_Tore", DP_Tab_Tore, g);
+        lies_jn(wert, key, "DP_Tab_AllePunkte", DP_Tab_AllePunkte, g);
+        lies_jn(wert, key, "DP_Tab_TorDiff", DP_Tab_TorDiff, g);
+        lies_jn(wert, key, "DP_Tab_Pluspunkte", DP_Tab_Pluspunkte, g);
+        lies_jn(wert, key, "DP_Tab_Saetze", DP_Tab_Saetze, g);
+        lies_jn(wert, key, "DP_Tab_Immer2SP", DP_Tab_Immer2SP, g);
+        lies_string(wert, key, "Turnierort", Turnierort, g);
+        break;
+    case 'G':
+        lies_jn(wert, key, "DP_Gestrichelt", DP_Gestrichelt, g);
+        lies_int(wert, key, "DP_GrZeitplan", DP_GrZeitplan, g);
+        break;
+    case 'F':
+        lies_jn(wert, key, "DP_FoKlPu", DP_FoKlPu, g);
+        lies_jn(wert, key, "DP_FoUnt", DP_FoUnt, g);
+        lies_jn(wert, key, "DP_FoZuKP", DP_FoZuKP, g);
+        lies_int(wert, key, "DP_FormTyp", DP_FormTyp, g);
+        lies_int(wert, key, "DP_Formulare_Gross", DP_Formulare_Gross, g);
+        break;
+    case 'B': lies_int(wert, key, "DP_BrMod", DP_BrMod, g); break;
+    case 'H': lies_int(wert, key, "DP_HoMod", DP_HoMod, g); break;
+    case 'L':
+        lies_int(wert, key, "LP_Flags", LP_Flags, g);
+        lies_int_array(wert, key, "LP_IntPar", LP_IntPar.data(), LP_ANZ_INTPAR, g);
+        break;
+    case 'K': lies_string(wert, key, "Kaution", Kaution, g); break;
+    default: break;
+    }
 }

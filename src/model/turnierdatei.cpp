@@ -126,9 +126,13 @@ bool Turnier::lesen(Archiv& ar, bool* erkannt, Rasterumfang* umfang)
             abgeschlossen = eigene_zeile = true;
             break;
         }
-        // Every branch but the last takes a line of the tournament's own.
+        // Every branch but the first and the last takes a line of the
+        // tournament's own. The markers below all start with '>': any other
+        // line goes straight to the keys.
         bool eigen = true;
-        if (zeile == ANFANG) {
+        if (zeile.empty() || zeile[0] != '>') {
+            eigen = zeile_lesen(zeile);
+        } else if (zeile == ANFANG) {
             // The section's own marker: its lines follow.
         } else if (zeile == ">>Zeit>>") {
             zeit.lesen(ar);
@@ -258,7 +262,7 @@ namespace {
 // Opening, with the record's reset given: init(), none for a new record, or
 // one within the slots written since the last reset (umfang, which then
 // gets the slots this read writes).
-Ladeergebnis lesen_in(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu, Turnier::Rasterumfang* umfang)
+Ladeergebnis lesen_in(std::string& bytes, Turnier& t, Dateikopf& kopf, bool neu, Turnier::Rasterumfang* umfang)
 {
     const auto zuruecksetzen = [&t, umfang] {
         if (!umfang) {
@@ -275,6 +279,12 @@ Ladeergebnis lesen_in(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu, 
     }
     Dateikopf gelesen;
     Archiv ar = Archiv::zum_lesen(std::move(bytes));
+    // Reading leaves the bytes as they were: back to the caller on every way out.
+    struct Zurueck {
+        Archiv& ar;
+        std::string& bytes;
+        ~Zurueck() { bytes = ar.daten_nehmen(); }
+    } zurueck{ar, bytes};
     if (!ar.bytes_lesen(gelesen.bytes.data(), gelesen.bytes.size())) {
         erg.fehler = txt::DATEI_ZU_KURZ;
         return erg;
@@ -299,12 +309,18 @@ Ladeergebnis lesen_in(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu, 
 
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, bool neu)
 {
-    return lesen_in(std::move(bytes), t, kopf, neu, nullptr);
+    return lesen_in(bytes, t, kopf, neu, nullptr);
 }
 
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, Turnier::Rasterumfang& umfang)
 {
-    return lesen_in(std::move(bytes), t, kopf, false, &umfang);
+    return lesen_in(bytes, t, kopf, false, &umfang);
+}
+
+Ladeergebnis turnierdatei_lesen_geliehen(std::string& bytes, Turnier& t, Dateikopf& kopf,
+                                         Turnier::Rasterumfang& umfang)
+{
+    return lesen_in(bytes, t, kopf, false, &umfang);
 }
 
 void turnierdatei_schreiben(const Turnier& t, const Dateikopf& kopf, std::string& puffer)

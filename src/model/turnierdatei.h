@@ -58,6 +58,11 @@ Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, 
 // reset (all 0 for a new record) and is kept up to date, and the resets
 // clear no more of the grids than that instead of all 10.6 MB of them.
 Ladeergebnis turnierdatei_lesen(std::string bytes, Turnier& t, Dateikopf& kopf, Turnier::Rasterumfang& umfang);
+// The same reading bytes that are only lent: they are given back unchanged,
+// so that a caller reading many files reuses one buffer instead of a copy
+// of each.
+Ladeergebnis turnierdatei_lesen_geliehen(std::string& bytes, Turnier& t, Dateikopf& kopf,
+                                         Turnier::Rasterumfang& umfang);
 
 // Saving: the head as held, then the section. The buffer is reused: its
 // contents are replaced, its capacity kept.

@@ -3,13 +3,24 @@
 #include "model/archiv.h"
 #include "model/ascii.h"
 
+#include <array>
 #include <string>
 
 namespace {
 
-std::string pausen_key(int i, const char* art)
+// "Pause <i> von" and "Pause <i> bis", made once: every save writes them
+// and every line of a break read looks them up.
+const std::string& pausen_key(int i, bool bis)
 {
-    return "Pause " + ascii::zahl_text(i) + " " + art;
+    static const auto keys = [] {
+        std::array<std::array<std::string, 2>, ANZ_PAUSEN> k;
+        for (int j = 0; j < ANZ_PAUSEN; ++j) {
+            k[static_cast<std::size_t>(j)][0] = "Pause " + ascii::zahl_text(j) + " von";
+            k[static_cast<std::size_t>(j)][1] = "Pause " + ascii::zahl_text(j) + " bis";
+        }
+        return k;
+    }();
+    return keys[static_cast<std::size_t>(i)][bis ? 1 : 0];
 }
 
 } // namespace
@@ -47,8 +58,8 @@ void Zeit::schreiben(Archiv& ar) const
     ar_schreibe_int(ar, Startzeit, "Startzeit", 2);
     ar_schreibe_int(ar, Verzoegerung, "Verzoegerung", 2);
     for (int i = 0; i < ANZ_PAUSEN; ++i) {
-        ar_schreibe_int(ar, Pause_von[i], pausen_key(i, "von").c_str(), 2);
-        ar_schreibe_int(ar, Pause_bis[i], pausen_key(i, "bis").c_str(), 2);
+        ar_schreibe_int(ar, Pause_von[i], pausen_key(i, false).c_str(), 2);
+        ar_schreibe_int(ar, Pause_bis[i], pausen_key(i, true).c_str(), 2);
     }
     ar_zeile_schreiben(ar, "<<Zeit<<");
 }
@@ -86,8 +97,12 @@ void Zeit::zeile_lesen(std::string_view key, std::string_view wert)
     }
 
     if (key.size() < 11 || key.substr(0, 6) != "Pause ") return;
-    for (int i = 0; i < ANZ_PAUSEN && !gefunden; ++i) {
-        lies_int(wert, key, pausen_key(i, "von").c_str(), Pause_von[i], gefunden);
-        lies_int(wert, key, pausen_key(i, "bis").c_str(), Pause_bis[i], gefunden);
-    }
+    // The break's number read from the key, then the key compared whole
+    // with the two of that break only.
+    int i = 0;
+    std::size_t ziffern = 6;
+    while (ziffern < key.size() && ascii::ist_ziffer(key[ziffern]) && i < ANZ_PAUSEN) i = i * 10 + (key[ziffern++] - '0');
+    if (ziffern == 6 || i >= ANZ_PAUSEN) return;
+    lies_int(wert, key, pausen_key(i, false).c_str(), Pause_von[static_cast<std::size_t>(i)], gefunden);
+    lies_int(wert, key, pausen_key(i, true).c_str(), Pause_bis[static_cast<std::size_t>(i)], gefunden);
 }
