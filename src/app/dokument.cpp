@@ -65,19 +65,27 @@ std::string datei_schreiben(const QString& pfad, const std::function<bool(const 
     // Every piece is counted, also after a failed write: a full disk is
     // recognised by what the whole file needs.
     std::uintmax_t gesamt = 0;
+#ifdef __linux__
+    // The disk starts on each full piece while the next is put together, so
+    // the closing sync waits for the last piece only; a file of one piece
+    // is left to that sync alone.
+    std::uintmax_t angestossen = 0;
+    const auto anstossen = [&] {
+        if (!ok || datei.handle() < 0 || gesamt <= angestossen) return;
+        ::sync_file_range(datei.handle(), static_cast<off64_t>(angestossen), static_cast<off64_t>(gesamt - angestossen),
+                          SYNC_FILE_RANGE_WRITE);
+        angestossen = gesamt;
+    };
+#else
+    const auto anstossen = [] {};
+#endif
     const Archiv::Abfluss abfluss = [&](std::string_view teil) {
+        anstossen();
         gesamt += teil.size();
         if (!ok) return false;
         errno = 0;
         const auto n = static_cast<qint64>(teil.size());
         ok = schritt(datei.write(teil.data(), n) == n);
-#ifdef __linux__
-        // The disk starts on this piece while the next is put together:
-        // the closing sync then waits for the last pieces only.
-        if (ok && datei.handle() >= 0)
-            ::sync_file_range(datei.handle(), static_cast<off64_t>(gesamt - teil.size()),
-                              static_cast<off64_t>(teil.size()), SYNC_FILE_RANGE_WRITE);
-#endif
         return ok;
     };
     const bool zusammengestellt = inhalt(abfluss);
