@@ -321,18 +321,10 @@ TEST(QtSurface, GemerkteTextmasseGleichenDenGemessenen)
     QImage feiner(200, 100, QImage::Format_RGB32);
     feiner.setDotsPerMeterX(qRound(192 / 0.0254));
     feiner.setDotsPerMeterY(qRound(192 / 0.0254));
-    const auto spec = [](const char* face, int zehntel, int gewicht, bool unterstrichen, bool fest) {
-        FontSpec s;
-        s.set_face(face);
-        s.tenths = zehntel;
-        s.weight = gewicht;
-        s.underline = unterstrichen;
-        s.fixedPitch = fest;
-        return s;
-    };
-    const FontSpec specs[] = {spec("Arial", 100, 0, false, false), spec("Arial", 100, 700, false, false),
-                              spec("Arial", 140, 0, false, false), spec("Courier", 100, 0, false, true),
-                              spec("Arial", 100, 0, true, false)};
+    const FontSpec specs[] = {
+        fontspec_punkte("Arial", 10, 0, false, false, 0), fontspec_punkte("Arial", 10, 700, false, false, 0),
+        fontspec_punkte("Arial", 14, 0, false, false, 0), fontspec_punkte("Courier", 10, 0, false, true, 0),
+        fontspec_punkte("Arial", 10, 0, true, false, 0)};
     const char* texte[] = {"Mannschaft 17", "WWWWW", "iiiii", "25:23", ""};
     for (QImage* geraet : {&bild, &feiner, &bild}) {
         for (int runde = 0; runde < 2; ++runde) {
