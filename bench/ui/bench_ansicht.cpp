@@ -12,23 +12,17 @@
 #include "ablauf/turnier_anlegen.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
-#include "model/turnierdatei.h"
 #include "printing/bildschirm.h"
 #include "bild_turniere.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
 
-
-QTemporaryDir* g_ordner = nullptr;
 
 std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
 std::unique_ptr<Turnier> standard_176_50() { return standard_176_auf<50>(); }
@@ -57,10 +51,8 @@ struct Fenster {
 
     bool oeffnen(const Turnier& t, int modus, int einspaltig)
     {
-        const QString pfad = g_ordner->filePath(QStringLiteral("bench.qel"));
-        std::ofstream(pfad.toStdString(), std::ios::binary) << turnierdatei_schreiben(t, Dateikopf{});
-        doc = std::make_unique<CTamberDoc>();
-        if (!doc->OnOpenDocument(pfad)) return false;
+        doc = als_dokument(t, "bench.qel");
+        if (!doc) return false;
         doc->get_turnier()->Fenstermodus = modus;
         doc->get_turnier()->set_spielplan_einspaltig(einspaltig);
         view = std::make_unique<CTamberView>(doc.get());
@@ -123,14 +115,4 @@ FRAME(DoubleOut24_Endstand, double_out_24, FENSTER_ENDSTAND, 0);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QTemporaryDir ordner;
-    g_ordner = &ordner;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bild_bench_main(argc, argv); }

@@ -1,12 +1,19 @@
 #pragma once
 
 // What the view's and the printout's benchmarks draw: a played 176-team
-// standard tournament.
+// standard tournament, opened from its file as File/Open opens it.
 
 #include "../bench_turniere.h"
+#include "app/dokument.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
+#include "model/turnierdatei.h"
 
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -45,4 +52,33 @@ std::unique_ptr<Turnier> standard_176_auf()
         }
     t->Wird_ausgewertet = 1;
     return t;
+}
+
+// Where the files go; set by bild_bench_main for the benchmarks' run.
+inline QTemporaryDir* g_ordner = nullptr;
+
+// The tournament written into the file `name` of the folder and opened from
+// it as a document; nullptr when that fails.
+inline std::unique_ptr<CTamberDoc> als_dokument(const Turnier& t, const char* name)
+{
+    const QString pfad = g_ordner->filePath(QString::fromUtf8(name));
+    std::ofstream(pfad.toStdString(), std::ios::binary) << turnierdatei_schreiben(t, Dateikopf{});
+    auto doc = std::make_unique<CTamberDoc>();
+    if (!doc->OnOpenDocument(pfad)) return nullptr;
+    return doc;
+}
+
+// The main function of a benchmark that draws: Qt without a screen unless a
+// platform is named, and a folder of its own for the files.
+inline int bild_bench_main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QTemporaryDir ordner;
+    g_ordner = &ordner;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_ordner = nullptr;
+    return 0;
 }

@@ -10,36 +10,27 @@
 #include "app/druckjob.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
-#include "model/turnierdatei.h"
 #include "../../ui/bild_turniere.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace {
-
-QTemporaryDir* g_ordner = nullptr;
 
 std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
 
 void BM_DruckPdf176Teams(benchmark::State& state)
 {
     const auto t = standard_176();
-    const QString pfad = g_ordner->filePath(QStringLiteral("druck.qel"));
-    if (t) std::ofstream(pfad.toStdString(), std::ios::binary) << turnierdatei_schreiben(*t, Dateikopf{});
-    CTamberDoc doc;
-    if (!t || !doc.OnOpenDocument(pfad)) {
+    const auto doc = t ? als_dokument(*t, "druck.qel") : nullptr;
+    if (!doc) {
         state.SkipWithError("the tournament could not be built or opened");
         return;
     }
@@ -50,7 +41,7 @@ void BM_DruckPdf176Teams(benchmark::State& state)
     QFile datei(g_ordner->filePath(QStringLiteral("druck.pdf")));
     int seiten = 0;
     for (auto _ : state) {
-        Druckjob job(doc, nullptr, drucker, nullptr);
+        Druckjob job(*doc, nullptr, drucker, nullptr);
         job.planen();
         if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             state.SkipWithError("the PDF file could not be opened");
@@ -77,14 +68,4 @@ BENCHMARK(BM_DruckPdf176Teams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir ordner;
-    g_ordner = &ordner;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bild_bench_main(argc, argv); }
