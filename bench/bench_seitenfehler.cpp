@@ -68,18 +68,15 @@ const std::vector<Vorgang>& vorgaenge()
         {"automatisch_waehlen_72", [] { return automatisch(72); }},
         {"automatisch_waehlen_108", [] { return automatisch(108); }},
         // File/New of 100 teams as the document and the dialog do it: a new
-        // record, the dialog's copy, the creation on the copy, the copy back.
+        // record and the creation on it.
         {"neues_turnier_100",
          [] {
              return std::function<bool()>([] {
                  int fehler = KEIN_FEHLER;
                  auto t = turnier_neu(fehler);
-                 auto kopie = turnier_kopie(*t, fehler);
-                 kopie->AnzTeams = 100;
-                 kopie->AnzFelder = 8;
-                 const bool ok = turnier_anlegen(*kopie) == KEIN_FEHLER;
-                 *t = *kopie;
-                 return ok;
+                 t->AnzTeams = 100;
+                 t->AnzFelder = 8;
+                 return turnier_anlegen(*t) == KEIN_FEHLER;
              });
          }},
         {"datei_lesen_13MB",

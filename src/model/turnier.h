@@ -3,6 +3,7 @@
 #include "model/druckparameter.h"
 #include "model/feld.h"
 #include "model/grenzen.h"
+#include "model/grosser_speicher.h"
 #include "model/runde.h"
 #include "model/spielinfo.h"
 #include "model/spielparameter.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -93,6 +95,10 @@ inline constexpr int FENSTER_ERGEBNISSE_NACH_GRUPPEN = 11;
 // keep stale values on purpose (a dialog that lowers and raises a count gets
 // them back). Only the reset returns them to their defaults.
 struct Turnier {
+    // Its storage: see model/grosser_speicher.h.
+    static void* operator new(std::size_t groesse) { return grossen_speicher_holen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) noexcept { grossen_speicher_freigeben(p, groesse); }
+
     std::array<char, 256> Turniername{};
     int AnzTeams = 0;
     int AnzFelder = 3;

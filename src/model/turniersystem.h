@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/grenzen.h"
+#include "model/grosser_speicher.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -192,6 +194,9 @@ struct TsListe {
     std::array<Turniersystem, KAPAZITAET> eintraege;
 
     TsListe() : anzahl(0) {}
+    // Its storage: see model/grosser_speicher.h.
+    static void* operator new(std::size_t groesse) { return grossen_speicher_holen(groesse); }
+    static void operator delete(void* p, std::size_t groesse) noexcept { grossen_speicher_freigeben(p, groesse); }
 
     // The entries in order, as the catalogue's filling takes them.
     std::array<Turniersystem*, KAPAZITAET> zeiger();
