@@ -14,8 +14,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -70,6 +72,27 @@ void BM_DokumentSpeichern(benchmark::State& state)
     state.counters["MB"] = static_cast<double>(QFile(ziel).size()) / 1e6;
 }
 BENCHMARK(BM_DokumentSpeichern)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The same, each save a while after the one before, as an organiser saves:
+// the older file a save replaces is freed by the file system after the save
+// has returned, and saves back to back above also wait for that freeing.
+void BM_DokumentSpeichernEinzeln(benchmark::State& state)
+{
+    const QString pfad = datei_fuer(static_cast<int>(state.range(0)));
+    CTamberDoc doc;
+    if (pfad.isEmpty() || !doc.OnOpenDocument(pfad)) {
+        state.SkipWithError("no file");
+        return;
+    }
+    const QString ziel = pfad + QStringLiteral(".neu");
+    for (auto _ : state) {
+        if (!doc.OnSaveDocument(ziel)) state.SkipWithError("save failed");
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DokumentSpeichernEinzeln)->Arg(0)->Arg(40)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

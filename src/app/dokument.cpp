@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +35,54 @@ namespace {
 
 // A path as the messages name it.
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
+
+// The file a save replaces, held open across the rename that puts the new
+// one in its place: the rename then only unlinks it, and the file system
+// frees its blocks when the last handle closes. For a 13 MB tournament on
+// ext4 that freeing took 5-6 ms, a quarter of the save; the handle is
+// closed on a thread of its own once the new file is in place, so the save
+// no longer waits for it. Without an older plain file of a megabyte or more,
+// or where the thread cannot be had, nothing changes.
+class AelteresStueck {
+public:
+    explicit AelteresStueck(const std::filesystem::path& ort)
+    {
+#ifdef __linux__
+        // Not blocking: a pipe put there since the check must not stop the save.
+        fd_ = ::open(ort.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat art {};
+        // A small file is freed in no time, sooner than a thread starts.
+        constexpr off_t KLEIN = off_t{1} << 20;
+        if (fd_ >= 0 && (::fstat(fd_, &art) != 0 || !S_ISREG(art.st_mode) || art.st_size < KLEIN)) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+#else
+        static_cast<void>(ort);
+#endif
+    }
+    ~AelteresStueck()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    AelteresStueck(const AelteresStueck&) = delete;
+    AelteresStueck& operator=(const AelteresStueck&) = delete;
+
+    void spaeter_freigeben()
+    {
+        if (fd_ < 0) return;
+        const int fd = fd_;
+        try {
+            std::thread([fd] { ::close(fd); }).detach();
+            fd_ = -1;
+        } catch (const std::system_error&) {
+            // Closed by the destructor, here and now.
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
 
 // Writes atomically what `inhalt` puts together and hands, piece by piece,
 // to the sink it is given; empty on success, else the reason in German (or
@@ -94,8 +144,10 @@ std::string datei_schreiben(const QString& pfad, const std::function<bool(const 
         ok = schritt(datei.flush());
     }
     if (ok && zusammengestellt) {
+        AelteresStueck aelteres(ort);
         errno = 0;
         ok = schritt(datei.commit());
+        if (ok) aelteres.spaeter_freigeben();
     }
     if (ok && zusammengestellt) return {};
     datei.cancelWriting();
@@ -115,7 +167,12 @@ bool datei_einlesen(QFile& datei, std::string& inhalt)
     if (!datei.isSequential()) inhalt.reserve(std::min(static_cast<std::size_t>(datei.size()) + 1, grenze));
     while (inhalt.size() < grenze) {
         const std::size_t alt = inhalt.size();
-        inhalt.resize(alt + std::min(STUECK, grenze - alt));
+        // Within what was reserved while it lasts: a read past the file's
+        // end that asked for a whole piece more would make the string
+        // double its storage, 26 MB for a file of 13 MB.
+        std::size_t stueck = std::min(STUECK, grenze - alt);
+        if (inhalt.capacity() > alt) stueck = std::min(stueck, inhalt.capacity() - alt);
+        inhalt.resize(alt + stueck);
         const qint64 n = datei.read(inhalt.data() + alt, static_cast<qint64>(inhalt.size() - alt));
         if (n < 0) return false;
         inhalt.resize(alt + static_cast<std::size_t>(n));

@@ -1,5 +1,7 @@
 #include "model/grosser_speicher.h"
 
+#include <array>
+#include <mutex>
 #include <new>
 
 #if defined(__linux__)
@@ -16,6 +18,11 @@
 #endif
 #if defined(QUARNEL_ASAN)
 #include <sanitizer/asan_interface.h>
+#define QUARNEL_VERGIFTEN(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define QUARNEL_ENTGIFTEN(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define QUARNEL_VERGIFTEN(p, n) static_cast<void>(0)
+#define QUARNEL_ENTGIFTEN(p, n) static_cast<void>(0)
 #endif
 
 namespace {
@@ -28,20 +35,54 @@ std::size_t gerundet(std::size_t groesse)
     return (groesse + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE;
 }
 
+// Storage given back is kept for the next record, up to two blocks, as the
+// C library's heap kept a freed record's pages at its top: records come and
+// go all the time (a dialog's copy, each opened file), and a block handed to
+// the library would be given back to the kernel and faulted in anew. Kept
+// blocks are poisoned: a record used after its delete still fails loudly.
+struct Vorrat {
+    std::mutex sperre;
+    struct Block {
+        void* p = nullptr;
+        std::size_t ganz = 0;
+    };
+    std::array<Block, 2> bloecke{};
+};
+
+// Never destroyed: records of static lifetime are given back at exit after
+// any static of this file would have been.
+Vorrat& vorrat()
+{
+    static Vorrat* v = new Vorrat;
+    return *v;
+}
+
 } // namespace
 
 void* grossen_speicher_holen(std::size_t groesse)
 {
     const std::size_t ganz = gerundet(groesse);
-    void* p = ::operator new(ganz, std::align_val_t{GROSSE_SEITE});
+    void* p = nullptr;
+    {
+        Vorrat& v = vorrat();
+        const std::lock_guard<std::mutex> sperre(v.sperre);
+        for (Vorrat::Block& b : v.bloecke) {
+            if (b.p == nullptr || b.ganz != ganz) continue;
+            p = b.p;
+            b = {};
+            break;
+        }
+    }
+    if (p == nullptr) {
+        p = ::operator new(ganz, std::align_val_t{GROSSE_SEITE});
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // Only a wish: refused (an older kernel, huge pages switched off), the
-    // storage works with small pages as any other.
-    static_cast<void>(::madvise(p, ganz, MADV_HUGEPAGE));
+        // Only a wish: refused (an older kernel, huge pages switched off),
+        // the storage works with small pages as any other.
+        static_cast<void>(::madvise(p, ganz, MADV_HUGEPAGE));
 #endif
-#if defined(QUARNEL_ASAN)
-    ASAN_POISON_MEMORY_REGION(static_cast<char*>(p) + groesse, ganz - groesse);
-#endif
+    }
+    QUARNEL_ENTGIFTEN(p, groesse);
+    QUARNEL_VERGIFTEN(static_cast<char*>(p) + groesse, ganz - groesse);
     return p;
 }
 
@@ -49,8 +90,16 @@ void grossen_speicher_freigeben(void* p, std::size_t groesse) noexcept
 {
     if (p == nullptr) return;
     const std::size_t ganz = (groesse + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE;
-#if defined(QUARNEL_ASAN)
-    ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(p) + groesse, ganz - groesse);
-#endif
+    {
+        Vorrat& v = vorrat();
+        const std::lock_guard<std::mutex> sperre(v.sperre);
+        for (Vorrat::Block& b : v.bloecke) {
+            if (b.p != nullptr) continue;
+            QUARNEL_VERGIFTEN(p, ganz);
+            b = {p, ganz};
+            return;
+        }
+    }
+    QUARNEL_ENTGIFTEN(p, ganz);
     ::operator delete(p, ganz, std::align_val_t{GROSSE_SEITE});
 }

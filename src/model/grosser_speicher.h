@@ -9,9 +9,11 @@
 // to make. Here the storage is aligned to and rounded up to 2 MB and offered
 // to the kernel for transparent huge pages, so a record faults in a few
 // pages of 2 MB instead of 2,900 of 4 KB. Where the kernel gives no huge
-// pages, this is an ordinary allocation. The rounding beyond the record is
-// poisoned for AddressSanitizer, so an index past the record still fails
-// loudly.
+// pages, this is an ordinary allocation. A record given back leaves its
+// storage for the next one (two at most), so that records that come and go
+// fault nothing in. The rounding beyond a record, and storage kept after
+// its delete, are poisoned for AddressSanitizer: an index past the record,
+// or a use after the delete, still fails loudly.
 //
 // Throws std::bad_alloc when the memory cannot be had.
 void* grossen_speicher_holen(std::size_t groesse);

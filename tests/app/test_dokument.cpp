@@ -363,6 +363,23 @@ TEST_F(AppTest, GrossesTurnierStueckweiseGespeichert)
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(d->OnSaveDocument(pfad("kopie.qel")));
     EXPECT_EQ(datei_lesen(verzeichnis / "kopie.qel"), bytes);
+    // Over the older copy, whose blocks are freed after the save returns:
+    // the new copy is whole at once, and the older one's handle is let go.
+    ASSERT_TRUE(d->OnSaveDocument(pfad("kopie.qel")));
+    EXPECT_EQ(datei_lesen(verzeichnis / "kopie.qel"), bytes);
+    const auto offene_alte_kopien = [] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code fehler;
+            const std::string ziel = std::filesystem::read_symlink(e.path(), fehler).string();
+            if (ziel.find("kopie.qel") != std::string::npos && ziel.find("(deleted)") != std::string::npos) ++n;
+        }
+        return n;
+    };
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (offene_alte_kopien() > 0 && std::chrono::steady_clock::now() < frist)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(offene_alte_kopien(), 0);
 
     KleinesDateisystem platte(2048);
     if (!platte.bereit()) GTEST_SKIP() << platte.grund();

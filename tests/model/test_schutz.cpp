@@ -33,7 +33,8 @@ TEST(SchutzDeathTest, ArrayIndexHinterDemEndeBrichtAb)
 }
 
 // A tournament record and a list of systems lie in storage rounded up to
-// whole 2 MB; the rounding must not hide a write just past the record from
+// whole 2 MB and kept after their delete; neither the rounding nor the
+// keeping may hide a write past the record or after the delete from
 // AddressSanitizer.
 TEST(SchutzDeathTest, SchreibenHinterDemGrossenSatzBrichtAb)
 {
@@ -52,6 +53,15 @@ TEST(SchutzDeathTest, SchreibenHinterDemGrossenSatzBrichtAb)
             auto l = std::make_unique<TsListe>();
             volatile std::size_t hinter = sizeof(TsListe) + 4096;
             reinterpret_cast<volatile unsigned char*>(l.get())[hinter] = 1;
+        },
+        "use-after-poison");
+    // Its storage is kept for the next record after the delete.
+    EXPECT_DEATH(
+        {
+            auto t = std::make_unique<Turnier>();
+            volatile int* anz = &t->AnzTeams;
+            t.reset();
+            *anz = 1;
         },
         "use-after-poison");
 }
