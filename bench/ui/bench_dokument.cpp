@@ -57,7 +57,9 @@ void BM_DokumentOeffnen(benchmark::State& state)
 }
 BENCHMARK(BM_DokumentOeffnen)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 
-void BM_DokumentSpeichern(benchmark::State& state)
+// Saves the file of the argument again and again; with a pause between
+// two saves when einzeln.
+void speichern(benchmark::State& state, bool einzeln)
 {
     const QString pfad = datei_fuer(static_cast<int>(state.range(0)));
     CTamberDoc doc;
@@ -68,30 +70,21 @@ void BM_DokumentSpeichern(benchmark::State& state)
     const QString ziel = pfad + QStringLiteral(".neu");
     for (auto _ : state) {
         if (!doc.OnSaveDocument(ziel)) state.SkipWithError("save failed");
+        if (!einzeln) continue;
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
     }
     state.counters["MB"] = static_cast<double>(QFile(ziel).size()) / 1e6;
 }
+
+void BM_DokumentSpeichern(benchmark::State& state) { speichern(state, false); }
 BENCHMARK(BM_DokumentSpeichern)->Arg(0)->Arg(40)->Unit(benchmark::kMillisecond);
 
 // The same, each save a while after the one before, as an organiser saves:
 // the older file a save replaces is freed by the file system after the save
 // has returned, and saves back to back above also wait for that freeing.
-void BM_DokumentSpeichernEinzeln(benchmark::State& state)
-{
-    const QString pfad = datei_fuer(static_cast<int>(state.range(0)));
-    CTamberDoc doc;
-    if (pfad.isEmpty() || !doc.OnOpenDocument(pfad)) {
-        state.SkipWithError("no file");
-        return;
-    }
-    const QString ziel = pfad + QStringLiteral(".neu");
-    for (auto _ : state) {
-        if (!doc.OnSaveDocument(ziel)) state.SkipWithError("save failed");
-        state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        state.ResumeTiming();
-    }
-}
+void BM_DokumentSpeichernEinzeln(benchmark::State& state) { speichern(state, true); }
 BENCHMARK(BM_DokumentSpeichernEinzeln)->Arg(0)->Arg(40)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
