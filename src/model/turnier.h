@@ -477,6 +477,14 @@ struct Turnier {
                       int& ko_index) const;
     // First cell of the round that holds the value among its six team entries; all -1 when none.
     void find_team_in_runde(int runde, int wert, int& feld, int& termin, int& eintrag) const;
+    // Where find_team_in_runde finds a value.
+    struct Fundort {
+        int feld = -1;
+        int termin = -1;
+        int eintrag = -1;
+    };
+    // find_team_in_runde for every value 0 .. MAX_TEAMS - 1, in one pass over the round.
+    void teams_in_runde_finden(int runde, std::array<Fundort, MAX_TEAMS>& orte) const;
     bool runde_beenden_moeglich(int runde) const;
     bool ergebniseingabe_moeglich() const;
     bool endstand_verfuegbar() const;

@@ -256,6 +256,22 @@ void Turnier::find_team_in_runde(int runde, int wert, int& feld, int& termin, in
     });
 }
 
+void Turnier::teams_in_runde_finden(int runde, std::array<Fundort, MAX_TEAMS>& orte) const
+{
+    orte.fill(Fundort{});
+    if (!runde_gueltig(runde)) return;
+    zellen_durchlaufen(*this, runden[runde], [&](const RuEint& zelle, int s, int c) {
+        for (int i = 0; i < ANZ_RTI; ++i) {
+            const int wert = zelle.RTI[static_cast<std::size_t>(i)];
+            if (wert < 0 || wert >= MAX_TEAMS) continue;
+            Fundort& ort = orte[static_cast<std::size_t>(wert)];
+            // An earlier cell, or an earlier entry of this one, came first.
+            if (ort.eintrag < 0) ort = {c, s, i};
+        }
+        return false;
+    });
+}
+
 // ------------------------------------------------------------------ round states
 
 bool Turnier::runde_beenden_moeglich(int runde) const

@@ -165,6 +165,9 @@ private:
     // Games won and balls scored of start index x against y, compared: -1 x
     // ranks first, 1 y ranks first, 0 equal.
     int kopf_an_kopf(int x, int y) const;
+    // No row has won a game or a ball against another: kopf_an_kopf is 0 for
+    // every pair.
+    bool ohne_kopf_an_kopf() const;
     friend struct tab_team;
 
     std::vector<tab_team> zeilen_;

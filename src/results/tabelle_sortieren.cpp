@@ -128,6 +128,13 @@ int Tabelle::kopf_an_kopf(int x, int y) const
     return vergleich(m(BAELLE, x, y), m(BAELLE, y, x));
 }
 
+bool Tabelle::ohne_kopf_an_kopf() const
+{
+    const std::size_t k = static_cast<std::size_t>(kapazitaet_);
+    return std::all_of(matrizen_.begin(), matrizen_.begin() + static_cast<std::ptrdiff_t>(2 * k * k),
+                       [](int wert) { return wert == 0; });
+}
+
 int tab_team::kommt_vor(const tab_team* b, const tab_sort_params* p, Tabelle* tab) const
 {
     if (!b || !p || !tab) return 0;
@@ -217,10 +224,7 @@ void Tabelle::zyklen_entfernen()
     // Without a game between rows nobody has beaten anybody: the tables of
     // a pair tournament's rounds planned in advance are sorted many times
     // before any result is in.
-    const std::size_t k = static_cast<std::size_t>(kapazitaet_);
-    if (std::all_of(matrizen_.begin(), matrizen_.begin() + static_cast<std::ptrdiff_t>(2 * k * k),
-                    [](int wert) { return wert == 0; }))
-        return;
+    if (ohne_kopf_an_kopf()) return;
 
     const std::vector<int> los = losschluessel_der_zeilen(zeilen_, sortierparameter);
     const auto gleich = [&](int x, int y) {
@@ -316,12 +320,41 @@ void Tabelle::sortieren()
     // The keys travel with their rows.
     std::vector<int> los = losschluessel_der_zeilen(zeilen_, sortierparameter);
     if (los.empty()) los.assign(z(n), 0);
+    const auto vor = [&](int a, int b) {
+        return zeilen_[z(a)].kommt_vor(zeilen_[z(b)], los[z(a)], los[z(b)], sortierparameter, kriterien.data(),
+                                       anz_kriterien, *this) != 0;
+    };
+    if (ohne_kopf_an_kopf()) {
+        // Without head-to-head figures the comparison ranks by the
+        // criteria, the draw key and finally the row index, each a total
+        // order: there is one order of the rows that satisfies it, the one
+        // the bubble sort finds, and a merge sort finds it in n log n
+        // comparisons instead of up to n^2 (the pair tournament sorts its
+        // whole field for every round planned in advance). Ranking by the
+        // direct comparison may go round in circles, and there the bubble
+        // sort's own order stands.
+        std::vector<int> folge(z(n));
+        for (int i = 0; i < n; ++i) folge[z(i)] = i;
+        std::stable_sort(folge.begin(), folge.end(), vor);
+        std::vector<tab_team> zeilen;
+        std::vector<int> schluessel;
+        zeilen.reserve(z(n));
+        schluessel.reserve(z(n));
+        for (const int i : folge) {
+            zeilen.push_back(zeilen_[z(i)]);
+            schluessel.push_back(los[z(i)]);
+        }
+        // Into the rows' own storage, which keeps the room reserved for them.
+        std::copy(zeilen.begin(), zeilen.end(), zeilen_.begin());
+        los = std::move(schluessel);
+        // The bubble sort ends with a pass that compares each row with the
+        // next, which marks a tie left to the row index: the same pass.
+        for (int j = 0; j + 1 < n; ++j) static_cast<void>(vor(j + 1, j));
+        return;
+    }
     blasensortieren(
         n,
-        [&](int a, int b) {
-            return zeilen_[z(a)].kommt_vor(zeilen_[z(b)], los[z(a)], los[z(b)], sortierparameter, kriterien.data(),
-                                           anz_kriterien, *this) != 0;
-        },
+        vor,
         [&](int a, int b) {
             std::swap(zeilen_[z(a)], zeilen_[z(b)]);
             std::swap(los[z(a)], los[z(b)]);

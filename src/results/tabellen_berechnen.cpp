@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,17 @@ void begegnungsdaten_eintragen(const Turnier& t, int g, int n, Tabelle& tab)
 {
     auto begegnungen = std::make_unique<Begegnungsmatrix>();
     t.begegnungen_zaehlen(*begegnungen, g - 1);
+    // Every person's cell in each earlier round, one pass per round instead
+    // of a search through the round for each person.
+    // Rounds beyond the last hold nobody.
+    const int runden = std::clamp(g, 0, MAX_RUNDEN);
+    std::vector<std::array<Turnier::Fundort, MAX_TEAMS>> orte(static_cast<std::size_t>(runden));
+    for (int j = 0; j < runden; ++j) t.teams_in_runde_finden(j, orte[static_cast<std::size_t>(j)]);
+    static const Turnier::Fundort niemand{};
+    const auto ort = [&](int runde, int team) -> const Turnier::Fundort& {
+        if (runde < 0 || runde >= runden) return niemand;
+        return orte[static_cast<std::size_t>(runde)][static_cast<std::size_t>(team)];
+    };
 
     for (int r = 0; r < tab.anz_teams(); ++r) {
         tab_team& zeile = *tab.zeile(r);
@@ -51,15 +63,12 @@ void begegnungsdaten_eintragen(const Turnier& t, int g, int n, Tabelle& tab)
         }
         zeile.Dopp = dopp;
 
-        t.find_team_in_runde(g - 1, team, zeile.FeldLR, zeile.SpTgLR, zeile.IndInSpLR);
+        const Turnier::Fundort& zuletzt = ort(g - 1, team);
+        zeile.FeldLR = zuletzt.feld;
+        zeile.SpTgLR = zuletzt.termin;
+        zeile.IndInSpLR = zuletzt.eintrag;
         int zeitsumme = zeile.SpTgLR;
-        for (int j = 0; j <= g - 2; ++j) {
-            int feld = -1;
-            int termin = -1;
-            int eintrag = -1;
-            t.find_team_in_runde(j, team, feld, termin, eintrag);
-            zeitsumme += termin;
-        }
+        for (int j = 0; j <= g - 2; ++j) zeitsumme += ort(j, team).termin;
         zeile.Zeitsumme = zeitsumme;
         if (zeile.SpTgLR == 0) zeile.SpTgLR = g + 999;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 
 #include <memory>
@@ -202,6 +203,35 @@ TEST(TurnierAbfragen, GruppenspielUndTeamSuchen)
     EXPECT_EQ(termin, -1);
     EXPECT_EQ(feld, -1);
     EXPECT_EQ(eintrag, -1);
+}
+
+// All values at once answer as a search for each: the first cell in slot and
+// court order, its first entry, courts beyond the tournament's not looked at.
+TEST(TurnierAbfragen, AlleTeamsEinerRundeWieEinzelnGesucht)
+{
+    auto t = turnier(12, 3, 2);
+    spiel(*t, 0, 0, 2, {7, 1});
+    spiel(*t, 0, 1, 0, {2, 7}).R_I_SR = 9;
+    t->runden[0].Spiele[1][1].RTI = {3, 4, 3, 11, -1, -1};
+    t->runden[0].Spiele[0][0].RTI = {5, 6, 2, -1, 2, -1};
+    // Court 4 is not one of the tournament's three.
+    t->runden[0].Spiele[0][3].RTI = {8, 10, -1, -1, -1, -1};
+    std::array<Turnier::Fundort, MAX_TEAMS> orte{};
+    for (const int runde : {0, 1, 2, -1}) {
+        t->teams_in_runde_finden(runde, orte);
+        for (int wert = 0; wert < MAX_TEAMS; ++wert) {
+            int feld = 0, termin = 0, eintrag = 0;
+            t->find_team_in_runde(runde, wert, feld, termin, eintrag);
+            const Turnier::Fundort& o = orte[static_cast<std::size_t>(wert)];
+            EXPECT_EQ(o.feld, feld) << runde << " " << wert;
+            EXPECT_EQ(o.termin, termin) << runde << " " << wert;
+            EXPECT_EQ(o.eintrag, eintrag) << runde << " " << wert;
+        }
+    }
+    t->teams_in_runde_finden(0, orte);
+    EXPECT_EQ(orte[2].eintrag, 2);
+    EXPECT_EQ(orte[7].feld, 2);
+    EXPECT_EQ(orte[8].feld, -1);
 }
 
 TEST(TurnierAbfragen, SpielNummer)

@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -454,6 +457,62 @@ TEST(Sortieren, ZweitesSortierenGibtDieselbeReihenfolge)
     tab->sortieren();
     EXPECT_EQ(reihenfolge(*tab), erste);
     EXPECT_EQ(tab->find_team(3), 0);
+}
+
+// Without head-to-head figures the rows are ranked without the bubble sort;
+// the order and the tie mark must be the bubble sort's all the same. Random
+// tables with many ties, every criterion (quotients without divisor too),
+// bad courts and draw keys on and off, rows added out of order.
+TEST(Sortieren, OhneBegegnungenWieDieBlasensortierung)
+{
+    std::mt19937 zufall(4711);
+    const auto wert = [&](int bis) { return static_cast<int>(zufall() % static_cast<unsigned>(bis + 1)); };
+    for (int fall = 0; fall < 300; ++fall) {
+        const int n = fall % 3 == 0 ? MAX_TABELLENZEILEN : 2 + wert(30);
+        const int streuung = 1 + wert(4);  // small: many ties
+        tab_sort_params p;
+        for (int& k : p.m_sort_prioritaet) k = wert(10) == 0 ? KRITERIUM_LEER : wert(KRITERIUM_DIREKTER_VERGLEICH);
+        p.Buchholz_ignorieren = wert(1);
+        p.schl_zuerst = wert(1);
+        p.dopp_und_los = wert(1);
+        p.Runde = wert(9) - 1;
+        std::vector<int> ris(static_cast<std::size_t>(MAX_TEAMS));
+        std::iota(ris.begin(), ris.end(), 0);
+        std::shuffle(ris.begin(), ris.end(), zufall);
+        Tabelle tab;
+        for (int i = 0; i < n; ++i) {
+            tab.add_team(ris[static_cast<std::size_t>(i)]);
+            tab_team& z = *tab.zeile(i);
+            z.Punkte_plus = wert(streuung);
+            z.Tore_plus = wert(streuung);
+            z.Tore_minus = wert(streuung);
+            z.Saetze_plus = wert(streuung);
+            z.Saetze_minus = wert(streuung);
+            z.Buchholz = wert(streuung);
+            z.Gewonnen = wert(streuung);
+            z.Schl = wert(1);
+            z.Dopp = 10 * wert(1);
+        }
+        tab.sortierparameter = p;
+
+        std::vector<tab_team> zeilen;
+        for (int i = 0; i < n; ++i) zeilen.push_back(*tab.zeile(i));
+        Tabelle vergleich = tab;
+        blasensortieren(
+            n,
+            [&](int a, int b) {
+                return zeilen[static_cast<std::size_t>(a)].kommt_vor(&zeilen[static_cast<std::size_t>(b)], &p,
+                                                                     &vergleich) != 0;
+            },
+            [&](int a, int b) { std::swap(zeilen[static_cast<std::size_t>(a)], zeilen[static_cast<std::size_t>(b)]); },
+            [] {});
+        std::vector<int> erwartet;
+        for (const tab_team& z : zeilen) erwartet.push_back(z.RI);
+
+        tab.sortieren();
+        ASSERT_EQ(reihenfolge(tab), erwartet) << "Fall " << fall;
+        ASSERT_EQ(tab.zufall, vergleich.zufall) << "Fall " << fall;
+    }
 }
 
 // ------------------------------------------------------------------ swap limits
