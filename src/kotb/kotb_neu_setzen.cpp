@@ -65,7 +65,11 @@ int bloeckgroesse(const Turnier& t) { return t.Teams_pro_Team > 0 ? 2 * t.Teams_
 
 // Every table of the set with rows is rewritten position by position from
 // a copy of its ranking: each position takes the candidate with the lowest
-// penalty against the persons already in its block.
+// penalty against the persons already in its block. The penalties are those
+// of kandidaten_bewerten, kept up to date as the block fills instead of
+// summed anew for every position: a person leaves the candidates once
+// placed, and the row now at a position charges the candidates of the
+// block's later positions.
 void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix& begegnungen)
 {
     KotbFreie frei;
@@ -80,18 +84,45 @@ void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix
         const int anzahl = std::min(tab->anz_teams(), MAX_TABELLENZEILEN);
         std::array<int, MAX_TABELLENZEILEN> personen{};
         for (int k = 0; k < anzahl; ++k) personen[static_cast<std::size_t>(k)] = kopie[static_cast<std::size_t>(k)].RI;
+        const auto person = [&](int k) { return personen[static_cast<std::size_t>(k)]; };
         for (int n = 0; n < tab->anz_teams(); ++n) {
-            kandidaten_bewerten(begegnungen, frei, personen, anzahl, *tab, n - n % b, n - 1, *strafen);
+            if (n % b == 0) {
+                // A new block: nobody in it yet.
+                strafen->fill(KOTB_KEIN_KANDIDAT);
+                for (int k = 0; k < anzahl; ++k) {
+                    const int q = person(k);
+                    if (ist_person(q) && frei[static_cast<std::size_t>(q)]) (*strafen)[static_cast<std::size_t>(k)] = 200;
+                }
+            }
             int beste = -1;
             for (int k = 0; k < static_cast<int>(kopie.size()); ++k) {
                 const int s = (*strafen)[static_cast<std::size_t>(k)];
                 if (s < 0 || s >= KOTB_STRAFE_GRENZE) continue;
                 if (beste < 0 || s < (*strafen)[static_cast<std::size_t>(beste)]) beste = k;
             }
-            if (beste < 0) continue;
-            const tab_team& zeile = kopie[static_cast<std::size_t>(beste)];
-            *tab->zeile(n) = zeile;
-            if (ist_person(zeile.RI)) frei[static_cast<std::size_t>(zeile.RI)] = false;
+            if (beste >= 0) {
+                const tab_team& zeile = kopie[static_cast<std::size_t>(beste)];
+                *tab->zeile(n) = zeile;
+                if (ist_person(zeile.RI)) {
+                    frei[static_cast<std::size_t>(zeile.RI)] = false;
+                    for (int k = 0; k < anzahl; ++k)
+                        if (person(k) == zeile.RI) (*strafen)[static_cast<std::size_t>(k)] = KOTB_KEIN_KANDIDAT;
+                }
+            }
+            // The row at n, placed here or left from the ranking, charges
+            // the rest of its block.
+            if ((n + 1) % b == 0) continue;
+            const tab_team* platziert = tab->zeile(n);
+            if (!platziert || !ist_person(platziert->RI)) continue;
+            const int x = platziert->RI;
+            const auto& getroffen = begegnungen[static_cast<std::size_t>(x)];
+            for (int k = 0; k < anzahl; ++k) {
+                int& strafe = (*strafen)[static_cast<std::size_t>(k)];
+                const int q = person(k);
+                const bool zaehlt = strafe >= 0 && q != x && ist_person(q);
+                const int m = getroffen[static_cast<std::size_t>(ist_person(q) ? q : 0)];
+                strafe += zaehlt ? begegnungsstrafe(m) : 0;
+            }
         }
     }
 }

@@ -310,7 +310,10 @@ void Tabelle::sortieren()
     // The start indexes were set when the rows were added: a second sort of
     // the same table still finds each row's matrix entries.
     direktvergleich_freigeben();
-    zyklen_entfernen();
+    // Looked at once: a scan of both matrices, and zyklen_entfernen has
+    // nothing to do without head-to-head figures.
+    const bool ohne_begegnungen = ohne_kopf_an_kopf();
+    if (!ohne_begegnungen) zyklen_entfernen();
     const int n = anz_teams();
     if (n < 2) return;
 
@@ -324,7 +327,7 @@ void Tabelle::sortieren()
         return zeilen_[z(a)].kommt_vor(zeilen_[z(b)], los[z(a)], los[z(b)], sortierparameter, kriterien.data(),
                                        anz_kriterien, *this) != 0;
     };
-    if (ohne_kopf_an_kopf()) {
+    if (ohne_begegnungen) {
         // Without head-to-head figures the comparison ranks by the
         // criteria, the draw key and finally the row index, each a total
         // order: there is one order of the rows that satisfies it, the one
