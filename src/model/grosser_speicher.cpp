@@ -101,5 +101,5 @@ void grossen_speicher_freigeben(void* p, std::size_t groesse) noexcept
         }
     }
     QUARNEL_ENTGIFTEN(p, ganz);
-    ::operator delete(p, ganz, std::align_val_t{GROSSE_SEITE});
+    ::operator delete(p, std::align_val_t{GROSSE_SEITE});
 }
