@@ -68,15 +68,18 @@ const std::vector<Vorgang>& vorgaenge()
         {"automatisch_waehlen_72", [] { return automatisch(72); }},
         {"automatisch_waehlen_108", [] { return automatisch(108); }},
         // File/New of 100 teams as the document and the dialog do it: a new
-        // record and the creation on it.
+        // record, the dialog's copy, the creation on the copy, the copy back.
         {"neues_turnier_100",
          [] {
              return std::function<bool()>([] {
                  int fehler = KEIN_FEHLER;
                  auto t = turnier_neu(fehler);
-                 t->AnzTeams = 100;
-                 t->AnzFelder = 8;
-                 return turnier_anlegen(*t) == KEIN_FEHLER;
+                 auto kopie = turnier_kopie(*t, fehler);
+                 kopie->AnzTeams = 100;
+                 kopie->AnzFelder = 8;
+                 const bool ok = turnier_anlegen(*kopie) == KEIN_FEHLER;
+                 *t = *kopie;
+                 return ok;
              });
          }},
         {"datei_lesen_13MB",

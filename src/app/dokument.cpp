@@ -202,9 +202,12 @@ CTamberDoc::~CTamberDoc() = default;
 
 bool CTamberDoc::OnNewDocument(QWidget* eltern)
 {
-    turnier_ = NewDlg_neues_turnier(eltern);
-    if (!turnier_) {
+    int fehler = KEIN_FEHLER;
+    turnier_ = turnier_neu(fehler);
+    if (!turnier_) return false;
+    if (NewDlg_ausfuehren(turnier_.get(), eltern) == 0) {
         meldung_mit_parametern(txt::TURNIER_NICHT_ANGELEGT);
+        turnier_.reset();
         return false;
     }
     // The parameters follow on the same tournament; cancelling them keeps

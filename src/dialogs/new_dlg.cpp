@@ -45,9 +45,11 @@ QLineEdit* edit(QWidget* eltern, int id, int breite = 0)
 
 } // namespace
 
-NewDlg::NewDlg(std::unique_ptr<Turnier> neu, QWidget* eltern) : QDialog(eltern), turnier_(std::move(neu))
+NewDlg::NewDlg(const Turnier& t, QWidget* eltern) : QDialog(eltern)
 {
-    if (!turnier_) throw std::bad_alloc();
+    int fehler = KEIN_FEHLER;
+    kopie_ = turnier_kopie(t, fehler);
+    if (!kopie_) throw std::bad_alloc();
     import_ = std::make_unique<NewDlgImport>();
 
     setObjectName(QStringLiteral("NewDlg"));
@@ -106,27 +108,25 @@ NewDlg::NewDlg(std::unique_ptr<Turnier> neu, QWidget* eltern) : QDialog(eltern),
 
 NewDlg::~NewDlg() = default;
 
-std::unique_ptr<Turnier> NewDlg::turnier_nehmen() { return std::move(turnier_); }
-
 void NewDlg::oeffnen()
 {
     // Always the standard kind, whatever the tournament held.
     dlg_set_check(this, ID_STANDARD, 1);
-    turnier_->turniersystem.Modus = MODUS_STANDARD;
-    dlg_set_int(this, ID_DAUER, turnier_->zeit.SpDauerArray[0]);
-    dlg_set_time(this, ID_STUNDE, ID_MINUTE, turnier_->zeit.Startzeit);
-    dlg_set_text(this, ID_FELDER, ascii::zahl_text(turnier_->AnzFelder));
-    dlg_set_text(this, ID_TEAMS, ascii::zahl_text(turnier_->AnzTeams));
-    dlg_set_text(this, ID_NAME, text_von(turnier_->Turniername));
+    kopie_->turniersystem.Modus = MODUS_STANDARD;
+    dlg_set_int(this, ID_DAUER, kopie_->zeit.SpDauerArray[0]);
+    dlg_set_time(this, ID_STUNDE, ID_MINUTE, kopie_->zeit.Startzeit);
+    dlg_set_text(this, ID_FELDER, ascii::zahl_text(kopie_->AnzFelder));
+    dlg_set_text(this, ID_TEAMS, ascii::zahl_text(kopie_->AnzTeams));
+    dlg_set_text(this, ID_NAME, text_von(kopie_->Turniername));
     dlg_set_focus(this, ID_NAME, 1);
 }
 
-void NewDlg::art_waehlen(int modus) { turnier_->turniersystem.Modus = modus; }
+void NewDlg::art_waehlen(int modus) { kopie_->turniersystem.Modus = modus; }
 
 void NewDlg::importieren()
 {
     import_->namensliste = 0;
-    const TeilnehmerImport e = teilnehmerliste_importieren(this, *turnier_, import_->doppel);
+    const TeilnehmerImport e = teilnehmerliste_importieren(this, *kopie_, import_->doppel);
     import_->anzahl = e.anzahl;
     if (e.fehler > 0) meldung_mit_parametern(e.fehler);
 
@@ -135,7 +135,7 @@ void NewDlg::importieren()
         dlg_show(this, ID_IMPORT, 0);
         dlg_enable(this, ID_IMPORT, 0);
         dlg_enable(this, ID_TEAMS, 0);
-        dlg_set_int(this, ID_TEAMS, turnier_->AnzTeams);
+        dlg_set_int(this, ID_TEAMS, kopie_->AnzTeams);
         import_->namensliste = 1;
         return;
     }
@@ -146,7 +146,7 @@ void NewDlg::importieren()
         dlg_enable(this, ID_IMPORT, 0);
         dlg_enable(this, ID_TEAMS, 0);
         dlg_set_int(this, ID_TEAMS, import_->anzahl);
-        turnier_->MitRL = 1;
+        kopie_->MitRL = 1;
         if (e.abgelehnt == 0)
             zahlen_melden(txt::TEILNEHMER_EINGELESEN, {import_->anzahl});
         else
@@ -177,7 +177,7 @@ void NewDlg::accept()
     int rc = KEIN_FEHLER;
     {
         Beschaeftigt warten;
-        rc = NewDlg_ok_regeln(f, *import_, *turnier_);
+        rc = NewDlg_ok_regeln(f, *import_, *kopie_);
     }
     if (rc != KEIN_FEHLER) {
         meldung_mit_parametern(rc);
@@ -187,18 +187,18 @@ void NewDlg::accept()
     QDialog::accept();
 }
 
-std::unique_ptr<Turnier> NewDlg_neues_turnier(QWidget* eltern)
+int NewDlg_ausfuehren(Turnier* t, QWidget* eltern)
 {
+    if (!t) return 0;
     std::unique_ptr<NewDlg> dlg;
     try {
-        int fehler = KEIN_FEHLER;
-        dlg = std::make_unique<NewDlg>(turnier_neu(fehler), eltern);
+        dlg = std::make_unique<NewDlg>(*t, eltern);
     } catch (const std::bad_alloc&) {
         meldung_mit_parametern(txt::KEIN_SPEICHER);
-        return nullptr;
+        return 0;
     }
-    if (dlg->exec() != QDialog::Accepted) return nullptr;
-    std::unique_ptr<Turnier> t = dlg->turnier_nehmen();
+    if (dlg->exec() != QDialog::Accepted) return 0;
+    *t = dlg->kopie();
     NewDlg_nach_ok(*t, dlg->import());
-    return t;
+    return 1;
 }

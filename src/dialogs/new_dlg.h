@@ -10,20 +10,15 @@ struct Turnier;
 
 // The new-tournament dialog: name, courts, teams, start time, game duration
 // and kind of a fresh tournament, or its teams from a participant list. Its
-// OK builds the system and schedule (or the knock-out set-up) on the new
-// record. It works on that record itself, not on a copy: a new tournament
-// has nothing to keep should the dialog be cancelled, and a copy of 11.7 MB
-// was a fourth of what the first File/New waited for.
+// OK builds the system and schedule (or the knock-out set-up) on its copy.
 class NewDlg : public QDialog {
     Q_OBJECT
 public:
-    // Works on neu; std::bad_alloc when there is none (memory was short).
-    NewDlg(std::unique_ptr<Turnier> neu, QWidget* eltern = nullptr);
+    // Copies the tournament; std::bad_alloc when memory is short.
+    NewDlg(const Turnier& t, QWidget* eltern = nullptr);
     ~NewDlg() override;
 
-    const Turnier& turnier() const { return *turnier_; }
-    // The record, taken out of the dialog.
-    std::unique_ptr<Turnier> turnier_nehmen();
+    const Turnier& kopie() const { return *kopie_; }
     const NewDlgImport& import() const { return *import_; }
 
     // OK: the rules in their order; the first that fails shows its message
@@ -36,11 +31,11 @@ private:
     void art_waehlen(int modus);
     NewDlgFelder felder_lesen(bool* ersetzt);
 
-    std::unique_ptr<Turnier> turnier_;
+    std::unique_ptr<Turnier> kopie_;
     std::unique_ptr<NewDlgImport> import_;
 };
 
-// A new tournament through the dialog: after OK the record, with the teams
-// named and seeded; nullptr after Cancel or when memory is short (message
-// KEIN_SPEICHER).
-std::unique_ptr<Turnier> NewDlg_neues_turnier(QWidget* eltern = nullptr);
+// Creates the tournament in t (in/out) through the dialog. 1 after OK, with
+// the copy written back and the teams named and seeded; 0 after Cancel or
+// when memory is short (KEIN_SPEICHER), t untouched.
+int NewDlg_ausfuehren(Turnier* t, QWidget* eltern = nullptr);

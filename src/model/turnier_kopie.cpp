@@ -15,8 +15,11 @@ std::unique_ptr<Turnier> turnier_neu(int& fehler)
 
 std::unique_ptr<Turnier> turnier_kopie(const Turnier& quelle, int& fehler)
 {
-    std::unique_ptr<Turnier> t = turnier_neu(fehler);
-    if (t) *t = quelle;
+    // Copied in one pass over the 11.7 MB, not made new and then
+    // overwritten; the reseeding of a construction stays.
+    std::unique_ptr<Turnier> t;
+    fehler = ohne_speicherfehler([&] { t = std::make_unique<Turnier>(quelle); });
+    if (t) zufall_aus_uhrzeit_saeen();
     return t;
 }
 

@@ -32,8 +32,6 @@ struct NewDlgTest : ::testing::Test {
     RecorderScope r;
     DialogdiensteSkript dd;
     std::unique_ptr<Turnier> t = std::make_unique<Turnier>();
-    // The dialog's own record, as t holds it.
-    std::unique_ptr<Turnier> satz() const { return std::make_unique<Turnier>(*t); }
 };
 
 } // namespace
@@ -44,11 +42,11 @@ TEST_F(NewDlgTest, OeffnenZeigtDieWerteUndImmerDasStandardturnier)
     t->turniersystem.Modus = MODUS_DOUBLE_OUT;
     t->zeit.Startzeit = 605;
     t->AnzTeams = 0;
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Neues Turnier"));
     EXPECT_EQ(dlg_get_check(&dlg, 1153), 1);
     EXPECT_EQ(dlg_get_check(&dlg, 1155), 0);
-    EXPECT_EQ(dlg.turnier().turniersystem.Modus, MODUS_STANDARD);
+    EXPECT_EQ(dlg.kopie().turniersystem.Modus, MODUS_STANDARD);
     EXPECT_EQ(text_von_ctrl(&dlg, 1001), QStringLiteral("Alt"));
     EXPECT_EQ(text_von_ctrl(&dlg, 1002), QStringLiteral("3"));
     EXPECT_EQ(text_von_ctrl(&dlg, 1003), QStringLiteral("0"));
@@ -69,16 +67,16 @@ TEST_F(NewDlgTest, OeffnenZeigtDieWerteUndImmerDasStandardturnier)
     EXPECT_EQ(t->turniersystem.Modus, MODUS_DOUBLE_OUT);
 
     klicken(&dlg, 1155);
-    EXPECT_EQ(dlg.turnier().turniersystem.Modus, MODUS_DOUBLE_OUT);
+    EXPECT_EQ(dlg.kopie().turniersystem.Modus, MODUS_DOUBLE_OUT);
     klicken(&dlg, 1154);
-    EXPECT_EQ(dlg.turnier().turniersystem.Modus, MODUS_KOTB);
+    EXPECT_EQ(dlg.kopie().turniersystem.Modus, MODUS_KOTB);
     klicken(&dlg, 1153);
-    EXPECT_EQ(dlg.turnier().turniersystem.Modus, MODUS_STANDARD);
+    EXPECT_EQ(dlg.kopie().turniersystem.Modus, MODUS_STANDARD);
 }
 
 TEST_F(NewDlgTest, OkMitFehlerBleibtOffenBisDieWerteStimmen)
 {
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     dlg_set_text(&dlg, 1001, "Cup");
     dlg_set_text(&dlg, 1003, "2");
     klicken(&dlg, 1154);
@@ -94,24 +92,24 @@ TEST_F(NewDlgTest, OkMitFehlerBleibtOffenBisDieWerteStimmen)
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(r.rec.ids().size(), 2u);
-    EXPECT_EQ(dlg.turnier().zeit.Startzeit, 9 * 60);
+    EXPECT_EQ(dlg.kopie().zeit.Startzeit, 9 * 60);
 }
 
 TEST_F(NewDlgTest, ZeichenAusserhalbVonWindows1252WerdenErsetztUndGemeldet)
 {
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     qobject_cast<QLineEdit*>(dlg_item(&dlg, 1001))->setText(QString::fromUtf8("Łódź Cup"));
     dlg_set_text(&dlg, 1003, "8");
     klicken(&dlg, 1154);
     dlg.accept();
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
-    EXPECT_EQ(text_von(dlg.turnier().Turniername), "?\xF3" "d? Cup");
+    EXPECT_EQ(text_von(dlg.kopie().Turniername), "?\xF3" "d? Cup");
     EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::ZEICHEN_ERSETZT});
 }
 
 TEST_F(NewDlgTest, AbgebrochenerImportMeldetUndLaesstDenKnopf)
 {
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     dd.d.oeffnen = {QString()};
     klicken(&dlg, 1175);
     EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::KEINE_TEILNEHMERDATEI});
@@ -124,7 +122,7 @@ TEST_F(NewDlgTest, AbgebrochenerImportMeldetUndLaesstDenKnopf)
 TEST_F(NewDlgTest, NamenslisteMitZweiNamenLaesstNurAbbrechen)
 {
     datei_schreiben(verzeichnis / "namen.txt", "Nord\r\nSued\r\n");
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "namen.txt").string())};
     klicken(&dlg, 1175);
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::NAMENSLISTE_GELADEN});
@@ -146,17 +144,17 @@ TEST_F(NewDlgTest, ImportAusUtf8SagtWasErsetztWurde)
     // A names list from a Linux editor: the umlaut arrives, the letter
     // Windows-1252 lacks becomes '?', and the dialog says so.
     datei_schreiben(verzeichnis / "namen.txt", "\xC5\x81\xC3\xB3" "d\xC5\xBA\nM\xC3\xBCnster\nKiel\n");
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "namen.txt").string())};
     klicken(&dlg, 1175);
     EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::IMPORT_ZEICHEN_ERSETZT, txt::NAMENSLISTE_GELADEN}));
-    EXPECT_EQ(text_von(dlg.turnier().teams[0].Name), "?\xF3" "d?");
-    EXPECT_EQ(text_von(dlg.turnier().teams[1].Name), "M\xFCnster");
+    EXPECT_EQ(text_von(dlg.kopie().teams[0].Name), "?\xF3" "d?");
+    EXPECT_EQ(text_von(dlg.kopie().teams[1].Name), "M\xFCnster");
 
     // Nothing replaced: no notice.
     datei_schreiben(verzeichnis / "paare.txt", "\xEF\xBB\xBF" "1;1;A;M\xC3\xBCller;2;B;Bau;0;0\n"
                                                "2;3;C;Cek;4;D;Dahl;0;0\n3;5;E;Eck;6;F;Fink;0;0\n");
-    NewDlg paare(satz());
+    NewDlg paare(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "paare.txt").string())};
     klicken(&paare, 1175);
     EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::IMPORT_ZEICHEN_ERSETZT, txt::NAMENSLISTE_GELADEN,
@@ -176,7 +174,7 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
         if (i == 6) inhalt += "1;2;3;4;5;6;7;8;9;10;11\r\n";
     }
     datei_schreiben(verzeichnis / "teilnehmer.txt", inhalt);
-    NewDlg dlg(satz());
+    NewDlg dlg(*t);
     dd.d.oeffnen = {QString::fromStdString((verzeichnis / "teilnehmer.txt").string())};
     klicken(&dlg, 1175);
     ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::TEILNEHMER_EINGELESEN_ABGELEHNT});
@@ -192,7 +190,7 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
     klicken(&dlg, 1154);  // ten persons: no schedule of the standard kind needed
     dlg.accept();
     ASSERT_EQ(dlg.result(), QDialog::Accepted);
-    const Turnier& k = dlg.turnier();
+    const Turnier& k = dlg.kopie();
     EXPECT_EQ(k.MitRL, 1);
     EXPECT_EQ(k.AnzTeams, 10);
     for (int i = 0; i < 10; ++i) {
@@ -203,13 +201,16 @@ TEST_F(NewDlgTest, TeilnehmerdateiBenenntUndSetztDieTeams)
     }
 }
 
-TEST_F(NewDlgTest, NeuesTurnierNurNachOk)
+TEST_F(NewDlgTest, AusfuehrenSchreibtNurNachOkZurueck)
 {
+    t->AnzFelder = 4;
+    const auto vorher = std::make_unique<Turnier>(*t);
     bei_modalem_fenster([](QWidget* w) {
         dlg_set_text(w, 1001, "Verworfen");
         knopf_klicken(w, QStringLiteral("Abbrechen"));
     });
-    EXPECT_EQ(NewDlg_neues_turnier(), nullptr);
+    EXPECT_EQ(NewDlg_ausfuehren(t.get()), 0);
+    EXPECT_TRUE(*t == *vorher);
 
     bei_modalem_fenster([](QWidget* w) {
         dlg_set_text(w, 1001, "Cup");
@@ -218,12 +219,11 @@ TEST_F(NewDlgTest, NeuesTurnierNurNachOk)
         klicken(w, 1154);
         knopf_klicken(w, QStringLiteral("OK"));
     });
-    const std::unique_ptr<Turnier> neu = NewDlg_neues_turnier();
-    ASSERT_NE(neu, nullptr);
-    EXPECT_EQ(text_von(neu->Turniername), "Cup");
-    EXPECT_EQ(neu->AnzFelder, 5);
-    EXPECT_EQ(neu->IntPar[0], 1);
-    EXPECT_EQ(neu->teams[6].get_name(), "7");
-    EXPECT_EQ(neu->teams[6].NrSeed, 7);
+    EXPECT_EQ(NewDlg_ausfuehren(t.get()), 1);
+    EXPECT_EQ(text_von(t->Turniername), "Cup");
+    EXPECT_EQ(t->AnzFelder, 5);
+    EXPECT_EQ(t->IntPar[0], 1);
+    EXPECT_EQ(t->teams[6].get_name(), "7");
+    EXPECT_EQ(t->teams[6].NrSeed, 7);
     EXPECT_TRUE(r.rec.dialoge().empty());
 }
