@@ -33,12 +33,10 @@ int rundenzuschlag(int r)
     return 3;
 }
 
-// kotb_kandidaten_bewerten with the candidates' persons (n of them) taken
-// from their table once: the re-seeding asks for every position of a table
-// with the same candidates.
-void kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFreie& frei,
-                         const std::array<int, MAX_TABELLENZEILEN>& person, int n, const Tabelle& ziel,
-                         int blockanfang, int letzte, KotbStrafen& strafen)
+// The penalties of an empty block: 200 for each of the candidates' persons
+// (n of them) still free, none for the others.
+void strafen_anfangen(const KotbFreie& frei, const std::array<int, MAX_TABELLENZEILEN>& person, int n,
+                      KotbStrafen& strafen)
 {
     strafen.fill(KOTB_KEIN_KANDIDAT);
     for (int k = 0; k < n; ++k) {
@@ -46,18 +44,33 @@ void kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFreie& f
         const bool offen = ist_person(q) && frei[static_cast<std::size_t>(ist_person(q) ? q : 0)];
         strafen[static_cast<std::size_t>(k)] = offen ? 200 : KOTB_KEIN_KANDIDAT;
     }
+}
+
+// Charges each candidate still in the running for having met person x, who
+// now sits in the block.
+void strafen_anrechnen(const Begegnungsmatrix& begegnungen, const std::array<int, MAX_TABELLENZEILEN>& person,
+                       int n, int x, KotbStrafen& strafen)
+{
+    const auto& getroffen = begegnungen[static_cast<std::size_t>(x)];
+    for (int k = 0; k < n; ++k) {
+        int& strafe = strafen[static_cast<std::size_t>(k)];
+        const int q = person[static_cast<std::size_t>(k)];
+        const bool zaehlt = strafe >= 0 && q != x && ist_person(q);
+        const int m = getroffen[static_cast<std::size_t>(ist_person(q) ? q : 0)];
+        strafe += zaehlt ? begegnungsstrafe(m) : 0;
+    }
+}
+
+// kotb_kandidaten_bewerten with the candidates' persons (n of them) taken
+// from their table once.
+void kandidaten_bewerten(const Begegnungsmatrix& begegnungen, const KotbFreie& frei,
+                         const std::array<int, MAX_TABELLENZEILEN>& person, int n, const Tabelle& ziel,
+                         int blockanfang, int letzte, KotbStrafen& strafen)
+{
+    strafen_anfangen(frei, person, n, strafen);
     for (int x = std::max(blockanfang, 0); x <= letzte; ++x) {
         const tab_team* platziert = ziel.zeile(x);
-        if (!platziert || !ist_person(platziert->RI)) continue;
-        const int b = platziert->RI;
-        const auto& getroffen = begegnungen[static_cast<std::size_t>(b)];
-        for (int k = 0; k < n; ++k) {
-            int& strafe = strafen[static_cast<std::size_t>(k)];
-            const int q = person[static_cast<std::size_t>(k)];
-            const bool zaehlt = strafe >= 0 && q != b && ist_person(q);
-            const int m = getroffen[static_cast<std::size_t>(ist_person(q) ? q : 0)];
-            strafe += zaehlt ? begegnungsstrafe(m) : 0;
-        }
+        if (platziert && ist_person(platziert->RI)) strafen_anrechnen(begegnungen, person, n, platziert->RI, strafen);
     }
 }
 
@@ -84,16 +97,8 @@ void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix
         const int anzahl = std::min(tab->anz_teams(), MAX_TABELLENZEILEN);
         std::array<int, MAX_TABELLENZEILEN> personen{};
         for (int k = 0; k < anzahl; ++k) personen[static_cast<std::size_t>(k)] = kopie[static_cast<std::size_t>(k)].RI;
-        const auto person = [&](int k) { return personen[static_cast<std::size_t>(k)]; };
         for (int n = 0; n < tab->anz_teams(); ++n) {
-            if (n % b == 0) {
-                // A new block: nobody in it yet.
-                strafen->fill(KOTB_KEIN_KANDIDAT);
-                for (int k = 0; k < anzahl; ++k) {
-                    const int q = person(k);
-                    if (ist_person(q) && frei[static_cast<std::size_t>(q)]) (*strafen)[static_cast<std::size_t>(k)] = 200;
-                }
-            }
+            if (n % b == 0) strafen_anfangen(frei, personen, anzahl, *strafen);  // a new block
             int beste = -1;
             for (int k = 0; k < static_cast<int>(kopie.size()); ++k) {
                 const int s = (*strafen)[static_cast<std::size_t>(k)];
@@ -106,23 +111,16 @@ void bloecke_setzen(const Turnier& t, Tabellen& tabellen, const Begegnungsmatrix
                 if (ist_person(zeile.RI)) {
                     frei[static_cast<std::size_t>(zeile.RI)] = false;
                     for (int k = 0; k < anzahl; ++k)
-                        if (person(k) == zeile.RI) (*strafen)[static_cast<std::size_t>(k)] = KOTB_KEIN_KANDIDAT;
+                        if (personen[static_cast<std::size_t>(k)] == zeile.RI)
+                            (*strafen)[static_cast<std::size_t>(k)] = KOTB_KEIN_KANDIDAT;
                 }
             }
             // The row at n, placed here or left from the ranking, charges
             // the rest of its block.
             if ((n + 1) % b == 0) continue;
             const tab_team* platziert = tab->zeile(n);
-            if (!platziert || !ist_person(platziert->RI)) continue;
-            const int x = platziert->RI;
-            const auto& getroffen = begegnungen[static_cast<std::size_t>(x)];
-            for (int k = 0; k < anzahl; ++k) {
-                int& strafe = (*strafen)[static_cast<std::size_t>(k)];
-                const int q = person(k);
-                const bool zaehlt = strafe >= 0 && q != x && ist_person(q);
-                const int m = getroffen[static_cast<std::size_t>(ist_person(q) ? q : 0)];
-                strafe += zaehlt ? begegnungsstrafe(m) : 0;
-            }
+            if (platziert && ist_person(platziert->RI))
+                strafen_anrechnen(begegnungen, personen, anzahl, platziert->RI, *strafen);
         }
     }
 }

@@ -29,9 +29,9 @@ namespace {
 
 constexpr std::size_t GROSSE_SEITE = std::size_t{2} << 20;
 
-std::size_t gerundet(std::size_t groesse)
+// The record's size in whole large pages.
+std::size_t aufgerundet(std::size_t groesse) noexcept
 {
-    if (groesse > static_cast<std::size_t>(-1) - GROSSE_SEITE) throw std::bad_alloc();
     return (groesse + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE;
 }
 
@@ -61,7 +61,8 @@ Vorrat& vorrat()
 
 void* grossen_speicher_holen(std::size_t groesse)
 {
-    const std::size_t ganz = gerundet(groesse);
+    if (groesse > static_cast<std::size_t>(-1) - GROSSE_SEITE) throw std::bad_alloc();
+    const std::size_t ganz = aufgerundet(groesse);
     void* p = nullptr;
     {
         Vorrat& v = vorrat();
@@ -89,7 +90,7 @@ void* grossen_speicher_holen(std::size_t groesse)
 void grossen_speicher_freigeben(void* p, std::size_t groesse) noexcept
 {
     if (p == nullptr) return;
-    const std::size_t ganz = (groesse + GROSSE_SEITE - 1) / GROSSE_SEITE * GROSSE_SEITE;
+    const std::size_t ganz = aufgerundet(groesse);
     {
         Vorrat& v = vorrat();
         const std::lock_guard<std::mutex> sperre(v.sperre);

@@ -39,8 +39,8 @@ void begegnungsdaten_eintragen(const Turnier& t, int g, int n, Tabelle& tab)
     auto begegnungen = std::make_unique<Begegnungsmatrix>();
     t.begegnungen_zaehlen(*begegnungen, g - 1);
     // Every person's cell in each earlier round, one pass per round instead
-    // of a search through the round for each person.
-    // Rounds beyond the last hold nobody.
+    // of a search through the round for each person; rounds beyond the last
+    // hold nobody.
     const int runden = std::clamp(g, 0, MAX_RUNDEN);
     std::vector<std::array<Turnier::Fundort, MAX_TEAMS>> orte(static_cast<std::size_t>(runden));
     for (int j = 0; j < runden; ++j) t.teams_in_runde_finden(j, orte[static_cast<std::size_t>(j)]);
