@@ -68,6 +68,10 @@ TEST(GespeicherteGrenzwerte, DialogwerteLesenSichWieGeschrieben)
     } faelle[] = {
         {"Nr.des 1. Feldes:", MODUS_KOTB, 12, 2, 1, MAX_ERSTES_FELD, erstes_feld_ok,
          [](const Turnier& t) { return t.Feldoffset + 1; }},
+        {"Anzahl Felder:", MODUS_STANDARD, 12, 3, 1, MAX_FELDER,
+         [](TSDlgDaten& d, int w) { return d.felder_geaendert(w); }, [](const Turnier& t) { return t.AnzFelder; }},
+        {"Anzahl Runden:", MODUS_KOTB, 12, 2, 1, MAX_RUNDEN,
+         [](TSDlgDaten& d, int w) { return d.runden_geaendert(w); }, [](const Turnier& t) { return t.AnzRunden; }},
         {"Teams/Spieler pro Mannschaft:", MODUS_KOTB, 12, 2, 1, MAX_TEAMS_PRO_SEITE,
          [](TSDlgDaten& d, int w) { return d.teams_pro_team_geaendert(w); },
          [](const Turnier& t) { return t.Teams_pro_Team; }},
