@@ -465,7 +465,7 @@ void TSDlg::verlaengern()
     prompt.id = txt::PROMPT_ZUSAETZLICHE_TERMINE;
     prompt.text = lade_text(txt::PROMPT_ZUSAETZLICHE_TERMINE);
     int termine = 0;
-    if (!zahl_abfragen(prompt, daten_->kopie().Verlaengern, 0, 10, &termine)) return;
+    if (!zahl_abfragen(prompt, daten_->kopie().Verlaengern, 0, MAX_VERLAENGERN, &termine)) return;
     ergebnis(daten_->verlaengern(termine), Folge::beide);
 }
 

@@ -207,7 +207,7 @@ int TSDlgDaten::runden_geaendert(int wert)
 
 int TSDlgDaten::teams_pro_team_geaendert(int wert)
 {
-    if (kopie_->is_standardturnier() || wert < 1 || wert > 3) return TSDLG_NICHTS;
+    if (kopie_->is_standardturnier() || wert < 1 || wert > MAX_TEAMS_PRO_SEITE) return TSDLG_NICHTS;
     return aendern([&] {
         kopie_->Teams_pro_Team = wert;
         return erzeugen();
@@ -256,6 +256,7 @@ int TSDlgDaten::schweizer_runde_geaendert(int wert)
 {
     if (wert == kopie_->get_schweizer_ab_runde() + 1) return TSDLG_NICHTS;
     if (wert < 1) return TSDLG_STILL_ABGELEHNT;
+    if (wert > MAX_SCHWEIZER_AB_RUNDE) return TSDLG_SCHWEIZER_RUNDE_ZU_GROSS;
     return aendern([&] {
         kopie_->set_schweizer_ab_runde(wert - 1);
         return erzeugen();
@@ -264,7 +265,7 @@ int TSDlgDaten::schweizer_runde_geaendert(int wert)
 
 int TSDlgDaten::saetze_geaendert(int wert)
 {
-    if (wert < 1 || wert > 3) return txt::SAETZE_KOTB_UNGUELTIG;
+    if (wert < 1 || wert > MAX_SAETZE_KOTB) return txt::SAETZE_KOTB_UNGUELTIG;
     kopie_->AnzSaeKOTB = wert;
     return KEIN_FEHLER;
 }
@@ -323,7 +324,7 @@ int TSDlgDaten::schweizer_geklickt(int an)
 
 int TSDlgDaten::verlaengern(int termine)
 {
-    if (gewaehlt_ < 0) return TSDLG_NICHTS;
+    if (gewaehlt_ < 0 || termine < 0 || termine > MAX_VERLAENGERN) return TSDLG_NICHTS;
     return aendern([&] {
         kopie_->Verlaengern = termine;
         const int vorher = kopie_->OptDurchVert;
@@ -339,7 +340,8 @@ int TSDlgDaten::zeitplan_neu() { return kopie_->zeitplan_berechnen(); }
 int TSDlgDaten::ok(const TSDlgOkFelder& f)
 {
     const int erstes = dlg_text_zu_int(f.erstes_feld);
-    if (erstes <= 0 || erstes > TSDLG_ERSTES_FELD_MAX) return txt::ERSTES_FELD_UNGUELTIG;
+    if (erstes <= 0) return txt::ERSTES_FELD_UNGUELTIG;
+    if (erstes > MAX_ERSTES_FELD) return TSDLG_ERSTES_FELD_ZU_GROSS;
     kopie_->Feldoffset = erstes - 1;
     kopie_->fenstermodus_pruefen();
 
@@ -354,9 +356,9 @@ int TSDlgDaten::ok(const TSDlgOkFelder& f)
     int saetze = kopie_->AnzSaeKOTB;
     if (kotb_) {
         teams = dlg_text_zu_int(f.teams_pro_team);
-        if (teams < 1 || teams > 3) return txt::TEAMS_PRO_FELD_UNGUELTIG;
+        if (teams < 1 || teams > MAX_TEAMS_PRO_SEITE) return txt::TEAMS_PRO_FELD_UNGUELTIG;
         saetze = dlg_text_zu_int(f.saetze);
-        if (saetze < 1 || saetze > 3) return txt::SAETZE_KOTB_UNGUELTIG;
+        if (saetze < 1 || saetze > MAX_SAETZE_KOTB) return txt::SAETZE_KOTB_UNGUELTIG;
     }
     const int pause = kotb_ ? dlg_text_zu_int(f.max_pause) : kopie_->MaxPauKOTB;
     return aendern([&] {
@@ -456,7 +458,11 @@ void TSDlg_melden(int id)
     if (id == txt::ANZ_RUNDEN_UNGUELTIG)
         zahlen_melden(id, {MAX_RUNDEN});
     else if (id == txt::TEAMS_PRO_FELD_UNGUELTIG)
-        zahlen_melden(id, {3});
+        zahlen_melden(id, {MAX_TEAMS_PRO_SEITE});
+    else if (id == TSDLG_ERSTES_FELD_ZU_GROSS)
+        zahlen_melden(txt::WERT_ZWISCHEN, {1, MAX_ERSTES_FELD});
+    else if (id == TSDLG_SCHWEIZER_RUNDE_ZU_GROSS)
+        zahlen_melden(txt::WERT_ZWISCHEN, {1, MAX_SCHWEIZER_AB_RUNDE});
     else if (id > 0)
         meldung_mit_parametern(id);
 }

@@ -18,13 +18,14 @@ struct Turniersystem;
 // put the whole working copy and the selected row back as they were.
 inline constexpr int TSDLG_NICHTS = 0;              // a guard held: nothing happened
 inline constexpr int TSDLG_STILL_ABGELEHNT = -2;    // refused without a message
+// Refused with the range message, its bounds filled in by TSDlg_melden.
+inline constexpr int TSDLG_ERSTES_FELD_ZU_GROSS = -3;      // 1101 above MAX_ERSTES_FELD
+inline constexpr int TSDLG_SCHWEIZER_RUNDE_ZU_GROSS = -4;  // 1109 above MAX_SCHWEIZER_AB_RUNDE
 
 // The systems the dialog can hold.
 inline constexpr int TSDLG_MAX_SYSTEME = 60;
 // Round columns of the list: at least one, at most this many.
 inline constexpr int TSDLG_MAX_RUNDENSPALTEN = 8;
-// The first court's number leaves room for the numbers of all 50 courts.
-inline constexpr int TSDLG_ERSTES_FELD_MAX = 2147483647 - 50;
 
 // The fields that OK reads (Windows-1252 texts as the edits hold them).
 struct TSDlgOkFelder {
@@ -124,7 +125,8 @@ public:
     int letzte_runde_geklickt(int an);       // 1242
     int zwei_hallen_geklickt(int an);        // 1261
     int schweizer_geklickt(int an);          // 1265
-    // "Verlängern...": the extra slots the prompt gave; only with a system selected.
+    // "Verlängern...": the extra slots the prompt gave (0..MAX_VERLAENGERN); only
+    // with a system selected.
     int verlaengern(int termine);
     // After OK in the time-plan dialog: the start times anew.
     int zeitplan_neu();
@@ -179,5 +181,6 @@ int TSDlg_rundenspalten(const std::vector<const Turniersystem*>& systeme, bool k
 std::vector<TSDlgSpalte> TSDlg_spalten(int rundenspalten, bool kotb, bool standard);
 TSDlgZeile TSDlg_zeile(const Turniersystem& ts, bool kotb, int rundenspalten);
 
-// Shows a message of the dialog, the printf texts filled (12 rounds, 3 teams).
+// Shows a message of the dialog, the printf texts filled (12 rounds, 3 teams,
+// the ranges of the first court and the Swiss start round).
 void TSDlg_melden(int id);

@@ -14,3 +14,15 @@ inline constexpr int ANZ_INTPAR = 300;          // option array
 inline constexpr int ANZ_SAETZE = 5;            // set scores per game cell
 inline constexpr int ANZ_RTI = 6;               // team entries per game cell
 inline constexpr int ANZ_PAUSEN = 8;            // breaks of the time plan
+
+// Ranges of values the organiser sets. The dialogs keep their entries within
+// them, and a file's values are brought into them on reading: every value the
+// program stores reads back as written.
+inline constexpr int MAX_VERLAENGERN = 10;       // extra time slots of the first round
+inline constexpr int MAX_TEAMS_PRO_SEITE = 3;    // persons per side of a pair-tournament game
+inline constexpr int MAX_SAETZE_KOTB = 3;        // sets of a pair-tournament game
+inline constexpr int MAX_ERSTES_FELD = 10000;    // number of the first court
+// Start round of the Swiss option, 1-based as the dialog shows it: a start
+// past the last round plans every round in advance, so one past the most
+// rounds a tournament can have is the last that means anything.
+inline constexpr int MAX_SCHWEIZER_AB_RUNDE = MAX_RUNDEN + 1;

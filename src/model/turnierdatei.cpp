@@ -29,15 +29,9 @@ constexpr const char* KEY_VERLAENGERN = "Verl\xE4ngern";
 // A name on disk may hold at most this many bytes (Linux NAME_MAX).
 constexpr std::size_t NAME_MAX_BYTES = 255;
 
-// The first court's number minus 1, as a file may give it: every court
-// number formed from it stays far from overflowing.
-constexpr int MAX_FELDOFFSET = 9999;
-
-// The ranges of the parameter dialog: extra slots of the first round, the
-// persons of one side and the sets of a game of the pair tournament.
-constexpr int MAX_VERLAENGERN = 10;
-constexpr int MAX_TEAMS_PRO_SEITE = 3;
-constexpr int MAX_SAETZE_KOTB = 3;
+// The first court's number minus 1: every court number formed from it stays
+// far from overflowing.
+constexpr int MAX_FELDOFFSET = MAX_ERSTES_FELD - 1;
 
 int begrenzt(int n, int max) { return std::clamp(n, 0, max); }
 
@@ -60,9 +54,7 @@ void werte_begrenzen(Turnier& t)
     option(intpar::KOTB_ZWISCHENRUNDEN, MAX_RUNDEN);
     option(intpar::ERSTES_SCHLECHTES_FELD, MAX_FELDER - 1);
     option(intpar::FELDER_HALLE1, MAX_FELDER);
-    // A start past the rounds a record holds plans them all in advance,
-    // whatever the value.
-    option(intpar::SCHWEIZER_AB_RUNDE, MAX_RUNDEN);
+    option(intpar::SCHWEIZER_AB_RUNDE, MAX_SCHWEIZER_AB_RUNDE - 1);
 }
 
 } // namespace

@@ -146,6 +146,38 @@ TEST(TSDlg, Halle1AbDerFeldzahlMeldetJedeTaste)
     EXPECT_TRUE(bytegleich(d.kopie(), *vorher));
 }
 
+// A Swiss start round beyond one past the last possible round is refused
+// with the range message, and the edit shows the round kept.
+TEST(TSDlg, SchweizerRundeUeberDemBereichWirdAbgelehnt)
+{
+    RecorderScope r;
+    auto t = std::make_unique<Turnier>();
+    t->turniersystem.Modus = MODUS_KOTB;
+    t->AnzTeams = 8;
+    t->AnzFelder = 2;
+    text_kopieren(t->Turniername, "Beach");
+    TSDlg d(*t);
+    QLineEdit* runde = edit(&d, 1109);
+    ASSERT_TRUE(runde->isEnabled());
+    runde->setFocus();
+    runde->selectAll();
+    tippen(runde, QStringLiteral("2"));
+    ASSERT_EQ(d.kopie().get_schweizer_ab_runde(), 1);
+    const auto vorher = kopie_von(d.kopie());
+    tippen(runde, QStringLiteral("0"));
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::WERT_ZWISCHEN});
+    ASSERT_EQ(r.rec.dialoge().size(), 1u);
+    EXPECT_EQ(r.rec.dialoge()[0].nachricht.text, "Der Wert mu\xDF zwischen 1 und 13 sein!");
+    EXPECT_EQ(runde->text(), QStringLiteral("2"));
+    EXPECT_TRUE(bytegleich(d.kopie(), *vorher));
+
+    // 13 is the last start that means anything: every round planned in advance.
+    runde->selectAll();
+    tippen(runde, QStringLiteral("13"));
+    EXPECT_EQ(d.kopie().get_schweizer_ab_runde(), MAX_RUNDEN);
+    EXPECT_EQ(r.rec.dialoge().size(), 1u);
+}
+
 // A refused rebuild puts back the controls that show the restored copy.
 TEST(TSDlg, AbgelehnterKlickStelltKontrollkaestchenZurueck)
 {
@@ -255,6 +287,9 @@ TEST(TSDlg, OkGibtDieKopieZurueck)
         dlg_set_text(w, 1101, "0");
         knopf_klicken(w, QStringLiteral("OK"));  // refused: stays open
         EXPECT_TRUE(w->isVisible());
+        dlg_set_text(w, 1101, "10001");
+        knopf_klicken(w, QStringLiteral("OK"));
+        EXPECT_TRUE(w->isVisible());
         dlg_set_text(w, 1101, "5");
         QLineEdit* felder = edit(w, 1106);
         felder->setFocus();
@@ -263,7 +298,7 @@ TEST(TSDlg, OkGibtDieKopieZurueck)
         knopf_klicken(w, QStringLiteral("OK"));
     });
     EXPECT_EQ(TSDlg_ausfuehren(t.get()), 1);
-    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::ERSTES_FELD_UNGUELTIG});
+    EXPECT_EQ(r.rec.ids(), (std::vector<int>{txt::ERSTES_FELD_UNGUELTIG, txt::WERT_ZWISCHEN}));
     EXPECT_EQ(t->AnzFelder, 4);
     EXPECT_EQ(t->Feldoffset, 4);
 }

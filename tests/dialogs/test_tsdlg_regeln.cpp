@@ -78,7 +78,8 @@ TEST(TSDlgRegeln, OkPrueftVorDemSpeichernInDerReihenfolgeDerRegeln)
     } faelle[] = {
         {felder("0", "7", "2", "3"), txt::ERSTES_FELD_UNGUELTIG},
         {felder("-3", "7", "2", "3"), txt::ERSTES_FELD_UNGUELTIG},
-        {felder("2147483598", "7", "2", "3"), txt::ERSTES_FELD_UNGUELTIG},  // court 50 would pass INT_MAX
+        {felder("10001", "7", "2", "3"), TSDLG_ERSTES_FELD_ZU_GROSS},  // beyond what a file keeps
+        {felder("2147483647", "7", "2", "3"), TSDLG_ERSTES_FELD_ZU_GROSS},
         {felder("", "7", "2", "3"), txt::ERSTES_FELD_UNGUELTIG},
         {felder("1", "1", "2", "3"), txt::ANZ_RUNDEN_UNGUELTIG},
         {felder("1", "13", "2", "3"), txt::ANZ_RUNDEN_UNGUELTIG},
@@ -107,8 +108,8 @@ TEST(TSDlgRegeln, OkPrueftVorDemSpeichernInDerReihenfolgeDerRegeln)
 
     TSDlgDaten d(*t);
     ASSERT_EQ(d.eroeffnen(), KEIN_FEHLER);
-    ASSERT_EQ(d.ok({"2147483597", "9", "2", "5", "1"}), KEIN_FEHLER);
-    EXPECT_EQ(d.kopie().Feldoffset, 2147483596);
+    ASSERT_EQ(d.ok({"10000", "9", "2", "5", "1"}), KEIN_FEHLER);
+    EXPECT_EQ(d.kopie().Feldoffset, 9999);
     EXPECT_EQ(d.kopie().AnzRunden, 9);
     EXPECT_EQ(d.kopie().MaxPauKOTB, 5);
     EXPECT_EQ(d.kopie().AnzSaeKOTB, 1);
@@ -116,9 +117,14 @@ TEST(TSDlgRegeln, OkPrueftVorDemSpeichernInDerReihenfolgeDerRegeln)
     // The printf texts are shown with their bounds.
     TSDlg_melden(txt::ANZ_RUNDEN_UNGUELTIG);
     TSDlg_melden(txt::TEAMS_PRO_FELD_UNGUELTIG);
-    ASSERT_EQ(r.rec.dialoge().size(), 2u);
+    TSDlg_melden(TSDLG_ERSTES_FELD_ZU_GROSS);
+    TSDlg_melden(TSDLG_SCHWEIZER_RUNDE_ZU_GROSS);
+    ASSERT_EQ(r.rec.dialoge().size(), 4u);
     EXPECT_NE(r.rec.dialoge()[0].nachricht.text.find("zwischen 2 und 12 sein!"), std::string::npos);
     EXPECT_NE(r.rec.dialoge()[1].nachricht.text.find("zwischen 1 und 3 sein!"), std::string::npos);
+    EXPECT_EQ(r.rec.dialoge()[2].nachricht.text, "Der Wert mu\xDF zwischen 1 und 10000 sein!");
+    EXPECT_EQ(r.rec.dialoge()[3].nachricht.text, "Der Wert mu\xDF zwischen 1 und 13 sein!");
+    EXPECT_EQ(r.rec.dialoge()[3].nachricht.id, txt::WERT_ZWISCHEN);
 }
 
 // A standard tournament's OK leaves its rounds alone whatever the hidden edits hold.
@@ -489,6 +495,9 @@ TEST(TSDlgRegeln, VerlaengernSchweizerRundeUndSaetze)
     const int runde = k.kopie().get_schweizer_ab_runde();
     EXPECT_EQ(k.schweizer_runde_geaendert(runde + 1), TSDLG_NICHTS);  // the value shown: nothing to do
     EXPECT_EQ(k.schweizer_runde_geaendert(0), TSDLG_STILL_ABGELEHNT);
+    // A start past one beyond the most rounds would read back as that one.
+    EXPECT_EQ(k.schweizer_runde_geaendert(MAX_RUNDEN + 2), TSDLG_SCHWEIZER_RUNDE_ZU_GROSS);
+    EXPECT_EQ(k.schweizer_runde_geaendert(20), TSDLG_SCHWEIZER_RUNDE_ZU_GROSS);
     EXPECT_EQ(k.saetze_geaendert(4), txt::SAETZE_KOTB_UNGUELTIG);
     EXPECT_EQ(k.saetze_geaendert(0), txt::SAETZE_KOTB_UNGUELTIG);
     EXPECT_TRUE(bytegleich(k.kopie(), *vorher));
@@ -496,6 +505,8 @@ TEST(TSDlgRegeln, VerlaengernSchweizerRundeUndSaetze)
     EXPECT_EQ(k.kopie().AnzSaeKOTB, 2);
     ASSERT_EQ(k.schweizer_runde_geaendert(runde + 2), KEIN_FEHLER);
     EXPECT_EQ(k.kopie().get_schweizer_ab_runde(), runde + 1);
+    ASSERT_EQ(k.schweizer_runde_geaendert(MAX_RUNDEN + 1), KEIN_FEHLER);
+    EXPECT_EQ(k.kopie().get_schweizer_ab_runde(), MAX_RUNDEN);
 }
 
 // OK hands back a schedule built for the values it stores, also when an
