@@ -1,8 +1,11 @@
 #pragma once
 
 // What the organiser can do to a tournament: every change a menu item, a
-// context-menu item or a click on a game makes to the record, grouped as the
-// menus are, each beside the rule that offers it. A command of the program's
+// context-menu item or a click on a game makes to the record outside a
+// dialog, grouped as the menus are, each beside the rule that offers it. (A
+// dialog that edits the record, such as the result of a game or the
+// tournament parameters, works on a copy and copies it back on OK; the list
+// is in src/AUFBAU.md.) A command of the program's
 // window asks its questions, runs its dialog, calls one of these and has the
 // document tell its views what changed.
 //

@@ -9,9 +9,9 @@ struct Zeit;
 struct Druckparameter;
 struct HtmlExportOptionen;
 
-// The dialogs the commands open, one entry per run function. An entry stays
-// empty until its dialog exists, and a command whose dialog is not
-// registered is disabled. Tests put scripted stand-ins in place of entries.
+// The dialogs the commands open, one entry per run function; the program
+// fills every entry. A command whose entry is empty is disabled. Tests put
+// scripted stand-ins in place of entries, or leave one empty.
 struct Dialogregister {
     // 1 after OK with the record written back, else 0.
     std::function<int(Turnier* t, QWidget* eltern)> TNDlg_ausfuehren;
@@ -34,8 +34,8 @@ struct Dialogregister {
     std::function<int(Turnier* t, int runde, int termin, int feld, int ko_index, QWidget* eltern)> spedlg_ausfuehren;
     // The tournament parameters: 1 after OK with the record written back.
     std::function<int(Turnier* t, QWidget* eltern)> TSDlg_ausfuehren;
-    // The entries below belong to dialogs still to come; their commands stay
-    // disabled while they are empty.
+    // The print layout and the print selection: 1 after OK with *dp written
+    // back, else 0 and *dp untouched; the HTML export's options likewise.
     std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_layout_dlg_ausfuehren;
     std::function<int(const Turnier* t, Druckparameter* dp, QWidget* eltern)> kq_print_dlg_ausfuehren;
     std::function<int(const Turnier& t, HtmlExportOptionen* optionen, QWidget* eltern)> htmlex_dlg_ausfuehren;

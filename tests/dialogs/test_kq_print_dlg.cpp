@@ -44,6 +44,14 @@ Druckparameter nichts()
 
 void text(char (&ziel)[DRUCK_TEXT_GROESSE], const char* s) { std::strcpy(ziel, s); }
 
+// What both receipts ask for.
+void quittungsdaten(Druckparameter& dp)
+{
+    text(dp.Startgeld, "30");
+    text(dp.Kaution, "10");
+    text(dp.Turnierort, "Kiel");
+}
+
 QComboBox* combo(QWidget* w, int id) { return qobject_cast<QComboBox*>(dlg_item(w, id)); }
 bool sichtbar(QWidget* dlg, int id) { return dlg_item(dlg, id)->isVisibleTo(dlg); }
 bool aktiv(QWidget* w, int id) { return dlg_item(w, id)->isEnabled(); }
@@ -70,7 +78,26 @@ TEST(KqPrintRegel, OkNurMitEtwasZuDruckenUndVollstaendigenQuittungen)
         {"nichts", [](Druckparameter&) {}, txt::NICHTS_AUSGEWAEHLT},
         {"nur eine Runde ausserhalb der Runden", [](Druckparameter& dp) { dp.set_tabellen(2, 1); },
          txt::NICHTS_AUSGEWAEHLT},
+        // Each printout that belongs to no round is enough on its own: a
+        // kind the rule forgets would leave its printout refused as nothing.
+        {"nur Zeitplaene der Spieler", [](Druckparameter& dp) { dp.set_zeitplaene_paarturnier(1); }, -1},
+        {"nur Endstand", [](Druckparameter& dp) { dp.set_endstand(1); }, -1},
+        {"nur Turniermodus", [](Druckparameter& dp) { dp.set_turniermodus(1); }, -1},
+        {"nur Feldnummern", [](Druckparameter& dp) { dp.set_feldnummern(1); }, -1},
+        {"nur Startgeldquittungen",
+         [](Druckparameter& dp) {
+             dp.set_quittung_startgeld(1);
+             quittungsdaten(dp);
+         },
+         -1},
+        {"nur Kautionsquittungen",
+         [](Druckparameter& dp) {
+             dp.set_quittung_kautionrueckgabe(1);
+             quittungsdaten(dp);
+         },
+         -1},
         {"nur leere Seite", [](Druckparameter& dp) { dp.set_leere_seite(1); }, -1},
+        {"nur Gesamtzeitplan", [](Druckparameter& dp) { dp.set_gesamtzeitplan(1); }, -1},
         {"Spielplan der zweiten Runde", [](Druckparameter& dp) { dp.set_spielplan(1, 1); }, -1},
         {"Startgeld ohne Betrag",
          [](Druckparameter& dp) {
@@ -99,9 +126,7 @@ TEST(KqPrintRegel, OkNurMitEtwasZuDruckenUndVollstaendigenQuittungen)
          [](Druckparameter& dp) {
              dp.set_quittung_startgeld(1);
              dp.set_quittung_kautionrueckgabe(1);
-             text(dp.Startgeld, "30");
-             text(dp.Kaution, "10");
-             text(dp.Turnierort, "Kiel");
+             quittungsdaten(dp);
          },
          -1},
     };
