@@ -119,11 +119,15 @@ void titel_und_band(Zeichenkontext& k, const Rect& kopf, const std::string& tite
         k.draw_ueberschrift(kopf, titel.c_str(), 0);
         return;
     }
-    const Zeichenkontext::Spaltenmass b = k.spaltenmass(2, 0, 0, kopf.breite() / 2, {band});
-    const int band_links = kopf.r - std::min(b.breite, kopf.breite() / 2);
+    // Kept off the box's right edge too, where the next part's title may
+    // begin on a page of parts side by side.
+    const int band_rechts = kopf.r - abstand;
+    const int haelfte = (band_rechts - kopf.l) / 2;
+    const Zeichenkontext::Spaltenmass b = k.spaltenmass(2, 0, 0, haelfte, {band});
+    const int band_links = band_rechts - std::min(b.breite, haelfte);
     {
         FontWahl font(dc, k.get_font(b.klasse, 0, 0));
-        k.draw_text_rect({band_links, kopf.t, kopf.r, kopf.b}, band.c_str(), 2);
+        k.draw_text_rect({band_links, kopf.t, band_rechts, kopf.b}, band.c_str(), 2);
     }
     k.draw_ueberschrift({kopf.l, kopf.t, band_links - abstand, kopf.b}, titel.c_str(), 0);
 }

@@ -662,24 +662,26 @@ TEST(Befehlszeile, Aufrufe)
 }
 
 // The two files whose quarter pages across the sheet once cut their times
-// and courts, printed landscape as the program prints them; with
+// and courts, printed upright and across as the program prints them; with
 // QUARNEL_BILDER set the PDFs are kept there to be looked at.
-TEST_F(Druckjobs, ViertelseitenQuer)
+TEST_F(Druckjobs, ViertelseitenHochUndQuer)
 {
-    for (const char* name : {"schedule-quarter", "player-plan-quarter"}) {
-        SCOPED_TRACE(name);
-        const auto t = druckfall_lesen(std::string(name) + ".qel");
-        std::filesystem::remove(pdf);
-        oeffnen(*t, false);
-        anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
-        const int seiten = view->drucken(Druckweg::OhneDialog);
-        EXPECT_GT(seiten, 1);
-        EXPECT_EQ(seiten, geplant());
-        EXPECT_EQ(pdf_seiten(pdf), seiten);
-        if (const char* ordner = std::getenv("QUARNEL_BILDER"))
-            std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / (std::string(name) + ".pdf"),
-                                       std::filesystem::copy_options::overwrite_existing);
-    }
+    for (const char* name : {"schedule-quarter", "player-plan-quarter"})
+        for (const bool quer : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (quer ? " quer" : " hoch"));
+            const auto t = druckfall_lesen(std::string(name) + ".qel");
+            std::filesystem::remove(pdf);
+            oeffnen(*t, false);
+            anwendungsdrucker().setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+            const int seiten = view->drucken(Druckweg::OhneDialog);
+            EXPECT_GT(seiten, 1);
+            EXPECT_EQ(seiten, geplant());
+            EXPECT_EQ(pdf_seiten(pdf), seiten);
+            if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+                std::filesystem::copy_file(
+                    pdf, std::filesystem::path(ordner) / (std::string(name) + (quer ? "-quer.pdf" : "-hoch.pdf")),
+                    std::filesystem::copy_options::overwrite_existing);
+        }
 }
 
 TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
