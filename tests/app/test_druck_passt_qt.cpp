@@ -26,7 +26,6 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,6 +117,31 @@ std::vector<Layout> alle_layouts()
     return l;
 }
 
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// "9:30", "21:00", "25:12  25:15": a digit, a colon and two digits.
+bool hat_zeit_oder_stand(const std::string& s)
+{
+    for (std::size_t i = 1; i + 2 < s.size(); ++i)
+        if (s[i] == ':' && ziffer(s[i - 1]) && ziffer(s[i + 1]) && ziffer(s[i + 2])) return true;
+    return false;
+}
+
+// A part band ends in " 1/2".
+bool ist_band(const std::string& s)
+{
+    const std::size_t strich = s.rfind('/');
+    const std::size_t blank = s.rfind(' ');
+    if (strich == std::string::npos || blank == std::string::npos || blank > strich) return false;
+    const auto ziffern = [&](std::size_t von, std::size_t bis) {
+        if (von >= bis) return false;
+        for (std::size_t i = von; i < bis; ++i)
+            if (!ziffer(s[i])) return false;
+        return true;
+    };
+    return ziffern(blank + 1, strich) && ziffern(strich + 1, s.size());
+}
+
 bool ueberlappen(const Rect& a, const Rect& b)
 {
     return std::max(a.l, b.l) < std::min(a.r, b.r) && std::max(a.t, b.t) < std::min(a.b, b.b);
@@ -127,14 +151,12 @@ bool ueberlappen(const Rect& a, const Rect& b)
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
                                        const Font& ueberschrift)
 {
-    static const std::regex zeit_oder_stand(R"(\d:\d\d)");
-    static const std::regex band(R"( \d+/\d+$)");
     std::vector<std::string> felder{"Zeit"};
     for (int f = 0; f < t.AnzFelder; ++f) felder.push_back(t.get_feldname(f));
     const auto art = [&](const Messflaeche::Text& a) -> const char* {
         if (a.font == ueberschrift) return "title";
-        if (a.ausrichtung == Align::Right && std::regex_search(a.text, band)) return "band";
-        if (std::regex_search(a.text, zeit_oder_stand)) return "time";
+        if (a.ausrichtung == Align::Right && ist_band(a.text)) return "band";
+        if (hat_zeit_oder_stand(a.text)) return "time";
         for (const std::string& f : felder)
             if (a.text == f) return "court";
         return nullptr;
