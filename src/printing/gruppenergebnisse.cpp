@@ -199,8 +199,14 @@ void draw_spielergebnis(Zeichenkontext& k, const Turnier& t, int runde, int term
     if (k.printing()) w = static_cast<int>(w * 0.96);
     if (einzel) w = static_cast<int>(w * 1.25);
     const int teamanteil = (100 - w - 4 - 2) / 2;
-    const int tw = skaliere(breite, teamanteil, 100);
+    int tw = skaliere(breite, teamanteil, 100);
     const int dw = skaliere(breite, 4, 100);
+    // A score wider than its column takes the room it needs from the two
+    // names, which are shortened instead: a score cut short reads as another.
+    if (!ergebnis.empty()) {
+        const int fehlt = k.dc().textExtent(ergebnis).cx - (breite - 2 * tw - dw);
+        if (fehlt > 0) tw = std::max(0, tw - (fehlt + 1) / 2);
+    }
     const int xd = x0 + u + tw;
     k.draw_text_mitte(xd, y0, xd + dw, y1, "-");
     k.draw_text(xd - tw, y0, xd - u, y1, a.c_str(), 0);

@@ -167,11 +167,18 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
     if (w - breite > 5 && n > 8 && w > 0) {
         const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
         if (m > 6 && m < n && m < 250) {
-            const std::size_t h = static_cast<std::size_t>((m - 4) / 2);
-            std::memcpy(kurz, puffer, h);
-            std::memcpy(kurz + h, "...", 3);
-            std::memcpy(kurz + h + 3, puffer + laenge - h, h);
-            zeile = std::string_view(kurz, 2 * h + 3);
+            std::size_t h = static_cast<std::size_t>((m - 4) / 2);
+            // The share kept is taken by the mean width; where the ends kept
+            // are wider than the mean, the text is shortened further until it
+            // fits, so it is never cut at the box's edge after all.
+            for (;;) {
+                std::memcpy(kurz, puffer, h);
+                std::memcpy(kurz + h, "...", 3);
+                std::memcpy(kurz + h + 3, puffer + laenge - h, h);
+                zeile = std::string_view(kurz, 2 * h + 3);
+                if (h <= 1 || dc_.textExtent(zeile).cx - breite <= 5) break;
+                --h;
+            }
         }
     }
     dc_.textInBox(box, zeile, ausrichtung(align));

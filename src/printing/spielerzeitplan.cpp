@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,63 @@ int zeilen_pro_spalte_max(int q)
     if (q <= 1) return 12;
     if (q <= 3) return 25;
     return 50;
+}
+
+// Where the columns of a row end, measured from its left, and the size
+// classes of the times and courts.
+struct Spalten {
+    int zeit_breite = 0;   // the time's box ends here
+    int zeit_spalte = 0;   // the court's column starts here
+    int feld_breite = 0;   // the court's box ends this far into its column
+    int zeit_klasse = -1;  // -1: each time in the size its box fits by estimate
+    int feld_klasse = 1;
+};
+
+// The plan's columns are shares of the body's width. A column too narrow for
+// its texts in the plan's size takes a smaller one, and where even the
+// smallest is too wide, the room its texts need, which the names beside
+// them give up: a time or a court cut short would read as another one.
+Spalten spalten(Zeichenkontext& k, const Turnier& t, int spieler, int runden, int termine, bool mit_zeit, int W,
+                int zeilenhoehe, team_rd_info& info)
+{
+    const int abstand = skaliere(W, 1, 60);
+    Spalten sp;
+    sp.zeit_breite = skaliere(W, 8, 120);
+    sp.feld_breite = skaliere(W, t.AnzFelder > 9 ? 13 : 11, 120);
+    sp.zeit_spalte = sp.feld_breite;
+
+    std::vector<std::string> zeiten;
+    std::vector<std::string> felder;
+    for (int j = 0; j < runden; ++j) {
+        t.get_team_rd_info(spieler, j, info);
+        for (int s = 0; s < termine; ++s) {
+            if (mit_zeit) zeiten.push_back(t.get_termin_text(j, s));
+            const team_rd_sptg_info& d = info.info[static_cast<std::size_t>(s)];
+            if (d.leer == 0) felder.push_back(t.get_feldname(d.feld));
+        }
+    }
+    Surface& dc = k.dc();
+    // The times keep the size their boxes are given by estimate while each
+    // really fits in it.
+    bool zeiten_passen = true;
+    for (const std::string& zeit : zeiten) {
+        const Rect box{0, 0, sp.zeit_breite - abstand, zeilenhoehe};
+        FontWahl font(dc, k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr));
+        zeiten_passen = zeiten_passen && dc.textExtent(zeit).cx <= box.r;
+    }
+    if (!zeiten_passen) {
+        const Zeichenkontext::Spaltenmass z = k.spaltenmass(1, 0, 0, sp.zeit_breite - abstand, zeiten);
+        sp.zeit_klasse = z.klasse;
+        if (!z.passt) {
+            sp.zeit_spalte += abstand + z.breite - sp.zeit_breite;
+            sp.zeit_breite = abstand + z.breite;
+        }
+    }
+    const Zeichenkontext::Spaltenmass f = k.spaltenmass(1, 0, 0, sp.feld_breite - abstand, felder);
+    sp.feld_klasse = f.klasse;
+    // A gap on either side, so a court never runs into the names after it.
+    if (!f.passt) sp.feld_breite = 2 * abstand + f.breite;
+    return sp;
 }
 
 } // namespace
@@ -57,8 +115,7 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
     const int mitte = (inhalt.l + inhalt.r) / 2;
     const int rand = skaliere(W, 1, 40);
     const int zh = inhalt.hoehe() / pro_spalte;
-    const int zeit_breite = skaliere(W, 8, 120);
-    const int feld_breite = skaliere(W, t.AnzFelder > 9 ? 13 : 11, 120);
+    const int feld_breite_plan = skaliere(W, t.AnzFelder > 9 ? 13 : 11, 120);
     const int pfeife_breite = skaliere(W, 1, 10);
     const int abstand = skaliere(W, 1, 60);
     const bool mit_zeit = dp.DP_Zeit_anzeigen != 0;
@@ -66,6 +123,9 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
     const int lang = zwei_spalten ? 0 : 1;
 
     const auto info = std::make_unique<team_rd_info>();
+    const Spalten sp = spalten(k, t, spieler, runden, termine, mit_zeit, W, zh, *info);
+    const int zeit_breite = sp.zeit_breite;
+    const int feld_breite = sp.feld_breite;
     bool erste_frei = false;
     bool letzte_frei = false;
     {
@@ -84,12 +144,13 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
                 if (mit_zeit) {
                     const std::string zeit = t.get_termin_text(j, s);
                     // A twentieth of the body is narrower than a time in the
-                    // plan's font: the time takes a font it fits in rather
-                    // than lose its last digit.
+                    // plan's font: the time takes the size, and where needed
+                    // the room, the column's measure found for it.
                     const Rect box{x0 + abstand, y0, x0 + zeit_breite, y1};
-                    FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr));
+                    FontWahl passend(dc, sp.zeit_klasse < 0 ? k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr)
+                                                            : k.get_font(sp.zeit_klasse, 0, 0));
                     k.draw_text(x0 + abstand, y0, x0 + zeit_breite, y1, zeit.c_str(), 0);
-                    x = x0 + feld_breite;
+                    x = x0 + sp.zeit_spalte;
                 }
                 const team_rd_sptg_info& d = info->info[static_cast<std::size_t>(s)];
                 const bool frei = d.leer != 0;
@@ -98,7 +159,10 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
                 if (frei) continue;
 
                 const std::string feld = t.get_feldname(d.feld);
-                k.draw_text(x + abstand, y0, x + feld_breite, y1, feld.c_str(), 0);
+                {
+                    FontWahl feldfont(dc, k.get_font(sp.feld_klasse, 0, 0));
+                    k.draw_text(x + abstand, y0, x + feld_breite, y1, feld.c_str(), 0);
+                }
                 const int x_rest = x + feld_breite + abstand;
                 if (sr_anzeigen && d.ref != 0) k.draw_pfeife(x_rest, y0, x_rest + pfeife_breite, y1);
                 if (d.anz_gegner > 0) {
@@ -111,8 +175,8 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
 
     // The footer takes a free row: the last or else the first of one
     // column, or the place below the shorter second column.
-    const int fx0 = mitte + feld_breite / 2;
-    const int fx1 = inhalt.r - feld_breite / 6;
+    const int fx0 = mitte + feld_breite_plan / 2;
+    const int fx1 = inhalt.r - feld_breite_plan / 6;
     const int unten = static_cast<int>(inhalt.b - 0.8 * zh);
     const int oben = static_cast<int>(inhalt.t + 0.8 * zh);
     if (!zwei_spalten) {

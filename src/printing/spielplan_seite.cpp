@@ -10,8 +10,10 @@
 #include "printing/spielkasten.h"
 #include "printing/zeichenkontext.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,68 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
     k.draw_linie(x0, yb, x1, yb);
 }
 
+// The page title at the left of the title box and the band at its right.
+// Where the two do not fit beside each other the band keeps its width, in
+// a smaller size when it needs more than half the box, and the title is
+// shortened into the room left of it, so the two never run into each other.
+void titel_und_band(Zeichenkontext& k, const Rect& kopf, const std::string& titel, const std::string& band)
+{
+    Surface& dc = k.dc();
+    const int abstand = k.get_rand();
+    int titelbreite;
+    {
+        FontWahl font(dc, k.get_ueberschrift_font());
+        titelbreite = dc.textExtent(titel).cx;
+    }
+    int bandbreite;
+    {
+        FontWahl font(dc, k.get_font(2, 0, 0));
+        bandbreite = dc.textExtent(band).cx;
+    }
+    if (titelbreite + abstand + bandbreite <= kopf.breite()) {
+        {
+            FontWahl font(dc, k.get_font(2, 0, 0));
+            k.draw_text_rect(kopf, band.c_str(), 2);
+        }
+        k.draw_ueberschrift(kopf, titel.c_str(), 0);
+        return;
+    }
+    // Kept off the box's right edge too, where the next part's title may
+    // begin on a page of parts side by side.
+    const int band_rechts = kopf.r - abstand;
+    const int haelfte = (band_rechts - kopf.l) / 2;
+    const Zeichenkontext::Spaltenmass b = k.spaltenmass(2, 0, 0, haelfte, {band});
+    const int band_links = band_rechts - std::min(b.breite, haelfte);
+    {
+        FontWahl font(dc, k.get_font(b.klasse, 0, 0));
+        k.draw_text_rect({band_links, kopf.t, band_rechts, kopf.b}, band.c_str(), 2);
+    }
+    k.draw_ueberschrift({kopf.l, kopf.t, band_links - abstand, kopf.b}, titel.c_str(), 0);
+}
+
+// The time column: its width and the size classes of the times and of its
+// heading. A column too narrow for the times in the plan's size takes a
+// smaller one, and where even the smallest is too wide, the room the times
+// need, which the courts give up; its heading likewise.
+struct Zeitspalte {
+    int breite = 0;
+    int zeiten = 1;
+    int kopf = 2;
+};
+
+Zeitspalte zeitspalte(Zeichenkontext& k, int breite, const std::vector<std::string>& zeiten)
+{
+    // Clear of the frame lines on both sides.
+    const int rand = 2 * k.get_rand();
+    const Zeichenkontext::Spaltenmass z = k.spaltenmass(1, 0, 0, breite, zeiten);
+    Zeitspalte s{breite, z.klasse, 2};
+    if (!z.passt) s.breite = std::max(s.breite, z.breite + rand);
+    const Zeichenkontext::Spaltenmass kopf = k.spaltenmass(2, 0, 0, s.breite, {lade_text(txt::ZEIT)});
+    s.kopf = kopf.klasse;
+    if (!kopf.passt) s.breite = std::max(s.breite, kopf.breite + rand);
+    return s;
+}
+
 } // namespace
 
 void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
@@ -103,11 +167,9 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
     Rect inhalt;
     k.seitenkopf_layout(rect, kopf, inhalt);
 
-    if (item.teil >= 0 && item.teile > 1) {
-        FontWahl font(dc, k.get_font(2, 0, 0));
-        k.draw_text_rect(kopf, teilband(t, item).c_str(), 2);
-    }
-    if (item.teile > 1)
+    if (item.teil >= 0 && item.teile > 1)
+        titel_und_band(k, kopf, titel, teilband(t, item));
+    else if (item.teile > 1)
         k.draw_ueberschrift(kopf, titel.c_str(), 0);
     else
         k.draw_seitenkopf(kopf, titel.c_str());
@@ -126,28 +188,42 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
 
     int links = raster.l;
     if (dp.DP_Zeit_anzeigen != 0) {
-        const int zeitspalte = skaliere(inhalt.breite(), 5, k.is_querformat() ? 57 : 63);
-        links = raster.l + zeitspalte;
+        std::vector<std::string> zeiten;
+        for (int i = 0; i < zeilen; ++i)
+            zeiten.push_back(t.is_double_out() ? t.get_ko_zeit_text(item.esp + i)
+                                               : t.get_termin_text(runde, item.esp + i));
+        const Zeitspalte spalte = zeitspalte(k, skaliere(inhalt.breite(), 5, k.is_querformat() ? 57 : 63), zeiten);
+        links = raster.l + spalte.breite;
         {
-            FontWahl font(dc, k.get_font(1, 0, 0));
-            for (int i = 0; i < zeilen; ++i) {
-                const std::string zeit =
-                    t.is_double_out() ? t.get_ko_zeit_text(item.esp + i) : t.get_termin_text(runde, item.esp + i);
-                k.draw_text_mitte(raster.l, zeile_oben(i), links, zeile_oben(i + 1), zeit.c_str());
-            }
+            FontWahl font(dc, k.get_font(spalte.zeiten, 0, 0));
+            for (int i = 0; i < zeilen; ++i)
+                k.draw_text_mitte(raster.l, zeile_oben(i), links, zeile_oben(i + 1),
+                                  zeiten[static_cast<std::size_t>(i)].c_str());
         }
-        FontWahl font(dc, k.get_font(2, 0, 0));
+        FontWahl font(dc, k.get_font(spalte.kopf, 0, 0));
         k.draw_text_id_mitte(raster.l, inhalt.t, links, kopfzeile_unten, txt::ZEIT);
     }
 
     const int breite = raster.r - links;
     const auto spalte_links = [&](int j) { return links + skaliere(breite, j, felder); };
+    // Court names too wide for the narrowest column take a smaller size
+    // rather than be cut into something else.
+    std::vector<std::string> feldnamen;
+    int schmalste = breite;
+    for (int j = 0; j < felder; ++j) {
+        feldnamen.push_back(t.get_feldname(item.feld_von + j));
+        schmalste = std::min(schmalste, spalte_links(j + 1) - spalte_links(j));
+    }
+    const int feldklasse = k.spaltenmass(2, 0, 0, schmalste, feldnamen).klasse;
     {
         FontWahl font(dc, k.get_font(2, 0, 0));
         for (int j = 0; j < felder; ++j) {
             const int feld = item.feld_von + j;
-            k.draw_text_mitte(spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten,
-                              t.get_feldname(feld).c_str());
+            {
+                FontWahl kleiner(dc, feldklasse < 2 ? k.get_font(feldklasse, 0, 0) : nullptr);
+                k.draw_text_mitte(spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten,
+                                  feldnamen[static_cast<std::size_t>(j)].c_str());
+            }
             for (int l = 0; l < zeilen; ++l)
                 draw_planzelle(k, t, runde, feld, item.esp + l, dp, einzeilig, item, spalte_links(j), zeile_oben(l),
                                spalte_links(j + 1), zeile_oben(l + 1), positionen.get());

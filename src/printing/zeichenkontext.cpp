@@ -2,6 +2,7 @@
 
 #include "model/turnier.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,6 +95,21 @@ const Font* Zeichenkontext::get_passenden_font(int size, int face, int style, co
     }
     if (gewaehlt) *gewaehlt = wahl;
     return get_font(wahl, face, style);
+}
+
+Zeichenkontext::Spaltenmass Zeichenkontext::spaltenmass(int size, int face, int style, int breite,
+                                                     const std::vector<std::string>& texte)
+{
+    begrenzen(size, 0, 2);
+    Spaltenmass m;
+    for (int s = size; s >= 0; --s) {
+        FontWahl wahl(dc_, get_font(s, face, style));
+        int breiteste = 0;
+        for (const std::string& text : texte) breiteste = std::max(breiteste, dc_.textExtent(text).cx);
+        m = {s, breiteste, breiteste <= breite};
+        if (m.passt) break;
+    }
+    return m;
 }
 
 const Font* Zeichenkontext::get_ueberschrift_font() const

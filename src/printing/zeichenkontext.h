@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 class Rueckfragen;
 struct KoLayout;
@@ -102,6 +104,16 @@ public:
     // box; class 0 when none does. Without a box or text the font of size.
     const Font* get_passenden_font(int size, int face, int style, const Rect* box, const char* text,
                                    int* gewaehlt) const;
+    // A column of texts measured for real: the largest class, from size
+    // down, in which the widest of them is no wider than breite, and how wide
+    // it is there; class 0 when none is (passt false), with its width there,
+    // which is the room the column needs.
+    struct Spaltenmass {
+        int klasse = 0;
+        int breite = 0;
+        bool passt = false;
+    };
+    Spaltenmass spaltenmass(int size, int face, int style, int breite, const std::vector<std::string>& texte);
     const Font* get_ueberschrift_font() const;
     const Font* get_font_kopf(const Rect* box = nullptr, const char* text = nullptr) const;
     const Font* get_font_text(const Rect* box = nullptr, const char* text = nullptr) const;

@@ -10,6 +10,7 @@
 #include "app/befehlszeile.h"
 #include "app/dialogregister.h"
 #include "app/dokument.h"
+#include "app/druckfaelle.h"
 #include "app/druckjob.h"
 #include "dialogs/kq_print_dlg.h"
 #include "model/text_ids.h"
@@ -658,6 +659,29 @@ TEST(Befehlszeile, Aufrufe)
     }
     EXPECT_EQ(befehlszeile_ausfuehren({"-p"}), 2);
     EXPECT_EQ(befehlszeile_ausfuehren({"t.qel"}), std::nullopt);
+}
+
+// The two files whose quarter pages across the sheet once cut their times
+// and courts, printed upright and across as the program prints them; with
+// QUARNEL_BILDER set the PDFs are kept there to be looked at.
+TEST_F(Druckjobs, ViertelseitenHochUndQuer)
+{
+    for (const char* name : {"schedule-quarter", "player-plan-quarter"})
+        for (const bool quer : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (quer ? " quer" : " hoch"));
+            const auto t = druckfall_lesen(std::string(name) + ".qel");
+            std::filesystem::remove(pdf);
+            oeffnen(*t, false);
+            anwendungsdrucker().setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+            const int seiten = view->drucken(Druckweg::OhneDialog);
+            EXPECT_GT(seiten, 1);
+            EXPECT_EQ(seiten, geplant());
+            EXPECT_EQ(pdf_seiten(pdf), seiten);
+            if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+                std::filesystem::copy_file(
+                    pdf, std::filesystem::path(ordner) / (std::string(name) + (quer ? "-quer.pdf" : "-hoch.pdf")),
+                    std::filesystem::copy_options::overwrite_existing);
+        }
 }
 
 TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)

@@ -17,6 +17,8 @@
 #include "results/tabellen.h"
 #include "support/rueckfragen_recorder.h"
 
+#include "messflaeche.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -185,55 +187,6 @@ TEST(DruckseitenQt, BildschirmAnsichten)
 }
 
 namespace {
-
-// The Qt surface as it is, with every text it is given recorded together
-// with its real extent in the font selected at that moment, and the boxes
-// of the whistle's shapes.
-class Messflaeche final : public Surface {
-public:
-    struct Text {
-        Rect box;
-        std::string text;
-        Extent mass;
-    };
-
-    explicit Messflaeche(QtSurface& echt) : echt_(echt) {}
-
-    bool printing() const override { return echt_.printing(); }
-    int logicalDpi() const override { return echt_.logicalDpi(); }
-    Rect area() const override { return echt_.area(); }
-    std::optional<Font> createFont(const FontSpec& spec) override { return echt_.createFont(spec); }
-    Font selectFont(const Font& font) override { return echt_.selectFont(font); }
-    Pen selectPen(Pen pen) override { return echt_.selectPen(pen); }
-    Brush selectBrush(Brush brush) override { return echt_.selectBrush(brush); }
-    Extent textExtent(std::string_view text) override { return echt_.textExtent(text); }
-    void line(Point a, Point b) override { echt_.line(a, b); }
-    void ellipse(const Rect& box) override
-    {
-        symbole.push_back(box);
-        echt_.ellipse(box);
-    }
-    void polygon(const Point* punkte, int anzahl) override { echt_.polygon(punkte, anzahl); }
-    void fillRect(const Rect& box, Brush brush) override
-    {
-        symbole.push_back(box);
-        echt_.fillRect(box, brush);
-    }
-    void fillRectRgb(const Rect& box, int r, int g, int b) override { echt_.fillRectRgb(box, r, g, b); }
-    void invertRect(const Rect& box) override { echt_.invertRect(box); }
-    void textInBox(const Rect& box, std::string_view text, Align align) override
-    {
-        texte.push_back({box, std::string(text), echt_.textExtent(text)});
-        echt_.textInBox(box, text, align);
-    }
-    std::optional<Rect> setClip(const std::optional<Rect>& box) override { return echt_.setClip(box); }
-
-    std::vector<Text> texte;
-    std::vector<Rect> symbole;
-
-private:
-    QtSurface& echt_;
-};
 
 struct Messung {
     std::vector<Messflaeche::Text> texte;
