@@ -266,10 +266,11 @@ int Dateiersatz::abschliessen()
     errno = 0;
     schritt(std::fflush(f_) == 0);
     if (std::ferror(f_) && fehler_ == 0) fehler_ = EIO;
-    if (!temp_.empty()) {
-        errno = 0;
-        schritt(::fsync(::fileno(f_)) == 0);
-    }
+    // The data and what it takes to read them back (the size) are on the
+    // disk before the rename; the times are not worth a second write of the
+    // inode, which made a 13 MB save take nearly twice as long.
+    errno = 0;
+    schritt(::fdatasync(::fileno(f_)) == 0);
     errno = 0;
     schritt(std::fclose(f_) == 0);
     f_ = nullptr;
