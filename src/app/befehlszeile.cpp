@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 Programmaufruf programmaufruf_lesen(const QStringList& argumente)
@@ -37,6 +38,20 @@ Programmaufruf programmaufruf_lesen(const QStringList& argumente)
             break;
         }
     return a;
+}
+
+bool ohne_anwendung_beantwortet(const QStringList& roh)
+{
+    switch (programmaufruf_lesen(roh).art) {
+    case Programmaufruf::Art::Hilfe: return true;
+    case Programmaufruf::Art::Fehler:
+        // Only our print options count their arguments: an option after the
+        // first may be the toolkit's, and then the count may still come right.
+        return std::none_of(roh.begin() + 1, roh.end(), [](const QString& s) { return s.startsWith(QLatin1Char('-')); });
+    case Programmaufruf::Art::Fenster:
+    case Programmaufruf::Art::Drucken: break;
+    }
+    return false;
 }
 
 int befehlszeile_drucken(const Programmaufruf& aufruf)

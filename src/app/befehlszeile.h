@@ -26,6 +26,12 @@ Programmaufruf programmaufruf_lesen(const QStringList& argumente);
 // 0 when pages were printed, else 1.
 int befehlszeile_drucken(const Programmaufruf& aufruf);
 
+// Whether the command line as the program got it, the toolkit's options
+// still in it, is answered by the usage text alone: "--help", or a wrong
+// command line that stays wrong once the application object has taken off
+// the toolkit's own options (such as "-platform offscreen").
+bool ohne_anwendung_beantwortet(const QStringList& roh);
+
 // The exit status of a print, of the usage text asked for (0, the text on
 // stdout) or of a wrong command line (2, after the usage text on stderr);
 // none when the program is to open its window. Only a print needs the

@@ -17,15 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
-#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <system_error>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,82 +33,19 @@ namespace {
 // A path as the messages name it.
 std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSeparators(pfad)); }
 
-// The file a save replaces, held open across the rename that puts the new
-// one in its place: the rename then only unlinks it, and the file system
-// frees its blocks when the last handle closes. For a 13 MB tournament on
-// ext4 that freeing took 5-6 ms, a quarter of the save; the handle is
-// closed on a thread of its own once the new file is in place, so the save
-// no longer waits for it. Without an older plain file of a megabyte or more,
-// or where the thread cannot be had, nothing changes.
-class AelteresStueck {
-public:
-    explicit AelteresStueck(const std::filesystem::path& ort)
-    {
-#ifdef __linux__
-        // Not blocking: a pipe put there since the check must not stop the save.
-        fd_ = ::open(ort.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat art {};
-        // A small file is freed in no time, sooner than a thread starts.
-        constexpr off_t KLEIN = off_t{1} << 20;
-        if (fd_ >= 0 && (::fstat(fd_, &art) != 0 || !S_ISREG(art.st_mode) || art.st_size < KLEIN)) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-#else
-        static_cast<void>(ort);
-#endif
-    }
-    ~AelteresStueck()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    AelteresStueck(const AelteresStueck&) = delete;
-    AelteresStueck& operator=(const AelteresStueck&) = delete;
-
-    void spaeter_freigeben()
-    {
-        if (fd_ < 0) return;
-        const int fd = fd_;
-        try {
-            std::thread([fd] { ::close(fd); }).detach();
-            fd_ = -1;
-        } catch (const std::system_error&) {
-            // Closed by the destructor, here and now.
-        }
-    }
-
-private:
-    int fd_ = -1;
-};
-
 // Writes atomically what `inhalt` puts together and hands, piece by piece,
 // to the sink it is given; empty on success, else the reason in German (or
 // just not empty when `inhalt` failed for a reason of its own, which its
-// caller knows).
-// The toolkit's own error texts are English and often vague ("Unknown
-// error"), so the reason comes from the system's error number and a look at
-// the file system.
+// caller knows). The safe replace every writer of the program uses: a crash
+// leaves the old file and at most a temporary file of its own name pattern,
+// which the next write into the folder removes.
 std::string datei_schreiben(const QString& pfad, const std::function<bool(const Archiv::Abfluss&)>& inhalt)
 {
     const std::filesystem::path ort(QFile::encodeName(pfad).toStdString());
-    // Renaming the new copy over a device or a pipe would replace it with a
-    // plain file: such a name is no place for a tournament.
-    const QFileInfo info(pfad);
-    if (info.exists() && !info.isFile() && !info.isDir()) return lade_text(txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
-    // What a killed backup or export left beside the tournament goes now.
-    verwaiste_temporaere_entfernen(ort.parent_path());
-
-    QSaveFile datei(pfad);
-    int err = 0;
-    const auto schritt = [&err](bool ok) {
-        if (!ok && err == 0) err = errno;
-        return ok;
-    };
-    // Unbuffered, and flushed before the commit: an error of a write the
-    // toolkit kept in its buffer until closing would not stop the commit,
-    // which would then put an empty or cut file in the old one's place.
-    errno = 0;
-    bool ok = schritt(datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    Dateiersatz datei(ort);
+    // The pieces are large: straight to the system, each write's error
+    // with it, and nothing left in a buffer when the disk is pushed below.
+    if (std::FILE* f = datei.datei()) std::setvbuf(f, nullptr, _IONBF, 0);
     // Every piece is counted, also after a failed write: a full disk is
     // recognised by what the whole file needs.
     std::uintmax_t gesamt = 0;
@@ -121,8 +55,9 @@ std::string datei_schreiben(const QString& pfad, const std::function<bool(const 
     // is left to that sync alone.
     std::uintmax_t angestossen = 0;
     const auto anstossen = [&] {
-        if (!ok || datei.handle() < 0 || gesamt <= angestossen) return;
-        ::sync_file_range(datei.handle(), static_cast<off64_t>(angestossen), static_cast<off64_t>(gesamt - angestossen),
+        std::FILE* f = datei.datei();
+        if (!f || datei.fehler() != 0 || gesamt <= angestossen) return;
+        ::sync_file_range(::fileno(f), static_cast<off64_t>(angestossen), static_cast<off64_t>(gesamt - angestossen),
                           SYNC_FILE_RANGE_WRITE);
         angestossen = gesamt;
     };
@@ -132,28 +67,16 @@ std::string datei_schreiben(const QString& pfad, const std::function<bool(const 
     const Archiv::Abfluss abfluss = [&](std::string_view teil) {
         anstossen();
         gesamt += teil.size();
-        if (!ok) return false;
-        errno = 0;
-        const auto n = static_cast<qint64>(teil.size());
-        ok = schritt(datei.write(teil.data(), n) == n);
-        return ok;
+        return datei.schreiben(teil);
     };
     const bool zusammengestellt = inhalt(abfluss);
-    if (ok && zusammengestellt) {
-        errno = 0;
-        ok = schritt(datei.flush());
+    int err = datei.fehler();
+    if (zusammengestellt && err == 0) err = datei.abschliessen();
+    if (err == 0) {
+        // `inhalt` failed on its own (memory ran short): its caller has the
+        // message, and making a text now could run short again.
+        return zusammengestellt ? std::string() : std::string("-");
     }
-    if (ok && zusammengestellt) {
-        AelteresStueck aelteres(ort);
-        errno = 0;
-        ok = schritt(datei.commit());
-        if (ok) aelteres.spaeter_freigeben();
-    }
-    if (ok && zusammengestellt) return {};
-    datei.cancelWriting();
-    // `inhalt` failed on its own (memory ran short): its caller has the
-    // message, and making a text now could run short again.
-    if (ok) return "-";
     return schreibfehler_grund(ort, err, gesamt);
 }
 

@@ -12,11 +12,11 @@ QWidget* hauptfenster() { return g_app ? g_app->hauptfenster() : nullptr; }
 
 int main(int argc, char** argv)
 {
-    // The usage text is printed before the application object, which would
-    // need a display.
+    // The usage text, asked for or after a wrong command line, is printed
+    // before the application object, which would need a display.
     QStringList roh;
     for (int i = 1; i < argc; ++i) roh << QString::fromLocal8Bit(argv[i]);
-    if (programmaufruf_lesen(roh).art == Programmaufruf::Art::Hilfe) return *befehlszeile_ausfuehren(roh);
+    if (ohne_anwendung_beantwortet(roh)) return *befehlszeile_ausfuehren(roh);
 
     QApplication qapp(argc, argv);
     QtRueckfragen rueckfragen_qt(&hauptfenster);

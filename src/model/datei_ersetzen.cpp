@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -59,7 +63,98 @@ pid_t pid_im_namen(std::string_view name)
     return static_cast<pid_t>(wert);
 }
 
+// The older files replaces let go of and that are not closed yet.
+struct Freigaben {
+    std::mutex m;
+    std::condition_variable fertig;
+    std::vector<int> offen;  // handles no one has taken to close yet
+    int laufend = 0;         // handles a thread is closing now
+    bool nebenher = true;
+};
+
+// Never destroyed: a thread may still close a handle while the program ends.
+Freigaben& freigaben()
+{
+    static Freigaben* f = new Freigaben;
+    return *f;
+}
+
+// Closes fd, when it is still waiting, on the thread that calls.
+void freigabe_nehmen(int fd)
+{
+    Freigaben& f = freigaben();
+    {
+        const std::lock_guard<std::mutex> sperre(f.m);
+        const auto it = std::find(f.offen.begin(), f.offen.end(), fd);
+        // Closed already by a replace that waited for it.
+        if (it == f.offen.end()) return;
+        f.offen.erase(it);
+        ++f.laufend;
+    }
+    ::close(fd);
+    {
+        const std::lock_guard<std::mutex> sperre(f.m);
+        --f.laufend;
+    }
+    f.fertig.notify_all();
+}
+
+void spaeter_freigeben(int fd)
+{
+    Freigaben& f = freigaben();
+    {
+        const std::lock_guard<std::mutex> sperre(f.m);
+        f.offen.push_back(fd);
+        if (!f.nebenher) return;
+    }
+    try {
+        std::thread([fd] { freigabe_nehmen(fd); }).detach();
+    } catch (const std::system_error&) {
+        freigabe_nehmen(fd);  // no thread to be had: here and now
+    }
+}
+
+// The file a replace puts its new copy over, held open across the rename:
+// the rename then only unlinks it. -1 for a file that is freed in no time
+// anyway, sooner than a thread starts, or where there is none.
+int aelteres_halten(const fs::path& ziel)
+{
+#ifdef __linux__
+    // Not blocking: a pipe put there since the check must not stop the write.
+    const int fd = ::open(ziel.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    constexpr off_t KLEIN = off_t{1} << 20;
+    struct stat art {};
+    if (fd >= 0 && ::fstat(fd, &art) == 0 && S_ISREG(art.st_mode) && art.st_size >= KLEIN) return fd;
+    if (fd >= 0) ::close(fd);
+#else
+    static_cast<void>(ziel);
+#endif
+    return -1;
+}
+
 } // namespace
+
+void freigaben_abwarten()
+{
+    Freigaben& f = freigaben();
+    std::unique_lock<std::mutex> sperre(f.m);
+    // What no thread has taken yet is closed here rather than waited for.
+    while (!f.offen.empty()) {
+        const int fd = f.offen.back();
+        f.offen.pop_back();
+        sperre.unlock();
+        ::close(fd);
+        sperre.lock();
+    }
+    f.fertig.wait(sperre, [&f] { return f.laufend == 0; });
+}
+
+void freigaben_nebenher(bool an)
+{
+    Freigaben& f = freigaben();
+    const std::lock_guard<std::mutex> sperre(f.m);
+    f.nebenher = an;
+}
 
 void verwaiste_temporaere_entfernen(const fs::path& ordner)
 {
@@ -99,16 +194,16 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
             fehler_ = EISDIR;
             return;
         }
-        if ((fehler_ = schreibbar(ziel_)) != 0) return;
+        // Renaming over a device or a pipe would put a plain file in its
+        // place for everyone, and a pipe opened to write waits for a reader.
         if (!S_ISREG(alt.st_mode)) {
-            // Renaming over a device or a pipe would put a plain file in its
-            // place for everyone; it has no contents to keep anyway.
-            errno = 0;
-            f_ = std::fopen(ziel_.c_str(), "wb");
-            if (!f_) fehler_ = letzter_fehler();
+            fehler_ = EINVAL;
             return;
         }
+        if ((fehler_ = schreibbar(ziel_)) != 0) return;
     }
+    // The room an older file of an earlier replace still takes.
+    freigaben_abwarten();
 
     static std::atomic<unsigned> zaehler{0};
     const fs::path ordner = ordner_von(ziel_);
@@ -171,19 +266,24 @@ int Dateiersatz::abschliessen()
     errno = 0;
     schritt(std::fflush(f_) == 0);
     if (std::ferror(f_) && fehler_ == 0) fehler_ = EIO;
-    if (!temp_.empty()) {
-        errno = 0;
-        schritt(::fsync(::fileno(f_)) == 0);
-    }
+    // The data and what it takes to read them back (the size) are on the
+    // disk before the rename; the times are not worth a second write of the
+    // inode, which made a 13 MB save take nearly twice as long.
+    errno = 0;
+    schritt(::fdatasync(::fileno(f_)) == 0);
     errno = 0;
     schritt(std::fclose(f_) == 0);
     f_ = nullptr;
     if (fehler_ == 0 && !temp_.empty()) {
+        const int aelteres = aelteres_halten(ziel_);
         errno = 0;
-        if (std::rename(temp_.c_str(), ziel_.c_str()) == 0)
+        if (std::rename(temp_.c_str(), ziel_.c_str()) == 0) {
             temp_.clear();
-        else
+            if (aelteres >= 0) spaeter_freigeben(aelteres);
+        } else {
             schritt(false);
+            if (aelteres >= 0) ::close(aelteres);
+        }
     }
     verwerfen();
     return fehler_;
@@ -207,8 +307,13 @@ int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoeti
     const bool platz_bekannt = ::statvfs(ordner.c_str(), &platz) == 0;
     if (platz_bekannt && (platz.f_flag & ST_RDONLY) != 0) return txt::GRUND_SCHREIBGESCHUETZT;
     if (schreibbar(ordner) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
-    if (fs::exists(datei, ec) && schreibbar(datei) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
-    if (platz_bekannt && benoetigt > 0 &&
+    const fs::file_status art = fs::status(datei, ec);
+    if (fs::exists(art) && !fs::is_regular_file(art)) return txt::GRUND_KEINE_GEWOEHNLICHE_DATEI;
+    if (fs::exists(art) && schreibbar(datei) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
+    // Some file systems (/proc) report no free blocks at all: their count
+    // says nothing where the system named another cause.
+    const bool um_platz = err == 0 || err == ENOSPC || err == EDQUOT;
+    if (um_platz && platz_bekannt && benoetigt > 0 &&
         static_cast<std::uintmax_t>(platz.f_bavail) * platz.f_frsize < benoetigt)
         return txt::GRUND_KEIN_PLATZ;
 
@@ -218,8 +323,9 @@ int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoeti
     case EACCES:
     case EPERM: return txt::GRUND_KEINE_BERECHTIGUNG;
     case EROFS: return txt::GRUND_SCHREIBGESCHUETZT;
+    // The folder is there (see above): the system's own words say more.
     case ENOENT:
-    case ENOTDIR: return txt::GRUND_ORDNER_FEHLT;
+    case ENOTDIR: return 0;
     case EISDIR: return txt::GRUND_ORDNER_STATT_DATEI;
     case ENAMETOOLONG: return txt::GRUND_NAME_ZU_LANG;
     case EIO: return txt::GRUND_EIN_AUSGABE;

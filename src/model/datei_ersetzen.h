@@ -13,9 +13,17 @@
 // file is removed.
 //
 // A link is followed, so the link stays and its target is replaced. An
-// existing target that is no regular file (a device, a pipe) cannot be
-// replaced by renaming without destroying it: it is written in place.
-// A write-protected file stays as it is: replacing it is refused (EACCES).
+// existing target that is no regular file (a device, a pipe) is refused
+// (EINVAL) before anything is opened: renaming over it would destroy it for
+// everyone, and opening a pipe to write in place would wait for a reader
+// that may never come. A write-protected file stays as it is: replacing it
+// is refused (EACCES).
+//
+// The replaced file, when it is large, is let go of on a thread of its own
+// after the rename: the file system frees its blocks when the last handle
+// closes, which for a 13 MB file on ext4 takes 5-6 ms, a quarter of a save.
+// A later replace first waits until that is done, so that it finds the room
+// the older file took.
 class Dateiersatz {
 public:
     explicit Dateiersatz(const std::filesystem::path& datei);
@@ -40,10 +48,17 @@ private:
     void verwerfen();
 
     std::filesystem::path ziel_;
-    std::filesystem::path temp_;  // empty when writing in place
+    std::filesystem::path temp_;
     std::FILE* f_ = nullptr;
     int fehler_ = 0;
 };
+
+// Waits until every older file that a replace let go of is closed, and so
+// its room on the disk free again.
+void freigaben_abwarten();
+// false: an older file is closed only by the next freigaben_abwarten, never
+// by a thread of its own; for tests that need a release still pending.
+void freigaben_nebenher(bool an);
 
 // Removes the temporary files that writes of this program left in the folder
 // when they were killed before they could clean up: only names of our own
@@ -57,10 +72,11 @@ int datei_ersetzen(const std::filesystem::path& datei, std::string_view bytes);
 
 // Why the file could not be written, as one of our own texts for the common
 // causes (no space, no permission, a read-only file system, a missing folder,
-// a folder in the file's place, a name too long, a disk error): its text id,
-// or 0 when none fits. The file system is asked first, since errno may come
-// from a later step than the one that failed; benoetigt (bytes, 0 unknown)
-// lets a folder with less room than that count as full.
+// a folder or a device in the file's place, a name too long, a disk error):
+// its text id, or 0 when none fits. What the file system shows of the place
+// comes first, then the error the system gave; benoetigt (bytes, 0 unknown)
+// lets a folder with less room than that count as full, but only for an
+// error that was about room or gave no reason.
 int schreibfehler_text_id(const std::filesystem::path& datei, int err, std::uintmax_t benoetigt = 0);
 
 // The same as text in Windows-1252 for a message: ours where one fits, else

@@ -9,6 +9,7 @@
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
 #include "qtbasis/dlg_hilfen.h"
+#include "support/freigaben_anhalten.h"
 #include "support/kleines_dateisystem.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -37,6 +40,29 @@ std::string letzte_meldung(const RueckfragenRecorder& rec)
 {
     const auto d = rec.dialoge();
     return d.empty() ? std::string() : d.back().nachricht.text;
+}
+
+// A tournament file of more than 3 MB: every slot of every round on every court.
+std::string grosse_turnierdatei()
+{
+    auto gross = std::make_unique<Turnier>();
+    text_kopieren(gross->Turniername, "Gross");
+    gross->AnzTeams = MAX_TEAMS;
+    gross->AnzFelder = MAX_FELDER;
+    gross->AnzRunden = MAX_RUNDEN;
+    for (Runde& r : gross->runden) {
+        r.Zeitlich_unterschiedliche_Spiele_pro_Runde = 10;
+        for (int termin = 0; termin < 10; ++termin)
+            for (int f = 0; f < MAX_FELDER; ++f) {
+                RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
+                z.RTI[0] = (termin * MAX_FELDER + f) % MAX_TEAMS;
+                z.RTI[1] = (termin * MAX_FELDER + f + 1) % MAX_TEAMS;
+                z.IndFeld = f;
+            }
+    }
+    std::string bytes = turnierdatei_schreiben(*gross, Dateikopf{});
+    EXPECT_GT(bytes.size(), std::size_t{3} << 20);
+    return bytes;
 }
 
 } // namespace
@@ -309,6 +335,8 @@ TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
     };
     EXPECT_EQ(grund(pfad("fehlt/cup.qel")), "der Ordner existiert nicht");
     EXPECT_EQ(grund(pfad("ordner.qel")), "an der Stelle der Datei steht ein Ordner");
+    // /proc reports no free blocks, but that is not why no file can be made there.
+    EXPECT_NE(grund(QStringLiteral("/proc/cup.qel")), "auf dem Datentr\xE4ger ist nicht genug Platz frei");
     // A pipe (or a device) is never replaced by a plain file.
     EXPECT_EQ(grund(pfad("pipe.qel")), "an der Stelle der Datei steht ein Ger\xE4t oder eine Pipe, keine "
                                        "gew\xF6hnliche Datei");
@@ -339,23 +367,7 @@ TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
 // up after the first pieces fails the save and keeps the older file.
 TEST_F(AppTest, GrossesTurnierStueckweiseGespeichert)
 {
-    auto gross = std::make_unique<Turnier>();
-    text_kopieren(gross->Turniername, "Gross");
-    gross->AnzTeams = MAX_TEAMS;
-    gross->AnzFelder = MAX_FELDER;
-    gross->AnzRunden = MAX_RUNDEN;
-    for (Runde& r : gross->runden) {
-        r.Zeitlich_unterschiedliche_Spiele_pro_Runde = 10;
-        for (int termin = 0; termin < 10; ++termin)
-            for (int f = 0; f < MAX_FELDER; ++f) {
-                RuEint& z = r.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(f)];
-                z.RTI[0] = (termin * MAX_FELDER + f) % MAX_TEAMS;
-                z.RTI[1] = (termin * MAX_FELDER + f + 1) % MAX_TEAMS;
-                z.IndFeld = f;
-            }
-    }
-    const std::string bytes = turnierdatei_schreiben(*gross, Dateikopf{});
-    ASSERT_GT(bytes.size(), std::size_t{3} << 20);
+    const std::string bytes = grosse_turnierdatei();
     datei_schreiben(verzeichnis / "gross.qel", bytes);
 
     ASSERT_TRUE(starten());
@@ -390,6 +402,25 @@ TEST_F(AppTest, GrossesTurnierStueckweiseGespeichert)
     const std::string text = letzte_meldung(r.rec);
     EXPECT_NE(text.find("auf dem Datentr\xE4ger ist nicht genug Platz frei"), std::string::npos) << text;
     EXPECT_EQ(datei_lesen(platte / "cup.qel"), alte_bytes);
+}
+
+// Saved again and again (Ctrl+S held) on a disk that holds two copies of
+// the file but not three: each save finds the room of the file the one
+// before replaced, even while that file's release is still pending.
+TEST_F(AppTest, SpeichernHintereinanderAufKnapperPlatte)
+{
+    const std::string bytes = grosse_turnierdatei();
+    KleinesDateisystem platte(static_cast<int>(bytes.size() * 5 / 2 / 1024));
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    datei_schreiben(platte / "gross.qel", bytes);
+    ASSERT_TRUE(starten());
+    const QString pfad = QString::fromStdString((platte / "gross.qel").string());
+    CTamberDoc* d = app->datei_oeffnen(pfad);
+    ASSERT_NE(d, nullptr);
+    const FreigabenAnhalten anhalten;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(d->OnSaveDocument(pfad)) << i << " " << letzte_meldung(r.rec);
+    EXPECT_EQ(datei_lesen(platte / "gross.qel"), bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(platte.pfad()), fs::directory_iterator()), 1);
 }
 
 TEST_F(AppTest, NeuesFensterUndLetztesFensterSchliesstDasDokument)

@@ -21,6 +21,7 @@
 #include "printing/planungsfaelle.h"
 #include "printing/testturnier.h"
 #include "support/kleines_dateisystem.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 using namespace druck_turniere;
 using namespace pdf_hilfen;
@@ -659,6 +662,15 @@ TEST(Befehlszeile, Aufrufe)
     }
     EXPECT_EQ(befehlszeile_ausfuehren({"-p"}), 2);
     EXPECT_EQ(befehlszeile_ausfuehren({"t.qel"}), std::nullopt);
+
+    // Answered before the application object exists: the usage asked for,
+    // and a wrong command line that the toolkit's options cannot make right.
+    EXPECT_TRUE(ohne_anwendung_beantwortet({"--help"}));
+    EXPECT_TRUE(ohne_anwendung_beantwortet({"-p"}));
+    EXPECT_TRUE(ohne_anwendung_beantwortet({"--print-to", "t.qel"}));
+    EXPECT_FALSE(ohne_anwendung_beantwortet({"-p", "t.qel"}));
+    EXPECT_FALSE(ohne_anwendung_beantwortet({"t.qel"}));
+    EXPECT_FALSE(ohne_anwendung_beantwortet({"-p", "t.qel", "-platform", "offscreen"}));
 }
 
 // The two files whose quarter pages across the sheet once cut their times
@@ -723,6 +735,19 @@ TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
               1);
     EXPECT_FALSE(std::filesystem::exists(fehlt));
     EXPECT_EQ(auswahl_aufrufe, 1);
+
+    // A pipe under the PDF's name would hold the print for ever: refused
+    // with the message of a failed print, and it stays a pipe.
+    const auto pipe = verzeichnis / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::optional<int> pipe_status;
+    EXPECT_TRUE(ohne_pipe_zu_blockieren(pipe, [&] {
+        pipe_status = befehlszeile_ausfuehren(
+            {"--print-to", QString::fromStdString(datei.string()), QString::fromStdString(pipe.string())});
+    }));
+    EXPECT_EQ(pipe_status, 1);
+    EXPECT_EQ(r.rec.ids().back(), txt::DRUCKAUSGABE_FEHLGESCHLAGEN);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 } // namespace

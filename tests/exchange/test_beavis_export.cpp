@@ -155,11 +155,13 @@ TEST_F(BeavisExport, OrdnerErsatznameUndSchreibfehler)
     EXPECT_EQ(beavis_meldung(0), txt::EXPORT_NICHT_GESPEICHERT);
     EXPECT_EQ(beavis_meldung(1), txt::EXPORT_GESPEICHERT);
 
-    // Created, but the device takes no data: a failure, reported under its own name.
+    // A device under the name is no file to replace: "turnier.txt" again,
+    // and the device is neither written nor replaced.
     bracket_spielen(*t, untere_gewinnt);
     fs::create_symlink("/dev/full", tmp / "Strandturn_ergebnisse.txt");
-    EXPECT_EQ(t->beavis_ergebnisse_exportieren("", name), 0);
-    EXPECT_EQ(name, "Strandturn_ergebnisse.txt");
+    EXPECT_EQ(t->beavis_ergebnisse_exportieren("", name), 1);
+    EXPECT_EQ(name, "turnier.txt");
+    EXPECT_TRUE(fs::is_symlink(tmp / "Strandturn_ergebnisse.txt"));
 }
 
 } // namespace

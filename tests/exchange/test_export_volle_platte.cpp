@@ -8,6 +8,7 @@
 #include "model/fixtext.h"
 #include "model/turnier.h"
 #include "support/kleines_dateisystem.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,23 +81,29 @@ struct Fall {
     std::function<int(const std::string& ordner, std::string& name)> exportieren;
 };
 
+// The three exports, of the two tournaments.
+std::vector<Fall> exporte(const Turnier& gruppen, const Turnier& ko)
+{
+    return {
+        {"HTML", "Cup.htm", true,
+         [&](const std::string& ordner, std::string& name) {
+             name = "Cup.htm";
+             return gruppen.html_exportieren(ordner, name, HtmlExportOptionen{});
+         }},
+        {"BeaVIS-Endstand", "Cup_end_beavis.txt", false,
+         [&](const std::string& ordner, std::string& name) { return ko.beavis_endstand_exportieren(ordner, name); }},
+        {"BeaVIS-Ergebnisse", "Cup_ergebnisse.txt", true,
+         [&](const std::string& ordner, std::string& name) { return ko.beavis_ergebnisse_exportieren(ordner, name); }},
+    };
+}
+
 } // namespace
 
 TEST(ExportVollePlatte, AeltereDateiBleibtUndKeineLeereEntsteht)
 {
     const auto gruppen = gruppenturnier();
     const auto ko = doppel_ko();
-    const Fall faelle[] = {
-        {"HTML", "Cup.htm", true,
-         [&](const std::string& ordner, std::string& name) {
-             name = "Cup.htm";
-             return gruppen->html_exportieren(ordner, name, HtmlExportOptionen{});
-         }},
-        {"BeaVIS-Endstand", "Cup_end_beavis.txt", false,
-         [&](const std::string& ordner, std::string& name) { return ko->beavis_endstand_exportieren(ordner, name); }},
-        {"BeaVIS-Ergebnisse", "Cup_ergebnisse.txt", true,
-         [&](const std::string& ordner, std::string& name) { return ko->beavis_ergebnisse_exportieren(ordner, name); }},
-    };
+    const std::vector<Fall> faelle = exporte(*gruppen, *ko);
     {
         // Where there is room, each export writes its file in full.
         TempVerzeichnis tmp;
@@ -124,5 +134,33 @@ TEST(ExportVollePlatte, AeltereDateiBleibtUndKeineLeereEntsteht)
                 EXPECT_EQ(datei_lesen(platte / f.datei), alt) << f.was;
             }
         }
+    }
+}
+
+// A pipe under an export's name would hold the export for ever: it counts
+// as a file that cannot be created, at once; the export goes to its
+// stand-in name, and where a pipe lies there too, it is not written.
+TEST(ExportPipe, WirdNichtGeoeffnet)
+{
+    const auto gruppen = gruppenturnier();
+    const auto ko = doppel_ko();
+    for (const Fall& f : exporte(*gruppen, *ko)) {
+        SCOPED_TRACE(f.was);
+        TempVerzeichnis tmp;
+        ASSERT_EQ(::mkfifo((tmp / f.datei).c_str(), 0644), 0);
+        std::string name;
+        int ergebnis = -1;
+        EXPECT_TRUE(ohne_pipe_zu_blockieren(tmp / f.datei, [&] { ergebnis = f.exportieren(tmp.pfad().string(), name); }));
+        EXPECT_EQ(ergebnis, 1);
+        EXPECT_NE(name, f.datei);
+        EXPECT_TRUE(fs::is_regular_file(tmp / name));
+        EXPECT_TRUE(fs::is_fifo(tmp / f.datei));
+
+        fs::remove(tmp / name);
+        ASSERT_EQ(::mkfifo((tmp / name).c_str(), 0644), 0);
+        const std::string ersatz = name;
+        EXPECT_TRUE(ohne_pipe_zu_blockieren(tmp / ersatz, [&] { ergebnis = f.exportieren(tmp.pfad().string(), name); }));
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_EQ(dateien_in(tmp.pfad()), (std::set<std::string>{f.datei, ersatz}));
     }
 }

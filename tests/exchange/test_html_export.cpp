@@ -255,13 +255,22 @@ TEST(HtmlExport, ErsatznameWennDieDateiNichtAngelegtWerdenKann)
     EXPECT_FALSE(fs::exists(tmp / "fehlt"));
 }
 
-TEST(HtmlExport, SchreibfehlerIstKeinErfolg)
+// A device under the page's name is no file to replace: the page goes to
+// the stand-in name, and the device is neither written nor replaced. (A
+// write error as such is no success either: the full disk of
+// ExportVollePlatte.)
+TEST(HtmlExport, GeraetUnterDemNamenWirdNichtBeschrieben)
 {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    TempVerzeichnis tmp;
+    fs::create_symlink("/dev/full", tmp / "full");
     auto t = standardturnier();
     std::string name = "full";
-    EXPECT_EQ(t->html_exportieren("/dev", name, HtmlExportOptionen{}), 0);
-    EXPECT_EQ(name, "full");
+    EXPECT_EQ(t->html_exportieren(tmp.pfad().string(), name, HtmlExportOptionen{}), 1);
+    EXPECT_EQ(name, HTML_ERSATZNAME);
+    EXPECT_TRUE(fs::is_regular_file(tmp / name));
+    EXPECT_TRUE(fs::is_symlink(tmp / "full"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 TEST(HtmlExport, DatentexteMaskiert)

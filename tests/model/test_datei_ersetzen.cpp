@@ -4,7 +4,9 @@
 #include "model/datei_ersetzen.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
+#include "support/freigaben_anhalten.h"
 #include "support/kleines_dateisystem.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -98,22 +100,48 @@ TEST(Dateiersatz, VolleUndSchreibgeschuetztePlatteLassenDieAlteDatei)
     EXPECT_EQ(schreibfehler_text_id(fs_klein / "alt.txt", 0), txt::GRUND_SCHREIBGESCHUETZT);
 }
 
-TEST(Dateiersatz, GeraeteWerdenAnOrtUndStelleBeschrieben)
+TEST(Dateiersatz, GeraeteUndPipesWerdenAbgelehnt)
 {
-    // A device is never replaced by a plain file: null swallows the bytes,
-    // full refuses them, and both stay devices. (Twins of the machine's
-    // devices: a rewrite gone wrong must not take /dev/full with it.)
+    // A pipe without a reader would hold a writer for ever; refused before
+    // anything is opened, and it stays a pipe.
     TempVerzeichnis tmp;
+    ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0644), 0);
+    int err = 0;
+    EXPECT_TRUE(ohne_pipe_zu_blockieren(tmp / "pipe", [&] { err = datei_ersetzen(tmp / "pipe", "x"); }));
+    EXPECT_EQ(err, EINVAL);
+    EXPECT_TRUE(fs::is_fifo(tmp / "pipe"));
+    EXPECT_EQ(schreibfehler_text_id(tmp / "pipe", err), txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
+
+    // A device is never replaced by a plain file, nor written: null and
+    // full stay devices. (Twins of the machine's devices: a rewrite gone
+    // wrong must not take /dev/full with it.)
     if (!geraet_nachbilden("/dev/null", tmp / "null") || !geraet_nachbilden("/dev/full", tmp / "full"))
         GTEST_SKIP() << "no device nodes can be made here";
     fs::create_symlink(tmp / "full", tmp / "link");
-    EXPECT_EQ(datei_ersetzen(tmp / "null", "x"), 0);
-    EXPECT_EQ(datei_ersetzen(tmp / "full", std::string(100000, 'x')), ENOSPC);
-    EXPECT_EQ(datei_ersetzen(tmp / "link", "x"), ENOSPC);
+    EXPECT_EQ(datei_ersetzen(tmp / "null", "x"), EINVAL);
+    EXPECT_EQ(datei_ersetzen(tmp / "link", "x"), EINVAL);
     EXPECT_TRUE(zeichengeraet((tmp / "null").c_str()));
     EXPECT_TRUE(zeichengeraet((tmp / "full").c_str()));
     EXPECT_TRUE(fs::is_symlink(tmp / "link"));
-    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"null", "full", "link"}), 0);
+    EXPECT_EQ(schreibfehler_text_id(tmp / "link", EINVAL), txt::GRUND_KEINE_GEWOEHNLICHE_DATEI);
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"pipe", "null", "full", "link"}), 0);
+}
+
+// A replace right after one that let go of a large older file finds the
+// room that file took, even while its release is still pending: on a disk
+// that holds two copies but not three, one replace after the other.
+TEST(Dateiersatz, ZweiMalHintereinanderAufKnapperPlatte)
+{
+    KleinesDateisystem platte(3072);
+    if (!platte.bereit()) GTEST_SKIP() << platte.grund();
+    const FreigabenAnhalten anhalten;
+    const std::string bytes(1280 * 1024, 'q');
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(datei_ersetzen(platte / "gross.qel", bytes), 0);
+        EXPECT_EQ(fs::file_size(platte / "gross.qel"), bytes.size());
+    }
+    EXPECT_EQ(fremde_dateien(platte.pfad(), {"gross.qel"}), 0);
 }
 
 TEST(Dateiersatz, OrdnerFehltOderStehtAnDerStelle)
@@ -175,15 +203,26 @@ TEST(Schreibfehler, GruendeSindDeutsch)
     } faelle[] = {
         {ENOSPC, txt::GRUND_KEIN_PLATZ},           {EDQUOT, txt::GRUND_KEIN_PLATZ},
         {EACCES, txt::GRUND_KEINE_BERECHTIGUNG},   {EPERM, txt::GRUND_KEINE_BERECHTIGUNG},
-        {EROFS, txt::GRUND_SCHREIBGESCHUETZT},     {ENOENT, txt::GRUND_ORDNER_FEHLT},
-        {EISDIR, txt::GRUND_ORDNER_STATT_DATEI},   {ENAMETOOLONG, txt::GRUND_NAME_ZU_LANG},
-        {EIO, txt::GRUND_EIN_AUSGABE},             {0, 0},
-        {EXDEV, 0},
+        {EROFS, txt::GRUND_SCHREIBGESCHUETZT},     {EISDIR, txt::GRUND_ORDNER_STATT_DATEI},
+        {ENAMETOOLONG, txt::GRUND_NAME_ZU_LANG},   {EIO, txt::GRUND_EIN_AUSGABE},
+        {0, 0},                                    {EXDEV, 0},
+        // The folder is there: not "it does not exist".
+        {ENOENT, 0},                               {ENOTDIR, 0},
     };
     for (const Fall& f : faelle) EXPECT_EQ(schreibfehler_text_id(tmp / "a.qel", f.err), f.id) << f.err;
 
-    // A folder with less room than the file needs is full.
-    EXPECT_EQ(schreibfehler_text_id(tmp / "a.qel", 0, UINTMAX_MAX), txt::GRUND_KEIN_PLATZ);
+    // A folder with less room than the file needs is full, but only for a
+    // failure that was about room or gave no reason: another cause the
+    // system named stands.
+    for (const Fall& f : faelle) {
+        const bool um_platz = f.err == 0 || f.err == ENOSPC || f.err == EDQUOT;
+        EXPECT_EQ(schreibfehler_text_id(tmp / "a.qel", f.err, UINTMAX_MAX), um_platz ? txt::GRUND_KEIN_PLATZ : f.id)
+            << f.err;
+    }
+    // /proc reports no free blocks at all; a file cannot be made there.
+    const int proc = datei_ersetzen("/proc/quarnel.qel", std::string(100, 'x'));
+    EXPECT_NE(proc, 0);
+    EXPECT_NE(schreibfehler_text_id("/proc/quarnel.qel", proc, 100), txt::GRUND_KEIN_PLATZ) << proc;
 
     // The texts: ours, the system's only where none of ours fits, never a
     // number the system has no word for.

@@ -2,13 +2,18 @@
 #include "model/prog_parameter.h"
 #include "model/programmstart.h"
 #include "support/kleines_dateisystem.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -118,6 +123,22 @@ TEST(FontParameter, SpeichernLegtDenOrdnerAnUndMeldetFehler)
     ProgParameter pp;
     fs::create_directories(tmp / "blockiert" / "kq_prog_par.txt");
     EXPECT_EQ(pp.speichern(tmp / "blockiert"), 0);
+
+    // A pipe where the file should go: not saved, at once, and it stays.
+    fs::create_directory(tmp / "pipes");
+    const std::pair<const char*, std::function<int()>> dateien[] = {
+        {"kq_settings.txt", [&] { return fp.speichern(tmp / "pipes"); }},
+        {"kq_prog_par.txt", [&] { return pp.speichern(tmp / "pipes"); }},
+    };
+    for (const auto& [name, speichern] : dateien) {
+        SCOPED_TRACE(name);
+        const fs::path pipe = tmp / "pipes" / name;
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+        int ergebnis = -1;
+        EXPECT_TRUE(ohne_pipe_zu_blockieren(pipe, [&] { ergebnis = speichern(); }));
+        EXPECT_EQ(ergebnis, 0);
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
 }
 
 TEST(FontParameter, VollePlatteLaesstBeideDateienWieSieWaren)

@@ -5,6 +5,7 @@
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
 #include "support/kleines_dateisystem.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -371,10 +374,19 @@ TEST(Sicherungskopie, FehlerWerdenGemeldet)
               "Die Sicherungskopie am Rundenende konnte nicht erzeugt werden, weil die Datei 'Cup_rd_1.qel' nicht "
               "ge\xF6"
               "ffnet werden konnte.");
+    // A pipe under the backup's name: refused at once, and it stays a pipe.
+    fs::remove(tmp / "Cup_rd_1.qel");
+    ASSERT_EQ(::mkfifo((tmp / "Cup_rd_1.qel").c_str(), 0644), 0);
+    int ergebnis = 0;
+    EXPECT_TRUE(ohne_pipe_zu_blockieren(tmp / "Cup_rd_1.qel", [&] {
+        ergebnis = t->sicherungskopie_schreiben(tmp.pfad().string(), name);
+    }));
+    EXPECT_EQ(ergebnis, txt::SICHERUNG_NICHT_GEOEFFNET);
+    EXPECT_TRUE(fs::is_fifo(tmp / "Cup_rd_1.qel"));
 
-    // A full disk: the file opens, the data never arrive. The backup goes
-    // to a twin of /dev/full, directly and through a link: a backup that
-    // replaced its target by a rename would take only the twin.
+    // A device under the name, directly and through a link: refused, and
+    // never replaced by a plain file (a twin of /dev/full: a backup that
+    // replaced its target by a rename would take only the twin).
     if (!geraet_nachbilden("/dev/full", tmp / "voll")) GTEST_SKIP() << "no device nodes can be made here";
     EXPECT_EQ(sicherungskopie_in_datei(*t, tmp / "voll"), txt::SICHERUNG_NICHT_GEOEFFNET);
     fs::remove(tmp / "Cup_rd_1.qel");

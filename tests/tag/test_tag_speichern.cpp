@@ -13,12 +13,14 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
-#include <thread>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -95,4 +97,20 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
         EXPECT_TRUE(erster == "Team 1" || erster.starts_with("Runde ")) << erster;
         EXPECT_EQ(d.get_turnier()->teams[95].get_name(), "Team 96");
     }
+
+    // What the killed saves left beside the file is at most a temporary
+    // file of a process that is gone, and the next save removes it.
+    std::vector<std::string> uebrig;
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis.pfad()))
+        if (e.path().filename() != "gross.qel") uebrig.push_back(e.path().filename().string());
+    for (const std::string& name : uebrig) EXPECT_TRUE(name.starts_with(".quarnel-")) << name;
+    {
+        RecorderScope r;
+        CTamberDoc d;
+        ASSERT_TRUE(d.OnOpenDocument(QString::fromStdString(datei.string())));
+        ASSERT_TRUE(d.OnSaveDocument(QString::fromStdString(datei.string())));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(verzeichnis.pfad()),
+                            std::filesystem::directory_iterator()),
+              1);
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+// Runs f while a named pipe lies at `pipe`. Should f still run after the
+// deadline (blocked on opening or writing the pipe, as a writer without a
+// reader is), a reader comes and drains the pipe until f returns, so that
+// the test fails instead of hanging. true when f returned without that help.
+inline bool ohne_pipe_zu_blockieren(const std::filesystem::path& pipe, const std::function<void()>& f,
+                                    std::chrono::seconds frist = std::chrono::seconds(10))
+{
+    std::atomic<bool> fertig{false};
+    std::atomic<bool> geholfen{false};
+    std::thread retter([&] {
+        const auto ende = std::chrono::steady_clock::now() + frist;
+        int fd = -1;
+        char puffer[1 << 16];
+        while (!fertig) {
+            if (fd < 0 && std::chrono::steady_clock::now() > ende) {
+                fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) geholfen = true;
+            }
+            if (fd >= 0)
+                while (::read(fd, puffer, sizeof puffer) > 0) {
+                }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (fd >= 0) ::close(fd);
+    });
+    f();
+    fertig = true;
+    retter.join();
+    return !geholfen;
+}
