@@ -99,17 +99,24 @@ void freigabe_nehmen(int fd)
     f.fertig.notify_all();
 }
 
-void spaeter_freigeben(int fd)
+// Called after the rename: nothing may throw from here, or a save that
+// replaced its file would be reported as failed.
+void spaeter_freigeben(int fd) noexcept
 {
     Freigaben& f = freigaben();
     {
         const std::lock_guard<std::mutex> sperre(f.m);
-        f.offen.push_back(fd);
+        try {
+            f.offen.push_back(fd);
+        } catch (...) {
+            ::close(fd);  // no room to keep it: here and now
+            return;
+        }
         if (!f.nebenher) return;
     }
     try {
         std::thread([fd] { freigabe_nehmen(fd); }).detach();
-    } catch (const std::system_error&) {
+    } catch (...) {
         freigabe_nehmen(fd);  // no thread to be had: here and now
     }
 }
@@ -300,6 +307,10 @@ int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoeti
 {
     std::error_code ec;
     if (fs::is_directory(datei, ec)) return txt::GRUND_ORDNER_STATT_DATEI;
+    // A pipe or device is refused whatever the rights or the room: no right
+    // would let it be written.
+    const fs::file_status art = fs::status(datei, ec);
+    if (fs::exists(art) && !fs::is_regular_file(art)) return txt::GRUND_KEINE_GEWOEHNLICHE_DATEI;
     const fs::path ordner = ordner_von(datei);
     if (!fs::is_directory(ordner, ec)) return txt::GRUND_ORDNER_FEHLT;
 
@@ -307,8 +318,6 @@ int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoeti
     const bool platz_bekannt = ::statvfs(ordner.c_str(), &platz) == 0;
     if (platz_bekannt && (platz.f_flag & ST_RDONLY) != 0) return txt::GRUND_SCHREIBGESCHUETZT;
     if (schreibbar(ordner) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
-    const fs::file_status art = fs::status(datei, ec);
-    if (fs::exists(art) && !fs::is_regular_file(art)) return txt::GRUND_KEINE_GEWOEHNLICHE_DATEI;
     if (fs::exists(art) && schreibbar(datei) == EACCES) return txt::GRUND_KEINE_BERECHTIGUNG;
     // Some file systems (/proc) report no free blocks at all: their count
     // says nothing where the system named another cause.

@@ -203,9 +203,11 @@ void draw_spielergebnis(Zeichenkontext& k, const Turnier& t, int runde, int term
     const int dw = skaliere(breite, 4, 100);
     // A score wider than its column takes the room it needs from the two
     // names, which are shortened instead: a score cut short reads as another.
+    // Each name keeps a quarter of its share, shortened but still there; a
+    // score wider than that leaves is shortened visibly in turn.
     if (!ergebnis.empty()) {
         const int fehlt = k.dc().textExtent(ergebnis).cx - (breite - 2 * tw - dw);
-        if (fehlt > 0) tw = std::max(0, tw - (fehlt + 1) / 2);
+        if (fehlt > 0) tw = std::max(tw / 4, tw - (fehlt + 1) / 2);
     }
     const int xd = x0 + u + tw;
     k.draw_text_mitte(xd, y0, xd + dw, y1, "-");

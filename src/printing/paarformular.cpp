@@ -127,7 +127,6 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
     // Header band.
     {
         FontWahl font(dc, k.get_font(2, kompakt ? 1 : 0, 0));
-        k.draw_text(left + 22, top, right, y1, kopf.c_str(), 0);
         const int hw = dc.textExtent(kopf).cx + dc.textExtent("1234").cx;
         const int rw = dc.textExtent(sr).cx + dc.textExtent("123").cx;
         int xr;
@@ -139,7 +138,12 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         }
         if (left + hw > xr && hw + rw < W) xr = left + hw;
         const int xw = xr + skaliere(W, 1, 9);
-        if (!sr.empty() && dp.DP_SR_anzeigen != 0) {
+        // With the referee beside it the header ends before the referee's
+        // line: a court word too long for both is shortened, not written
+        // over the referee.
+        const bool mit_sr = !sr.empty() && dp.DP_SR_anzeigen != 0;
+        k.draw_text(left + 22, top, mit_sr ? xr - 20 - k.get_rand() : right, y1, kopf.c_str(), 0);
+        if (mit_sr) {
             k.draw_pfeife(xr, top, xw, y1);
             k.draw_text_mitte(xw, top, right, y1, sr.c_str());
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);

@@ -36,9 +36,11 @@ struct Spalten {
 // The plan's columns are shares of the body's width. A column too narrow for
 // its texts in the plan's size takes a smaller one, and where even the
 // smallest is too wide, the room its texts need, which the names beside
-// them give up: a time or a court cut short would read as another one.
+// them give up: a time or a court cut short would read as another one. The
+// names keep at least half a row (zeilenbreite): a court word too long even
+// for the rest is shortened rather than push the opponents off the page.
 Spalten spalten(Zeichenkontext& k, const Turnier& t, int spieler, int runden, int termine, bool mit_zeit, int W,
-                int zeilenhoehe, team_rd_info& info)
+                int zeilenbreite, int zeilenhoehe, team_rd_info& info)
 {
     const int abstand = skaliere(W, 1, 60);
     Spalten sp;
@@ -69,14 +71,19 @@ Spalten spalten(Zeichenkontext& k, const Turnier& t, int spieler, int runden, in
         const Zeichenkontext::Spaltenmass z = k.spaltenmass(1, 0, 0, sp.zeit_breite - abstand, zeiten);
         sp.zeit_klasse = z.klasse;
         if (!z.passt) {
-            sp.zeit_spalte += abstand + z.breite - sp.zeit_breite;
-            sp.zeit_breite = abstand + z.breite;
+            const int breite = std::min(abstand + z.breite, std::max(sp.zeit_breite, zeilenbreite / 4));
+            sp.zeit_spalte += breite - sp.zeit_breite;
+            sp.zeit_breite = breite;
         }
     }
     const Zeichenkontext::Spaltenmass f = k.spaltenmass(1, 0, 0, sp.feld_breite - abstand, felder);
     sp.feld_klasse = f.klasse;
     // A gap on either side, so a court never runs into the names after it.
-    if (!f.passt) sp.feld_breite = 2 * abstand + f.breite;
+    if (!f.passt) {
+        const int vor_dem_feld = mit_zeit ? sp.zeit_spalte : 0;
+        sp.feld_breite =
+            std::min(2 * abstand + f.breite, std::max(sp.feld_breite, zeilenbreite / 2 - vor_dem_feld - abstand));
+    }
     return sp;
 }
 
@@ -123,7 +130,8 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
     const int lang = zwei_spalten ? 0 : 1;
 
     const auto info = std::make_unique<team_rd_info>();
-    const Spalten sp = spalten(k, t, spieler, runden, termine, mit_zeit, W, zh, *info);
+    const int zeilenbreite = zwei_spalten ? std::min(mitte - rand - inhalt.l, inhalt.r - mitte) : W;
+    const Spalten sp = spalten(k, t, spieler, runden, termine, mit_zeit, W, zeilenbreite, zh, *info);
     const int zeit_breite = sp.zeit_breite;
     const int feld_breite = sp.feld_breite;
     bool erste_frei = false;

@@ -95,8 +95,9 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
 
 // The page title at the left of the title box and the band at its right.
 // Where the two do not fit beside each other the band keeps its width, in
-// a smaller size when it needs more than half the box, and the title is
-// shortened into the room left of it, so the two never run into each other.
+// a smaller size when it needs more than half the box and more than the
+// title leaves, and the title is shortened into the room left of it, so the
+// two never run into each other.
 void titel_und_band(Zeichenkontext& k, const Rect& kopf, const std::string& titel, const std::string& band)
 {
     Surface& dc = k.dc();
@@ -122,9 +123,10 @@ void titel_und_band(Zeichenkontext& k, const Rect& kopf, const std::string& tite
     // Kept off the box's right edge too, where the next part's title may
     // begin on a page of parts side by side.
     const int band_rechts = kopf.r - abstand;
-    const int haelfte = (band_rechts - kopf.l) / 2;
-    const Zeichenkontext::Spaltenmass b = k.spaltenmass(2, 0, 0, haelfte, {band});
-    const int band_links = band_rechts - std::min(b.breite, haelfte);
+    // Half the box, or what a short title leaves.
+    const int erlaubt = std::max((band_rechts - kopf.l) / 2, band_rechts - kopf.l - titelbreite - abstand);
+    const Zeichenkontext::Spaltenmass b = k.spaltenmass(2, 0, 0, erlaubt, {band});
+    const int band_links = band_rechts - std::min(b.breite, erlaubt);
     {
         FontWahl font(dc, k.get_font(b.klasse, 0, 0));
         k.draw_text_rect({band_links, kopf.t, band_rechts, kopf.b}, band.c_str(), 2);

@@ -81,9 +81,18 @@ struct Turnierfall {
     std::function<std::unique_ptr<Turnier>()> machen;
 };
 
+// A court word too long for any column beside the names.
+std::unique_ptr<Turnier> langes_feldwort()
+{
+    auto t = druckfall_lesen("player-plan-quarter.qel");
+    text_kopieren(t->Feldname, "Beachvolleyballfeld am Nordstrand");
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
+    {"langes Feldwort", langes_feldwort},
     {"zwei Hallen", zwei_hallen},
     {"Paare vorab", paare_vorab},
     {"Double-out", doppel_ko},
@@ -164,6 +173,9 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
     std::vector<std::string> fehler;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const Messflaeche::Text& a = texte[i];
+        // Whatever a text is, a box with no room for it loses it whole.
+        if (!a.text.empty() && a.box.breite() <= 0)
+            fehler.push_back("\"" + a.text + "\" in a box " + std::to_string(a.box.breite()) + " wide");
         const char* was = art(a);
         if (!was || a.text.empty()) continue;
         // The text rule draws a text up to 5 units too wide as it is.

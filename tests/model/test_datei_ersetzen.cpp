@@ -167,6 +167,8 @@ TEST(Dateiersatz, OhneSchreibrecht)
     const fs::path a = tmp / "gesperrt" / "a.txt";
     const fs::path b = tmp / "b.txt";
     const fs::path c = tmp / "gesperrt" / "neu.txt";
+    const fs::path pipe = tmp / "gesperrt" / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     // Root may write everywhere: the test runs as another user then.
     const int ergebnis = als_anderer_nutzer([&] {
         int fehler = 0;
@@ -178,6 +180,9 @@ TEST(Dateiersatz, OhneSchreibrecht)
         // No new file in a folder the user may not write to.
         if (datei_ersetzen(c, "neu") != EACCES) fehler |= 16;
         if (schreibfehler_text_id(c, 0) != txt::GRUND_KEINE_BERECHTIGUNG) fehler |= 32;
+        // A pipe is refused for what it is, not for the folder's rights.
+        if (datei_ersetzen(pipe, "neu") != EINVAL) fehler |= 64;
+        if (schreibfehler_text_id(pipe, EINVAL) != txt::GRUND_KEINE_GEWOEHNLICHE_DATEI) fehler |= 128;
         return fehler;
     });
     if (ergebnis < 0) GTEST_SKIP() << "no other user to run as";
@@ -185,7 +190,7 @@ TEST(Dateiersatz, OhneSchreibrecht)
     EXPECT_EQ(datei_lesen(a), "alt");
     EXPECT_EQ(datei_lesen(b), "alt");
     EXPECT_FALSE(fs::exists(c));
-    EXPECT_EQ(fremde_dateien(tmp / "gesperrt", {"a.txt"}), 0);
+    EXPECT_EQ(fremde_dateien(tmp / "gesperrt", {"a.txt", "pipe.txt"}), 0);
 }
 
 TEST(Schreibfehler, GruendeSindDeutsch)

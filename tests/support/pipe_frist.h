@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,7 +13,9 @@
 // Runs f while a named pipe lies at `pipe`. Should f still run after the
 // deadline (blocked on opening or writing the pipe, as a writer without a
 // reader is), a reader comes and drains the pipe until f returns, so that
-// the test fails instead of hanging. true when f returned without that help.
+// the test fails instead of hanging. true when f returned without that help:
+// a call that is merely slow, with the pipe never opened to write, is not
+// counted as helped.
 inline bool ohne_pipe_zu_blockieren(const std::filesystem::path& pipe, const std::function<void()>& f,
                                     std::chrono::seconds frist = std::chrono::seconds(10))
 {
@@ -23,13 +26,15 @@ inline bool ohne_pipe_zu_blockieren(const std::filesystem::path& pipe, const std
         int fd = -1;
         char puffer[1 << 16];
         while (!fertig) {
-            if (fd < 0 && std::chrono::steady_clock::now() > ende) {
+            if (fd < 0 && std::chrono::steady_clock::now() > ende)
                 fd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-                if (fd >= 0) geholfen = true;
+            if (fd >= 0) {
+                // Bytes, or no bytes yet from a writer that holds the pipe
+                // open: f was writing into it. 0 alone means no writer.
+                ssize_t n;
+                while ((n = ::read(fd, puffer, sizeof puffer)) > 0) geholfen = true;
+                if (n < 0 && errno == EAGAIN) geholfen = true;
             }
-            if (fd >= 0)
-                while (::read(fd, puffer, sizeof puffer) > 0) {
-                }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         if (fd >= 0) ::close(fd);
