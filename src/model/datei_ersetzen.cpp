@@ -281,7 +281,7 @@ int Dateiersatz::abschliessen()
     errno = 0;
     schritt(std::fclose(f_) == 0);
     f_ = nullptr;
-    if (fehler_ == 0 && !temp_.empty()) {
+    if (fehler_ == 0) {
         const int aelteres = aelteres_halten(ziel_);
         errno = 0;
         if (std::rename(temp_.c_str(), ziel_.c_str()) == 0) {

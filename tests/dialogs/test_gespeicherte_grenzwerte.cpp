@@ -6,10 +6,10 @@
 #include "ablauf/turnier_anlegen.h"
 #include "dialogs/tsdlg_regeln.h"
 #include "model/fehler.h"
-#include "model/fixtext.h"
 #include "model/grenzen.h"
 #include "model/turnier.h"
 #include "model/turnierdatei.h"
+#include "printing/druck_turniere.h"
 #include "support/rueckfragen_recorder.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +22,11 @@ namespace {
 
 std::unique_ptr<Turnier> turnier(int modus, int teams, int felder)
 {
-    auto t = std::make_unique<Turnier>();
-    t->turniersystem.Modus = modus;
-    t->AnzTeams = teams;
-    t->AnzFelder = felder;
-    text_kopieren(t->Turniername, "Cup");
+    auto t = druck_turniere::leeres_turnier(modus, teams, felder, "Cup");
     // A pair tournament gets its schedule when the dialog opens.
-    if (modus != MODUS_KOTB) EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    if (modus != MODUS_KOTB) {
+        EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
     return t;
 }
 
