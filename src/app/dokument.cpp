@@ -37,8 +37,10 @@ std::string pfad_text(const QString& pfad) { return zu_cp1252(QDir::toNativeSepa
 // to the sink it is given; empty on success, else the reason in German (or
 // just not empty when `inhalt` failed for a reason of its own, which its
 // caller knows). The safe replace every writer of the program uses: a crash
-// leaves the old file and at most a temporary file of its own name pattern,
-// which the next write into the folder removes.
+// leaves the old file and, only in the moment between naming the complete
+// copy and the rename (or where the file system has no unnamed files), a
+// temporary file of its own name pattern, which the next write into the
+// folder removes.
 std::string datei_schreiben(const QString& pfad, const std::function<bool(const Archiv::Abfluss&)>& inhalt)
 {
     const std::filesystem::path ort(QFile::encodeName(pfad).toStdString());

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -30,6 +31,53 @@ namespace {
 int letzter_fehler() { return errno != 0 ? errno : EIO; }
 
 fs::path ordner_von(const fs::path& datei) { return datei.has_parent_path() ? datei.parent_path() : fs::path("."); }
+
+// Where writing under the name really goes: the links at its end followed
+// one by one, also to a target that does not exist yet, which a write then
+// makes while the link stays one (a stick not mounted leaves the link
+// pointing into a folder that is not there). ELOOP where the chain does not
+// end; as many links as the system follows.
+fs::path verweisziel(const fs::path& datei, int& err)
+{
+    constexpr int HOECHSTENS = 40;
+    fs::path p = datei;
+    for (int schritt = 0; schritt < HOECHSTENS; ++schritt) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        fs::path ziel = fs::read_symlink(p, ec);
+        // Gone since the look: what the name is now shows when it is opened.
+        if (ec) return p;
+        p = ziel.is_absolute() ? std::move(ziel) : ordner_von(p) / ziel;
+    }
+    err = ELOOP;
+    return datei;
+}
+
+// Both handles name the same file: the name still leads to what was opened.
+bool dieselbe(int fd, const fs::path& name)
+{
+    struct stat offen {};
+    struct stat jetzt {};
+    return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
+           offen.st_ino == jetzt.st_ino;
+}
+
+// A replace writes into a file without a name where the system gives one,
+// and links it under its temporary name only once it is complete.
+std::atomic<bool> unbenannt_erlaubt{true};
+
+bool unbenannt_moeglich()
+{
+#ifdef O_TMPFILE
+    // The link is made through the handle's name in /proc, which needs no
+    // privilege; without /proc the copy could never be named.
+    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
+    return proc && unbenannt_erlaubt.load();
+#else
+    return false;
+#endif
+}
 
 // access() with its errno: 0, or why the caller may not write there.
 int schreibbar(const fs::path& p)
@@ -168,26 +216,42 @@ void verwaiste_temporaere_entfernen(const fs::path& ordner)
     std::error_code ec;
     fs::directory_iterator it(ordner.empty() ? fs::path(".") : ordner, ec);
     for (const fs::directory_iterator ende; !ec && it != ende; it.increment(ec)) {
-        const pid_t pid = pid_im_namen(it->path().filename().native());
+        const fs::path pfad = it->path();
+        const pid_t pid = pid_im_namen(pfad.filename().native());
         if (pid <= 0) continue;
         // A process that runs, also one of another user (EPERM), may still
         // be writing its file.
         errno = 0;
         if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
-        // Only a plain file of this user: no link, no folder, nobody else's.
+        // The pid may also be one of another pid namespace (a sandboxed
+        // instance), which runs nowhere here: what decides is whether a
+        // writer still holds the file. A writer locks its temporary for as
+        // long as it has the name; a killed one's lock went with it.
+        // Only a plain file of this user: no link, no folder, no device
+        // (not even opened), nobody else's.
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        ::unlink(it->path().c_str());
+        if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+            errno = 0;
+            // Where the file system keeps no locks, the pid alone decides, as
+            // it always did.
+            const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
+            // Taken while the name led here: no writer can hold it any more,
+            // and a writer that just made it sees its name gone and takes another.
+            if (frei && dieselbe(fd, pfad)) ::unlink(pfad.c_str());
+        }
+        ::close(fd);
     }
 }
 
+void temporaere_unbenannt(bool an) { unbenannt_erlaubt = an; }
+
 Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
 {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(ziel_, ec))) {
-        fs::path echt = fs::canonical(ziel_, ec);
-        if (!ec) ziel_ = std::move(echt);
-    }
+    ziel_ = verweisziel(datei, fehler_);
+    if (fehler_ != 0) return;
 
     struct stat alt {};
     errno = 0;
@@ -212,32 +276,92 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
     // The room an older file of an earlier replace still takes.
     freigaben_abwarten();
 
-    static std::atomic<unsigned> zaehler{0};
     const fs::path ordner = ordner_von(ziel_);
     verwaiste_temporaere_entfernen(ordner);
-    const std::string stamm = ".quarnel-" + std::to_string(::getpid()) + "-";
+    int fd = -1;
+#ifdef O_TMPFILE
+    if (unbenannt_moeglich()) {
+        // Without a name until it is complete: a crash while it is written
+        // leaves nothing behind.
+        errno = 0;
+        fd = ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // Only a file system without such files (or an old system that
+        // takes the flag for a folder) goes the named way.
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            fehler_ = letzter_fehler();
+            return;
+        }
+        // Nobody can reach it yet: the lock is there before the name.
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+    }
+#endif
+    if (fd < 0 && (fd = benannt_anlegen(ordner)) < 0) return;
+    // The new copy keeps the permissions the old one had.
+    if (vorhanden) ::fchmod(fd, alt.st_mode & 0777);
+    // A second handle to the same open file keeps the lock from the close
+    // of the written one until the rename has taken the name away.
+    errno = 0;
+    sperre_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (sperre_ >= 0) {
+        errno = 0;
+        f_ = ::fdopen(fd, "wb");
+    }
+    if (!f_) {
+        fehler_ = letzter_fehler();
+        ::close(fd);
+        verwerfen();
+    }
+}
+
+int Dateiersatz::benannt_anlegen(const fs::path& ordner)
+{
     for (int versuch = 0; versuch < 100; ++versuch) {
-        fs::path temp = ordner / (stamm + std::to_string(zaehler++) + ".tmp");
+        fs::path temp = ordner / naechster_name();
         errno = 0;
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             fehler_ = letzter_fehler();
-            return;
+            return -1;
         }
-        temp_ = std::move(temp);
-        // The new copy keeps the permissions the old one had.
-        if (vorhanden) ::fchmod(fd, alt.st_mode & 0777);
+        // Held until the rename, so that another instance's cleanup leaves
+        // it alone. One that took it first removes it: another name then.
         errno = 0;
-        f_ = ::fdopen(fd, "wb");
-        if (!f_) {
-            fehler_ = letzter_fehler();
-            ::close(fd);
-            verwerfen();
+        const bool gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
+        if (gesperrt && dieselbe(fd, temp)) {
+            temp_ = std::move(temp);
+            return fd;
         }
-        return;
+        ::close(fd);
     }
     fehler_ = EEXIST;
+    return -1;
+}
+
+std::string Dateiersatz::naechster_name()
+{
+    static std::atomic<unsigned> zaehler{0};
+    return ".quarnel-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler++) + ".tmp";
+}
+
+// The complete unnamed copy under a temporary name beside its target, for
+// the rename: it is locked already, and a kill from here to the rename
+// leaves it for the next cleanup.
+bool Dateiersatz::benennen()
+{
+    const fs::path ordner = ordner_von(ziel_);
+    const std::string quelle = "/proc/self/fd/" + std::to_string(sperre_);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        fs::path temp = ordner / naechster_name();
+        errno = 0;
+        if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp_ = std::move(temp);
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    if (fehler_ == 0) fehler_ = letzter_fehler();
+    return false;
 }
 
 Dateiersatz::~Dateiersatz() { verwerfen(); }
@@ -246,8 +370,11 @@ void Dateiersatz::verwerfen()
 {
     if (f_) std::fclose(f_);
     f_ = nullptr;
+    // The name goes before the lock: no cleanup finds it unheld meanwhile.
     if (!temp_.empty()) ::unlink(temp_.c_str());
     temp_.clear();
+    if (sperre_ >= 0) ::close(sperre_);
+    sperre_ = -1;
 }
 
 bool Dateiersatz::schreiben(std::string_view bytes)
@@ -278,6 +405,7 @@ int Dateiersatz::abschliessen()
     // inode, which made a 13 MB save take nearly twice as long.
     errno = 0;
     schritt(::fdatasync(::fileno(f_)) == 0);
+    if (fehler_ == 0 && temp_.empty()) benennen();
     errno = 0;
     schritt(std::fclose(f_) == 0);
     f_ = nullptr;
@@ -303,8 +431,13 @@ int datei_ersetzen(const fs::path& datei, std::string_view bytes)
     return d.abschliessen();
 }
 
-int schreibfehler_text_id(const fs::path& datei, int err, std::uintmax_t benoetigt)
+int schreibfehler_text_id(const fs::path& name, int err, std::uintmax_t benoetigt)
 {
+    // What the name leads to, as the write saw it: a link into a folder that
+    // is missing names the folder; a chain without an end stays the link and
+    // the system's words say so.
+    int schleife = 0;
+    const fs::path datei = verweisziel(name, schleife);
     std::error_code ec;
     if (fs::is_directory(datei, ec)) return txt::GRUND_ORDNER_STATT_DATEI;
     // A pipe or device is refused whatever the rights or the room: no right

@@ -12,7 +12,16 @@
 // rename. Until then the old file stands as it was; on failure the temporary
 // file is removed.
 //
-// A link is followed, so the link stays and its target is replaced. An
+// Where the system allows it (Linux, a file system with unnamed files), the
+// new copy has no name while it is written and gets its temporary name only
+// once it is complete, right before the rename: a crash leaves no copy
+// behind. Elsewhere the temporary file has its name from the start. Either
+// way the writer holds a lock on it for as long as it has the name, and the
+// cleanup of other writers' leftovers removes only what nobody holds.
+//
+// A link is followed, so the link stays and its target is replaced; a
+// target that does not exist yet is made. A chain of links without an end
+// is refused (ELOOP). An
 // existing target that is no regular file (a device, a pipe) is refused
 // (EINVAL) before anything is opened: renaming over it would destroy it for
 // everyone, and opening a pipe to write in place would wait for a reader
@@ -46,10 +55,16 @@ public:
 
 private:
     void verwerfen();
+    int benannt_anlegen(const std::filesystem::path& ordner);
+    bool benennen();
+    static std::string naechster_name();
 
     std::filesystem::path ziel_;
+    // Empty while the copy has no name.
     std::filesystem::path temp_;
     std::FILE* f_ = nullptr;
+    // Holds the lock on the copy until the rename, also after f_ is closed.
+    int sperre_ = -1;
     int fehler_ = 0;
 };
 
@@ -60,11 +75,16 @@ void freigaben_abwarten();
 // by a thread of its own; for tests that need a release still pending.
 void freigaben_nebenher(bool an);
 
+// false: every replace writes into a named temporary file from the start,
+// as on a file system without unnamed files; for tests.
+void temporaere_unbenannt(bool an);
+
 // Removes the temporary files that writes of this program left in the folder
 // when they were killed before they could clean up: only names of our own
-// pattern (".quarnel-<pid>-<n>.tmp"), only plain files of this user, and only
-// where the process the name gives runs no more. Dateiersatz does it before
-// it writes into a folder.
+// pattern (".quarnel-<pid>-<n>.tmp"), only plain files of this user, only
+// where the process the name gives runs no more here, and only files no
+// writer holds locked (a pid of another pid namespace runs nowhere here).
+// Dateiersatz does it before it writes into a folder.
 void verwaiste_temporaere_entfernen(const std::filesystem::path& ordner);
 
 // The bytes as the file's new contents, by way of Dateiersatz: 0 or the errno.

@@ -21,10 +21,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -360,6 +363,50 @@ TEST_F(AppTest, SpeicherfehlerNennenIhrenGrundAufDeutsch)
     EXPECT_EQ(datei_lesen(platte / "cup.qel"), gespeichert);
     EXPECT_TRUE(d->IsModified());
     for (const auto& aufruf : r.rec.dialoge()) EXPECT_EQ(aufruf.nachricht.text.find("rror"), std::string::npos);
+}
+
+// "Speichern unter" onto a link whose target is not there yet writes the
+// target and keeps the link; a link into a folder that is missing (a stick
+// not mounted) or a chain without an end is refused with its reason, the
+// link kept.
+TEST_F(AppTest, SpeichernUeberEinenLinkOhneZiel)
+{
+    ASSERT_TRUE(starten());
+    CTamberDoc* d = app->datei_oeffnen(fixture_schreiben(verzeichnis / "cup.qel", "Cup"));
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->OnSaveDocument(pfad("vergleich.qel")));
+    fs::create_directory(verzeichnis / "sub");
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // name, target
+        const char* ziel;                                          // written, or the reason it was not
+        bool gespeichert;
+    } const faelle[] = {
+        {"l.qel", {{"l.qel", "ziel.qel"}}, "ziel.qel", true},
+        {"k1.qel", {{"k1.qel", (verzeichnis / "k2.qel").string()}, {"k2.qel", "sub/k3.qel"}}, "sub/k3.qel", true},
+        {"turnier.qel", {{"turnier.qel", "stick/turnier.qel"}}, "der Ordner existiert nicht", false},
+        {"s1.qel", {{"s1.qel", "s2.qel"}, {"s2.qel", "s1.qel"}}, std::strerror(ELOOP), false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& [name, ziel] : f.links) fs::create_symlink(ziel, verzeichnis / name);
+        const std::size_t vorher = r.rec.ids().size();
+        EXPECT_EQ(d->OnSaveDocument(pfad(f.name)), f.gespeichert);
+        for (const auto& [name, ziel] : f.links) {
+            EXPECT_TRUE(fs::is_symlink(verzeichnis / name)) << name;
+            EXPECT_EQ(fs::read_symlink(verzeichnis / name).string(), ziel) << name;
+        }
+        if (f.gespeichert) {
+            EXPECT_EQ(r.rec.ids().size(), vorher);
+            EXPECT_EQ(datei_lesen(verzeichnis / f.ziel), datei_lesen(verzeichnis / "vergleich.qel"));
+        } else {
+            ASSERT_EQ(r.rec.ids().size(), vorher + 1);
+            EXPECT_EQ(r.rec.ids().back(), txt::DATEI_NICHT_GESPEICHERT);
+            EXPECT_NE(letzte_meldung(r.rec).find(std::string("(") + f.ziel + ")"), std::string::npos)
+                << letzte_meldung(r.rec);
+        }
+    }
+    EXPECT_FALSE(fs::exists(verzeichnis / "stick"));
 }
 
 // A tournament of several MB goes to disk in pieces while it is put

@@ -748,6 +748,23 @@ TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
     EXPECT_EQ(pipe_status, 1);
     EXPECT_EQ(r.rec.ids().back(), txt::DRUCKAUSGABE_FEHLGESCHLAGEN);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    // A link whose target is not there yet: the pages go into the target
+    // and the link stays; into a folder that is missing, the print fails
+    // and the link stays as well.
+    std::filesystem::create_symlink("ziel.pdf", verzeichnis / "link.pdf");
+    std::filesystem::create_symlink("stick/aus.pdf", verzeichnis / "stick.pdf");
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()),
+                                       QString::fromStdString((verzeichnis / "link.pdf").string())}),
+              0);
+    EXPECT_TRUE(std::filesystem::is_symlink(verzeichnis / "link.pdf"));
+    EXPECT_EQ(pdf_seiten(verzeichnis / "ziel.pdf"), 2);
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()),
+                                       QString::fromStdString((verzeichnis / "stick.pdf").string())}),
+              1);
+    EXPECT_EQ(r.rec.ids().back(), txt::DRUCKAUSGABE_FEHLGESCHLAGEN);
+    EXPECT_TRUE(std::filesystem::is_symlink(verzeichnis / "stick.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis / "stick"));
 }
 
 } // namespace

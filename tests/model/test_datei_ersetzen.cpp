@@ -18,7 +18,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,4 +288,147 @@ TEST(Dateiersatz, VerwaisteTemporaereDateienToterSchreiberGehen)
     EXPECT_TRUE(fs::is_directory(tmp / (".quarnel-" + tot + "-4.tmp")));
     EXPECT_EQ(fs::exists(anderer), anderer_gehoert_anderem);
     EXPECT_EQ(datei_lesen(tmp / "a.txt"), "neu");
+}
+
+namespace {
+
+// The replace both ways: the copy without a name until it is complete, and
+// the named temporary of a file system without unnamed files.
+class BeideWege : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { temporaere_unbenannt(GetParam()); }
+    void TearDown() override { temporaere_unbenannt(true); }
+};
+
+std::string pid_eines_toten()
+{
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    EXPECT_GT(kind, 0);
+    EXPECT_EQ(::waitpid(kind, nullptr, 0), kind);
+    EXPECT_NE(::kill(kind, 0), 0) << "the pid was taken again at once";
+    return std::to_string(kind);
+}
+
+// Whether another open of the file could lock it now.
+bool frei(const fs::path& datei)
+{
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ja = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return ja;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Wege, BeideWege, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "unbenannt" : "benannt"; });
+
+// A link stays a link, also when its target is not there yet: the target is
+// made, as a save through the link always did; a link into a folder that
+// is missing (a stick not mounted) or a chain without an end is refused.
+TEST_P(BeideWege, LinksBleibenLinks)
+{
+    TempVerzeichnis tmp;
+    fs::create_directory(tmp / "sub");
+    const std::string absolut = (tmp / "abs_ziel.qel").string();
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // name, target
+        int err;
+        const char* ziel;  // what was written, relative to the folder
+        int grund;         // schreibfehler_text_id for err
+    } const faelle[] = {
+        {"relative target missing", {{"l.qel", "ziel.qel"}}, 0, "ziel.qel", 0},
+        {"absolute target missing", {{"a.qel", absolut}}, 0, "abs_ziel.qel", 0},
+        {"chain", {{"k1.qel", "k2.qel"}, {"k2.qel", "sub/k3.qel"}}, 0, "sub/k3.qel", 0},
+        {"relative to the link's folder", {{"sub/r.qel", "../r_ziel.qel"}}, 0, "r_ziel.qel", 0},
+        {"target's folder missing", {{"turnier.qel", "stick/turnier.qel"}}, ENOENT, nullptr, txt::GRUND_ORDNER_FEHLT},
+        {"loop", {{"s1.qel", "s2.qel"}, {"s2.qel", "s1.qel"}}, ELOOP, nullptr, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& [name, ziel] : f.links) fs::create_symlink(ziel, tmp / name);
+        const fs::path link = tmp / f.links.front().first;
+        const int err = datei_ersetzen(link, "neu");
+        EXPECT_EQ(err, f.err);
+        for (const auto& [name, ziel] : f.links) {
+            EXPECT_TRUE(fs::is_symlink(tmp / name)) << name;
+            EXPECT_EQ(fs::read_symlink(tmp / name).string(), ziel) << name;
+        }
+        if (f.ziel) {
+            EXPECT_EQ(datei_lesen(tmp / f.ziel), "neu");
+            // And once more, now that the target is there.
+            EXPECT_EQ(datei_ersetzen(link, "wieder"), 0);
+            EXPECT_EQ(datei_lesen(tmp / f.ziel), "wieder");
+            EXPECT_TRUE(fs::is_symlink(link));
+        } else {
+            EXPECT_EQ(schreibfehler_text_id(link, err), f.grund);
+        }
+    }
+    EXPECT_FALSE(fs::exists(tmp / "stick"));
+    EXPECT_EQ(schreibfehler_grund(tmp / "s1.qel", ELOOP), std::string(std::strerror(ELOOP)));
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"sub", "l.qel", "ziel.qel", "a.qel", "abs_ziel.qel", "k1.qel", "k2.qel",
+                                          "r_ziel.qel", "turnier.qel", "s1.qel", "s2.qel"}),
+              0);
+    EXPECT_EQ(fremde_dateien(tmp / "sub", {"k3.qel", "r.qel"}), 0);
+}
+
+// While the new copy is written it has no name where the system allows it,
+// so a kill leaves nothing; where it has one, its writer holds it locked,
+// and the cleanup of another instance leaves it alone even where the pid in
+// its name runs nowhere (an instance in a pid namespace of its own).
+TEST_P(BeideWege, DieNeueKopieIstUnbenanntOderGehalten)
+{
+    const bool unbenannt = GetParam();
+    const std::string tot = pid_eines_toten();
+    TempVerzeichnis tmp;
+    datei_schreiben(tmp / "a.txt", "alt");
+    // The same file as the named copy, under the name a writer whose pid
+    // runs nowhere here gives it.
+    const fs::path fremd = tmp / (".quarnel-" + tot + "-1.tmp");
+    {
+        Dateiersatz d(tmp / "a.txt");
+        ASSERT_NE(d.datei(), nullptr);
+        ASSERT_TRUE(d.schreiben(std::string(100000, 'x')));
+        ASSERT_EQ(std::fflush(d.datei()), 0);
+        std::vector<fs::path> kopien;
+        for (const auto& e : fs::directory_iterator(tmp.pfad()))
+            if (e.path().filename() != "a.txt") kopien.push_back(e.path());
+        if (unbenannt) {
+            EXPECT_TRUE(kopien.empty());
+        } else {
+            ASSERT_EQ(kopien.size(), 1u);
+            EXPECT_FALSE(frei(kopien[0]));
+            ASSERT_EQ(::link(kopien[0].c_str(), fremd.c_str()), 0);
+            verwaiste_temporaere_entfernen(tmp.pfad());
+            EXPECT_TRUE(fs::exists(fremd));
+        }
+        EXPECT_EQ(d.abschliessen(), 0);
+    }
+    // Nobody holds it now: a leftover like any other.
+    verwaiste_temporaere_entfernen(tmp.pfad());
+    EXPECT_FALSE(fs::exists(fremd));
+    EXPECT_EQ(datei_lesen(tmp / "a.txt"), std::string(100000, 'x'));
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"a.txt"}), 0);
+}
+
+// Another instance's temporary named after a pid that runs nowhere here
+// stays for as long as that instance holds it, and goes once nobody does.
+TEST(Dateiersatz, TemporaereEinesLebendenSchreibersBleiben)
+{
+    const std::string tot = pid_eines_toten();
+    TempVerzeichnis tmp;
+    const fs::path fremd = tmp / (".quarnel-" + tot + "-8.tmp");
+    datei_schreiben(fremd, "halb");
+    const int fd = ::open(fremd.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(datei_ersetzen(tmp / "a.txt", "eins"), 0);
+    EXPECT_EQ(datei_lesen(fremd), "halb");
+    ::close(fd);
+    EXPECT_EQ(datei_ersetzen(tmp / "a.txt", "zwei"), 0);
+    EXPECT_FALSE(fs::exists(fremd));
+    EXPECT_EQ(fremde_dateien(tmp.pfad(), {"a.txt"}), 0);
 }

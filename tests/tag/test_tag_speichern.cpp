@@ -77,7 +77,13 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
         kind.waitForFinished(10000);
     }
 
-    for (int zehntel = 1; zehntel <= 9; zehntel += 2) {
+    // Copies the killed saves left, counted before the next save's cleanup.
+    int kopien = 0;
+    const auto kopien_zaehlen = [&] {
+        for (const auto& e : std::filesystem::directory_iterator(verzeichnis.pfad()))
+            if (e.path().filename().string().starts_with(".quarnel-")) ++kopien;
+    };
+    for (int zehntel = 1; zehntel <= 9; ++zehntel) {
         SCOPED_TRACE(zehntel);
         QProcess kind;
         ASSERT_TRUE(starten(kind));
@@ -86,6 +92,7 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
         kind.kill();
         ASSERT_TRUE(kind.waitForFinished(10000));
         EXPECT_EQ(kind.exitStatus(), QProcess::CrashExit);
+        kopien_zaehlen();
 
         // A whole tournament, opened without a word: the one before or one saved.
         RecorderScope r;
@@ -97,6 +104,10 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
         EXPECT_TRUE(erster == "Team 1" || erster.starts_with("Runde ")) << erster;
         EXPECT_EQ(d.get_turnier()->teams[95].get_name(), "Team 96");
     }
+
+    // A kill leaves a copy only in the moment between naming the complete
+    // copy and the rename, not while it is written.
+    EXPECT_LE(kopien, 1);
 
     // What the killed saves left beside the file is at most a temporary
     // file of a process that is gone, and the next save removes it.
