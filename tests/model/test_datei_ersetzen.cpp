@@ -8,6 +8,7 @@
 #include "support/kleines_dateisystem.h"
 #include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
+#include "support/unbenannte_dateien.h"
 
 #include <gtest/gtest.h>
 
@@ -384,6 +385,8 @@ TEST_P(BeideWege, DieNeueKopieIstUnbenanntOderGehalten)
     const bool unbenannt = GetParam();
     const std::string tot = pid_eines_toten();
     TempVerzeichnis tmp;
+    if (unbenannt && !unbenannte_dateien_moeglich(tmp.pfad()))
+        GTEST_SKIP() << "the file system here keeps no files without a name";
     datei_schreiben(tmp / "a.txt", "alt");
     // The same file as the named copy, under the name a writer whose pid
     // runs nowhere here gives it.

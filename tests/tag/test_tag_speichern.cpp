@@ -8,6 +8,7 @@
 #include "model/turnier.h"
 #include "support/rueckfragen_recorder.h"
 #include "support/temp_verzeichnis.h"
+#include "support/unbenannte_dateien.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -106,8 +107,11 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
     }
 
     // A kill leaves a copy only in the moment between naming the complete
-    // copy and the rename, not while it is written.
-    EXPECT_LE(kopien, 1);
+    // copy and the rename, not while it is written (where the file system
+    // keeps files without a name).
+    if (unbenannte_dateien_moeglich(verzeichnis.pfad())) {
+        EXPECT_LE(kopien, 1);
+    }
 
     // What the killed saves left beside the file is at most a temporary
     // file of a process that is gone, and the next save removes it.
