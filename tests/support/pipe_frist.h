@@ -39,10 +39,17 @@ inline bool ohne_pipe_zu_blockieren(const std::filesystem::path& pipe, const std
             }
             if (fd >= 0) {
                 // Bytes, or no bytes yet from a writer that holds the pipe
-                // open: f was writing into it. 0 alone means no writer.
+                // open: f was writing into it. 0 alone means no writer (any
+                // more): the reader goes, so that f waiting to read is
+                // helped again.
                 ssize_t n;
                 while ((n = ::read(fd, puffer, sizeof puffer)) > 0) geholfen = true;
-                if (n < 0 && errno == EAGAIN) geholfen = true;
+                if (n < 0 && errno == EAGAIN) {
+                    geholfen = true;
+                } else if (n == 0) {
+                    ::close(fd);
+                    fd = -1;
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
