@@ -173,3 +173,21 @@ TEST_F(Einstellungsdateien, LetzteDateienNieAufEinePipe)
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     }
 }
+
+// A link to nothing as the list's file: the list is written through it, the
+// toolkit making its target a regular file, and the link stays.
+TEST_F(Einstellungsdateien, LinkInsLeereWirdDurchschrieben)
+{
+    const fs::path ziel = verzeichnis / "ziel.conf";
+    fs::create_directories(qt_datei.parent_path());
+    fs::create_symlink(ziel, qt_datei);
+    const QString a = turnier("a");
+    {
+        CTamberApp app;
+        ASSERT_TRUE(app.InitInstance({}));
+        ASSERT_TRUE(app.datei_oeffnen(a));
+    }
+    EXPECT_TRUE(fs::is_symlink(qt_datei));
+    EXPECT_TRUE(fs::is_regular_file(ziel));
+    EXPECT_EQ(LetzteDateien().liste(), QStringList{a});
+}
