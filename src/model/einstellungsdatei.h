@@ -15,8 +15,8 @@ std::filesystem::path einstellungsdatei_pfad(const std::filesystem::path& ordner
 // writes, "kq_par.txt", has about 2.5 KB, and even three face names cut to
 // the longest line a reader keeps make less than 4 KB: a bound a thousand
 // times that is never met by a real settings file, but stops a file whose
-// bytes never end (one still growing, or a file of /proc) after a few
-// milliseconds.
+// bytes never end (one still growing, or a file of /proc) within a fraction
+// of a second.
 inline constexpr std::size_t EINSTELLUNGSDATEI_GRENZE = 4u << 20;
 
 // Loads the file: lesen reads the contents from the stream it is given, which
