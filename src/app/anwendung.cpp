@@ -8,6 +8,7 @@
 #include "app/hauptfenster.h"
 #include "app/info_dlg.h"
 #include "app/kindfenster.h"
+#include "app/letzte_dateien.h"
 #include "app/programmsymbol.h"
 #include "model/programmstart.h"
 #include "model/turnier.h"
@@ -29,7 +30,6 @@
 #include <new>
 
 namespace {
-const QString SCHLUESSEL_LETZTE_DATEIEN = QStringLiteral("LetzteDateien");
 
 // Every text of the program is German, so the toolkit's are too; without the
 // translations installed they stay English and nothing else changes.
@@ -42,13 +42,12 @@ std::unique_ptr<QTranslator> qt_texte_deutsch()
 }
 } // namespace
 
-CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen)
-    : qt_texte_(qt_texte_deutsch()), einstellungen_(std::move(einstellungen))
+CTamberApp::CTamberApp(std::unique_ptr<QSettings> einstellungen) : qt_texte_(qt_texte_deutsch())
 {
     // Dialogs and any other window without an icon of its own show this one.
     QApplication::setWindowIcon(programmsymbol());
     programmstart(einstellungsordner());
-    if (!einstellungen_) einstellungen_ = std::make_unique<QSettings>();
+    letzte_ = std::make_unique<LetzteDateien>(std::move(einstellungen));
 }
 
 CTamberApp::~CTamberApp()
@@ -301,7 +300,7 @@ bool CTamberApp::alle_schliessen()
 
 QStringList CTamberApp::letzte_dateien() const
 {
-    QStringList l = einstellungen_->value(SCHLUESSEL_LETZTE_DATEIEN).toStringList();
+    QStringList l = letzte_->liste();
     l.removeAll(QString());
     while (l.size() > cmd::ANZ_LETZTE_DATEIEN) l.removeLast();
     return l;
@@ -313,16 +312,14 @@ void CTamberApp::letzte_datei_eintragen(const QString& pfad)
     l.removeAll(pfad);
     l.prepend(pfad);
     while (l.size() > cmd::ANZ_LETZTE_DATEIEN) l.removeLast();
-    einstellungen_->setValue(SCHLUESSEL_LETZTE_DATEIEN, l);
-    einstellungen_->sync();
+    letzte_->setzen(l);
 }
 
 void CTamberApp::letzte_datei_streichen(const QString& pfad)
 {
     QStringList l = letzte_dateien();
     l.removeAll(pfad);
-    einstellungen_->setValue(SCHLUESSEL_LETZTE_DATEIEN, l);
-    einstellungen_->sync();
+    letzte_->setzen(l);
 }
 
 void CTamberApp::letzte_datei_oeffnen(int index)

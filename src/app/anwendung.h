@@ -12,6 +12,7 @@
 class CChildFrame;
 class CMainFrame;
 class CTamberDoc;
+class LetzteDateien;
 class QTranslator;
 
 
@@ -25,7 +26,8 @@ public:
     // Removes the developer trace of the last run and loads the font and
     // program settings from the user's configuration folder (defaults when
     // they are missing). The recent files live in einstellungen, or in the
-    // program's QSettings when none is given. Every window carries the
+    // program's settings file when none is given (LetzteDateien: in memory
+    // while that file is no regular file). Every window carries the
     // program's icon. The toolkit's own texts (file choosers, standard
     // buttons) are German for as long as the application lives, whatever the
     // user's locale, when the toolkit's translations are installed.
@@ -80,7 +82,7 @@ private:
     void turnierhilfe();
 
     std::unique_ptr<QTranslator> qt_texte_;
-    std::unique_ptr<QSettings> einstellungen_;
+    std::unique_ptr<LetzteDateien> letzte_;
     std::unique_ptr<CMainFrame> hauptfenster_;
     std::vector<std::unique_ptr<CTamberDoc>> dokumente_;
 };

@@ -15,7 +15,11 @@
 #include "qtbasis/qt_text.h"
 
 #include <QAction>
+#include <QChildEvent>
+#include <QDialogButtonBox>
+#include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPdfWriter>
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -40,9 +45,44 @@ void druckbereich(const QPrinter& p, int seiten, int& von, int& bis)
     bis = std::min(p.toPage() > 0 ? p.toPage() : seiten, seiten);
 }
 
+// A named pipe or a device (or a link to one); a folder the toolkit's dialog
+// refuses itself.
+bool ist_pipe_oder_geraet(const QString& name)
+{
+    std::error_code ec;
+    const std::filesystem::file_status art = std::filesystem::status(QFile::encodeName(name).toStdString(), ec);
+    return std::filesystem::exists(art) && !std::filesystem::is_regular_file(art) &&
+           !std::filesystem::is_directory(art);
+}
+
+// The toolkit's print dialog, when Print is pressed, opens its output file
+// itself to see whether it can be written, and waits on the way: a named
+// pipe there would freeze the window until something read it. Its button box
+// runs that check through a private slot; our look at the name goes in
+// front of it. A pipe or device is refused with the message of a failed
+// print and the dialog stays open; any other name, and a real printer, go
+// on to the toolkit's own checks unchanged. Where the dialog is not built as
+// expected, it stays as it is.
+void ausgabedatei_vorher_pruefen(QPrintDialog& dlg)
+{
+    constexpr const char* PRUEFUNG = "_q_checkFields()";
+    auto* knoepfe = dlg.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* datei = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!knoepfe || !datei || dlg.metaObject()->indexOfSlot(PRUEFUNG) < 0) return;
+    if (!QObject::disconnect(knoepfe, SIGNAL(accepted()), &dlg, SLOT(_q_checkFields()))) return;
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, [&dlg, datei] {
+        if (datei->isEnabled() && ist_pipe_oder_geraet(datei->text())) {
+            meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(datei->text()).c_str());
+            return;
+        }
+        QMetaObject::invokeMethod(&dlg, "_q_checkFields");
+    });
+}
+
 bool qt_druckerdialog(QPrinter& drucker, QWidget* eltern)
 {
     QPrintDialog dlg(&drucker, eltern);
+    ausgabedatei_vorher_pruefen(dlg);
     // The plan comes after the dialog, so any range is allowed here and the
     // pages beyond the plan are left out.
     dlg.setMinMax(1, 9999);
@@ -294,6 +334,28 @@ int ausgeben(Druckjob& job, QPrinter& drucker)
     return gemalt;
 }
 
+// The preview's own Print button makes a print dialog of its own the first
+// time it is pressed: it gets the same look at its output file before it
+// shows.
+class VorschauDruckdialog final : public QObject {
+public:
+    explicit VorschauDruckdialog(QObject* vorschau) : QObject(vorschau) { vorschau->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Added while it is still being built; what it is shows when it shows.
+        if (e->type() == QEvent::ChildAdded && o == parent()) {
+            QObject* kind = static_cast<QChildEvent*>(e)->child();
+            if (kind->isWidgetType()) kind->installEventFilter(this);
+        } else if (e->type() == QEvent::Show && o != parent()) {
+            o->removeEventFilter(this);
+            if (auto* dlg = qobject_cast<QPrintDialog*>(o)) ausgabedatei_vorher_pruefen(*dlg);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
@@ -315,6 +377,7 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
     if (weg == Druckweg::Vorschau) {
         QPrintPreviewDialog dlg(&drucker, eltern);
         dlg.setObjectName(QStringLiteral("seitenansicht"));
+        new VorschauDruckdialog(&dlg);
         // Two pages side by side, through the dialog's own action so that its
         // tool bar shows the mode.
         if (auto* a = dlg.findChild<QAction*>(QStringLiteral("facingModeAction")))

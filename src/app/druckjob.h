@@ -20,8 +20,10 @@ class Surface;
 // made in one of them holds for the next job.
 QPrinter& anwendungsdrucker();
 
-// The printer dialog (QPrintDialog with any page range); true after OK.
-// Tests put a stand-in in its place.
+// The printer dialog (QPrintDialog with any page range); true after OK. A
+// named pipe or a device as its output file is refused with 49772 and the
+// dialog stays open (the print preview's own print dialog too). Tests put a
+// stand-in in its place.
 using Druckerdialog = std::function<bool(QPrinter& drucker, QWidget* eltern)>;
 Druckerdialog druckerdialog_setzen(Druckerdialog dialog);
 

@@ -115,12 +115,10 @@ void Bewertungsparameter::lesen(std::FILE* f)
 
 int Bewertungsparameter::laden(const std::filesystem::path& ordner)
 {
-    std::FILE* f = einstellungsdatei_lesen(ordner, BEWERTUNGSPARAMETER_DATEI);
-    if (!f) return 0;
-    werkseinstellung();
-    lesen(f);
-    std::fclose(f);
-    return 1;
+    return einstellungsdatei_laden(ordner, BEWERTUNGSPARAMETER_DATEI, [this](std::FILE* f) {
+        werkseinstellung();
+        lesen(f);
+    });
 }
 
 int Bewertungsparameter::speichern(const std::filesystem::path& ordner) const

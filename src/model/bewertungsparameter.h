@@ -40,8 +40,9 @@ struct Bewertungsparameter {
 
     // The same section as a file of its own in the folder (empty: the current
     // directory). laden: the factory defaults, then the file, 1; when the
-    // file does not open, 0 and the record stays as it was. speichern: 0
-    // when the file cannot be created or written; creates a missing folder.
+    // file does not open or is no regular file, 0 and the record stays as it
+    // was. speichern: 0 when the file cannot be created or written; creates a
+    // missing folder.
     int laden(const std::filesystem::path& ordner = {});
     int speichern(const std::filesystem::path& ordner = {}) const;
     void schreiben(std::FILE* f) const;

@@ -57,7 +57,7 @@ struct FontParameter {
     void grundeinstellung();
 
     // The defaults, then the file of the folder when it opens: 1; 0 when it
-    // does not open (the defaults stay).
+    // does not open or is no regular file (the defaults stay).
     int laden(const std::filesystem::path& ordner = {});
     // Creates the folder when it is missing, then creates or replaces the
     // file; 0 when the file cannot be created or written.

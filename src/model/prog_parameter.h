@@ -18,7 +18,8 @@ struct ProgParameter {
     ProgParameter() { init(); }
     void init() { Flags = 0; }
 
-    // Flags := 0, then the file of the folder when it opens: 1; otherwise 0.
+    // Flags := 0, then the file of the folder when it opens: 1; otherwise
+    // (also for anything but a regular file) 0.
     int laden(const std::filesystem::path& ordner = {});
     // Creates the folder when it is missing, then creates or replaces the
     // file; 0 when the file cannot be created or written.

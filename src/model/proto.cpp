@@ -1,9 +1,13 @@
 #include "model/proto.h"
 
 #include "model/ascii.h"
+#include "model/dateiart.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -14,11 +18,22 @@ constexpr const char* ZEILENENDE = "\r\n";
 
 void zeile(const std::string& s) { proto_zeile(s.c_str()); }
 
+// The trace only ever is a regular file: a pipe under its name would stop
+// the start until a reader came, and a device is nobody's trace.
+std::FILE* proto_oeffnen_als(int flags, const char* modus)
+{
+    const int fd = gewoehnliche_datei_oeffnen(PROTO_DATEI, O_WRONLY | O_CREAT | flags);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, modus);
+    if (!f) ::close(fd);
+    return f;
+}
+
 } // namespace
 
 void proto_loeschen()
 {
-    std::FILE* f = std::fopen(PROTO_DATEI, "wb");
+    std::FILE* f = proto_oeffnen_als(O_TRUNC, "wb");
     if (!f) return;
     std::fclose(f);
     std::remove(PROTO_DATEI);
@@ -26,8 +41,8 @@ void proto_loeschen()
 
 std::FILE* proto_oeffnen()
 {
-    std::FILE* f = std::fopen(PROTO_DATEI, "ab");
-    if (!f) f = std::fopen(PROTO_DATEI, "wb");
+    std::FILE* f = proto_oeffnen_als(O_APPEND, "ab");
+    if (!f) f = proto_oeffnen_als(O_TRUNC, "wb");
     return f;
 }
 

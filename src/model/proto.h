@@ -6,7 +6,8 @@
 // The developer trace "zenthar_proto.txt" in the current directory. Nothing
 // writes to it in normal operation; the program only removes a leftover file
 // at start-up. Every line is appended and the file closed at once, so a trace
-// survives a crash.
+// survives a crash. Anything but a regular file under the name (a pipe, a
+// device) is left as it is: neither written nor removed.
 
 inline constexpr const char* PROTO_DATEI = "zenthar_proto.txt";
 

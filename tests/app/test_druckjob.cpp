@@ -24,15 +24,25 @@
 #include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -768,3 +778,102 @@ TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
 }
 
 } // namespace
+
+namespace {
+
+// Drives the toolkit's print dialog once it opens: "Print to File (PDF)"
+// into the given file, then Print. The toolkit's question whether to
+// overwrite a file that exists is answered yes, any other box of it closed.
+// offen tells whether the dialog was still open after Print (it is then
+// cancelled).
+void druckdialog_in_datei(const std::filesystem::path& datei, bool& offen)
+{
+    bei_modalem_fenster([&datei, &offen](QWidget* w) {
+        auto* dlg = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dlg, nullptr);
+        auto* drucker = dlg->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* knoepfe = dlg->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(drucker && name && knoepfe);
+        drucker->setCurrentIndex(drucker->count() - 1);
+        name->setText(QString::fromStdString(datei.string()));
+        QTimer antworten;
+        QObject::connect(&antworten, &QTimer::timeout, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (QAbstractButton* ja = box->button(QMessageBox::Yes))
+                ja->click();
+            else
+                box->close();
+        });
+        antworten.start(10);
+        knoepfe->button(QDialogButtonBox::Ok)->click();
+        antworten.stop();
+        offen = dlg->isVisible();
+        if (offen) dlg->reject();
+    });
+}
+
+} // namespace
+
+// Printing into a PDF file from the toolkit's print dialog, the file a named
+// pipe: the toolkit would open it itself to see whether it can be written,
+// and the window would freeze until something read the pipe. Refused with
+// 49772 before that, the dialog stays open and the pipe a pipe; the same for
+// a link to a pipe and for the preview's own print dialog. A regular file
+// that exists still gets the toolkit's question and is printed.
+TEST_F(Druckjobs, DruckdialogVerweigertEinePipeAlsAusgabe)
+{
+    druckerdialog_setzen({});
+    auto t = standard_12();
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_leere_seite(1);
+    oeffnen(*t);
+    const auto pipe = verzeichnis / "pipe.pdf";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto link = verzeichnis / "link.pdf";
+    std::filesystem::create_symlink(pipe, link);
+    for (const auto& ziel : {pipe, link}) {
+        SCOPED_TRACE(ziel.filename().string());
+        RecorderScope m;
+        bool offen = false;
+        int gedruckt = -1;
+        druckdialog_in_datei(ziel, offen);
+        EXPECT_TRUE(ohne_pipe_zu_blockieren(pipe, [&] { gedruckt = view->drucken(Druckweg::Drucken); }));
+        EXPECT_TRUE(offen);
+        EXPECT_EQ(gedruckt, 0);
+        ASSERT_EQ(m.rec.ids(), std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
+        EXPECT_NE(m.rec.aufrufe()[0].nachricht.text.find("'" + ziel.string() + "'"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    }
+
+    // The preview's print button makes a print dialog of its own.
+    std::vector<int> meldungen;
+    bool offen = false;
+    EXPECT_TRUE(ohne_pipe_zu_blockieren(pipe, [&] {
+        RecorderScope m;
+        bei_modalem_fenster([&](QWidget* w) {
+            QAction* drucken = nullptr;
+            for (QAction* a : w->findChildren<QAction*>())
+                if (a->text() == QStringLiteral("Print")) drucken = a;
+            ASSERT_NE(drucken, nullptr);
+            druckdialog_in_datei(pipe, offen);
+            drucken->trigger();
+            static_cast<QDialog*>(w)->reject();
+        });
+        view->drucken(Druckweg::Vorschau);
+        meldungen = m.rec.ids();
+    }));
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(meldungen, std::vector<int>{txt::DRUCKAUSGABE_FEHLGESCHLAGEN});
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    // A regular file: the toolkit's own question, then the print.
+    RecorderScope m;
+    datei_schreiben(pdf, "alt");
+    druckdialog_in_datei(pdf, offen);
+    EXPECT_EQ(view->drucken(Druckweg::Drucken), 1);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+    EXPECT_TRUE(m.rec.ids().empty());
+}

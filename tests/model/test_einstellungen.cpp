@@ -1,3 +1,5 @@
+#include "model/bewertungsparameter.h"
+#include "model/einstellungsdatei.h"
 #include "model/font_parameter.h"
 #include "model/prog_parameter.h"
 #include "model/programmstart.h"
@@ -9,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <utility>
 #include <string>
@@ -18,6 +21,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+bool ist_pipe(const fs::path& p)
+{
+    std::error_code ec;
+    return fs::is_fifo(p, ec);
+}
 
 bool gleich(const FontParameter& a, const FontParameter& b)
 {
@@ -253,4 +262,107 @@ TEST(Programmstart, LiestBeideEinstellungsdateienAusDemOrdner)
     programmstart(tmp / "leer");
     EXPECT_TRUE(gleich(globale_fontparameter(), FontParameter()));
     EXPECT_EQ(globale_progparameter().Flags, 0u);
+}
+
+// Anything but a regular file under a settings file's name counts as
+// missing, decided before it is opened: a pipe would make the start wait for
+// a writer, and a device could be read for ever. Each loader, for each kind
+// of name: nothing read, nothing blocked, and the pipe stays a pipe.
+TEST(Einstellungsdateien, NurGewoehnlicheDateienWerdenGelesen)
+{
+    TempVerzeichnis tmp;
+    const fs::path pipe = tmp / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    struct Fall {
+        const char* art;
+        std::function<void(const fs::path&)> anlegen;
+    };
+    const Fall faelle[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to a pipe", [&](const fs::path& p) { fs::create_symlink(pipe, p); }},
+        {"link to /dev/null", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+        {"link to nothing", [&](const fs::path& p) { fs::create_symlink(tmp / "fehlt", p); }},
+        {"loop of links", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    // Each loader: its file's name and whether what it holds is as it was
+    // before (the defaults of the font and program settings, the weights the
+    // record had, since a missing weights file leaves the record alone).
+    struct Lader {
+        const char* datei;
+        std::function<int(const fs::path&)> laden;
+    };
+    FontParameter fp;
+    ProgParameter pp;
+    Bewertungsparameter bp;
+    const Lader lader[] = {
+        {"kq_settings.txt",
+         [&](const fs::path& o) {
+             fp.Size0 = 1;
+             const int r = fp.laden(o);
+             EXPECT_TRUE(gleich(fp, FontParameter()));
+             return r;
+         }},
+        {"kq_prog_par.txt",
+         [&](const fs::path& o) {
+             pp.Flags = 5;
+             const int r = pp.laden(o);
+             EXPECT_EQ(pp.Flags, 0u);
+             return r;
+         }},
+        {"kq_par.txt",
+         [&](const fs::path& o) {
+             bp.werkseinstellung();
+             bp.set_gewicht(0, 77);
+             const int r = bp.laden(o);
+             EXPECT_EQ(bp.get_gewicht(0), 77);
+             return r;
+         }},
+    };
+    int n = 0;
+    for (const Lader& l : lader) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(l.datei) + ", " + f.art);
+            const fs::path ordner = tmp / ("fall" + std::to_string(n++));
+            fs::create_directory(ordner);
+            const fs::path name = ordner / l.datei;
+            f.anlegen(name);
+            const bool auf_pipe = ist_pipe(name);
+            EXPECT_EQ(auf_pipe, std::string_view(f.art).find("pipe") != std::string_view::npos);
+            int ergebnis = -1;
+            EXPECT_TRUE(ohne_pipe_zu_blockieren(auf_pipe ? name : pipe, [&] { ergebnis = l.laden(ordner); }));
+            EXPECT_EQ(ergebnis, 0);
+            EXPECT_TRUE(ist_pipe(pipe));
+            EXPECT_EQ(ist_pipe(name), auf_pipe);
+        }
+    }
+}
+
+// A file whose bytes never end (one still being written, or a file of /proc
+// that looks like a plain one) is read up to a bound far above any real
+// settings file, and what lies beyond it is never seen.
+TEST(Einstellungsdateien, LesenEndetAnDerGrenze)
+{
+    TempVerzeichnis tmp;
+    {
+        std::ofstream f(tmp / "kq_settings.txt", std::ios::binary);
+        f << "StartOfFontParameter\r\n   Size0 = 9\r\n";
+        // A hole of zero bytes, then a key behind the bound.
+        f.seekp(static_cast<std::streamoff>(EINSTELLUNGSDATEI_GRENZE));
+        f << "\r\n   Size1 = 33\r\nEndOfFontParameter\r\n";
+    }
+    FontParameter fp;
+    ASSERT_EQ(fp.laden(tmp.pfad()), 1);
+    EXPECT_EQ(fp.Size0, 9);
+    EXPECT_EQ(fp.Size1, 10);
+
+    // The same file within the bound is read whole.
+    fs::resize_file(tmp / "kq_settings.txt", 64);
+    {
+        std::ofstream f(tmp / "kq_settings.txt", std::ios::binary | std::ios::app);
+        f << "\r\n   Size1 = 33\r\n";
+    }
+    ASSERT_EQ(fp.laden(tmp.pfad()), 1);
+    EXPECT_EQ(fp.Size0, 9);
+    EXPECT_EQ(fp.Size1, 33);
 }

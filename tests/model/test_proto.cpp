@@ -1,12 +1,14 @@
 #include "model/proto.h"
 
 #include "model/programmstart.h"
+#include "support/pipe_frist.h"
 #include "support/temp_verzeichnis.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,4 +71,24 @@ TEST(Protokoll, KommazahlImmerMitPunktAuchUnterDeutschemLocale)
     std::setlocale(LC_NUMERIC, "C");
     EXPECT_EQ(datei_lesen(dir / PROTO_DATEI), "x = 2.50000\r\n");
     if (!deutsch) GTEST_SKIP() << "no German locale on this machine";
+}
+
+// A pipe under the trace's name neither stops the start nor a trace line,
+// and stays a pipe; a link to a device is left as it is too.
+TEST(Protokoll, PipeOderGeraetUnterDemNamenBleibt)
+{
+    TempVerzeichnis dir;
+    const fs::path name = dir / PROTO_DATEI;
+    ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+    EXPECT_TRUE(ohne_pipe_zu_blockieren(name, [] {
+        programmstart();
+        proto_zeile("zeile");
+    }));
+    EXPECT_TRUE(fs::is_fifo(name));
+
+    fs::remove(name);
+    fs::create_symlink("/dev/null", name);
+    programmstart();
+    EXPECT_TRUE(fs::is_symlink(name));
+    EXPECT_EQ(proto_oeffnen(), nullptr);
 }
