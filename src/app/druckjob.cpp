@@ -55,6 +55,23 @@ bool ist_pipe_oder_geraet(const QString& name)
            !std::filesystem::is_directory(art);
 }
 
+// The toolkit's check of a file that is not there yet makes it to see that
+// it can, then removes the name it was given: for a link to a file not
+// there yet, the link itself, leaving the target made and empty. It checks
+// the file the link leads to instead, which the print then writes, and the
+// link stays.
+void link_ins_leere_aufloesen(QLineEdit& datei)
+{
+    const std::filesystem::path name(QFile::encodeName(datei.text()).toStdString());
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, ec)) ||
+        std::filesystem::exists(std::filesystem::status(name, ec)))
+        return;
+    int schleife = 0;
+    const std::filesystem::path ziel = verweisziel(name, schleife);
+    if (schleife == 0) datei.setText(QFile::decodeName(QByteArray::fromStdString(ziel.string())));
+}
+
 // The toolkit's print dialog, when Print is pressed, opens its output file
 // itself to see whether it can be written, and waits on the way: a named
 // pipe there would freeze the window until something read it. Its button box
@@ -75,6 +92,7 @@ void ausgabedatei_vorher_pruefen(QPrintDialog& dlg)
             meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(datei->text()).c_str());
             return;
         }
+        if (datei->isEnabled()) link_ins_leere_aufloesen(*datei);
         QMetaObject::invokeMethod(&dlg, "_q_checkFields");
     });
 }

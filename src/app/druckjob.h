@@ -22,8 +22,9 @@ QPrinter& anwendungsdrucker();
 
 // The printer dialog (QPrintDialog with any page range); true after OK. A
 // named pipe or a device as its output file is refused with 49772 and the
-// dialog stays open (the print preview's own print dialog too). Tests put a
-// stand-in in its place.
+// dialog stays open (the print preview's own print dialog too); a link to a
+// file not there yet is printed through and stays. Tests put a stand-in in
+// its place.
 using Druckerdialog = std::function<bool(QPrinter& drucker, QWidget* eltern)>;
 Druckerdialog druckerdialog_setzen(Druckerdialog dialog);
 

@@ -32,28 +32,6 @@ int letzter_fehler() { return errno != 0 ? errno : EIO; }
 
 fs::path ordner_von(const fs::path& datei) { return datei.has_parent_path() ? datei.parent_path() : fs::path("."); }
 
-// Where writing under the name really goes: the links at its end followed
-// one by one, also to a target that does not exist yet, which a write then
-// makes while the link stays one (a stick not mounted leaves the link
-// pointing into a folder that is not there). ELOOP where the chain does not
-// end; as many links as the system follows.
-fs::path verweisziel(const fs::path& datei, int& err)
-{
-    constexpr int HOECHSTENS = 40;
-    fs::path p = datei;
-    for (int schritt = 0; schritt < HOECHSTENS; ++schritt) {
-        struct stat st {};
-        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
-        std::error_code ec;
-        fs::path ziel = fs::read_symlink(p, ec);
-        // Gone since the look: what the name is now shows when it is opened.
-        if (ec) return p;
-        p = ziel.is_absolute() ? std::move(ziel) : ordner_von(p) / ziel;
-    }
-    err = ELOOP;
-    return datei;
-}
-
 // Both handles name the same file: the name still leads to what was opened.
 bool dieselbe(int fd, const fs::path& name)
 {
@@ -188,6 +166,28 @@ int aelteres_halten(const fs::path& ziel)
 }
 
 } // namespace
+
+// Where writing under the name really goes: the links at its end followed
+// one by one, also to a target that does not exist yet, which a write then
+// makes while the link stays one (a stick not mounted leaves the link
+// pointing into a folder that is not there). ELOOP where the chain does not
+// end; as many links as the system follows.
+fs::path verweisziel(const fs::path& datei, int& err)
+{
+    constexpr int HOECHSTENS = 40;
+    fs::path p = datei;
+    for (int schritt = 0; schritt < HOECHSTENS; ++schritt) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        fs::path ziel = fs::read_symlink(p, ec);
+        // Gone since the look: what the name is now shows when it is opened.
+        if (ec) return p;
+        p = ziel.is_absolute() ? std::move(ziel) : ordner_von(p) / ziel;
+    }
+    err = ELOOP;
+    return datei;
+}
 
 void freigaben_abwarten()
 {

@@ -68,6 +68,11 @@ private:
     int fehler_ = 0;
 };
 
+// Where a write under the name goes: the links at its end followed one by
+// one, also to a target that does not exist yet. A chain without an end
+// sets err to ELOOP and gives the name itself.
+std::filesystem::path verweisziel(const std::filesystem::path& datei, int& err);
+
 // Waits until every older file that a replace let go of is closed, and so
 // its room on the disk free again.
 void freigaben_abwarten();

@@ -876,4 +876,17 @@ TEST_F(Druckjobs, DruckdialogVerweigertEinePipeAlsAusgabe)
     EXPECT_FALSE(offen);
     EXPECT_EQ(pdf_seiten(pdf), 1);
     EXPECT_TRUE(m.rec.ids().empty());
+
+    // A link to a file not there yet: the pages go into the file it leads
+    // to, and the link stays.
+    const auto ins_leere = verzeichnis / "ins_leere.pdf";
+    std::filesystem::create_symlink("neu/ziel.pdf", ins_leere);
+    std::filesystem::create_directory(verzeichnis / "neu");
+    druckdialog_in_datei(ins_leere, offen);
+    EXPECT_EQ(view->drucken(Druckweg::Drucken), 1);
+    EXPECT_FALSE(offen);
+    EXPECT_TRUE(std::filesystem::is_symlink(ins_leere));
+    EXPECT_EQ(std::filesystem::read_symlink(ins_leere), "neu/ziel.pdf");
+    EXPECT_EQ(pdf_seiten(verzeichnis / "neu" / "ziel.pdf"), 1);
+    EXPECT_TRUE(m.rec.ids().empty());
 }
