@@ -115,7 +115,7 @@ void quittung_layout(Zeichenkontext&, const Turnier& t, const printinfo&, const 
     text_fuellen(layout.unterschrift, txt::QUITTUNG_UNTERSCHRIFT, startgeld ? veranstalter.c_str() : name.c_str());
 }
 
-void draw_quittung(Zeichenkontext& k, const Turnier&, const printinfo&, const Druckparameter&, int, const Rect& rect,
+void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const Druckparameter&, int, const Rect& rect,
                    const QuittungLayout& layout)
 {
     Surface& dc = k.dc();
@@ -131,8 +131,28 @@ void draw_quittung(Zeichenkontext& k, const Turnier&, const printinfo&, const Dr
         k.draw_text(layout.links, oben(1), layout.rechts, unten(1), layout.betrag, 0);
         k.draw_text(layout.links, oben(2), layout.rechts, unten(2), layout.fuer, 0);
         k.draw_text(layout.links, oben(3), layout.rechts, unten(3), layout.dank, 0);
-        const int breite = static_cast<int>(1.2 * dc.textExtent(layout.ort_datum).cx);
-        k.draw_text(layout.links, oben(4), layout.links + breite, unten(4), layout.ort_datum, 0);
+        const int platz = layout.rechts - layout.links;
+        const int breite = dc.textExtent(layout.ort_datum).cx;
+        if (breite <= platz) {
+            k.draw_text(layout.links, oben(4), layout.links + static_cast<int>(1.2 * breite), unten(4),
+                        layout.ort_datum, 0);
+        } else {
+            // In its box a fifth wider than itself the line would run into
+            // the next receipt or off the paper: it takes a smaller size,
+            // and where even that is too wide, the place gives way to the
+            // date.
+            const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 1, 0, platz, {layout.ort_datum});
+            FontWahl kleiner(dc, k.get_font(m.klasse, 1, 0));
+            const std::string datum = t.get_quittung_datum();
+            const std::string zeile = m.passt ? std::string(layout.ort_datum)
+                                              : k.wort_kuerzen(t.get_quittung_ort(), platz, [&](const std::string& ort) {
+                                                    char text[256];
+                                                    text_fuellen(text, txt::QUITTUNG_ORT_DATUM, ort.c_str(),
+                                                                 datum.c_str());
+                                                    return std::string(text);
+                                                });
+            k.draw_text(layout.links, oben(4), layout.rechts, unten(4), zeile.c_str(), 0);
+        }
     }
     {
         FontWahl klein(dc, k.get_font_klein());

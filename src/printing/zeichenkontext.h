@@ -5,6 +5,7 @@
 #include "printing/trefferzellen.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +160,13 @@ public:
     void draw_unterschriften(int x0, int y0, int x1, int y, const char* name1, const char* name2,
                              const char* name3);
     void draw_fusstext(const char* text, int x0, int y0, int x1, int y1, int align);
+    // The text that text_aus makes of wort, with wort shortened in its
+    // middle with "..." until the whole is no wider than breite in the
+    // selected font: the rest of the text, such as the number after a
+    // court word or a date after a place, stays whole. With nothing of wort
+    // left, the text of "...".
+    std::string wort_kuerzen(const std::string& wort, int breite,
+                             const std::function<std::string(const std::string&)>& text_aus) const;
     void draw_fusszeile(int x0, int y0, int x1, int y1, int align);
 
     // ---- page titles
