@@ -169,7 +169,7 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
         const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
         // A box for less than seven characters still gets the two ends:
         // drawn as it is, the text would be cut at both edges of the box.
-        if (m < n && m < 250) {
+        if (breite > 0 && m < n && m < 250) {
             std::size_t h = static_cast<std::size_t>(std::max((m - 4) / 2, 1));
             // A number at the end, such as a court's, stays whole: cut, it
             // would read as another one.

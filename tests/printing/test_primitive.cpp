@@ -71,7 +71,8 @@ TEST(Textregel, KuerzenInDerMitte)
         {"ABCDEFGHIJKLMNOPQRST", 155, "ABCDEFGHIJKLMNOPQRST"},  // 5 too wide
         {"ABCDEFGH", 50, "ABCDEFGH"},                         // 8 characters are never shortened
         {"ABCDEFGHI", 60, "A...I"},                           // m = 7
-        {"ABCDEFGHI", 50, "ABCDEFGHI"},                       // m = 6 is too few
+        {"ABCDEFGHI", 50, "A...I"},                           // m = 6: still the two ends, not cut
+        {"Sandfeld Nordseite 12", 40, "S...12"},             // a number at the end stays whole
         {"ABCDEFGHI", -20, "ABCDEFGHI"},                      // a box of negative width
     };
     for (const Fall& f : faelle) {
