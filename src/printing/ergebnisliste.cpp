@@ -213,8 +213,9 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             --klasse;
             continue;
         }
-        kurzes_etikett = true;
-        text_l = std::max(text_l, text_l_ungeschoben + 2 + dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx);
+        // The widest of the names and of the results entered.
+        int breiteste_a = 0;
+        int breiteste_b = 0;
         int breiteste = 0;
         for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
             if (!liste[i].is_spiel()) continue;
@@ -222,10 +223,23 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             std::string y;
             std::string e;
             liste[i].get_spieltexte_ohne_abstand(t, runde, x, y, e);
+            breiteste_a = std::max(breiteste_a, dc.textExtent(x).cx);
+            breiteste_b = std::max(breiteste_b, dc.textExtent(y).cx);
             breiteste = std::max(breiteste, dc.textExtent(e).cx);
         }
         rl = text_r - breiteste - static_cast<int>(0.5 * fh);
-        dcx = (text_l + rl) / 2;
+        // The label as printed where the names still fit beside it, else
+        // its short form.
+        const int text_l_vorher = text_l;
+        for (const bool kurz : {false, true}) {
+            kurzes_etikett = kurz;
+            text_l = std::max(text_l_vorher,
+                              text_l_ungeschoben + 2 + dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx);
+            dcx = (text_l + rl) / 2;
+            if (breiteste_a - (static_cast<int>(dcx - 1.3 * fh) - (text_l + fh)) <= 5 &&
+                breiteste_b - (static_cast<int>(rl - 1.2 * fh) - static_cast<int>(dcx + 1.3 * fh)) <= 5)
+                break;
+        }
         break;
     }
     FontWahl font(dc, k.get_font(klasse, 0, 0));

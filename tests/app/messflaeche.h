@@ -199,18 +199,23 @@ private:
     }
 
     // The text rule keeps the first bytes of a text it shortens and its
-    // last ones, with "..." between them, after measuring the whole text.
+    // last ones, with "..." between them, after measuring the whole text and
+    // then each shortening it tried: the text is the last one measured with
+    // those ends that is not itself shortened.
     std::string original(const std::string& text) const
     {
+        std::string gefunden = text;
         for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 1)) {
             const std::string_view anfang(text.data(), p);
             const std::string_view ende(text.data() + p + 3, text.size() - p - 3);
             for (auto it = gemessen_.rbegin(); it != gemessen_.rend(); ++it)
                 if (it->size() > text.size() && std::string_view(*it).substr(0, anfang.size()) == anfang &&
-                    std::string_view(*it).substr(it->size() - ende.size()) == ende)
-                    return *it;
+                    std::string_view(*it).substr(it->size() - ende.size()) == ende) {
+                    if (gefunden == text) gefunden = *it;
+                    if (it->find("...") == std::string::npos) return *it;
+                }
         }
-        return text;
+        return gefunden;
     }
 
     // Placed as the toolkit places a single line in a box: centred down by

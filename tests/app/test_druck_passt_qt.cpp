@@ -177,36 +177,40 @@ std::vector<Layout> alle_layouts()
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
 
-// The runs of digits of a text, in order: a court's, a game's or a round's
-// number, the parts of a time, a date or a score.
-std::vector<std::string> zahlen(std::string_view s)
+// Where the numbers stand that tell one text of a page from the next, as
+// their first byte and length: a court's after the court word, a round's, a
+// game's, the parts of a time or a score, the number that ends each name of
+// a list, such as a player's opponents, and the amounts before the currency
+// of a receipt, which says how much.
+std::vector<std::pair<std::size_t, std::size_t>> kennzahlen(const std::string& s, const Turnier& t, int art)
 {
-    std::vector<std::string> z;
-    for (std::size_t i = 0; i < s.size();) {
-        if (!ziffer(s[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < s.size() && ziffer(s[j])) ++j;
-        z.emplace_back(s.substr(i, j - i));
-        i = j;
-    }
-    return z;
-}
-
-// The numbers that tell one text of a page from the next: a court's after
-// the court word, a round's, a game's, and the parts of a time or a score.
-std::vector<std::string> kennzahlen(const std::string& s, const std::string& feldwort)
-{
-    std::vector<std::string> k;
-    const auto nach = [&](const std::string& wort) {
-        for (std::size_t p = s.find(wort); p != std::string::npos; p = s.find(wort, p + 1)) {
-            const std::vector<std::string> z = zahlen(std::string_view(s).substr(p + wort.size()));
-            const std::size_t q = p + wort.size();
-            if (!z.empty() && q < s.size() && ziffer(s[q])) k.push_back(z.front());
-        }
+    std::vector<std::pair<std::size_t, std::size_t>> k;
+    // The run of digits that ends before e.
+    const auto davor = [&](std::size_t e) {
+        std::size_t a = e;
+        while (a > 0 && ziffer(s[a - 1])) --a;
+        if (a < e) k.emplace_back(a, e - a);
     };
+    // The run of digits that starts at a.
+    const auto ab = [&](std::size_t a) {
+        std::size_t e = a;
+        while (e < s.size() && ziffer(s[e])) ++e;
+        if (a < e) k.emplace_back(a, e - a);
+    };
+    if (art == PI_QUITTUNG_STARTGELD || art == PI_QUITTUNG_KAUTIONRUECKGABE) {
+        const std::string waehrung = " " + t.get_quittung_waehrung();
+        for (std::size_t p = s.find(waehrung); p != std::string::npos; p = s.find(waehrung, p + 1)) davor(p);
+    }
+    if (s.find(", ") != std::string::npos)
+        for (std::size_t a = 0; a < s.size();) {
+            const std::size_t e = std::min(s.find(", ", a), s.size());
+            davor(e);
+            a = e + 2;
+        }
+    const auto nach = [&](const std::string& wort) {
+        for (std::size_t p = s.find(wort); p != std::string::npos; p = s.find(wort, p + 1)) ab(p + wort.size());
+    };
+    const std::string feldwort(text_von(t.Feldname));
     if (!feldwort.empty()) nach(feldwort + " ");
     nach("Runde ");
     nach("Rd ");
@@ -214,27 +218,23 @@ std::vector<std::string> kennzahlen(const std::string& s, const std::string& fel
     nach("#");
     for (std::size_t i = 1; i + 2 < s.size(); ++i)
         if (s[i] == ':' && ziffer(s[i - 1]) && ziffer(s[i + 1]) && ziffer(s[i + 2])) {
-            std::size_t a = i;
-            while (a > 0 && ziffer(s[a - 1])) --a;
-            k.push_back(s.substr(a, i - a));
-            k.push_back(s.substr(i + 1, 2));
+            davor(i);
+            k.emplace_back(i + 1, 2);
         }
     return k;
 }
 
-// What a shortened text lost that it must keep: a number that tells it
-// apart, or a number cut into a shorter one, which reads as another.
-std::string verlorene_zahl(const std::string& original, const std::string& text, const std::string& feldwort)
+// What a text shortened to its first and last bytes with "..." between them
+// lost that it must keep: a number that tells it apart, which is not whole
+// in either part kept, or a number cut into a shorter one, which reads as
+// another.
+std::string verlorene_zahl(const std::string& original, const std::string& text, const Turnier& t, int art)
 {
-    std::vector<std::string> uebrig = zahlen(text);
-    for (const std::string& z : kennzahlen(original, feldwort)) {
-        const auto it = std::find(uebrig.begin(), uebrig.end(), z);
-        if (it == uebrig.end()) return z;
-        uebrig.erase(it);
-    }
     const std::size_t p = text.find("...");
     if (p == std::string::npos) return {};
     const std::size_t ende = text.size() - p - 3;
+    for (const auto& [a, n] : kennzahlen(original, t, art))
+        if (a + n > p && a < original.size() - ende) return original.substr(a, n);
     if (p > 0 && ziffer(text[p - 1]) && ziffer(original[p])) return text.substr(0, p);
     if (ende > 0 && ziffer(text[p + 3]) && ziffer(original[original.size() - ende - 1])) return text.substr(p + 3);
     return {};
@@ -263,35 +263,21 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
-// Cut and shortened texts of painters beyond those this sweep was widened
-// for, found when it was: still open, and told apart here by the kind that
-// draws them and their size, so that the sweep holds every other text to
-// the rule, and one of these that grows is found again.
+// Cut texts of painters beyond those this sweep was widened for, found
+// when it was: still open, and told apart here by the kind that draws them
+// and their size, so that the sweep holds every other text to the rule, and
+// one of these that grows is found again.
 //  - standings and results by group: the place " 1." cut by a few units at
 //    its column's right edge;
 //  - schedule: a name's accents or descenders cut by a few units at the
-//    top or bottom of a low row;
-//  - result matrix, and a double-out's game boxes on a small schedule
-//    across: a team name of up to 8 characters, which the text rule never
-//    shortens, cut at its box's edges;
-//  - team time plan: the title shortened in its middle, losing the round;
-//  - a player's time plan: a list of opponents shortened through a number.
-bool offen_geschnitten(const Turnier& t, int art, const Messflaeche::Text& a)
+//    top or bottom of a low row.
+bool offen_geschnitten(int art, const Messflaeche::Text& a)
 {
     constexpr int WENIGE = 8;
     if ((art == PI_TABELLEN || art == PI_GRUPPENERGEBNISSE) && a.text.size() <= 4 &&
         ueberstand_quer(a.tinte, a.box) <= WENIGE && ueberstand_hoch(a.tinte, a.box) == 0)
         return true;
-    if (art == PI_SPIELPLAN && ueberstand_hoch(a.tinte, a.box) <= WENIGE && ueberstand_quer(a.tinte, a.box) == 0)
-        return true;
-    return (art == PI_ERGEBNISMATRIX || (art == PI_SPIELPLAN && t.is_double_out())) && a.text.size() <= 8 &&
-           ueberstand_hoch(a.tinte, a.box) == 0;
-}
-
-bool offen_gekuerzt(int art, const Messflaeche::Text& a)
-{
-    return (art == PI_ZEITPLAN_TEAM && a.original.find(" / ") != std::string::npos) ||
-           (art == PI_ZEITPLAN_PAARTURNIER && a.original.find(", ") != std::string::npos);
+    return art == PI_SPIELPLAN && ueberstand_hoch(a.tinte, a.box) <= WENIGE && ueberstand_quer(a.tinte, a.box) == 0;
 }
 
 std::string zitat(const std::string& s) { return "\"" + s + "\""; }
@@ -303,7 +289,6 @@ std::string zitat(const std::string& s) { return "\"" + s + "\""; }
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
                                        const std::vector<int>& arten)
 {
-    const std::string feldwort(text_von(t.Feldname));
     // The text rule draws a text up to 5 units too wide as it is.
     constexpr int TOLERANZ = 5;
     std::vector<std::string> fehler;
@@ -318,7 +303,7 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         }
         if (leer(a.tinte)) continue;
         const int art = arten[i];
-        if (a.geschnitten && ueberstand(a.tinte, a.box) > TOLERANZ && !offen_geschnitten(t, art, a))
+        if (a.geschnitten && ueberstand(a.tinte, a.box) > TOLERANZ && !offen_geschnitten(art, a))
             fehler.push_back("cut: " + zitat(a.text) + " " + std::to_string(a.mass.cx) + " wide in " +
                              std::to_string(a.box.breite()) + " x " + std::to_string(a.box.hoehe()) +
                              ", its ink " + std::to_string(ueberstand_quer(a.tinte, a.box)) + " across and " +
@@ -326,8 +311,8 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         else if (!a.kachel && ueberstand(a.tinte, a.clip) > TOLERANZ)
             fehler.push_back("cut at the paper's edge: " + zitat(a.text));
         if (a.original != a.text) {
-            const std::string z = verlorene_zahl(a.original, a.text, feldwort);
-            if (!z.empty() && !offen_gekuerzt(art, a))
+            const std::string z = verlorene_zahl(a.original, a.text, t, art);
+            if (!z.empty())
                 fehler.push_back("shortened without its number " + z + ": " + zitat(a.original) + " as " +
                                  zitat(a.text));
         }
