@@ -71,6 +71,10 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
     const int pfeife_rechts = x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80);
     {
         FontWahl font(dc, k.get_font(1, 0, 0));
+        // A strip lower than the name's line, as in a small schedule with
+        // many slots, would cut its accents or the tops of its capitals:
+        // the name takes the smaller size there.
+        FontWahl kleiner(dc, dc.textExtent(name).cy > y1 - yb ? k.get_font(0, 0, 0) : nullptr);
         // Centred on the strip, a name wider than the room between the
         // whistle and its mirror image would run under the whistle, which
         // is drawn over it. Such a name takes the room right of the

@@ -231,7 +231,15 @@ private:
             const QFontMetricsF fm(echt_.qfont(font_), echt_.painter().device());
             const QString s = aus_cp1252(t.text);
             Glyphen g;
-            g.tinte = fm.tightBoundingRect(s);
+            // The toolkit's tight box of a line reaches to where a blank at
+            // either end stands, as if it had ink: the ink is that of the
+            // glyphs between them.
+            qsizetype vorne = 0;
+            while (vorne < s.size() && s[vorne] == u' ') ++vorne;
+            qsizetype hinten = s.size();
+            while (hinten > vorne && s[hinten - 1] == u' ') --hinten;
+            g.tinte = fm.tightBoundingRect(s.mid(vorne, hinten - vorne))
+                          .translated(fm.horizontalAdvance(s.left(vorne)), 0);
             g.vorschub = fm.horizontalAdvance(s);
             g.hoehe = fm.height();
             g.oberlaenge = fm.ascent();

@@ -263,23 +263,6 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
-// Cut texts of painters beyond those this sweep was widened for, found
-// when it was: still open, and told apart here by the kind that draws them
-// and their size, so that the sweep holds every other text to the rule, and
-// one of these that grows is found again.
-//  - standings and results by group: the place " 1." cut by a few units at
-//    its column's right edge;
-//  - schedule: a name's accents or descenders cut by a few units at the
-//    top or bottom of a low row.
-bool offen_geschnitten(int art, const Messflaeche::Text& a)
-{
-    constexpr int WENIGE = 8;
-    if ((art == PI_TABELLEN || art == PI_GRUPPENERGEBNISSE) && a.text.size() <= 4 &&
-        ueberstand_quer(a.tinte, a.box) <= WENIGE && ueberstand_hoch(a.tinte, a.box) == 0)
-        return true;
-    return art == PI_SPIELPLAN && ueberstand_hoch(a.tinte, a.box) <= WENIGE && ueberstand_quer(a.tinte, a.box) == 0;
-}
-
 std::string zitat(const std::string& s) { return "\"" + s + "\""; }
 
 // What is found wrong on one page, one line each: a text with no room, one
@@ -303,7 +286,7 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         }
         if (leer(a.tinte)) continue;
         const int art = arten[i];
-        if (a.geschnitten && ueberstand(a.tinte, a.box) > TOLERANZ && !offen_geschnitten(art, a))
+        if (a.geschnitten && ueberstand(a.tinte, a.box) > TOLERANZ)
             fehler.push_back("cut: " + zitat(a.text) + " " + std::to_string(a.mass.cx) + " wide in " +
                              std::to_string(a.box.breite()) + " x " + std::to_string(a.box.hoehe()) +
                              ", its ink " + std::to_string(ueberstand_quer(a.tinte, a.box)) + " across and " +
