@@ -172,21 +172,79 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
     const int text_r = rechts - 2 * m;
     rect.t += m;
     rect.b -= m;
-    const int text_l = ko ? text_l_ungeschoben + static_cast<int>((rechts - links) * (k.printing() ? 0.11 : 0.08))
-                          : text_l_ungeschoben;
+    int text_l = ko ? text_l_ungeschoben + static_cast<int>((rechts - links) * (k.printing() ? 0.11 : 0.08))
+                    : text_l_ungeschoben;
     const auto zeile_oben = [&](int z) { return rect.t + skaliere(rect.hoehe(), z, zeilen); };
 
-    FontWahl font(dc, k.get_font(k.fontklasse_ergebnis, 0, 0));
     std::string a;
     std::string b;
     std::string ergebnis;
     musterspiel(t, runde, liste[0]).get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
     const int fh = k.get_fonthoehe();
-    const int rl = text_r - dc.textExtent(ergebnis + "    ").cx - static_cast<int>(0.5 * fh);
-    const int dcx = (text_l + rl) / 2;
-    const Font* fett = k.get_font(k.fontklasse_ergebnis, 0, 1);
-
     const std::string spiel = lade_text(txt::SPIEL);
+    // A printed double-out list in a narrow column: where the game's label
+    // or a name would find no room beside the result, the rows take a
+    // smaller size. Where even the smallest leaves none, the result column
+    // takes the room of the results entered rather than of the most sets,
+    // and the label its short form, "# 10:", as on screen.
+    int klasse = k.fontklasse_ergebnis;
+    int rl = 0;
+    int dcx = 0;
+    bool kurzes_etikett = false;
+    const auto etikett_text = [&](int nummer) {
+        char text[300];
+        if (k.printing() && !kurzes_etikett)
+            std::snprintf(text, sizeof text, "%s %2d:", spiel.c_str(), nummer);
+        else
+            std::snprintf(text, sizeof text, "# %2d:", nummer);
+        return std::string(text);
+    };
+    for (;;) {
+        FontWahl probe(dc, k.get_font(klasse, 0, 0));
+        rl = text_r - dc.textExtent(ergebnis + "    ").cx - static_cast<int>(0.5 * fh);
+        dcx = (text_l + rl) / 2;
+        if (!ko || !k.printing()) break;
+        const int etikett = dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx;
+        const bool etikett_passt = etikett - (text_l - text_l_ungeschoben - 2) <= 5;
+        const bool namen_passen = static_cast<int>(dcx - 1.3 * fh) > text_l + fh &&
+                                  static_cast<int>(rl - 1.2 * fh) > static_cast<int>(dcx + 1.3 * fh);
+        if (etikett_passt && namen_passen) break;
+        if (klasse > 0) {
+            --klasse;
+            continue;
+        }
+        // The widest of the names and of the results entered.
+        int breiteste_a = 0;
+        int breiteste_b = 0;
+        int breiteste = 0;
+        for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
+            if (!liste[i].is_spiel()) continue;
+            std::string x;
+            std::string y;
+            std::string e;
+            liste[i].get_spieltexte_ohne_abstand(t, runde, x, y, e);
+            breiteste_a = std::max(breiteste_a, dc.textExtent(x).cx);
+            breiteste_b = std::max(breiteste_b, dc.textExtent(y).cx);
+            breiteste = std::max(breiteste, dc.textExtent(e).cx);
+        }
+        rl = text_r - breiteste - static_cast<int>(0.5 * fh);
+        // The label as printed where the names still fit beside it, else
+        // its short form.
+        const int text_l_vorher = text_l;
+        for (const bool kurz : {false, true}) {
+            kurzes_etikett = kurz;
+            text_l = std::max(text_l_vorher,
+                              text_l_ungeschoben + 2 + dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx);
+            dcx = (text_l + rl) / 2;
+            if (breiteste_a - (static_cast<int>(dcx - 1.3 * fh) - (text_l + fh)) <= 5 &&
+                breiteste_b - (static_cast<int>(rl - 1.2 * fh) - static_cast<int>(dcx + 1.3 * fh)) <= 5)
+                break;
+        }
+        break;
+    }
+    FontWahl font(dc, k.get_font(klasse, 0, 0));
+    const Font* fett = k.get_font(klasse, 0, 1);
+
     for (int i = erstes; i <= letztes; ++i) {
         if (i < 0 || i >= MAX_LISTE) continue;
         const int z = i - erstes;
@@ -228,14 +286,8 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             FontWahl seite(dc, fett_seite == 1 ? fett : nullptr);
             k.draw_text(static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten, b.c_str(), 0);
         }
-        if (ko && ko_spiel >= 0) {
-            char nummer[300];
-            if (k.printing())
-                std::snprintf(nummer, sizeof nummer, "%s %2d:", spiel.c_str(), ko_spiel + 1);
-            else
-                std::snprintf(nummer, sizeof nummer, "# %2d:", ko_spiel + 1);
-            k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, nummer, 0);
-        }
+        if (ko && ko_spiel >= 0)
+            k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, etikett_text(ko_spiel + 1).c_str(), 0);
     }
 
     StiftWahl stift(dc, k.get_rahmenstift());

@@ -180,7 +180,10 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     for (int i = 0; i < n; ++i) {
         const std::string name = t.get_teamname_gruppenplatz(runde, gruppe, i);
         k.draw_text(l + dx + u, Y(i), X(0) - u, Y(i + 1), name.c_str(), 0);
-        k.draw_text_mitte(X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u, name.c_str());
+        // A column of many teams is narrower than even a short name in the
+        // smallest size: the name gives way before its number.
+        const int breite = X(i + 1) - X(i) - 2 * u;
+        k.draw_text_mitte(X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u, k.kurzform(name, breite).c_str());
     }
 
     // The places' running positions, and the sets' places in a cell.

@@ -1,6 +1,7 @@
 // The score sheet of a pair-tournament game: the persons of each side are
 // written beside every set's boxes, since the line-up changes from set to set.
 #include "model/druckparameter.h"
+#include "model/fixtext.h"
 #include "model/grenzen.h"
 #include "model/hilfen.h"
 #include "model/texte.h"
@@ -142,7 +143,23 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         // line: a court word too long for both is shortened, not written
         // over the referee.
         const bool mit_sr = !sr.empty() && dp.DP_SR_anzeigen != 0;
-        k.draw_text(left + 22, top, mit_sr ? xr - 20 - k.get_rand() : right, y1, kopf.c_str(), 0);
+        const int kopf_r = mit_sr ? xr - 20 - k.get_rand() : right;
+        const int platz = kopf_r - (left + 22);
+        if (dc.textExtent(kopf).cx - platz <= 5) {
+            k.draw_text(left + 22, top, kopf_r, y1, kopf.c_str(), 0);
+        } else {
+            // Shortened in the middle the header would lose the court's
+            // number, which tells the sheets of one slot apart: it takes a
+            // smaller size, and where even that is too wide, the court word
+            // gives way before its number.
+            const Zeichenkontext::Spaltenmass m = k.spaltenmass(2, kompakt ? 1 : 0, 0, platz, {kopf});
+            FontWahl kleiner(dc, k.get_font(m.klasse, kompakt ? 1 : 0, 0));
+            const std::string passend =
+                m.passt ? kopf : k.wort_kuerzen(std::string(text_von(t.Feldname)), platz, [&](const std::string& w) {
+                      return formular_kopftext(t, runde, termin, feld, dp.DP_Zeit_anzeigen != 0, kompakt, &w);
+                  });
+            k.draw_text(left + 22, top, kopf_r, y1, passend.c_str(), 0);
+        }
         if (mit_sr) {
             k.draw_pfeife(xr, top, xw, y1);
             k.draw_text_mitte(xw, top, right, y1, sr.c_str());

@@ -158,30 +158,73 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
     const int breite = box.r - box.l;
     std::string_view zeile(puffer, laenge);
 
+    // Room for a whole number at the end beside the first bytes.
+    char kurz[TEXT_MAX + 4];
+    zeile = regel_kuerzen(zeile, breite, kurz);
+    dc_.textInBox(box, zeile, ausrichtung(align));
+}
+
+std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breite, char* kurz) const
+{
     // Too wide by more than a few units: the middle gives way to "...", so
     // both ends of a name stay readable. A text of up to 8 bytes stays as
     // it is, and is not measured.
-    char kurz[TEXT_MAX + 1];
+    const char* puffer = zeile.data();
+    const std::size_t laenge = zeile.size();
     const int n = static_cast<int>(laenge);
     const int w = n > 8 ? dc_.textExtent(zeile).cx : 0;
     if (w - breite > 5 && n > 8 && w > 0) {
         const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
-        if (m > 6 && m < n && m < 250) {
-            std::size_t h = static_cast<std::size_t>((m - 4) / 2);
+        // A box for less than seven characters still gets the two ends:
+        // drawn as it is, the text would be cut at both edges of the box.
+        if (breite > 0 && m < n && m < 250) {
+            std::size_t h = static_cast<std::size_t>(std::max((m - 4) / 2, 1));
+            // A number at the end, such as a court's, stays whole: cut, it
+            // would read as another one.
+            std::size_t zahl = 0;
+            while (zahl < laenge && puffer[laenge - 1 - zahl] >= '0' && puffer[laenge - 1 - zahl] <= '9') ++zahl;
             // The share kept is taken by the mean width; where the ends kept
             // are wider than the mean, the text is shortened further until it
             // fits, so it is never cut at the box's edge after all.
             for (;;) {
+                const std::size_t ende = std::min(std::max(h, zahl), laenge - h);
                 std::memcpy(kurz, puffer, h);
                 std::memcpy(kurz + h, "...", 3);
-                std::memcpy(kurz + h + 3, puffer + laenge - h, h);
-                zeile = std::string_view(kurz, 2 * h + 3);
+                std::memcpy(kurz + h + 3, puffer + laenge - ende, ende);
+                zeile = std::string_view(kurz, h + 3 + ende);
                 if (h <= 1 || dc_.textExtent(zeile).cx - breite <= 5) break;
                 --h;
             }
         }
     }
-    dc_.textInBox(box, zeile, ausrichtung(align));
+    return zeile;
+}
+
+bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite) const
+{
+    char kurz[TEXT_MAX + 4];
+    const std::string_view gezeichnet =
+        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz);
+    // The runs of digits of the text, each found whole in what is drawn.
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    const auto naechste = [&](std::string_view s, std::size_t& i) {
+        while (i < s.size() && !ziffer(s[i])) ++i;
+        const std::size_t a = i;
+        while (i < s.size() && ziffer(s[i])) ++i;
+        return s.substr(a, i - a);
+    };
+    std::size_t j = 0;
+    const std::string_view t(text);
+    for (std::size_t i = 0; i < t.size();) {
+        const std::string_view zahl = naechste(t, i);
+        if (zahl.empty()) break;
+        std::string_view kopie;
+        do {
+            kopie = naechste(gezeichnet, j);
+        } while (!kopie.empty() && kopie != zahl);
+        if (kopie.empty()) return false;
+    }
+    return true;
 }
 
 void Zeichenkontext::draw_text(int x0, int y0, int x1, int y1, const char* text, int align)
@@ -226,6 +269,39 @@ void Zeichenkontext::draw_fusstext(const char* text, int x0, int y0, int x1, int
     if (!text || !*text) return;
     FontWahl font(dc_, get_font(0, 0, 0));
     draw_text_rect({x0, y0, x1, y1}, text, align);
+}
+
+std::string Zeichenkontext::wort_kuerzen(const std::string& wort, int breite,
+                                         const std::function<std::string(const std::string&)>& text_aus) const
+{
+    std::string text = text_aus(wort);
+    for (std::size_t h = wort.size() / 2; dc_.textExtent(text).cx > breite; --h) {
+        text = text_aus(wort.substr(0, h) + "..." + wort.substr(wort.size() - h));
+        if (h == 0) break;
+    }
+    return text;
+}
+
+std::string kuerzen(const std::string& text, std::size_t h)
+{
+    std::size_t zahl = 0;
+    while (zahl < text.size() && text[text.size() - 1 - zahl] >= '0' && text[text.size() - 1 - zahl] <= '9') ++zahl;
+    const std::size_t ende = std::max(h, zahl);
+    if (h + ende >= text.size()) return text;
+    return text.substr(0, h) + "..." + text.substr(text.size() - ende);
+}
+
+std::string Zeichenkontext::kurzform(const std::string& text, int breite) const
+{
+    // The same few units of slack as the text rule.
+    const auto passt = [&](const std::string& s) { return dc_.textExtent(s).cx - breite <= 5; };
+    if (text.size() > 8 || passt(text)) return text;
+    std::string kurz = text;
+    for (std::size_t h = text.size() / 2; h >= 1; --h) {
+        kurz = kuerzen(text, h);
+        if (passt(kurz)) break;
+    }
+    return kurz;
 }
 
 void Zeichenkontext::draw_fusszeile(int x0, int y0, int x1, int y1, int align)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,51 @@ void druck_quittungen(Zeichenkontext& k, const Turnier& t, const printinfo& item
     Rect teile[2];
     quittungen_aufteilen(rect, teile, n);
     for (int i = 0; i < n; ++i) druck_quittung(k, t, item, dp, teile[i], item.team + i, art);
+}
+
+// The amount in the receipt's size as the text rule draws it, where it
+// keeps every number. Else in the smaller size the place and date line
+// takes, and where even that is too wide, on as many lines as it needs,
+// broken between words but never between a number and its currency:
+// shortened in its middle, the receipt would not say how much it is for.
+void betrag_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const char* betrag)
+{
+    Surface& dc = k.dc();
+    const int breite = x1 - x0;
+    if (k.regel_behaelt_zahlen(betrag, breite)) {
+        k.draw_text(x0, y0, x1, y1, betrag, 0);
+        return;
+    }
+    const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 1, 0, breite + 5, {betrag});
+    FontWahl kleiner(dc, k.get_font(m.klasse, 1, 0));
+    if (m.passt) {
+        k.draw_text(x0, y0, x1, y1, betrag, 0);
+        return;
+    }
+    std::vector<std::string> teile;
+    const std::string text(betrag);
+    for (std::size_t a = 0; a < text.size();) {
+        const std::size_t e = std::min(text.find(' ', a), text.size());
+        const std::string wort = text.substr(a, e - a);
+        if (!teile.empty() && !teile.back().empty() && teile.back()[0] >= '0' && teile.back()[0] <= '9' &&
+            teile.back().find(' ') == std::string::npos)
+            teile.back() += " " + wort;
+        else
+            teile.push_back(wort);
+        a = e + 1;
+    }
+    std::vector<std::string> zeilen;
+    for (const std::string& teil : teile) {
+        if (!zeilen.empty() && dc.textExtent(zeilen.back() + " " + teil).cx - breite <= 5)
+            zeilen.back() += " " + teil;
+        else
+            zeilen.push_back(teil);
+    }
+    const int n = static_cast<int>(zeilen.size());
+    const int zh = dc.textExtent(text).cy;
+    const int oben = y0 + (y1 - y0 - n * zh) / 2;
+    for (int i = 0; i < n; ++i)
+        k.draw_text(x0, oben + i * zh, x1, oben + (i + 1) * zh, zeilen[static_cast<std::size_t>(i)].c_str(), 0);
 }
 
 } // namespace
@@ -115,7 +161,7 @@ void quittung_layout(Zeichenkontext&, const Turnier& t, const printinfo&, const 
     text_fuellen(layout.unterschrift, txt::QUITTUNG_UNTERSCHRIFT, startgeld ? veranstalter.c_str() : name.c_str());
 }
 
-void draw_quittung(Zeichenkontext& k, const Turnier&, const printinfo&, const Druckparameter&, int, const Rect& rect,
+void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const Druckparameter&, int, const Rect& rect,
                    const QuittungLayout& layout)
 {
     Surface& dc = k.dc();
@@ -128,11 +174,31 @@ void draw_quittung(Zeichenkontext& k, const Turnier&, const printinfo&, const Dr
 
     {
         FontWahl text(dc, k.get_font(1, 1, 0));
-        k.draw_text(layout.links, oben(1), layout.rechts, unten(1), layout.betrag, 0);
+        betrag_zeichnen(k, layout.links, oben(1), layout.rechts, unten(1), layout.betrag);
         k.draw_text(layout.links, oben(2), layout.rechts, unten(2), layout.fuer, 0);
         k.draw_text(layout.links, oben(3), layout.rechts, unten(3), layout.dank, 0);
-        const int breite = static_cast<int>(1.2 * dc.textExtent(layout.ort_datum).cx);
-        k.draw_text(layout.links, oben(4), layout.links + breite, unten(4), layout.ort_datum, 0);
+        const int platz = layout.rechts - layout.links;
+        const int breite = dc.textExtent(layout.ort_datum).cx;
+        if (breite <= platz) {
+            k.draw_text(layout.links, oben(4), layout.links + static_cast<int>(1.2 * breite), unten(4),
+                        layout.ort_datum, 0);
+        } else {
+            // In its box a fifth wider than itself the line would run into
+            // the next receipt or off the paper: it takes a smaller size,
+            // and where even that is too wide, the place gives way to the
+            // date.
+            const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 1, 0, platz, {layout.ort_datum});
+            FontWahl kleiner(dc, k.get_font(m.klasse, 1, 0));
+            const std::string datum = t.get_quittung_datum();
+            const std::string zeile = m.passt ? std::string(layout.ort_datum)
+                                              : k.wort_kuerzen(t.get_quittung_ort(), platz, [&](const std::string& ort) {
+                                                    char text[256];
+                                                    text_fuellen(text, txt::QUITTUNG_ORT_DATUM, ort.c_str(),
+                                                                 datum.c_str());
+                                                    return std::string(text);
+                                                });
+            k.draw_text(layout.links, oben(4), layout.rechts, unten(4), zeile.c_str(), 0);
+        }
     }
     {
         FontWahl klein(dc, k.get_font_klein());

@@ -87,6 +87,44 @@ Spalten spalten(Zeichenkontext& k, const Turnier& t, int spieler, int runden, in
     return sp;
 }
 
+// The names of the other persons, in the plan's size as the text rule
+// draws them, where it keeps every number of them. Else in the smaller size
+// the times and courts take, and where even that is too wide, each name
+// gives way alike before its number: shortened as one line, the list would
+// lose the numbers in its middle.
+void gegner_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const std::string& liste)
+{
+    Surface& dc = k.dc();
+    const int breite = x1 - x0;
+    if (k.regel_behaelt_zahlen(liste, breite)) {
+        k.draw_text(x0, y0, x1, y1, liste.c_str(), 0);
+        return;
+    }
+    const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 0, 0, breite + 5, {liste});
+    FontWahl kleiner(dc, k.get_font(m.klasse, 0, 0));
+    std::vector<std::string> namen;
+    for (std::size_t a = 0;;) {
+        const std::size_t e = liste.find(", ", a);
+        namen.push_back(liste.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos) break;
+        a = e + 2;
+    }
+    std::size_t laengste = 0;
+    for (const std::string& n : namen) laengste = std::max(laengste, n.size());
+    std::string zeile = liste;
+    for (std::size_t h = laengste / 2; !m.passt && h >= 1; --h) {
+        zeile.clear();
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            // A short name, such as one with a number, stays whole while the
+            // longer ones give way.
+            const std::string kurz = kuerzen(namen[i], h);
+            zeile += (i ? ", " : "") + (kurz.size() < namen[i].size() ? kurz : namen[i]);
+        }
+        if (dc.textExtent(zeile).cx - breite <= 5) break;
+    }
+    k.draw_text(x0, y0, x1, y1, zeile.c_str(), 0);
+}
+
 } // namespace
 
 void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
@@ -173,10 +211,8 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
                 }
                 const int x_rest = x + feld_breite + abstand;
                 if (sr_anzeigen && d.ref != 0) k.draw_pfeife(x_rest, y0, x_rest + pfeife_breite, y1);
-                if (d.anz_gegner > 0) {
-                    const std::string namen = d.get_gegner_liste(t, lang);
-                    k.draw_text(x_rest, y0, x_rechts - abstand, y1, namen.c_str(), 0);
-                }
+                if (d.anz_gegner > 0)
+                    gegner_zeichnen(k, x_rest, y0, x_rechts - abstand, y1, d.get_gegner_liste(t, lang));
             }
         }
     }

@@ -96,10 +96,14 @@ std::string formular_schiedsgericht(const Turnier& t, int runde, const RuEint& s
     return name_an_position(t, runde, positionen, spiel.R_I_SR);
 }
 
-std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt)
+std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt,
+                              const std::string* feldwort)
 {
     const std::string trenner = kompakt ? "/" : " / ";
-    std::string text = feldtext(t, feld) + trenner + lade_text(kompakt ? txt::RUNDE_KURZ : txt::RUNDE) +
+    const std::string feld_teil =
+        feldwort ? *feldwort + " " + ascii::zahl_text(static_cast<long long>(feld) + t.Feldoffset + 1)
+                 : feldtext(t, feld);
+    std::string text = feld_teil + trenner + lade_text(kompakt ? txt::RUNDE_KURZ : txt::RUNDE) +
                        " " + ascii::zahl_text(static_cast<long long>(runde) + 1);
     if (mit_zeit) text += trenner + t.get_termin_text(runde, termin);
     return text;

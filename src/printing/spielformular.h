@@ -55,7 +55,10 @@ std::string formular_schiedsgericht(const Turnier& t, int runde, const RuEint& s
 
 // The header line of a standard or pair sheet: court, round and (with the
 // start time shown) the start time; the compact form for a narrow column.
-std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt);
+// The court word is the tournament's unless one is given, such as the word
+// shortened to fit.
+std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt,
+                              const std::string* feldwort = nullptr);
 
 // The header line of a double-out sheet: the court (when the game has one)
 // and the game's fixed start time (with the start time shown).

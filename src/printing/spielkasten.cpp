@@ -40,16 +40,41 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         FontWahl font(dc, k.get_font(k.fontklasse_ko_nummer, 0, 0));
         k.draw_text_mitte(r.l, r.t, r.l + nb, r.t + q, std::to_string(spiel + 1).c_str());
     }
+    // A cell of a small schedule across is narrower than a short name: a
+    // name too wide keeps clear of the frame, half the frame pen's width,
+    // takes a smaller size, and where even that is too wide it gives way
+    // before its number, rather than lose its ends at the box's edges.
+    const int rahmen = k.printing() ? 8 : 2;
+    const auto name_zeichnen = [&](int size, int face, int x0, int y0, int x1, int y1, const std::string& name) {
+        x1 -= rahmen;
+        const Zeichenkontext::Spaltenmass m = k.spaltenmass(size, face, 0, x1 - x0 + 5, {name});
+        FontWahl font(dc, k.get_font(m.klasse, face, 0));
+        k.draw_text_mitte(x0, y0, x1, y1, k.kurzform(name, x1 - x0).c_str());
+    };
     if (!schiri.empty()) {
         StiftWahl stift(dc, Zeichenkontext::pen_duenn);
         k.draw_pfeife(r.l + 4, yb + 4, xs - 4, r.b - 4);
         FontWahl font(dc, k.get_font(k.fontklasse_ko_sr, 0, 0));
-        k.draw_text_mitte(xs, yb, r.r, r.b, schiri.c_str());
+        if (dc.textExtent(schiri).cx - (r.r - xs) <= 5)
+            k.draw_text_mitte(xs, yb, r.r, r.b, schiri.c_str());
+        else
+            name_zeichnen(k.fontklasse_ko_sr, 0, xs, yb, r.r, r.b, schiri);
     }
-    {
+    for (int seite = 0; seite < 2; ++seite) {
+        const int y0 = seite == 0 ? r.t : ym;
+        const int y1 = seite == 0 ? ym : yb;
+        const std::string name = t.get_ko_seitenname(spiel, seite);
         FontWahl font(dc, k.get_font(k.fontklasse_ko_team, 1, 0));
-        k.draw_text_mitte(r.l + nb, r.t, r.r, ym, t.get_ko_seitenname(spiel, 0).c_str());
-        k.draw_text_mitte(r.l + nb, ym, r.r, yb, t.get_ko_seitenname(spiel, 1).c_str());
+        const Extent mass = dc.textExtent(name);
+        if (mass.cx - (r.r - r.l - nb) <= 5) {
+            k.draw_text_mitte(r.l + nb, y0, r.r, y1, name.c_str());
+            continue;
+        }
+        // The number box, and the time box below, fill only a corner: a
+        // line clear of them has the box's whole width.
+        const int mitte = (y0 + y1) / 2;
+        const bool frei = seite == 0 ? mitte - mass.cy / 2 > r.t + q : zeit.empty() || mitte + mass.cy / 2 < yb - q;
+        name_zeichnen(k.fontklasse_ko_team, 1, frei ? r.l + rahmen : r.l + nb, y0, r.r, y1, name);
     }
     if (!zeit.empty()) {
         FontWahl font(dc, k.get_font(0, 0, 0));

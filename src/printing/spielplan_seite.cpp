@@ -71,13 +71,20 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
     const int pfeife_rechts = x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80);
     {
         FontWahl font(dc, k.get_font(1, 0, 0));
+        // A strip lower than the name's line, as in a small schedule with
+        // many slots, would cut its accents or the tops of its capitals:
+        // the name takes the smaller size there.
+        Extent mass = dc.textExtent(name);
+        const bool niedrig = mass.cy > y1 - yb;
+        FontWahl kleiner(dc, niedrig ? k.get_font(0, 0, 0) : nullptr);
+        if (niedrig) mass = dc.textExtent(name);
         // Centred on the strip, a name wider than the room between the
         // whistle and its mirror image would run under the whistle, which
         // is drawn over it. Such a name takes the room right of the
         // whistle, in a font that fits there when one does, and is
         // shortened there when none does.
         const int frei = (x1 - x0) - 2 * (pfeife_rechts - x0);
-        if (dc.textExtent(name).cx <= frei) {
+        if (mass.cx <= frei) {
             k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
         } else {
             const Rect box{pfeife_rechts, yb, x1, y1};

@@ -101,16 +101,29 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
 
     Rect titel, inhalt;
     k.seitenkopf_layout(rect, titel, inhalt);
-    const std::string text = t.get_titel() + " / " + lade_text(txt::RUNDE) + " " + std::to_string(runde + 1) + " / " +
-                             lade_text(txt::TERMINE) + " " +
-                             std::string(t.teams[static_cast<std::size_t>(team)].get_name());
+    const std::string eigenes = lade_text(txt::RUNDE) + " " + std::to_string(runde + 1) + " / " +
+                                lade_text(txt::TERMINE) + " " +
+                                std::string(t.teams[static_cast<std::size_t>(team)].get_name());
+    std::string text = t.get_titel() + " / " + eigenes;
+    Surface& dc = k.dc();
+    {
+        // On a narrow plan, shortened in its middle the title would lose
+        // the round's number: the tournament's title gives way to it, and
+        // where even "..." leaves no room, the tournament's title is left
+        // out.
+        FontWahl kopf(dc, k.get_ueberschrift_font());
+        const int platz = titel.breite();
+        if (!k.regel_behaelt_zahlen(text, platz)) {
+            text = k.wort_kuerzen(t.get_titel(), platz, [&](const std::string& w) { return w + " / " + eigenes; });
+            if (dc.textExtent(text).cx - platz > 5) text = eigenes;
+        }
+    }
     k.draw_seitenkopf(titel, text.c_str());
 
     const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
     const Zellenwerte werte(t, runde);
     const int zeilen = rd.anz_termine();
 
-    Surface& dc = k.dc();
     FontWahl font(dc, k.get_font(1, 0, 0));
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
 

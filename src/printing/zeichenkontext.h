@@ -5,8 +5,10 @@
 #include "printing/trefferzellen.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Rueckfragen;
@@ -143,6 +145,9 @@ public:
     // it does not fit; with split cut at '+' into at most ten stacked lines.
     void draw_text_basis(int x0, int y0, int x1, int y1, const char* text, int align, bool split);
     void draw_text(int x0, int y0, int x1, int y1, const char* text, int align);
+    // Whether the text rule, drawing text in a box breite wide in the
+    // selected font, keeps every number of it whole and in its order.
+    bool regel_behaelt_zahlen(const std::string& text, int breite) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);
@@ -159,7 +164,20 @@ public:
     void draw_unterschriften(int x0, int y0, int x1, int y, const char* name1, const char* name2,
                              const char* name3);
     void draw_fusstext(const char* text, int x0, int y0, int x1, int y1, int align);
+    // The text that text_aus makes of wort, with wort shortened in its
+    // middle with "..." until the whole is no wider than breite in the
+    // selected font: the rest of the text, such as the number after a
+    // court word or a date after a place, stays whole. With nothing of wort
+    // left, the text of "...".
+    std::string wort_kuerzen(const std::string& wort, int breite,
+                             const std::function<std::string(const std::string&)>& text_aus) const;
     void draw_fusszeile(int x0, int y0, int x1, int y1, int align);
+    // A text of up to 8 bytes, which the text rule draws as it is, too wide
+    // for breite in the selected font by more than the rule allows: the
+    // widest shortening by kuerzen that fits, so that the surface does not
+    // cut it where a column is narrower than even a short name. Any other
+    // text as it is.
+    std::string kurzform(const std::string& text, int breite) const;
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,
@@ -171,6 +189,9 @@ public:
     void draw_ueberschrift(const Rect& r, const char* text, int align);
 
 private:
+    // The line the text rule draws of zeile in a box breite wide: zeile
+    // itself, or its shortening written into kurz (255 + 3 bytes).
+    std::string_view regel_kuerzen(std::string_view zeile, int breite, char* kurz) const;
     bool small_font() const;
     // Whether a drawing within the box of the two points, grown by rand on
     // every side, can reach what the device shows.
@@ -195,6 +216,11 @@ private:
     Rect druck_rect_{};
     int querformat_ = 0;
 };
+
+// The first h bytes of text, "..." and as many of its last ones, or more
+// where a number ends it, which stays whole: cut, it would read as another.
+// The text itself where that would leave nothing out.
+std::string kuerzen(const std::string& text, std::size_t h);
 
 // Selects a font when there is one, for the lifetime of the scope; the
 // previous font comes back only when one was selected.

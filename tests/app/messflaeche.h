@@ -1,15 +1,25 @@
 #pragma once
 
 // The Qt surface as it is, with every text it is given recorded together
-// with its real extent in the font selected at that moment, and the boxes
-// of the shapes that fill (the whistle's parts).
+// with its real extent in the font selected at that moment, where its ink
+// lies, the text it was shortened from and the clip in force, and the boxes
+// of the shapes that fill (the whistle's parts). It also keeps a fingerprint
+// of everything drawn since it was last cleared.
 
 #include "app/qt_surface.h"
 #include "printing/surface.h"
+#include "qtbasis/qt_text.h"
+
+#include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Messflaeche final : public Surface {
@@ -20,6 +30,20 @@ public:
         Extent mass;
         Align ausrichtung = Align::Center;
         Font font;
+        // The text before the text rule put "..." into its middle; the text
+        // itself where it was drawn as given.
+        std::string original;
+        // Where its glyphs' ink lies as the surface places the line in its
+        // box, before anything is cut; empty for blanks.
+        Rect tinte;
+        // The clip in force, the drawing area included.
+        Rect clip;
+        // Whether the surface cuts the line to its box: only a line wider or
+        // higher than its box is cut.
+        bool geschnitten = false;
+        // Drawn under a painter's clip, such as a chart's share of a page
+        // it is tiled over: what the clip cuts off is on the next page.
+        bool kachel = false;
     };
 
     explicit Messflaeche(QtSurface& echt) : echt_(echt) {}
@@ -33,36 +57,222 @@ public:
         font_ = font;
         return echt_.selectFont(font);
     }
-    Pen selectPen(Pen pen) override { return echt_.selectPen(pen); }
-    Brush selectBrush(Brush brush) override { return echt_.selectBrush(brush); }
-    Extent textExtent(std::string_view text) override { return echt_.textExtent(text); }
-    void line(Point a, Point b) override { echt_.line(a, b); }
+    Pen selectPen(Pen pen) override
+    {
+        pen_ = pen;
+        return echt_.selectPen(pen);
+    }
+    Brush selectBrush(Brush brush) override
+    {
+        brush_ = brush;
+        return echt_.selectBrush(brush);
+    }
+    Extent textExtent(std::string_view text) override
+    {
+        // The text rule measures a text before it shortens it.
+        gemessen_.emplace_back(text);
+        if (gemessen_.size() > 32) gemessen_.pop_front();
+        return echt_.textExtent(text);
+    }
+    void line(Point a, Point b) override
+    {
+        mischen('L');
+        mischen({a.x, a.y, b.x, b.y, static_cast<int>(pen_)});
+        echt_.line(a, b);
+    }
     void ellipse(const Rect& box) override
     {
+        mischen('E');
+        mischen(box);
+        mischen({static_cast<int>(pen_), static_cast<int>(brush_)});
         symbole.push_back(box);
         echt_.ellipse(box);
     }
-    void polygon(const Point* punkte, int anzahl) override { echt_.polygon(punkte, anzahl); }
+    void polygon(const Point* punkte, int anzahl) override
+    {
+        mischen('P');
+        for (int i = 0; punkte && i < anzahl; ++i) mischen({punkte[i].x, punkte[i].y});
+        mischen({anzahl, static_cast<int>(pen_), static_cast<int>(brush_)});
+        echt_.polygon(punkte, anzahl);
+    }
     void fillRect(const Rect& box, Brush brush) override
     {
+        mischen('F');
+        mischen(box);
+        mischen({static_cast<int>(brush)});
         symbole.push_back(box);
         echt_.fillRect(box, brush);
     }
-    void fillRectRgb(const Rect& box, int r, int g, int b) override { echt_.fillRectRgb(box, r, g, b); }
-    void invertRect(const Rect& box) override { echt_.invertRect(box); }
+    void fillRectRgb(const Rect& box, int r, int g, int b) override
+    {
+        mischen('C');
+        mischen(box);
+        mischen({r, g, b});
+        echt_.fillRectRgb(box, r, g, b);
+    }
+    void invertRect(const Rect& box) override
+    {
+        mischen('I');
+        mischen(box);
+        echt_.invertRect(box);
+    }
     void textInBox(const Rect& box, std::string_view text, Align align) override
     {
-        texte.push_back({box, std::string(text), echt_.textExtent(text), align, font_});
+        mischen('T');
+        mischen(box);
+        mischen({static_cast<int>(align), static_cast<int>(text.size())});
+        mischen(text);
+        mischen_font();
+        Text t;
+        t.box = box;
+        t.text = std::string(text);
+        t.mass = echt_.textExtent(text);
+        t.ausrichtung = align;
+        t.font = font_;
+        t.original = original(t.text);
+        t.clip = clip_ ? schnitt(*clip_, area()) : area();
+        t.kachel = clip_.has_value();
+        tinte_setzen(t);
+        texte.push_back(std::move(t));
         echt_.textInBox(box, text, align);
     }
-    std::optional<Rect> setClip(const std::optional<Rect>& box) override { return echt_.setClip(box); }
+    std::optional<Rect> setClip(const std::optional<Rect>& box) override
+    {
+        mischen('K');
+        if (box) mischen(*box);
+        clip_ = box;
+        return echt_.setClip(box);
+    }
+
+    // Forgets the texts and starts the fingerprint anew, for the next page.
+    void leeren()
+    {
+        texte.clear();
+        symbole.clear();
+        abdruck_ = FNV_ANFANG;
+    }
+    // Of every drawing call since the last clearing, with the pen, brush and
+    // font it was drawn in: a page drawn again the same way gets the same.
+    std::uint64_t abdruck() const { return abdruck_; }
+
+    static Rect schnitt(const Rect& a, const Rect& b)
+    {
+        return {std::max(a.l, b.l), std::max(a.t, b.t), std::min(a.r, b.r), std::min(a.b, b.b)};
+    }
 
     std::vector<Text> texte;
     std::vector<Rect> symbole;
 
 private:
+    struct Glyphen {
+        QRectF tinte;
+        double vorschub = 0;
+        double hoehe = 0;
+        double oberlaenge = 0;
+    };
+    static constexpr std::uint64_t FNV_ANFANG = 14695981039346656037ull;
+
+    void mischen(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            abdruck_ ^= static_cast<unsigned char>(c);
+            abdruck_ *= 1099511628211ull;
+        }
+    }
+    void mischen(char art) { mischen(std::string_view(&art, 1)); }
+    void mischen(std::initializer_list<int> zahlen)
+    {
+        for (const int z : zahlen) {
+            const auto u = static_cast<std::uint32_t>(z);
+            const char b[4] = {static_cast<char>(u & 0xff), static_cast<char>((u >> 8) & 0xff),
+                               static_cast<char>((u >> 16) & 0xff), static_cast<char>((u >> 24) & 0xff)};
+            mischen(std::string_view(b, 4));
+        }
+    }
+    void mischen(const Rect& r) { mischen({r.l, r.t, r.r, r.b}); }
+    void mischen_font()
+    {
+        const FontSpec& s = font_.spec;
+        mischen(s.face_name());
+        mischen({s.tenths, s.weight, s.underline ? 1 : 0, s.fixedPitch ? 1 : 0, static_cast<int>(s.charset),
+                 font_.deviceDefault ? 1 : 0, static_cast<int>(pen_)});
+    }
+
+    // The text rule keeps the first bytes of a text it shortens and its
+    // last ones, with "..." between them, after measuring the whole text and
+    // then each shortening it tried: the text is the last one measured with
+    // those ends that is not itself shortened.
+    std::string original(const std::string& text) const
+    {
+        std::string gefunden = text;
+        for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 1)) {
+            const std::string_view anfang(text.data(), p);
+            const std::string_view ende(text.data() + p + 3, text.size() - p - 3);
+            for (auto it = gemessen_.rbegin(); it != gemessen_.rend(); ++it)
+                if (it->size() > text.size() && std::string_view(*it).substr(0, anfang.size()) == anfang &&
+                    std::string_view(*it).substr(it->size() - ende.size()) == ende) {
+                    if (gefunden == text) gefunden = *it;
+                    if (it->find("...") == std::string::npos) return *it;
+                }
+        }
+        return gefunden;
+    }
+
+    // Placed as the toolkit places a single line in a box: centred down by
+    // the line's height, across by its advance.
+    void tinte_setzen(Text& t)
+    {
+        const std::string schluessel = std::string(font_.spec.face_name()) + '\0' +
+                                       std::to_string(font_.spec.tenths) + '\0' +
+                                       std::to_string(font_.spec.weight) + (font_.spec.fixedPitch ? "f" : "p") +
+                                       (font_.deviceDefault ? "d" : "") + '\0' + t.text;
+        auto it = masse_.find(schluessel);
+        if (it == masse_.end()) {
+            const QFontMetricsF fm(echt_.qfont(font_), echt_.painter().device());
+            const QString s = aus_cp1252(t.text);
+            Glyphen g;
+            // The toolkit's tight box of a line reaches to where a blank at
+            // either end stands, as if it had ink: the ink is that of the
+            // glyphs between them.
+            qsizetype vorne = 0;
+            while (vorne < s.size() && s[vorne] == u' ') ++vorne;
+            qsizetype hinten = s.size();
+            while (hinten > vorne && s[hinten - 1] == u' ') --hinten;
+            g.tinte = fm.tightBoundingRect(s.mid(vorne, hinten - vorne))
+                          .translated(fm.horizontalAdvance(s.left(vorne)), 0);
+            g.vorschub = fm.horizontalAdvance(s);
+            g.hoehe = fm.height();
+            g.oberlaenge = fm.ascent();
+            it = masse_.emplace(schluessel, g).first;
+        }
+        const Glyphen& g = it->second;
+        const Rect& b = t.box;
+        double x = b.l;
+        if (t.ausrichtung == Align::Right)
+            x = b.r - g.vorschub;
+        else if (t.ausrichtung == Align::Center)
+            x = b.l + (b.breite() - g.vorschub) / 2;
+        const double grundlinie = b.t + (b.hoehe() - g.hoehe) / 2 + g.oberlaenge;
+        if (g.tinte.isEmpty())
+            t.tinte = {};
+        else
+            t.tinte = {static_cast<int>(std::floor(x + g.tinte.left())),
+                       static_cast<int>(std::floor(grundlinie + g.tinte.top())),
+                       static_cast<int>(std::ceil(x + g.tinte.right())),
+                       static_cast<int>(std::ceil(grundlinie + g.tinte.bottom()))};
+        t.geschnitten = g.vorschub > b.breite() || g.hoehe > b.hoehe();
+    }
+
     QtSurface& echt_;
     Font font_ = geraetefont();
+    Pen pen_ = Pen::Thin;
+    Brush brush_ = Brush::Default;
+    std::optional<Rect> clip_;
+    std::deque<std::string> gemessen_;
+    // Shared by every surface of the test program: paper images of one
+    // resolution measure a text in a font alike.
+    inline static std::map<std::string, Glyphen> masse_;
+    std::uint64_t abdruck_ = FNV_ANFANG;
 };
 
 // Where a recorded text's ink lies: its extent placed in its box as the

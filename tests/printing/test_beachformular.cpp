@@ -186,7 +186,8 @@ TEST(Beachformular, Satzblock)
     std::vector<Rect> teamfarbe;
     for (const auto& a : z.dc.aufrufe(RecordingSurface::Art::Text)) {
         if (a.text == "I" || a.text == "II" || a.text == "III" || a.text == "IV") ziffern.push_back(a.text);
-        if (a.text == "Teamfarbe") teamfarbe.push_back(a.box);
+        // Narrower than the caption in the recording's wide characters.
+        if (a.text == "Teamfarbe" || a.text == "T...e") teamfarbe.push_back(a.box);
     }
     EXPECT_EQ(ziffern, (std::vector<std::string>{"I", "III", "II", "IV"}));
     ASSERT_EQ(teamfarbe.size(), 2u);

@@ -338,3 +338,30 @@ TEST(Ergebnisliste, ZufallBleibtUnberuehrt)
         EXPECT_EQ(zufall_roh(), erwartet);
     }
 }
+
+// A printed double-out list in a column too narrow for the label's strip in
+// the smallest size: the label keeps its printed form where the names still
+// fit beside it once the strip is widened to hold it, and takes its short
+// form only where they do not.
+TEST(Ergebnisliste, DoubleOutEtikettSchmal)
+{
+    auto t = double_out_16();
+    struct Fall {
+        int breite;
+        const char* etikett;
+    };
+    for (const Fall& f : {Fall{2400, "Spiel  1:"}, Fall{1900, "#  1:"}}) {
+        Seite s(true, *t);
+        s.k.fontklasse_ergebnis = 1;
+        draw_ergebnisliste(s.k, s.t(), Rect{0, 0, f.breite, 5000}, s.t().druckparameter, listenitem(0, 0, 8));
+        const auto etikett = textaufrufe(s.dc, f.etikett);
+        ASSERT_EQ(etikett.size(), 1u) << f.breite;
+        EXPECT_EQ(etikett[0].font, s.k.get_font(0, 0, 0)->spec) << f.breite;
+        EXPECT_LE(text_mass(s.dc, etikett[0]).cx, etikett[0].box.r - etikett[0].box.l) << f.breite;
+        for (const char* name : {"Team 16", "Team 1"}) {
+            const auto n = textaufrufe(s.dc, name);
+            ASSERT_FALSE(n.empty()) << f.breite << " " << name;
+            EXPECT_LE(text_mass(s.dc, n[0]).cx, n[0].box.r - n[0].box.l) << f.breite << " " << name;
+        }
+    }
+}

@@ -71,13 +71,55 @@ TEST(Textregel, KuerzenInDerMitte)
         {"ABCDEFGHIJKLMNOPQRST", 155, "ABCDEFGHIJKLMNOPQRST"},  // 5 too wide
         {"ABCDEFGH", 50, "ABCDEFGH"},                         // 8 characters are never shortened
         {"ABCDEFGHI", 60, "A...I"},                           // m = 7
-        {"ABCDEFGHI", 50, "ABCDEFGHI"},                       // m = 6 is too few
+        {"ABCDEFGHI", 50, "A...I"},                           // m = 6: still the two ends, not cut
+        {"Sandfeld Nordseite 12", 40, "S...12"},             // a number at the end stays whole
         {"ABCDEFGHI", -20, "ABCDEFGHI"},                      // a box of negative width
     };
     for (const Fall& f : faelle) {
         Zeichnung z(false);
         z.k.draw_text(10, 0, 10 + f.breite, 20, f.text, 0);
         EXPECT_EQ(z.dc.texte(), std::vector<std::string>{f.gezeichnet}) << f.text << " in " << f.breite;
+    }
+}
+
+// A short text, which the rule draws as it is, gives way before its number
+// where a painter asks for it; and a painter can ask whether the rule keeps
+// every number of a text.
+TEST(Textregel, KurzformUndZahlen)
+{
+    struct Kurz {
+        const char* text;
+        int breite;
+        const char* kurz;
+    };
+    const Kurz kurz[] = {
+        {"Team 20", 60, "Team 20"},        // fits
+        {"Team 20", 45, "T...20"},         // the number whole
+        {"Team 1", 40, "T...1"},
+        {"Sandhaie", 50, "S...e"},          // no number: the two ends
+        {"ABCDEFGHIJ", 20, "ABCDEFGHIJ"},  // longer ones are the rule's
+    };
+    for (const Kurz& f : kurz) {
+        Zeichnung z(false);
+        EXPECT_EQ(z.k.kurzform(f.text, f.breite), f.kurz) << f.text << " in " << f.breite;
+    }
+    EXPECT_EQ(kuerzen("Feld 12", 2), "Fe...12");
+    EXPECT_EQ(kuerzen("Feld 12", 4), "Feld 12");  // nothing left out
+
+    struct Zahlen {
+        const char* text;
+        int breite;
+        bool behalten;
+    };
+    const Zahlen zahlen[] = {
+        {"Team 13, Team 19, Team 5", 200, true},   // whole
+        {"Team 13, Team 19, Team 5", 100, false},  // the middle name's number goes
+        {"Hallenturnier am Baggersee 12", 100, true},  // a number at the end stays
+        {"30 Euro Startgeld sowie 20 Euro Kaution", 150, false},
+    };
+    for (const Zahlen& f : zahlen) {
+        Zeichnung z(false);
+        EXPECT_EQ(z.k.regel_behaelt_zahlen(f.text, f.breite), f.behalten) << f.text << " in " << f.breite;
     }
 }
 
