@@ -49,6 +49,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <tuple>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -685,26 +686,37 @@ TEST(Befehlszeile, Aufrufe)
 
 // The two files whose quarter pages across the sheet once cut their times
 // and courts, printed upright and across as the program prints them; with
-// QUARNEL_BILDER set the PDFs are kept there to be looked at.
-TEST_F(Druckjobs, ViertelseitenHochUndQuer)
+// QUARNEL_BILDER set the PDFs are kept there to be looked at. One case a
+// print: each prints some 40 pages through the sanitizers.
+class DruckjobsViertelseiten : public Druckjobs,
+                               public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(DruckjobsViertelseiten, HochUndQuer)
 {
-    for (const char* name : {"schedule-quarter", "player-plan-quarter"})
-        for (const bool quer : {false, true}) {
-            SCOPED_TRACE(std::string(name) + (quer ? " quer" : " hoch"));
-            const auto t = druckfall_lesen(std::string(name) + ".qel");
-            std::filesystem::remove(pdf);
-            oeffnen(*t, false);
-            anwendungsdrucker().setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
-            const int seiten = view->drucken(Druckweg::OhneDialog);
-            EXPECT_GT(seiten, 1);
-            EXPECT_EQ(seiten, geplant());
-            EXPECT_EQ(pdf_seiten(pdf), seiten);
-            if (const char* ordner = std::getenv("QUARNEL_BILDER"))
-                std::filesystem::copy_file(
-                    pdf, std::filesystem::path(ordner) / (std::string(name) + (quer ? "-quer.pdf" : "-hoch.pdf")),
-                    std::filesystem::copy_options::overwrite_existing);
-        }
+    const auto [name, quer] = GetParam();
+    const auto t = druckfall_lesen(std::string(name) + ".qel");
+    oeffnen(*t, false);
+    anwendungsdrucker().setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const int seiten = view->drucken(Druckweg::OhneDialog);
+    EXPECT_GT(seiten, 1);
+    EXPECT_EQ(seiten, geplant());
+    EXPECT_EQ(pdf_seiten(pdf), seiten);
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(
+            pdf, std::filesystem::path(ordner) / (std::string(name) + (quer ? "-quer.pdf" : "-hoch.pdf")),
+            std::filesystem::copy_options::overwrite_existing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Beispieldateien, DruckjobsViertelseiten,
+                         ::testing::Combine(::testing::Values("schedule-quarter", "player-plan-quarter"),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string n = std::get<0>(info.param);
+                             n += std::get<1>(info.param) ? "_quer" : "_hoch";
+                             for (char& c : n)
+                                 if (c == '-') c = '_';
+                             return n;
+                         });
 
 TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
 {
