@@ -32,13 +32,23 @@ int letzter_fehler() { return errno != 0 ? errno : EIO; }
 
 fs::path ordner_von(const fs::path& datei) { return datei.has_parent_path() ? datei.parent_path() : fs::path("."); }
 
-// Both handles name the same file: the name still leads to what was opened.
-bool dieselbe(int fd, const fs::path& name)
+// Both handles name the same file: the name still leads to what was opened
+// (itself, or where it links to when folgen).
+bool dieselbe(int fd, const fs::path& name, bool folgen = false)
 {
     struct stat offen {};
     struct stat jetzt {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(name.c_str(), &jetzt) == 0 && offen.st_dev == jetzt.st_dev &&
-           offen.st_ino == jetzt.st_ino;
+    const int gefunden = folgen ? ::stat(name.c_str(), &jetzt) : ::lstat(name.c_str(), &jetzt);
+    return ::fstat(fd, &offen) == 0 && gefunden == 0 && offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino;
+}
+
+// The lock at once, without waiting for whoever holds it. Where the file
+// system keeps no locks, true: the pid in a temporary's name alone decides,
+// as it always did.
+bool sofort_gesperrt(int fd, int art)
+{
+    errno = 0;
+    return ::flock(fd, art | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
 }
 
 // A replace writes into a file without a name where the system gives one,
@@ -231,16 +241,18 @@ void verwaiste_temporaere_entfernen(const fs::path& ordner)
         // (not even opened), nobody else's.
         struct stat st {};
         if (::lstat(pfad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        constexpr int OHNE_UMWEGE = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::open(pfad.c_str(), O_RDONLY | OHNE_UMWEGE);
+        // A copy of a file its owner may only write keeps that mode.
+        if (fd < 0 && errno == EACCES) fd = ::open(pfad.c_str(), O_WRONLY | OHNE_UMWEGE);
         if (fd < 0) continue;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
-            errno = 0;
-            // Where the file system keeps no locks, the pid alone decides, as
-            // it always did.
-            const bool frei = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
+        // Shared: it still meets a writer's lock, and a file system that
+        // keeps locks per byte range (NFS) grants it on a handle to read.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            sofort_gesperrt(fd, LOCK_SH)) {
             // Taken while the name led here: no writer can hold it any more,
             // and a writer that just made it sees its name gone and takes another.
-            if (frei && dieselbe(fd, pfad)) ::unlink(pfad.c_str());
+            if (dieselbe(fd, pfad)) ::unlink(pfad.c_str());
         }
         ::close(fd);
     }
@@ -291,6 +303,13 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
             fehler_ = letzter_fehler();
             return;
         }
+        // It is named through /proc: one of another pid namespace (some
+        // sandboxes) leads elsewhere or nowhere, and the copy could never be
+        // named. The named way then.
+        if (fd >= 0 && !dieselbe(fd, "/proc/self/fd/" + std::to_string(fd), true)) {
+            ::close(fd);
+            fd = -1;
+        }
         // Nobody can reach it yet: the lock is there before the name.
         if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
     }
@@ -326,9 +345,7 @@ int Dateiersatz::benannt_anlegen(const fs::path& ordner)
         }
         // Held until the rename, so that another instance's cleanup leaves
         // it alone. One that took it first removes it: another name then.
-        errno = 0;
-        const bool gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EAGAIN);
-        if (gesperrt && dieselbe(fd, temp)) {
+        if (sofort_gesperrt(fd, LOCK_EX) && dieselbe(fd, temp)) {
             temp_ = std::move(temp);
             return fd;
         }

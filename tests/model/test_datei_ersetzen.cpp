@@ -434,4 +434,10 @@ TEST(Dateiersatz, TemporaereEinesLebendenSchreibersBleiben)
     EXPECT_EQ(datei_ersetzen(tmp / "a.txt", "zwei"), 0);
     EXPECT_FALSE(fs::exists(fremd));
     EXPECT_EQ(fremde_dateien(tmp.pfad(), {"a.txt"}), 0);
+
+    // The leftover of a file its owner may only write has that mode too.
+    datei_schreiben(fremd, "halb");
+    fs::permissions(fremd, fs::perms::owner_write);
+    EXPECT_EQ(datei_ersetzen(tmp / "a.txt", "drei"), 0);
+    EXPECT_FALSE(fs::exists(fremd));
 }
