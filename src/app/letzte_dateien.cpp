@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+
 namespace {
 
 const QString SCHLUESSEL = QStringLiteral("LetzteDateien");
@@ -15,10 +19,20 @@ const QString SCHLUESSEL = QStringLiteral("LetzteDateien");
 Dateiart art(const QString& name) { return dateiart(QFile::encodeName(name).toStdString()); }
 
 // The toolkit's save also locks the file through a second one beside it,
-// which it reads when it finds it there.
+// which it reads when it finds it there. It makes that one only where no
+// name is, a link to nothing included, and waits for ever for one it can
+// neither make nor read: the lock may only be missing or a regular file.
+bool sperre_sicher(const QString& sperre)
+{
+    struct stat st {};
+    errno = 0;
+    if (::lstat(QFile::encodeName(sperre).constData(), &st) == 0) return S_ISREG(st.st_mode);
+    return errno == ENOENT;
+}
+
 bool sicher(const QString& datei)
 {
-    return art(datei) != Dateiart::andere && art(datei + QStringLiteral(".lock")) != Dateiart::andere;
+    return art(datei) != Dateiart::andere && sperre_sicher(datei + QStringLiteral(".lock"));
 }
 
 } // namespace

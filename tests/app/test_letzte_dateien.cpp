@@ -17,11 +17,13 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -172,6 +174,46 @@ TEST_F(Einstellungsdateien, LetzteDateienNieAufEinePipe)
         if (wartet != pipe) continue;
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     }
+}
+
+// A link to nothing where the toolkit keeps the lock of its save: it could
+// neither make its lock there nor read it, and would wait for ever. The list
+// lives in memory instead and the link stays.
+TEST_F(Einstellungsdateien, LinkInsLeereAlsSperreHaeltNichtAuf)
+{
+    const fs::path sperre = qt_datei.string() + ".lock";
+    const QString a = turnier("a");
+    const QString b = turnier("b");
+    CTamberApp app;
+    ASSERT_TRUE(app.InitInstance({}));
+    ASSERT_TRUE(app.datei_oeffnen(a));
+    ASSERT_TRUE(fs::is_regular_file(qt_datei));
+    const std::string vorher = datei_lesen(qt_datei);
+    fs::create_symlink(verzeichnis / "nirgends", sperre);
+
+    // Should the open still wait after the deadline, the link goes, so that
+    // the test fails instead of hanging.
+    std::atomic<bool> fertig{false};
+    std::atomic<bool> geholfen{false};
+    std::thread retter([&] {
+        const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fertig) {
+            if (!geholfen && std::chrono::steady_clock::now() > ende) {
+                std::error_code ec;
+                fs::remove(sperre, ec);
+                geholfen = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_TRUE(app.datei_oeffnen(b));
+    fertig = true;
+    retter.join();
+    EXPECT_FALSE(geholfen);
+    EXPECT_TRUE(fs::is_symlink(sperre));
+    EXPECT_EQ(app.letzte_dateien(), (QStringList{b, a}));
+    EXPECT_EQ(datei_lesen(qt_datei), vorher);
+    EXPECT_TRUE(r.rec.aufrufe().empty());
 }
 
 // A link to nothing as the list's file: the list is written through it, the
