@@ -164,6 +164,20 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
     dc_.textInBox(box, zeile, ausrichtung(align));
 }
 
+namespace {
+
+// How many last bytes a text shortened to its first h bytes and "..." keeps:
+// h, or the whole number that ends it, as long as the shortened text is no
+// longer than the text itself.
+std::size_t behaltenes_ende(std::string_view text, std::size_t h)
+{
+    std::size_t zahl = 0;
+    while (zahl < text.size() && text[text.size() - 1 - zahl] >= '0' && text[text.size() - 1 - zahl] <= '9') ++zahl;
+    return zahl > h && h + 3 + zahl <= text.size() ? zahl : h;
+}
+
+} // namespace
+
 std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breite, char* kurz) const
 {
     // Too wide by more than a few units: the middle gives way to "...", so
@@ -178,22 +192,31 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
         // A box for less than seven characters still gets the two ends:
         // drawn as it is, the text would be cut at both edges of the box.
         if (breite > 0 && m < n && m < 250) {
-            std::size_t h = static_cast<std::size_t>(std::max((m - 4) / 2, 1));
+            const std::size_t h0 = static_cast<std::size_t>(std::max((m - 4) / 2, 1));
             // A number at the end, such as a court's, stays whole: cut, it
-            // would read as another one.
-            std::size_t zahl = 0;
-            while (zahl < laenge && puffer[laenge - 1 - zahl] >= '0' && puffer[laenge - 1 - zahl] <= '9') ++zahl;
+            // would read as another one. It is kept beside fewer first bytes,
+            // down to none ("...12"); where even that is too wide, the text is
+            // shortened at both ends alike.
+            bool mit_zahl = true;
             // The share kept is taken by the mean width; where the ends kept
             // are wider than the mean, the text is shortened further until it
             // fits, so it is never cut at the box's edge after all.
-            for (;;) {
-                const std::size_t ende = std::min(std::max(h, zahl), laenge - h);
+            for (std::size_t h = h0;;) {
+                const std::size_t ende = std::min(mit_zahl ? behaltenes_ende(zeile, h) : h, laenge - h);
                 std::memcpy(kurz, puffer, h);
                 std::memcpy(kurz + h, "...", 3);
                 std::memcpy(kurz + h + 3, puffer + laenge - ende, ende);
-                zeile = std::string_view(kurz, h + 3 + ende);
-                if (h <= 1 || dc_.textExtent(zeile).cx - breite <= 5) break;
-                --h;
+                const std::string_view gekuerzt(kurz, h + 3 + ende);
+                if (dc_.textExtent(gekuerzt).cx - breite <= 5 || (!mit_zahl && h <= 1)) {
+                    zeile = gekuerzt;
+                    break;
+                }
+                if (h > 1 || (mit_zahl && h == 1 && ende > h)) {
+                    --h;
+                } else {
+                    mit_zahl = false;
+                    h = h0;
+                }
             }
         }
     }
@@ -284,9 +307,7 @@ std::string Zeichenkontext::wort_kuerzen(const std::string& wort, int breite,
 
 std::string kuerzen(const std::string& text, std::size_t h)
 {
-    std::size_t zahl = 0;
-    while (zahl < text.size() && text[text.size() - 1 - zahl] >= '0' && text[text.size() - 1 - zahl] <= '9') ++zahl;
-    const std::size_t ende = std::max(h, zahl);
+    const std::size_t ende = behaltenes_ende(text, h);
     if (h + ende >= text.size()) return text;
     return text.substr(0, h) + "..." + text.substr(text.size() - ende);
 }

@@ -219,7 +219,9 @@ private:
 
 // The first h bytes of text, "..." and as many of its last ones, or more
 // where a number ends it, which stays whole: cut, it would read as another.
-// The text itself where that would leave nothing out.
+// A number too long for that, the shortened text longer than the text
+// itself, gives way like any other end. The text itself where that would
+// leave nothing out.
 std::string kuerzen(const std::string& text, std::size_t h);
 
 // Selects a font when there is one, for the lifetime of the scope; the

@@ -72,7 +72,11 @@ TEST(Textregel, KuerzenInDerMitte)
         {"ABCDEFGH", 50, "ABCDEFGH"},                         // 8 characters are never shortened
         {"ABCDEFGHI", 60, "A...I"},                           // m = 7
         {"ABCDEFGHI", 50, "A...I"},                           // m = 6: still the two ends, not cut
-        {"Sandfeld Nordseite 12", 40, "S...12"},             // a number at the end stays whole
+        {"Sandfeld Nordseite 12", 48, "S...12"},             // a number at the end stays whole
+        {"Sandfeld Nordseite 12", 40, "...12"},              // beside no first byte if need be
+        {"Spiel 1234567", 50, "S...7"},                      // a number too wide even so gives way,
+        {"123456789012", 90, "123...012"},                   // and never makes the text longer
+        {"Tel. 0171234567", 80, "Tel...567"},
         {"ABCDEFGHI", -20, "ABCDEFGHI"},                      // a box of negative width
     };
     for (const Fall& f : faelle) {
