@@ -88,8 +88,16 @@ void betrag_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const ch
         else
             zeilen.push_back(teil);
     }
-    const int n = static_cast<int>(zeilen.size());
     const int zh = dc.textExtent(text).cy;
+    // No more lines than its row holds, or they would lie over the lines
+    // around it: the rest goes on the last one, which the text rule shortens.
+    const std::size_t platz = static_cast<std::size_t>(std::max(1, (y1 - y0) / std::max(zh, 1)));
+    while (zeilen.size() > platz) {
+        const std::string rest = zeilen.back();
+        zeilen.pop_back();
+        zeilen.back() += " " + rest;
+    }
+    const int n = static_cast<int>(zeilen.size());
     const int oben = y0 + (y1 - y0 - n * zh) / 2;
     for (int i = 0; i < n; ++i)
         k.draw_text(x0, oben + i * zh, x1, oben + (i + 1) * zh, zeilen[static_cast<std::size_t>(i)].c_str(), 0);

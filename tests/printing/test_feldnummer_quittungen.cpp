@@ -227,6 +227,27 @@ TEST(Quittung, Zeichnung)
     werkzeuge_zurueck(z, font, Pen::Thin);
 }
 
+// An amount far too long for its receipt takes no more lines than its row
+// holds: none lies over the title or the line under it.
+TEST(Quittung, LangerBetragBleibtInSeinerZeile)
+{
+    Zeichnung z(true);
+    z.fonts_anlegen();
+    quittungsdaten(*z.turnier, true);
+    text_kopieren(z.turnier->druckparameter.Startgeld, "10 fuer Jugendliche und 15 fuer Erwachsene und 20 fuer Gaeste");
+    printinfo item = tages_item(PI_QUITTUNG_STARTGELD);
+    item.team = 2;
+    malen(z, druck_quittungen_startgeld, item, {0, 0, 1000, 820});
+    const auto texte = text_aufrufe(z.dc);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            const Rect& a = texte[i].box;
+            const Rect& b = texte[j].box;
+            EXPECT_FALSE(a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b) << texte[i].text << " | " << texte[j].text;
+        }
+    }
+}
+
 TEST(Quittung, UnterschriftEndetAmUnterenRand)
 {
     // 30 units for the signature row: less than 1.25 lines of the small font.
