@@ -26,6 +26,9 @@
 #include "messflaeche.h"
 #include "papierbild.h"
 
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -321,6 +324,9 @@ struct Abdruck {
     std::vector<int> frei;
 };
 
+// The line of the fonts the fingerprints were taken with: "Schriften|fingerprint".
+const std::string SCHRIFTEN = "Schriften";
+
 const std::string ABDRUCK_DATEI = std::string(QUARNEL_TESTDATEN) + "/druck/seitenabdruecke.txt";
 
 std::map<std::string, Abdruck> abdruecke_lesen()
@@ -330,6 +336,10 @@ std::map<std::string, Abdruck> abdruecke_lesen()
     std::string zeile;
     while (std::getline(in, zeile)) {
         if (zeile.empty() || zeile[0] == '#') continue;
+        if (zeile.rfind(SCHRIFTEN + "|", 0) == 0) {
+            a[SCHRIFTEN].wert = zeile.substr(SCHRIFTEN.size() + 1);
+            continue;
+        }
         // tournament|layout|fingerprint|free pages, separated by blanks
         const std::size_t p3 = zeile.rfind('|');
         const std::size_t p2 = p3 == std::string::npos ? p3 : zeile.rfind('|', p3 - 1);
@@ -348,6 +358,33 @@ std::string hex(std::uint64_t w)
     char b[17];
     std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(w));
     return b;
+}
+
+// What the fingerprints hang on besides the painters: the fonts found for
+// the program's families, their widths, and the toolkit's version. Once the
+// surface has named its fonts.
+std::string schriften_abdruck()
+{
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mischen = [&h](const QByteArray& b) {
+        for (const char c : b) {
+            h ^= static_cast<unsigned char>(c);
+            h *= 1099511628211ull;
+        }
+    };
+    mischen(qVersion());
+    for (const char* familie : {"Arial", "Courier New", "Times New Roman"}) {
+        for (const bool fett : {false, true}) {
+            QFont f(QString::fromLatin1(familie));
+            f.setPixelSize(100);
+            f.setBold(fett);
+            mischen(QFontInfo(f).family().toUtf8());
+            const QFontMetrics m(f);
+            mischen(QByteArray::number(m.horizontalAdvance(QStringLiteral("Sandfeld Nordseite 1 ÄÖÜß 0123456789 Wy..."))));
+            mischen(QByteArray::number(m.height()));
+        }
+    }
+    return hex(h);
 }
 
 class DruckPasst : public ::testing::TestWithParam<int> {};
@@ -445,6 +482,15 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         return l;
     };
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << auflisten(fehler);
+    // Other fonts shape every text otherwise: the pages cannot be held to
+    // fingerprints taken with these.
+    const auto schriften = vorher.find(SCHRIFTEN);
+    if (neu) {
+        ausgabe << SCHRIFTEN << "|" << schriften_abdruck() << "\n";
+    } else if (schriften != vorher.end() && schriften->second.wert != schriften_abdruck()) {
+        GTEST_SKIP() << "the fonts or the toolkit differ from those the pages were pinned with ("
+                     << schriften->second.wert << ", here " << schriften_abdruck() << "): pages not compared";
+    }
     EXPECT_TRUE(veraendert.empty()) << veraendert.size()
                                     << " layouts with a page drawn otherwise than before although every text of "
                                        "it was whole then:\n"
