@@ -30,9 +30,10 @@ std::string name_an_position(const Turnier& t, int runde, const Positionstabelle
     return t.get_teamname_gruppenplatz(runde, gruppe, platz);
 }
 
-std::string feldtext(const Turnier& t, int feld)
+// The court word, the tournament's unless one is given, and the court's number.
+std::string feldtext(const Turnier& t, int feld, const std::string* wort = nullptr)
 {
-    return std::string(text_von(t.Feldname)) + " " +
+    return (wort ? *wort : std::string(text_von(t.Feldname))) + " " +
            ascii::zahl_text(static_cast<long long>(feld) + t.Feldoffset + 1);
 }
 
@@ -100,10 +101,7 @@ std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld,
                               const std::string* feldwort)
 {
     const std::string trenner = kompakt ? "/" : " / ";
-    const std::string feld_teil =
-        feldwort ? *feldwort + " " + ascii::zahl_text(static_cast<long long>(feld) + t.Feldoffset + 1)
-                 : feldtext(t, feld);
-    std::string text = feld_teil + trenner + lade_text(kompakt ? txt::RUNDE_KURZ : txt::RUNDE) +
+    std::string text = feldtext(t, feld, feldwort) + trenner + lade_text(kompakt ? txt::RUNDE_KURZ : txt::RUNDE) +
                        " " + ascii::zahl_text(static_cast<long long>(runde) + 1);
     if (mit_zeit) text += trenner + t.get_termin_text(runde, termin);
     return text;
