@@ -55,18 +55,6 @@ bool sofort_gesperrt(int fd, int art)
 // and links it under its temporary name only once it is complete.
 std::atomic<bool> unbenannt_erlaubt{true};
 
-bool unbenannt_moeglich()
-{
-#ifdef O_TMPFILE
-    // The link is made through the handle's name in /proc, which needs no
-    // privilege; without /proc the copy could never be named.
-    static const bool proc = ::access("/proc/self/fd", X_OK) == 0;
-    return proc && unbenannt_erlaubt.load();
-#else
-    return false;
-#endif
-}
-
 // access() with its errno: 0, or why the caller may not write there.
 int schreibbar(const fs::path& p)
 {
@@ -292,7 +280,7 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
     verwaiste_temporaere_entfernen(ordner);
     int fd = -1;
 #ifdef O_TMPFILE
-    if (unbenannt_moeglich()) {
+    if (unbenannt_erlaubt) {
         // Without a name until it is complete: a crash while it is written
         // leaves nothing behind.
         errno = 0;
@@ -303,9 +291,10 @@ Dateiersatz::Dateiersatz(const fs::path& datei) : ziel_(datei)
             fehler_ = letzter_fehler();
             return;
         }
-        // It is named through /proc: one of another pid namespace (some
-        // sandboxes) leads elsewhere or nowhere, and the copy could never be
-        // named. The named way then.
+        // It is named through its handle's name in /proc, which needs no
+        // privilege. Without /proc, or with one of another pid namespace
+        // (some sandboxes), that name leads elsewhere or nowhere and the
+        // copy could never be named: the named way then.
         if (fd >= 0 && !dieselbe(fd, "/proc/self/fd/" + std::to_string(fd), true)) {
             ::close(fd);
             fd = -1;
