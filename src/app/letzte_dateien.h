@@ -28,9 +28,6 @@ public:
     QStringList liste() const;
     void setzen(const QStringList& liste);
 
-    // false once the list lives in memory only.
-    bool in_datei() const { return einstellungen_ != nullptr; }
-
 private:
     std::unique_ptr<QSettings> einstellungen_;
     QStringList speicher_;
