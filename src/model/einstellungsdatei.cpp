@@ -4,8 +4,6 @@
 #include "model/datei_ersetzen.h"
 #include "model/dateiart.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -22,20 +20,13 @@ int einstellungsdatei_laden(const std::filesystem::path& ordner, const char* nam
 {
     const int fd = gewoehnliche_datei_oeffnen(einstellungsdatei_pfad(ordner, name), O_RDONLY);
     if (fd < 0) return 0;
-    // Read whole before a line is looked at, up to the bound; a read error
-    // ends the file where it happened, as it did for the stream.
-    std::string bytes;
-    char puffer[1 << 16];
-    while (bytes.size() < EINSTELLUNGSDATEI_GRENZE) {
-        const std::size_t wunsch = std::min(sizeof puffer, EINSTELLUNGSDATEI_GRENZE - bytes.size());
-        const ssize_t n = ::read(fd, puffer, wunsch);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        bytes.append(puffer, static_cast<std::size_t>(n));
+    // Only a regular file gets here, and one always ends: it is read line by
+    // line up to its end line, however far behind blank lines that stands.
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return 0;
     }
-    ::close(fd);
-    std::FILE* f = ::fmemopen(bytes.data(), bytes.size(), "rb");
-    if (!f) return 0;
     lesen(f);
     std::fclose(f);
     return 1;

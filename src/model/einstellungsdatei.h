@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -11,20 +10,12 @@
 
 std::filesystem::path einstellungsdatei_pfad(const std::filesystem::path& ordner, const char* name);
 
-// The most of a settings file that is read. The largest file the program
-// writes, "kq_par.txt", has about 2.5 KB, and even three face names cut to
-// the longest line a reader keeps make less than 4 KB: a bound a thousand
-// times that is never met by a real settings file, but stops a file whose
-// bytes never end (one still growing, or a file of /proc) within a fraction
-// of a second.
-inline constexpr std::size_t EINSTELLUNGSDATEI_GRENZE = 4u << 20;
-
 // Loads the file: lesen reads the contents from the stream it is given, which
 // is closed afterwards. 1 when the file opened, 0 when it did not (lesen is
 // then not called). Anything but a regular file counts as missing, decided
 // before it is opened (a pipe would make the start wait for a writer, a
-// device such as /dev/zero would be read for ever); the stream holds at most
-// the first EINSTELLUNGSDATEI_GRENZE bytes.
+// device such as /dev/zero would be read for ever). A regular file is read to
+// its end.
 int einstellungsdatei_laden(const std::filesystem::path& ordner, const char* name,
                             const std::function<void(std::FILE*)>& lesen);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -338,31 +339,104 @@ TEST(Einstellungsdateien, NurGewoehnlicheDateienWerdenGelesen)
     }
 }
 
-// A file whose bytes never end (one still being written, or a file of /proc
-// that looks like a plain one) is read up to a bound far above any real
-// settings file, and what lies beyond it is never seen.
-TEST(Einstellungsdateien, LesenEndetAnDerGrenze)
+// A regular settings file is read to its end line, however far behind blank
+// lines its keys stand: a key that a bound on the bytes read would leave
+// out, or cut ("CountDownLevel1 = 100" read as 1), must read as written, or
+// the next OK in the settings dialog writes the defaults over the file.
+TEST(Einstellungsdateien, GrosseDateienWerdenBisZurEndzeileGelesen)
 {
+    constexpr std::size_t MB4 = std::size_t{4} << 20;
+    // Each loader: its file as its own save writes it with a value off the
+    // defaults, the key whose value is checked, and that value read back.
+    struct Lader {
+        const char* datei;
+        const char* schluessel;
+        std::function<int(const fs::path&)> speichern;
+        std::function<int(const fs::path&)> gelesen;  // the value, or -1 when the file did not load
+    };
+    const Lader lader[] = {
+        {"kq_settings.txt", "CountDownLevel1 = ",
+         [](const fs::path& o) {
+             FontParameter fp;
+             fp.CountDownLevel1 = 100;
+             return fp.speichern(o);
+         },
+         [](const fs::path& o) {
+             FontParameter fp;
+             return fp.laden(o) == 1 ? fp.CountDownLevel1 : -1;
+         }},
+        {"kq_prog_par.txt", "Flags = ",
+         [](const fs::path& o) {
+             ProgParameter pp;
+             pp.Flags = 12;
+             return pp.speichern(o);
+         },
+         [](const fs::path& o) {
+             ProgParameter pp;
+             return pp.laden(o) == 1 ? static_cast<int>(pp.Flags) : -1;
+         }},
+        {"kq_par.txt", "Gewicht",
+         [](const fs::path& o) {
+             Bewertungsparameter bp;
+             bp.werkseinstellung();
+             bp.set_gewicht(0, 77);
+             return bp.speichern(o);
+         },
+         [](const fs::path& o) {
+             Bewertungsparameter bp;
+             bp.werkseinstellung();
+             return bp.laden(o) == 1 ? bp.get_gewicht(0) : -1;
+         }},
+    };
+    // Blank lines of exactly n bytes (n at least 2).
+    const auto leerzeilen = [](std::size_t n) {
+        std::string s = n % 2 == 1 ? " \r\n" : "";
+        while (s.size() < n) s += "\r\n";
+        return s;
+    };
+    struct Fall {
+        const char* art;
+        // Bytes of blank lines after the first line, given the first line's
+        // bytes (marker and line end) and where the value line starts in the rest.
+        std::function<std::size_t(std::size_t kopf, std::size_t wert_ab, std::size_t rest)> fuellung;
+    };
+    const Fall faelle[] = {
+        {"5 MB of blank lines before the keys", [](std::size_t, std::size_t, std::size_t) { return std::size_t{5} << 20; }},
+        {"a value line across 4 MB",
+         // 4 MB falls right after the value's first digit.
+         [](std::size_t kopf, std::size_t wert_ab, std::size_t) { return MB4 - kopf - wert_ab - 1; }},
+        {"exactly 4 MB", [](std::size_t kopf, std::size_t, std::size_t rest) { return MB4 - kopf - rest; }},
+    };
     TempVerzeichnis tmp;
-    {
-        std::ofstream f(tmp / "kq_settings.txt", std::ios::binary);
-        f << "StartOfFontParameter\r\n   Size0 = 9\r\n";
-        // A hole of zero bytes, then a key behind the bound.
-        f.seekp(static_cast<std::streamoff>(EINSTELLUNGSDATEI_GRENZE));
-        f << "\r\n   Size1 = 33\r\nEndOfFontParameter\r\n";
+    int n = 0;
+    for (const Lader& l : lader) {
+        const fs::path vorlage = tmp / ("vorlage" + std::to_string(n));
+        ASSERT_EQ(l.speichern(vorlage), 1);
+        const std::string ganz = datei_lesen(vorlage / l.datei);
+        const int erwartet = l.gelesen(vorlage);
+        const std::size_t kopf = ganz.find('\n') + 1;
+        const std::string rest = ganz.substr(kopf);
+        const std::size_t schluessel = rest.find(l.schluessel);
+        ASSERT_NE(schluessel, std::string::npos) << l.datei;
+        const std::size_t wert_ab = rest.find("= ", schluessel) + 2;
+        ASSERT_GE(rest.size() - wert_ab, 2u) << l.datei;  // a value of two digits or more
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(l.datei) + ", " + f.art);
+            const fs::path ordner = tmp / ("fall" + std::to_string(n++));
+            fs::create_directory(ordner);
+            const std::string inhalt = ganz.substr(0, kopf) + leerzeilen(f.fuellung(kopf, wert_ab, rest.size())) + rest;
+            {
+                std::ofstream out(ordner / l.datei, std::ios::binary);
+                out << inhalt;
+            }
+            if (std::string_view(f.art) == "exactly 4 MB") EXPECT_EQ(fs::file_size(ordner / l.datei), MB4);
+            if (std::string_view(f.art) == "a value line across 4 MB") {
+                // The bytes up to 4 MB end in "= " and the value's first digit.
+                EXPECT_EQ(inhalt.compare(MB4 - 3, 2, "= "), 0);
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(inhalt[MB4 - 1])));
+                EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(inhalt[MB4])));
+            }
+            EXPECT_EQ(l.gelesen(ordner), erwartet);
+        }
     }
-    FontParameter fp;
-    ASSERT_EQ(fp.laden(tmp.pfad()), 1);
-    EXPECT_EQ(fp.Size0, 9);
-    EXPECT_EQ(fp.Size1, 10);
-
-    // The same file within the bound is read whole.
-    fs::resize_file(tmp / "kq_settings.txt", 64);
-    {
-        std::ofstream f(tmp / "kq_settings.txt", std::ios::binary | std::ios::app);
-        f << "\r\n   Size1 = 33\r\n";
-    }
-    ASSERT_EQ(fp.laden(tmp.pfad()), 1);
-    EXPECT_EQ(fp.Size0, 9);
-    EXPECT_EQ(fp.Size1, 33);
 }
