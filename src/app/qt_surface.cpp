@@ -303,6 +303,31 @@ Extent QtSurface::messen(std::string_view text) const
     return {qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
 }
 
+Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
+{
+    const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
+    const QString s = aus_cp1252(text);
+    // The toolkit's tight box of a line reaches to where a blank at either
+    // end stands, as if it had ink: the ink is that of the glyphs between.
+    qsizetype vorne = 0;
+    while (vorne < s.size() && s[vorne] == u' ') ++vorne;
+    qsizetype hinten = s.size();
+    while (hinten > vorne && s[hinten - 1] == u' ') --hinten;
+    if (hinten == vorne) return {};
+    const QRectF tinte = fm.tightBoundingRect(s.mid(vorne, hinten - vorne)).translated(fm.horizontalAdvance(s.left(vorne)), 0);
+    // Placed as drawText places a single line: centred down by the line's
+    // height, across by its advance.
+    const double vorschub = fm.horizontalAdvance(s);
+    double x = box.l;
+    if (align == Align::Right)
+        x = box.r - vorschub;
+    else if (align == Align::Center)
+        x = box.l + (box.breite() - vorschub) / 2;
+    const double grundlinie = box.t + (box.hoehe() - fm.height()) / 2 + fm.ascent();
+    return {static_cast<int>(std::floor(x + tinte.left())), static_cast<int>(std::floor(grundlinie + tinte.top())),
+            static_cast<int>(std::ceil(x + tinte.right())), static_cast<int>(std::ceil(grundlinie + tinte.bottom()))};
+}
+
 void QtSurface::line(Point a, Point b)
 {
     if (aktiv()) painter_.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));

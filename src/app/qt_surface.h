@@ -108,6 +108,7 @@ public:
     void invertRect(const Rect& box) override;
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;
+    Rect textInk(const Rect& box, std::string_view text, Align align) override;
     // On paper: the box touches the sheet; on screen always.
     bool erreichbar(const Rect& box) const override;
 

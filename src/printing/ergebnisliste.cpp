@@ -11,6 +11,7 @@
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -199,6 +200,30 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             std::snprintf(text, sizeof text, "# %2d:", nummer);
         return std::string(text);
     };
+    // The widest names of either side as drawn in a size, the winner's in
+    // bold.
+    const auto namensbreiten = [&](int groesse) {
+        const Font* normal = k.get_font(groesse, 0, 0);
+        const Font* fett_n = k.get_font(groesse, 0, 1);
+        std::array<int, 2> breit{};
+        for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
+            const RuEint& zelle = liste[i];
+            if (!zelle.is_spiel()) continue;
+            std::array<std::string, 2> namen;
+            std::string e;
+            zelle.get_spieltexte_ohne_abstand(t, runde, namen[0], namen[1], e);
+            const int spiel = t.find_spielinfo(zelle.IndSptg, zelle.IndFeld);
+            int sieger = -1;
+            int verlierer = -1;
+            const bool entschieden = spiel >= 0 && t.ko_sieger_verlierer(spiel, sieger, verlierer);
+            for (int seite = 0; seite < 2; ++seite) {
+                FontWahl f(dc, entschieden && zelle.RTI[seite] == sieger ? fett_n : normal);
+                breit[static_cast<std::size_t>(seite)] =
+                    std::max(breit[static_cast<std::size_t>(seite)], dc.textExtent(namen[static_cast<std::size_t>(seite)]).cx);
+            }
+        }
+        return breit;
+    };
     for (;;) {
         FontWahl probe(dc, k.get_font(klasse, 0, 0));
         rl = text_r - dc.textExtent(ergebnis + "    ").cx - static_cast<int>(0.5 * fh);
@@ -206,8 +231,15 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         if (!ko || !k.printing()) break;
         const int etikett = dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx;
         const bool etikett_passt = etikett - (text_l - text_l_ungeschoben - 2) <= 5;
-        const bool namen_passen = static_cast<int>(dcx - 1.3 * fh) > text_l + fh &&
-                                  static_cast<int>(rl - 1.2 * fh) > static_cast<int>(dcx + 1.3 * fh);
+        bool namen_passen = static_cast<int>(dcx - 1.3 * fh) > text_l + fh &&
+                            static_cast<int>(rl - 1.2 * fh) > static_cast<int>(dcx + 1.3 * fh);
+        // A name wider than its room would be cut at the box's edge: it
+        // takes a smaller size first.
+        if (namen_passen && klasse > 0) {
+            const std::array<int, 2> breit = namensbreiten(klasse);
+            namen_passen = breit[0] - (static_cast<int>(dcx - 1.3 * fh) - (text_l + fh)) <= 5 &&
+                           breit[1] - (static_cast<int>(rl - 1.2 * fh) - static_cast<int>(dcx + 1.3 * fh)) <= 5;
+        }
         if (etikett_passt && namen_passen) break;
         if (klasse > 0) {
             --klasse;
@@ -278,13 +310,19 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
 
         k.draw_text(rl, oben, text_r, unten, ergebnis.c_str(), 0);
         k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
+        // A short name still too wide in the smallest size, which the text
+        // rule would draw as it is, is shortened too.
+        const bool kuerzen = ko && k.printing();
         {
             FontWahl seite(dc, fett_seite == 0 ? fett : nullptr);
-            k.draw_text(text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten, a.c_str(), 0);
+            const int x1 = static_cast<int>(dcx - 1.3 * fh);
+            k.draw_text(text_l + fh, oben, x1, unten, (kuerzen ? k.kurzform(a, x1 - text_l - fh) : a).c_str(), 0);
         }
         {
             FontWahl seite(dc, fett_seite == 1 ? fett : nullptr);
-            k.draw_text(static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten, b.c_str(), 0);
+            const int x0 = static_cast<int>(dcx + 1.3 * fh);
+            const int x1 = static_cast<int>(rl - 1.2 * fh);
+            k.draw_text(x0, oben, x1, unten, (kuerzen ? k.kurzform(b, x1 - x0) : b).c_str(), 0);
         }
         if (ko && ko_spiel >= 0)
             k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, etikett_text(ko_spiel + 1).c_str(), 0);

@@ -177,13 +177,42 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
+    // The heads of the columns. Where the text rule reads two of them alike
+    // ("Team 12 \xC4\xD6\xDC\xDF" and "Team 24 \xC4\xD6\xDC\xDF" both as
+    // "Tea...\xD6\xDC\xDF"), or a head has room for a few characters only,
+    // where the rule keeps one letter of each end, the row's heads keep what
+    // tells them apart: a head too wide takes the smaller size; where even
+    // that is too narrow, a name that ends in its number keeps that
+    // ("S...3"), and any other name its start, as far as it goes
+    // ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule draws it.
+    std::vector<std::string> namen(static_cast<std::size_t>(n));
+    bool eigene_regel = false;
+    {
+        std::vector<std::string> gelesen(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const auto ui = static_cast<std::size_t>(i);
+            namen[ui] = t.get_teamname_gruppenplatz(runde, gruppe, i);
+            bool wenige = false;
+            gelesen[ui] = k.regel_text(namen[ui], X(i + 1) - X(i) - 2 * u, wenige);
+            eigene_regel = eigene_regel || wenige;
+            for (std::size_t j = 0; j < ui && !eigene_regel; ++j)
+                eigene_regel = gelesen[j] == gelesen[ui] && namen[j] != namen[ui];
+        }
+    }
     for (int i = 0; i < n; ++i) {
-        const std::string name = t.get_teamname_gruppenplatz(runde, gruppe, i);
+        const std::string& name = namen[static_cast<std::size_t>(i)];
         k.draw_text(l + dx + u, Y(i), X(0) - u, Y(i + 1), name.c_str(), 0);
-        // A column of many teams is narrower than even a short name in the
-        // smallest size: the name gives way before its number.
         const int breite = X(i + 1) - X(i) - 2 * u;
-        k.draw_text_mitte(X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u, k.kurzform(name, breite).c_str());
+        const Rect kopf{X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u};
+        if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
+            k.draw_text_mitte_rect(kopf, k.kurzform(name, breite).c_str());
+            continue;
+        }
+        FontWahl kleiner(dc, klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+        std::string text = k.anfang_kuerzen(name, breite);
+        if (text.empty() || (text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
+            text = k.kurzform(name, breite);
+        k.draw_text_mitte_rect(kopf, text.c_str());
     }
 
     // The places' running positions, and the sets' places in a cell.

@@ -166,6 +166,15 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
 
 namespace {
 
+// How many of a text's n bytes, w wide, a box breite wide holds, by their
+// mean width.
+int zeichen_im_kasten(std::size_t n, int breite, int w)
+{
+    return static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
+}
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
 // How many last bytes a text shortened to its first h bytes and "..." keeps:
 // h, or the whole number that ends it, as long as the shortened text is no
 // longer than the text itself.
@@ -188,7 +197,7 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
     const int n = static_cast<int>(laenge);
     const int w = n > 8 ? dc_.textExtent(zeile).cx : 0;
     if (w - breite > 5 && n > 8 && w > 0) {
-        const int m = static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
+        const int m = zeichen_im_kasten(laenge, breite, w);
         // A box for less than seven characters still gets the two ends:
         // drawn as it is, the text would be cut at both edges of the box.
         if (breite > 0 && m < n && m < 250) {
@@ -223,13 +232,20 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
     return zeile;
 }
 
+std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool& wenige) const
+{
+    const int w = dc_.textExtent(text).cx;
+    wenige = w - breite > 5 && w > 0 && (text.size() <= 8 || zeichen_im_kasten(text.size(), breite, w) < 7);
+    char kurz[TEXT_MAX + 4];
+    return std::string(regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz));
+}
+
 bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite) const
 {
     char kurz[TEXT_MAX + 4];
     const std::string_view gezeichnet =
         regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz);
     // The runs of digits of the text, each found whole in what is drawn.
-    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
     const auto naechste = [&](std::string_view s, std::size_t& i) {
         while (i < s.size() && !ziffer(s[i])) ++i;
         const std::size_t a = i;
@@ -295,10 +311,12 @@ void Zeichenkontext::draw_fusstext(const char* text, int x0, int y0, int x1, int
 }
 
 std::string Zeichenkontext::wort_kuerzen(const std::string& wort, int breite,
-                                         const std::function<std::string(const std::string&)>& text_aus) const
+                                         const std::function<std::string(const std::string&)>& text_aus,
+                                         std::size_t kleinster_anfang) const
 {
     std::string text = text_aus(wort);
     for (std::size_t h = wort.size() / 2; dc_.textExtent(text).cx > breite; --h) {
+        if (h > 0 && h < kleinster_anfang) h = 0;
         text = text_aus(wort.substr(0, h) + "..." + wort.substr(wort.size() - h));
         if (h == 0) break;
     }
@@ -310,6 +328,26 @@ std::string kuerzen(const std::string& text, std::size_t h)
     const std::size_t ende = behaltenes_ende(text, h);
     if (h + ende >= text.size()) return text;
     return text.substr(0, h) + "..." + text.substr(text.size() - ende);
+}
+
+std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) const
+{
+    // The same few units of slack as the text rule.
+    const auto passt = [&](const std::string& s) { return dc_.textExtent(s).cx - breite <= 5; };
+    if (passt(text)) return text;
+    std::size_t vorher = text.size();
+    for (std::size_t p = text.size() - 1; p >= 1; --p) {
+        // Cut inside, a number would read as another: it goes whole.
+        std::size_t q = p;
+        while (q > 0 && ziffer(text[q - 1]) && ziffer(text[q])) --q;
+        while (q > 0 && text[q - 1] == ' ') --q;
+        if (q == 0) break;
+        if (q == vorher) continue;
+        vorher = q;
+        std::string kurz = text.substr(0, q) + "...";
+        if (passt(kurz)) return kurz;
+    }
+    return {};
 }
 
 std::string Zeichenkontext::kurzform(const std::string& text, int breite) const

@@ -72,10 +72,12 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
     {
         FontWahl font(dc, k.get_font(1, 0, 0));
         // A strip lower than the name's line, as in a small schedule with
-        // many slots, would cut its accents or the tops of its capitals:
-        // the name takes the smaller size there.
+        // many slots, cuts the line to the strip: where that would cut the
+        // ink of its accents or the tops of its capitals, the name takes the
+        // smaller size. A name whose ink the strip holds stays as it is.
         Extent mass = dc.textExtent(name);
-        const bool niedrig = mass.cy > y1 - yb;
+        const Rect tinte = mass.cy > y1 - yb ? dc.textInk({x0, yb, x1, y1}, name, Align::Center) : Rect{};
+        const bool niedrig = mass.cy > y1 - yb && tinte.b > tinte.t && (tinte.t < yb || tinte.b > y1);
         FontWahl kleiner(dc, niedrig ? k.get_font(0, 0, 0) : nullptr);
         if (niedrig) mass = dc.textExtent(name);
         // Centred on the strip, a name wider than the room between the

@@ -123,6 +123,26 @@ public:
     // One line, vertically centred in the box, clipped to it; '&' is drawn
     // as it stands.
     virtual void textInBox(const Rect& box, std::string_view text, Align align) = 0;
+    // Where the glyphs' ink of that line would lie, drawn so in the selected
+    // font, before the box cuts anything: a line higher than its box loses
+    // only what of its ink lies outside, which for a name without accents or
+    // descenders may be nothing. A surface that cannot tell takes the whole
+    // line for ink.
+    virtual Rect textInk(const Rect& box, std::string_view text, Align align)
+    {
+        const Extent e = textExtent(text);
+        Rect r{box.l, box.t + (box.hoehe() - e.cy) / 2, box.r, 0};
+        if (align == Align::Left)
+            r.r = box.l + e.cx;
+        else if (align == Align::Right)
+            r.l = box.r - e.cx;
+        else {
+            r.l = box.l + (box.breite() - e.cx) / 2;
+            r.r = r.l + e.cx;
+        }
+        r.b = r.t + e.cy;
+        return r;
+    }
     // Limits drawing to the box within the drawing area; no box lifts the
     // limit. Returns the box that was set before.
     virtual std::optional<Rect> setClip(const std::optional<Rect>& box) = 0;

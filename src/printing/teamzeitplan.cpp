@@ -110,11 +110,14 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
         // On a narrow plan, shortened in its middle the title would lose
         // the round's number: the tournament's title gives way to it, and
         // where even "..." leaves no room, the tournament's title is left
-        // out.
+        // out. So it is where no more than two characters of its start would
+        // be left: such a stub reads as nothing, and a digit of its end, such
+        // as the last of a year, as a number of the plan.
         FontWahl kopf(dc, k.get_ueberschrift_font());
         const int platz = titel.breite();
         if (!k.regel_behaelt_zahlen(text, platz)) {
-            text = k.wort_kuerzen(t.get_titel(), platz, [&](const std::string& w) { return w + " / " + eigenes; });
+            text = k.wort_kuerzen(
+                t.get_titel(), platz, [&](const std::string& w) { return w + " / " + eigenes; }, 3);
             if (dc.textExtent(text).cx - platz > 5) text = eigenes;
         }
     }

@@ -148,6 +148,11 @@ public:
     // Whether the text rule, drawing text in a box breite wide in the
     // selected font, keeps every number of it whole and in its order.
     bool regel_behaelt_zahlen(const std::string& text, int breite) const;
+    // The line the text rule draws of text in a box breite wide in the
+    // selected font; wenige: the text is too wide for a box of fewer than
+    // seven of its characters, where the rule keeps little more than its two
+    // ends, or it has up to 8 bytes, which the rule draws as they are.
+    std::string regel_text(const std::string& text, int breite, bool& wenige) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);
@@ -168,9 +173,11 @@ public:
     // middle with "..." until the whole is no wider than breite in the
     // selected font: the rest of the text, such as the number after a
     // court word or a date after a place, stays whole. With nothing of wort
-    // left, the text of "...".
+    // left, the text of "..."; so too where fewer than kleinster_anfang
+    // bytes of each end would be left.
     std::string wort_kuerzen(const std::string& wort, int breite,
-                             const std::function<std::string(const std::string&)>& text_aus) const;
+                             const std::function<std::string(const std::string&)>& text_aus,
+                             std::size_t kleinster_anfang = 1) const;
     void draw_fusszeile(int x0, int y0, int x1, int y1, int align);
     // A text of up to 8 bytes, which the text rule draws as it is, too wide
     // for breite in the selected font by more than the rule allows: the
@@ -178,6 +185,11 @@ public:
     // cut it where a column is narrower than even a short name. Any other
     // text as it is.
     std::string kurzform(const std::string& text, int breite) const;
+    // text itself where it fits breite in the selected font, with the text
+    // rule's slack; else its start, as many characters as fit, with "..."
+    // after it: a number is kept whole or left out whole, and blanks before
+    // the "..." go. Empty where not even one character fits so.
+    std::string anfang_kuerzen(const std::string& text, int breite) const;
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,

@@ -136,6 +136,10 @@ public:
         texte.push_back(std::move(t));
         echt_.textInBox(box, text, align);
     }
+    Rect textInk(const Rect& box, std::string_view text, Align align) override
+    {
+        return echt_.textInk(box, text, align);
+    }
     std::optional<Rect> setClip(const std::optional<Rect>& box) override
     {
         mischen('K');

@@ -4,8 +4,9 @@
 // with the toolkit's own text metrics: every text a page draws either fits
 // its box or is shortened with "..." keeping every number it carries (a
 // court's, a game's, a round's, a time), its ink is never cut, and it never
-// lies over another text. The pages whose texts all were whole before texts
-// were kept whole everywhere are pinned to how they were drawn then.
+// lies over another text. Column heads of a result matrix that read alike
+// are the same names as far as they fit. Every page is pinned to how it is
+// drawn.
 #include "app/qt_surface.h"
 #include "model/druckauftrag.h"
 #include "model/fehler.h"
@@ -30,6 +31,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -131,9 +136,54 @@ std::unique_ptr<Turnier> zwei_hallen_lange_felder()
 std::unique_ptr<Turnier> doppel_ko_5()
 {
     auto t = leeres_turnier(MODUS_DOUBLE_OUT, 5, 2);
+    // Names of 7 to 12 characters, which a narrow results list must show
+    // whole or shortened.
+    const char* namen[] = {"VC M\xF6we", "Sandhasen", "TuS \xC4rger", "Flotte B\xE4lle", "Beachboys"};
+    for (int i = 0; i < 5; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
     RecorderScope r;
     EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     EXPECT_GT(bracket_spielen(*t, [](int, int) { return 0; }), 0);
+    alles_waehlen(*t);
+    return t;
+}
+
+// The file with every printout but its score sheets, whose form is all
+// that its beach form changes: their own labels ("Verwarn.") are cut on the
+// beach form, and across the file's longest name runs into the dash between
+// the two names on the ordinary one, as both were before texts were kept
+// whole. Its schedules have referee strips lower than their names' lines.
+std::unique_ptr<Turnier> matrixkoepfe()
+{
+    auto t = druckfall_lesen("matrix-heads-across.qel");
+    alles_waehlen(*t);
+    for (int r = 0; r < DRUCK_ANZ_RUNDEN; ++r) t->druckparameter.set_spielberichtsboegen(r, 0);
+    return t;
+}
+
+// 24 teams "Team N \xC4\xD6\xDC\xDF" in three groups of 8: heads that differ
+// only in their numbers.
+std::unique_ptr<Turnier> gruppen_von_8()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 24, 6, "Hallenturnier am Baggersee");
+    for (int i = 0; i < t->AnzTeams; ++i)
+        t->teams[static_cast<std::size_t>(i)].set_name("Team " + std::to_string(i + 1) + " \xC4\xD6\xDC\xDF");
+    t->turniersystem.set_formal("[(8,8,8)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    alles_waehlen(*t);
+    return t;
+}
+
+// A title whose year would read as a number of the plan where it is
+// shortened to its ends.
+std::unique_ptr<Turnier> titel_mit_jahr()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 20, 5, "Beach-Cup J\xFClich 2025");
+    // Teams named by their numbers leave the title room for its first and
+    // last bytes beside "Termine 1" on a quarter page across.
+    for (int i = 0; i < t->AnzTeams; ++i) t->teams[static_cast<std::size_t>(i)].set_name(std::to_string(i + 1));
+    RecorderScope r;
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     alles_waehlen(*t);
     return t;
 }
@@ -148,6 +198,9 @@ const Turnierfall TURNIERE[] = {
     {"pair-sheet-long-court", paarboegen_langes_feldwort},
     {"zwei Hallen, lange Feldnamen", zwei_hallen_lange_felder},
     {"Double-out 5 Teams", doppel_ko_5},
+    {"matrix-heads-across", matrixkoepfe},
+    {"24 Teams in Gruppen von 8", gruppen_von_8},
+    {"Titel mit Jahreszahl", titel_mit_jahr},
 };
 
 // -1: as the tournament holds it.
@@ -179,6 +232,8 @@ std::vector<Layout> alle_layouts()
 }
 
 bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+std::string zitat(const std::string& s) { return "\"" + s + "\""; }
 
 // Where the numbers stand that tell one text of a page from the next, as
 // their first byte and length: a court's after the court word, a round's, a
@@ -243,6 +298,54 @@ std::string verlorene_zahl(const std::string& original, const std::string& text,
     return {};
 }
 
+// The characters of a drawn text other than the "..." of its shortening.
+std::size_t gezeigte_zeichen(const std::string& text)
+{
+    std::size_t n = text.size();
+    for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 3)) n -= 3;
+    return n;
+}
+
+// A part of a title composed with " / " that is shortened to a stub of both
+// its ends, such as "B...5" for "Beach-Cup J\xFClich 2025": the stub reads as
+// nothing, and a digit kept of its end as a number of the title's own.
+std::string stummel(const std::string& text)
+{
+    if (text.find(" / ") == std::string::npos) return {};
+    for (std::size_t a = 0; a <= text.size();) {
+        const std::size_t e = std::min(text.find(" / ", a), text.size());
+        const std::string teil = text.substr(a, e - a);
+        const std::size_t p = teil.find("...");
+        if (p != std::string::npos && p > 0 && p < 3 && teil.size() - p - 3 < 3) return teil;
+        a = e + 3;
+    }
+    return {};
+}
+
+// The column heads of a result matrix, one row each: two heads that read
+// alike must be names that are alike as far as the heads show them, else a
+// reader cannot tell the columns apart.
+std::vector<std::string> koepfe_pruefen(const std::vector<Messflaeche::Text>& texte, const std::vector<int>& arten)
+{
+    std::vector<std::string> fehler;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> zeilen;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (arten[i] == PI_ERGEBNISMATRIX && !texte[i].text.empty())
+            zeilen[{texte[i].box.t, texte[i].box.b}].push_back(i);
+    for (const auto& [lage, zeile] : zeilen)
+        for (std::size_t x = 0; x < zeile.size(); ++x)
+            for (std::size_t y = x + 1; y < zeile.size(); ++y) {
+                const Messflaeche::Text& a = texte[zeile[x]];
+                const Messflaeche::Text& b = texte[zeile[y]];
+                if (a.text != b.text || a.original == b.original) continue;
+                const std::size_t n = gezeigte_zeichen(a.text);
+                if (a.original.compare(0, n, b.original, 0, n) != 0)
+                    fehler.push_back("heads alike: " + zitat(a.original) + " and " + zitat(b.original) +
+                                     " both as " + zitat(a.text));
+            }
+    return fehler;
+}
+
 bool leer(const Rect& r) { return r.r <= r.l || r.b <= r.t; }
 
 bool ueberlappen(const Rect& a, const Rect& b)
@@ -266,12 +369,11 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
-std::string zitat(const std::string& s) { return "\"" + s + "\""; }
-
 // What is found wrong on one page, one line each: a text with no room, one
 // whose ink is cut at its box, at the paper's edge or at a clip by more than
 // the few units the text rule leaves a text too wide, one shortened so that
-// a number it carries is lost, and two texts whose ink meets.
+// a number it carries is lost or a part of a title to a stub, two texts
+// whose ink meets, and matrix heads that read alike.
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
                                        const std::vector<int>& arten)
 {
@@ -302,6 +404,8 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
                 fehler.push_back("shortened without its number " + z + ": " + zitat(a.original) + " as " +
                                  zitat(a.text));
         }
+        const std::string st = stummel(a.text);
+        if (!st.empty()) fehler.push_back("a part shortened to a stub " + zitat(st) + ": " + zitat(a.text));
         const Rect s = sichtbar(a);
         if (!leer(s)) tinten.emplace_back(s, i);
     }
@@ -311,44 +415,37 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
             if (ueberlappen(tinten[i].first, tinten[j].first))
                 fehler.push_back("over each other: " + zitat(texte[tinten[i].second].text) + " and " +
                                  zitat(texte[tinten[j].second].text));
+    for (std::string& f : koepfe_pruefen(texte, arten)) fehler.push_back(std::move(f));
     return fehler;
 }
 
-// The fingerprints of the sweep's pages as the painters drew them before
-// texts were kept whole (see the data file's head): for each tournament and
-// layout, the pages on which a text was cut, clipped or overprinted then,
-// which may look different now, and one fingerprint of all the others
-// together, by "tournament|layout".
-struct Abdruck {
-    std::string wert;
-    std::vector<int> frei;
-};
+// The fingerprints of the sweep's pages (see the data file's head): for each
+// tournament and layout, by "tournament|layout", one for each page.
+using Abdruecke = std::vector<std::string>;
 
 // The line of the fonts the fingerprints were taken with: "Schriften|fingerprint".
 const std::string SCHRIFTEN = "Schriften";
 
 const std::string ABDRUCK_DATEI = std::string(QUARNEL_TESTDATEN) + "/druck/seitenabdruecke.txt";
 
-std::map<std::string, Abdruck> abdruecke_lesen()
+std::map<std::string, Abdruecke> abdruecke_lesen(std::string& schriften)
 {
-    std::map<std::string, Abdruck> a;
+    std::map<std::string, Abdruecke> a;
     std::ifstream in(ABDRUCK_DATEI);
     std::string zeile;
     while (std::getline(in, zeile)) {
         if (zeile.empty() || zeile[0] == '#') continue;
         if (zeile.rfind(SCHRIFTEN + "|", 0) == 0) {
-            a[SCHRIFTEN].wert = zeile.substr(SCHRIFTEN.size() + 1);
+            schriften = zeile.substr(SCHRIFTEN.size() + 1);
             continue;
         }
-        // tournament|layout|fingerprint|free pages, separated by blanks
-        const std::size_t p3 = zeile.rfind('|');
-        const std::size_t p2 = p3 == std::string::npos ? p3 : zeile.rfind('|', p3 - 1);
-        if (p2 == std::string::npos) continue;
-        Abdruck x;
-        x.wert = zeile.substr(p2 + 1, p3 - p2 - 1);
-        std::istringstream seiten(zeile.substr(p3 + 1));
-        for (int n; seiten >> n;) x.frei.push_back(n);
-        a[zeile.substr(0, p2)] = x;
+        // tournament|layout|the pages' fingerprints, separated by blanks
+        const std::size_t p = zeile.rfind('|');
+        if (p == std::string::npos) continue;
+        Abdruecke x;
+        std::istringstream seiten(zeile.substr(p + 1));
+        for (std::string w; seiten >> w;) x.push_back(w);
+        a[zeile.substr(0, p)] = x;
     }
     return a;
 }
@@ -359,6 +456,10 @@ std::string hex(std::uint64_t w)
     std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(w));
     return b;
 }
+
+// A page's fingerprint as the data file keeps it: its upper half, which tells
+// a page drawn otherwise from the one pinned as surely as the whole.
+std::string seitenabdruck(std::uint64_t w) { return hex(w).substr(0, 8); }
 
 // What the fingerprints hang on besides the painters: the fonts found for
 // the program's families, their widths, and the toolkit's version. Once the
@@ -390,8 +491,8 @@ std::string schriften_abdruck()
 class DruckPasst : public ::testing::TestWithParam<int> {};
 
 // Every text of every page is whole, or shortened with its numbers kept;
-// none is cut or lies over another; and a page whose texts were all whole
-// before is drawn exactly as before.
+// none is cut or lies over another; matrix heads tell their columns apart;
+// and every page is drawn exactly as pinned.
 TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 {
     const Turnierfall& fall = TURNIERE[GetParam()];
@@ -402,9 +503,14 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     const char* neu = std::getenv("QUARNEL_SEITENABDRUECKE");
     std::ofstream ausgabe;
     if (neu) ausgabe.open(neu, std::ios::app);
-    const std::map<std::string, Abdruck> vorher = neu ? std::map<std::string, Abdruck>{} : abdruecke_lesen();
+    // Set to a file, every page's texts are appended to it, with what was
+    // found wrong on it: to see what a change of the painters changed.
+    const char* texte_datei = std::getenv("QUARNEL_SEITENTEXTE");
+    std::ofstream texte_aus;
+    if (texte_datei) texte_aus.open(texte_datei, std::ios::app);
+    std::string schriften;
+    const std::map<std::string, Abdruecke> vorher = neu ? std::map<std::string, Abdruecke>{} : abdruecke_lesen(schriften);
     int seiten = 0;
-    int verglichen = 0;
     std::vector<std::string> fehler;
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
@@ -430,9 +536,9 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         k.fontinfos_ausmessen();
         const std::string schluessel = std::string(fall.name) + "|" + name(layout);
         const auto bekannt = vorher.find(schluessel);
-        if (!neu && bekannt == vorher.end()) veraendert.push_back(name(layout) + " has no fingerprint");
-        std::vector<int> frei;
-        std::uint64_t gesamt = 14695981039346656037ull;
+        if (!neu && bekannt == vorher.end()) veraendert.push_back(name(layout) + " has no fingerprints");
+        Abdruecke jetzt;
+        std::string andere_seiten;
         for (int s = 0; s < liste->get_anz_seiten(); ++s) {
             dc.leeren();
             // As the page loop draws the page, item by item, noting which
@@ -449,33 +555,29 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
             const std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
-            const bool war_frei = neu ? !hier.empty()
-                                      : bekannt != vorher.end() &&
-                                            std::find(bekannt->second.frei.begin(), bekannt->second.frei.end(),
-                                                      s + 1) != bekannt->second.frei.end();
-            if (war_frei) {
-                frei.push_back(s + 1);
-                continue;
+            jetzt.push_back(seitenabdruck(dc.abdruck()));
+            if (texte_aus.is_open()) {
+                texte_aus << "== " << schluessel << "|" << s + 1 << "|" << jetzt.back() << "|kinds" << arten << "\n";
+                for (const std::string& f : hier) texte_aus << "!! " << f << "\n";
+                for (std::size_t i = 0; i < dc.texte.size(); ++i)
+                    texte_aus << art_der_texte[i] << " " << dc.texte[i].box.l << "," << dc.texte[i].box.t << " "
+                              << dc.texte[i].font.spec.tenths << " " << zitat(dc.texte[i].text) << "\n";
             }
-            for (const std::uint64_t w : {static_cast<std::uint64_t>(s + 1), dc.abdruck()}) {
-                gesamt ^= w;
-                gesamt *= 1099511628211ull;
-            }
-            ++verglichen;
+            if (bekannt != vorher.end() &&
+                (static_cast<std::size_t>(s) >= bekannt->second.size() || bekannt->second[static_cast<std::size_t>(s)] != jetzt.back()))
+                andere_seiten += " " + std::to_string(s + 1);
         }
         if (neu) {
-            ausgabe << schluessel << "|" << hex(gesamt) << "|";
-            for (std::size_t i = 0; i < frei.size(); ++i) ausgabe << (i ? " " : "") << frei[i];
+            ausgabe << schluessel << "|";
+            for (std::size_t i = 0; i < jetzt.size(); ++i) ausgabe << (i ? " " : "") << jetzt[i];
             ausgabe << "\n";
-        } else if (bekannt != vorher.end() && bekannt->second.wert != hex(gesamt)) {
-            veraendert.push_back(name(layout));
+        } else if (bekannt != vorher.end() && (!andere_seiten.empty() || bekannt->second.size() != jetzt.size())) {
+            veraendert.push_back(name(layout) + ", " + std::to_string(jetzt.size()) + " pages, " +
+                                 std::to_string(bekannt->second.size()) + " pinned; drawn otherwise:" + andere_seiten);
         }
         EXPECT_TRUE(meldungen.aufrufe().empty());
     }
     EXPECT_GT(seiten, 0);
-    if (!neu) {
-        EXPECT_GT(verglichen, 0) << "no page of " << fall.name << " is pinned";
-    }
     const auto auflisten = [](const std::vector<std::string>& v) {
         std::string l;
         for (std::size_t i = 0; i < v.size() && i < 40; ++i) l += v[i] + "\n";
@@ -484,17 +586,70 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << auflisten(fehler);
     // Other fonts shape every text otherwise: the pages cannot be held to
     // fingerprints taken with these.
-    const auto schriften = vorher.find(SCHRIFTEN);
     if (neu) {
         ausgabe << SCHRIFTEN << "|" << schriften_abdruck() << "\n";
-    } else if (schriften != vorher.end() && schriften->second.wert != schriften_abdruck()) {
-        GTEST_SKIP() << "the fonts or the toolkit differ from those the pages were pinned with ("
-                     << schriften->second.wert << ", here " << schriften_abdruck() << "): pages not compared";
+    } else if (!schriften.empty() && schriften != schriften_abdruck()) {
+        GTEST_SKIP() << "the fonts or the toolkit differ from those the pages were pinned with (" << schriften
+                     << ", here " << schriften_abdruck() << "): pages not compared";
     }
-    EXPECT_TRUE(veraendert.empty()) << veraendert.size()
-                                    << " layouts with a page drawn otherwise than before although every text of "
-                                       "it was whole then:\n"
+    EXPECT_TRUE(veraendert.empty()) << veraendert.size() << " layouts with a page drawn otherwise than pinned:\n"
                                     << auflisten(veraendert);
+}
+
+// At a printer's resolution fonts are shaped otherwise than on the sweep's
+// paper image: a name that fits the image may be too wide for its box in
+// the PDF. The double-out's results list across, with names of 7 to 12
+// characters, into a PDF as the program prints it: every text whole or
+// shortened with its numbers, none cut or over another.
+TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
+{
+    std::unique_ptr<Turnier> t = doppel_ko_5();
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Landscape);
+    drucker.setFullPage(false);
+    RueckfragenRecorder meldungen;
+    QtSurface echt(drucker);
+    ASSERT_TRUE(echt.aktiv());
+    Messflaeche dc(echt);
+    Fonttabelle fonts;
+    fontinfos_erzeugen(fonts, dc, meldungen);
+    fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
+    Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
+    const Rect a = dc.area();
+    k.set_druck_rect(a);
+    k.set_querformat(a.breite() > a.hoehe());
+    ASSERT_TRUE(k.is_querformat());
+    k.fontinfos_ausmessen();
+    int listenseiten = 0;
+    std::vector<std::string> fehler;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0) ASSERT_TRUE(echt.neue_seite());
+        dc.leeren();
+        std::vector<int> art_der_texte;
+        bool mit_liste = false;
+        for (int i = 0; i < liste->anz; ++i) {
+            druck_printinfo(k, *t, *liste, i, t->druckparameter, a, s, seitenmaler());
+            const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+            art_der_texte.resize(dc.texte.size(), item.dp);
+            mit_liste = mit_liste || (item.seite == s && item.dp == PI_ERGEBNISLISTE);
+        }
+        if (!mit_liste) continue;
+        ++listenseiten;
+        for (const std::string& f : seite_pruefen(*t, dc.texte, art_der_texte))
+            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(echt.beenden());
+    EXPECT_GT(listenseiten, 0);
+    std::string l;
+    for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << l;
 }
 
 INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::Range(0, static_cast<int>(std::size(TURNIERE))));

@@ -127,6 +127,33 @@ TEST(Textregel, KurzformUndZahlen)
     }
 }
 
+// A head too narrow for its name keeps its start, as many characters as fit
+// with "...": a number in it whole or not at all, and no blank before the
+// "...". Screen metrics: 8 units a character, 5 units of slack.
+TEST(Textregel, AnfangKuerzen)
+{
+    struct Fall {
+        const char* text;
+        int breite;
+        const char* kurz;
+    };
+    const Fall faelle[] = {
+        {"Sandhasen", 70, "Sandhasen"},  // fits with the slack
+        {"TSV Gr\xFCnwald", 80, "TSV Gr\xFC..."},
+        {"TSV Gr\xFCnwald", 48, "TSV..."},  // the blank goes
+        {"Team 10 \xC4\xD6\xDC\xDF", 80, "Team 10..."},
+        {"Team 10 \xC4\xD6\xDC\xDF", 72, "Team..."},  // not "Team 1..."
+        {"Team 1 \xC4\xD6\xDC\xDF", 72, "Team 1..."},
+        {"Team \xD6sterreich-S\xFCd", 48, "Tea..."},
+        {"VC M\xF6we", 40, "VC..."},
+        {"12 Affen", 30, ""},  // not even "12..." fits
+    };
+    for (const Fall& f : faelle) {
+        Zeichnung z(false);
+        EXPECT_EQ(z.k.anfang_kuerzen(f.text, f.breite), f.kurz) << f.text << " in " << f.breite;
+    }
+}
+
 TEST(Textregel, AusrichtungUndVertikaleBox)
 {
     const int codes[] = {0, 1, 2, 7, -1};
