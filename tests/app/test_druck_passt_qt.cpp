@@ -7,6 +7,7 @@
 // lies over another text. Column heads of a result matrix that read alike
 // are the same names as far as they fit. Every page is pinned to how it is
 // drawn.
+#include "app/druckjob.h"
 #include "app/qt_surface.h"
 #include "model/druckauftrag.h"
 #include "model/fehler.h"
@@ -488,6 +489,29 @@ std::string schriften_abdruck()
     return hex(h);
 }
 
+// The real surface with every text recorded, the fonts as a print job makes
+// them (the small sizes among them), and a drawing context for the whole
+// area, measured as a print job measures it.
+struct Messdruck {
+    Messflaeche dc;
+    Fonttabelle fonts;
+    Zeichenkontext k;
+    Rect a;
+    Messdruck(QtSurface& echt, const Turnier& t, Rueckfragen& meldungen)
+        : dc(echt), k((fonts_erzeugen(fonts, dc, meldungen), dc), fonts, &t, nullptr, meldungen), a(dc.area())
+    {
+        k.set_druck_rect(a);
+        k.set_querformat(a.breite() > a.hoehe());
+        k.fontinfos_ausmessen();
+    }
+    // Before the context is made from them.
+    static void fonts_erzeugen(Fonttabelle& fonts, Surface& dc, Rueckfragen& meldungen)
+    {
+        druckerfonts_erzeugen(fonts, dc, meldungen);
+        fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
+    }
+};
+
 class DruckPasst : public ::testing::TestWithParam<int> {};
 
 // Every text of every page is whole, or shortened with its numbers kept;
@@ -524,16 +548,11 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         RueckfragenRecorder meldungen;
         QtSurface echt(bild, QtSurface::Art::Papier);
         ASSERT_TRUE(echt.aktiv());
-        Messflaeche dc(echt);
-        Fonttabelle fonts;
-        fontinfos_erzeugen(fonts, dc, meldungen);
-        fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
-        Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
-        const Rect a = dc.area();
-        k.set_druck_rect(a);
-        k.set_querformat(a.breite() > a.hoehe());
+        Messdruck m(echt, *t, meldungen);
+        Messflaeche& dc = m.dc;
+        Zeichenkontext& k = m.k;
+        const Rect a = m.a;
         ASSERT_EQ(k.is_querformat(), layout.quer);
-        k.fontinfos_ausmessen();
         const std::string schluessel = std::string(fall.name) + "|" + name(layout);
         const auto bekannt = vorher.find(schluessel);
         if (!neu && bekannt == vorher.end()) veraendert.push_back(name(layout) + " has no fingerprints");
@@ -617,16 +636,11 @@ TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
     RueckfragenRecorder meldungen;
     QtSurface echt(drucker);
     ASSERT_TRUE(echt.aktiv());
-    Messflaeche dc(echt);
-    Fonttabelle fonts;
-    fontinfos_erzeugen(fonts, dc, meldungen);
-    fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
-    Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
-    const Rect a = dc.area();
-    k.set_druck_rect(a);
-    k.set_querformat(a.breite() > a.hoehe());
+    Messdruck m(echt, *t, meldungen);
+    Messflaeche& dc = m.dc;
+    Zeichenkontext& k = m.k;
+    const Rect a = m.a;
     ASSERT_TRUE(k.is_querformat());
-    k.fontinfos_ausmessen();
     int listenseiten = 0;
     std::vector<std::string> fehler;
     for (int s = 0; s < liste->get_anz_seiten(); ++s) {
