@@ -334,7 +334,7 @@ std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) 
 {
     // The same few units of slack as the text rule.
     const auto passt = [&](const std::string& s) { return dc_.textExtent(s).cx - breite <= 5; };
-    if (passt(text)) return text;
+    if (passt(text) || text.empty()) return text;
     std::size_t vorher = text.size();
     for (std::size_t p = text.size() - 1; p >= 1; --p) {
         // Cut inside, a number would read as another: it goes whole.

@@ -147,6 +147,7 @@ TEST(Textregel, AnfangKuerzen)
         {"Team \xD6sterreich-S\xFCd", 48, "Tea..."},
         {"VC M\xF6we", 40, "VC..."},
         {"12 Affen", 30, ""},  // not even "12..." fits
+        {"", -10, ""},         // a box of no width
     };
     for (const Fall& f : faelle) {
         Zeichnung z(false);
