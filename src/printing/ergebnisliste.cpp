@@ -200,8 +200,23 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             std::snprintf(text, sizeof text, "# %2d:", nummer);
         return std::string(text);
     };
-    // The widest names of either side as drawn in a size, the winner's in
-    // bold.
+    // The bracket's game a cell holds (-1: none), and the side its winner
+    // plays on, whose name is drawn in bold (-1: none yet).
+    const auto ko_spiel_von = [&](const RuEint& zelle, int& fett_seite) {
+        fett_seite = -1;
+        const int spiel = t.find_spielinfo(zelle.IndSptg, zelle.IndFeld);
+        int sieger = -1;
+        int verlierer = -1;
+        if (spiel >= 0 && t.ko_sieger_verlierer(spiel, sieger, verlierer)) {
+            if (zelle.RTI[0] == sieger)
+                fett_seite = 0;
+            else if (zelle.RTI[1] == sieger)
+                fett_seite = 1;
+        }
+        return spiel;
+    };
+    // The widest names of either side of the bracket's games as drawn in a
+    // size, the winner's in bold.
     const auto namensbreiten = [&](int groesse) {
         const Font* normal = k.get_font(groesse, 0, 0);
         const Font* fett_n = k.get_font(groesse, 0, 1);
@@ -212,12 +227,10 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             std::array<std::string, 2> namen;
             std::string e;
             zelle.get_spieltexte_ohne_abstand(t, runde, namen[0], namen[1], e);
-            const int spiel = t.find_spielinfo(zelle.IndSptg, zelle.IndFeld);
-            int sieger = -1;
-            int verlierer = -1;
-            const bool entschieden = spiel >= 0 && t.ko_sieger_verlierer(spiel, sieger, verlierer);
+            int fett_seite = -1;
+            ko_spiel_von(zelle, fett_seite);
             for (int seite = 0; seite < 2; ++seite) {
-                FontWahl f(dc, entschieden && zelle.RTI[seite] == sieger ? fett_n : normal);
+                FontWahl f(dc, seite == fett_seite ? fett_n : normal);
                 breit[static_cast<std::size_t>(seite)] =
                     std::max(breit[static_cast<std::size_t>(seite)], dc.textExtent(namen[static_cast<std::size_t>(seite)]).cx);
             }
@@ -286,19 +299,8 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         if (!zelle.is_spiel()) continue;
         zelle.get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
 
-        int ko_spiel = -1;
         int fett_seite = -1;
-        if (ko) {
-            ko_spiel = t.find_spielinfo(zelle.IndSptg, zelle.IndFeld);
-            int sieger = -1;
-            int verlierer = -1;
-            if (ko_spiel >= 0 && t.ko_sieger_verlierer(ko_spiel, sieger, verlierer)) {
-                if (zelle.RTI[0] == sieger)
-                    fett_seite = 0;
-                else if (zelle.RTI[1] == sieger)
-                    fett_seite = 1;
-            }
-        }
+        const int ko_spiel = ko ? ko_spiel_von(zelle, fett_seite) : -1;
         if (zelle.IndFeld >= 0 && zelle.IndFeld < t.AnzFelder && zelle.IndSptg >= 0 && zelle.IndSptg < MAX_TERMINE) {
             spielrect treffer;
             treffer.ind_feld = zelle.IndFeld;
