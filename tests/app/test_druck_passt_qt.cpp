@@ -458,8 +458,9 @@ std::string hex(std::uint64_t w)
     return b;
 }
 
-// A page's fingerprint as the data file keeps it: its upper half, which tells
-// a page drawn otherwise from the one pinned as surely as the whole.
+// A page's fingerprint as the data file keeps it: its upper half, which
+// tells a page drawn otherwise from the one pinned all but as surely as the
+// whole, at half the size of the file.
 std::string seitenabdruck(std::uint64_t w) { return hex(w).substr(0, 8); }
 
 // What the fingerprints hang on besides the painters: the fonts found for
@@ -503,6 +504,22 @@ struct Messdruck {
         k.set_druck_rect(a);
         k.set_querformat(a.breite() > a.hoehe());
         k.fontinfos_ausmessen();
+    }
+    // Page s, drawn anew as the page loop draws it, item by item: the kind
+    // of the item that drew each text, and the kinds of the items that
+    // stand on the page, each behind a blank.
+    std::vector<int> seite_zeichnen(const Turnier& t, const printinfo_liste& liste, int s, std::string& arten)
+    {
+        dc.leeren();
+        std::vector<int> art_der_texte;
+        arten.clear();
+        for (int i = 0; i < liste.anz; ++i) {
+            druck_printinfo(k, t, liste, i, t.druckparameter, a, s, seitenmaler());
+            const printinfo& item = liste.items[static_cast<std::size_t>(i)];
+            art_der_texte.resize(dc.texte.size(), item.dp);
+            if (item.seite == s) arten += " " + std::to_string(item.dp);
+        }
+        return art_der_texte;
     }
     // Before the context is made from them.
     static void fonts_erzeugen(Fonttabelle& fonts, Surface& dc, Rueckfragen& meldungen)
@@ -549,27 +566,16 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         QtSurface echt(bild, QtSurface::Art::Papier);
         ASSERT_TRUE(echt.aktiv());
         Messdruck m(echt, *t, meldungen);
-        Messflaeche& dc = m.dc;
-        Zeichenkontext& k = m.k;
-        const Rect a = m.a;
-        ASSERT_EQ(k.is_querformat(), layout.quer);
+        const Messflaeche& dc = m.dc;
+        ASSERT_EQ(m.k.is_querformat(), layout.quer);
         const std::string schluessel = std::string(fall.name) + "|" + name(layout);
         const auto bekannt = vorher.find(schluessel);
         if (!neu && bekannt == vorher.end()) veraendert.push_back(name(layout) + " has no fingerprints");
         Abdruecke jetzt;
         std::string andere_seiten;
         for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-            dc.leeren();
-            // As the page loop draws the page, item by item, noting which
-            // kind drew each text.
-            std::vector<int> art_der_texte;
             std::string arten;
-            for (int i = 0; i < liste->anz; ++i) {
-                druck_printinfo(k, *t, *liste, i, t->druckparameter, a, s, seitenmaler());
-                const printinfo& item = liste->items[static_cast<std::size_t>(i)];
-                art_der_texte.resize(dc.texte.size(), item.dp);
-                if (item.seite == s) arten += " " + std::to_string(item.dp);
-            }
+            const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
             const std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
@@ -637,26 +643,18 @@ TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
     QtSurface echt(drucker);
     ASSERT_TRUE(echt.aktiv());
     Messdruck m(echt, *t, meldungen);
-    Messflaeche& dc = m.dc;
-    Zeichenkontext& k = m.k;
-    const Rect a = m.a;
-    ASSERT_TRUE(k.is_querformat());
+    ASSERT_TRUE(m.k.is_querformat());
     int listenseiten = 0;
     std::vector<std::string> fehler;
     for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-        if (s > 0) ASSERT_TRUE(echt.neue_seite());
-        dc.leeren();
-        std::vector<int> art_der_texte;
-        bool mit_liste = false;
-        for (int i = 0; i < liste->anz; ++i) {
-            druck_printinfo(k, *t, *liste, i, t->druckparameter, a, s, seitenmaler());
-            const printinfo& item = liste->items[static_cast<std::size_t>(i)];
-            art_der_texte.resize(dc.texte.size(), item.dp);
-            mit_liste = mit_liste || (item.seite == s && item.dp == PI_ERGEBNISLISTE);
+        if (s > 0) {
+            ASSERT_TRUE(echt.neue_seite());
         }
-        if (!mit_liste) continue;
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+        if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISLISTE) + " ") == std::string::npos) continue;
         ++listenseiten;
-        for (const std::string& f : seite_pruefen(*t, dc.texte, art_der_texte))
+        for (const std::string& f : seite_pruefen(*t, m.dc.texte, art_der_texte))
             fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
