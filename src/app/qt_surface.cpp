@@ -9,6 +9,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QTextLayout>
 #include <QTextOption>
@@ -307,14 +308,16 @@ Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
 {
     const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
     const QString s = aus_cp1252(text);
-    // The toolkit's tight box of a line reaches to where a blank at either
-    // end stands, as if it had ink: the ink is that of the glyphs between.
-    qsizetype vorne = 0;
-    while (vorne < s.size() && s[vorne] == u' ') ++vorne;
-    qsizetype hinten = s.size();
-    while (hinten > vorne && s[hinten - 1] == u' ') --hinten;
-    if (hinten == vorne) return {};
-    const QRectF tinte = fm.tightBoundingRect(s.mid(vorne, hinten - vorne)).translated(fm.horizontalAdvance(s.left(vorne)), 0);
+    // The ink is the glyphs' outlines as the line lays them out, the shapes
+    // a PDF holds and a printer fills at its own resolution. The toolkit's
+    // tight box would round each glyph's box out to whole pixels of the
+    // font's size, here whole units, a second time before the rounding
+    // below: a descender that ends a fraction of a unit inside a strip
+    // would count as outside it.
+    QPainterPath umriss;
+    umriss.addText(0, 0, qfont_, s);
+    if (umriss.isEmpty()) return {};
+    const QRectF tinte = umriss.boundingRect();
     // Placed as drawText places a single line: centred down by the line's
     // height, across by its advance.
     const double vorschub = fm.horizontalAdvance(s);
@@ -324,6 +327,8 @@ Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
     else if (align == Align::Center)
         x = box.l + (box.breite() - vorschub) / 2;
     const double grundlinie = box.t + (box.hoehe() - fm.height()) / 2 + fm.ascent();
+    // The smallest rectangle of whole units that holds the ink: its edges
+    // lie past a box's exactly where the ink itself does.
     return {static_cast<int>(std::floor(x + tinte.left())), static_cast<int>(std::floor(grundlinie + tinte.top())),
             static_cast<int>(std::ceil(x + tinte.right())), static_cast<int>(std::ceil(grundlinie + tinte.bottom()))};
 }

@@ -38,6 +38,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -663,6 +664,116 @@ TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
     for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << l;
 }
+
+// The referee strips of a schedule across, at a printer's resolution, on
+// A4 with the 5 mm border of the command line's PDF: where a strip is lower
+// than its name's line, a name whose ink the strip holds keeps the normal
+// size, even where its descender ends a fraction of a unit above the
+// strip's edge, and a name whose dots or accents the strip would cut takes
+// the smaller size. The pages are the first round's schedule, the first of
+// them the first hall's, and the next.
+struct Streifenfall {
+    const char* name;
+    std::function<std::unique_ptr<Turnier>()> machen;
+    // On the first page and on the second: names every strip that holds
+    // them draws in the normal size, and names it draws in the smaller size.
+    std::vector<std::string> normal[2];
+    std::vector<std::string> kleiner[2];
+};
+
+// Every printout chosen, in the layout a new tournament has.
+std::unique_ptr<Turnier> mit_standardlayout(std::unique_ptr<Turnier> t)
+{
+    alles_waehlen(*t);
+    const Druckparameter standard;
+    t->druckparameter.DP_FormTyp = standard.DP_FormTyp;
+    t->druckparameter.DP_Spielplan_Gross = standard.DP_Spielplan_Gross;
+    t->druckparameter.DP_Formulare_Gross = standard.DP_Formulare_Gross;
+    t->druckparameter.DP_GrZeitplan = standard.DP_GrZeitplan;
+    return t;
+}
+
+class Schiedsrichterstreifen : public ::testing::TestWithParam<int> {};
+
+TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
+{
+    const Streifenfall faelle[] = {
+        {"matrix-heads-across",
+         [] { return mit_standardlayout(druckfall_lesen("matrix-heads-across.qel")); },
+         {{"Aufschlagasse", "Schmetterlinge", "Flotte B\xE4lle", "VC M\xF6we"},
+          {"Die Baggerf\xFC" "chse", "Hechtbagger"}},
+         {{}, {"TuS \xC4rger", "VfL \xDC" "berlingen"}}},
+        {"24 Teams in Gruppen von 8",
+         [] { return mit_standardlayout(gruppen_von_8()); },
+         {{}, {}},
+         {{"Team 1 \xC4\xD6\xDC\xDF", "Team 3 \xC4\xD6\xDC\xDF"}, {}}},
+    };
+    const int dpi = GetParam();
+    for (const Streifenfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::unique_ptr<Turnier> t = fall.machen();
+        auto liste = std::make_unique<printinfo_liste>();
+        druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+        std::vector<int> seiten;
+        for (int i = 0; i < liste->anz; ++i) {
+            const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+            if (item.dp == PI_SPIELPLAN && item.Runde == 0 && seiten.empty()) seiten = {item.seite, item.seite + 1};
+        }
+        ASSERT_EQ(seiten.size(), 2u);
+        QTemporaryDir ordner;
+        ASSERT_TRUE(ordner.isValid());
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setResolution(dpi);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
+        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                                          QPageLayout::Millimeter));
+        drucker.setFullPage(false);
+        RueckfragenRecorder meldungen;
+        QtSurface echt(drucker);
+        ASSERT_TRUE(echt.aktiv());
+        Messdruck m(echt, *t, meldungen);
+        ASSERT_TRUE(m.k.is_querformat());
+        const Font normal = *m.k.get_font(1, 0, 0);
+        const Font kleiner = *m.k.get_font(0, 0, 0);
+        for (std::size_t n = 0; n < 2; ++n) {
+            if (n > 0) {
+                ASSERT_TRUE(echt.neue_seite());
+            }
+            SCOPED_TRACE("page " + std::to_string(seiten[n] + 1));
+            std::string arten;
+            const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, seiten[n], arten);
+            std::map<std::string, int> gesehen;
+            for (std::size_t i = 0; i < m.dc.texte.size(); ++i) {
+                const Messflaeche::Text& x = m.dc.texte[i];
+                // A strip's name centred across its cell holds the whistle
+                // drawn at the strip's left.
+                const bool streifen =
+                    art_der_texte[i] == PI_SPIELPLAN &&
+                    std::any_of(m.dc.symbole.begin(), m.dc.symbole.end(), [&](const Rect& p) {
+                        return p.l >= x.box.l && p.r <= x.box.r && p.t >= x.box.t && p.b <= x.box.b;
+                    });
+                if (!streifen) continue;
+                for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]}) {
+                    if (std::find(namen->begin(), namen->end(), x.text) == namen->end()) continue;
+                    ++gesehen[x.text];
+                    const bool soll_normal = namen == &fall.normal[n];
+                    EXPECT_TRUE(x.font == (soll_normal ? normal : kleiner))
+                        << zitat(x.text) << " in the strip " << x.box.l << "," << x.box.t << "-" << x.box.r << ","
+                        << x.box.b << " in " << x.font.spec.tenths << " tenths, not "
+                        << (soll_normal ? normal : kleiner).spec.tenths;
+                }
+            }
+            for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
+                for (const std::string& name : *namen) EXPECT_GT(gesehen[name], 0) << zitat(name) << " in no strip";
+            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << (fehler.empty() ? "" : fehler[0]);
+        }
+        EXPECT_TRUE(echt.beenden());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
 
 INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::Range(0, static_cast<int>(std::size(TURNIERE))));
 
