@@ -70,6 +70,109 @@ Satzplaetze satzplaetze(int saetze, int spalten, int zeilen)
     return p;
 }
 
+// What a column head draws, in which font (none: the matrix's own) and box.
+struct Kopf {
+    std::string text;
+    const Font* font = nullptr;
+    Rect box;
+};
+
+// Which of the heads drawn read alike although their names differ.
+std::vector<bool> gleich_gelesen(Zeichenkontext& k, const std::vector<std::string>& namen,
+                                 const std::vector<Kopf>& koepfe)
+{
+    std::vector<std::string> gezeigt(koepfe.size());
+    for (std::size_t i = 0; i < koepfe.size(); ++i) {
+        FontWahl wahl(k.dc(), koepfe[i].font);
+        bool wenige = false;
+        gezeigt[i] = k.regel_text(koepfe[i].text, koepfe[i].box.breite(), wenige);
+    }
+    std::vector<bool> gleich(koepfe.size(), false);
+    for (std::size_t i = 0; i < gezeigt.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (gezeigt[i] == gezeigt[j] && namen[i] != namen[j]) gleich[i] = gleich[j] = true;
+    return gleich;
+}
+
+// The heads of the columns, between the lines at x (one more than the
+// names) and from oben to unten, each u from its lines, in the selected font.
+// Where the text rule reads two of them alike ("Team 12 \xC4\xD6\xDC\xDF"
+// and "Team 24 \xC4\xD6\xDC\xDF" both as "Tea...\xD6\xDC\xDF"), or a head has
+// room for a few characters only, where the rule keeps one letter of each
+// end, the row's heads keep what tells them apart: a head too wide takes the
+// smaller size (kleiner); where even that is too narrow, a name that ends in
+// its number keeps that ("S...3"), and any other name its start, as far as
+// it goes ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule
+// draws it.
+std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& x,
+                                int oben, int unten, int u, const Font* kleiner)
+{
+    Surface& dc = k.dc();
+    std::vector<Kopf> koepfe(namen.size());
+    bool eigene_regel = false;
+    {
+        std::vector<std::string> gelesen(namen.size());
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            koepfe[i].box = {x[i] + u, oben, x[i + 1] - u, unten};
+            bool wenige = false;
+            gelesen[i] = k.regel_text(namen[i], koepfe[i].box.breite(), wenige);
+            eigene_regel = eigene_regel || wenige;
+            for (std::size_t j = 0; j < i && !eigene_regel; ++j)
+                eigene_regel = gelesen[j] == gelesen[i] && namen[j] != namen[i];
+        }
+    }
+    for (std::size_t i = 0; i < koepfe.size(); ++i) {
+        const std::string& name = namen[i];
+        Kopf& kopf = koepfe[i];
+        const int breite = kopf.box.breite();
+        if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
+            kopf.text = k.kurzform(name, breite);
+            continue;
+        }
+        FontWahl wahl(dc, kleiner);
+        kopf.font = kleiner;
+        kopf.text = k.anfang_kuerzen(name, breite);
+        if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
+            kopf.text = k.kurzform(name, breite);
+    }
+    if (!eigene_regel) return koepfe;
+
+    // Where heads still read alike, names that start alike ("TSV Neustadt"
+    // and "TSV Neuburg" both as "TSV N...") or differ only in a number inside
+    // them ("Team 1 Nord" and "Team 10 Nord" both as "Team..."), each of them
+    // shows what tells its name from the row's others: its end ("...stadt"),
+    // its start and end ("TSV...stadt"), or a part from the middle
+    // ("...1 N..."). Where no part that fits its box does, it comes half as
+    // near to its column's lines as the other heads (half the frame pen,
+    // 16 units on paper and 3 on screen, and half of u), and then takes the
+    // smallest size. Only where none of these holds one without a stub
+    // ("...t Nord") does it take one with a stub; where not even that is
+    // found, it stays as it is.
+    const std::vector<bool> gleich = gleich_gelesen(k, namen, koepfe);
+    const int rand = (k.printing() ? 16 : 3) / 2 + u / 2;
+    for (std::size_t i = 0; i < gleich.size(); ++i) {
+        if (!gleich[i]) continue;
+        std::vector<std::string> andere;
+        for (const std::string& name : namen)
+            if (name != namen[i] && std::find(andere.begin(), andere.end(), name) == andere.end())
+                andere.push_back(name);
+        const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
+        const std::pair<const Font*, Rect> versuche[] = {
+            {kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}};
+        bool gefunden = false;
+        for (const bool mit_stummeln : {false, true})
+            for (const auto& [font, box] : versuche) {
+                if (gefunden) break;
+                FontWahl wahl(dc, font);
+                std::string text = k.unterscheidend_kuerzen(namen[i], box.breite(), andere, mit_stummeln);
+                if (text.empty()) continue;
+                koepfe[i] = {std::move(text), font, box};
+                gefunden = true;
+            }
+    }
+    return koepfe;
+}
+
 } // namespace
 
 void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
@@ -177,42 +280,14 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
-    // The heads of the columns. Where the text rule reads two of them alike
-    // ("Team 12 \xC4\xD6\xDC\xDF" and "Team 24 \xC4\xD6\xDC\xDF" both as
-    // "Tea...\xD6\xDC\xDF"), or a head has room for a few characters only,
-    // where the rule keeps one letter of each end, the row's heads keep what
-    // tells them apart: a head too wide takes the smaller size; where even
-    // that is too narrow, a name that ends in its number keeps that
-    // ("S...3"), and any other name its start, as far as it goes
-    // ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule draws it.
     std::vector<std::string> namen(static_cast<std::size_t>(n));
-    bool eigene_regel = false;
-    {
-        std::vector<std::string> gelesen(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            const auto ui = static_cast<std::size_t>(i);
-            namen[ui] = t.get_teamname_gruppenplatz(runde, gruppe, i);
-            bool wenige = false;
-            gelesen[ui] = k.regel_text(namen[ui], X(i + 1) - X(i) - 2 * u, wenige);
-            eigene_regel = eigene_regel || wenige;
-            for (std::size_t j = 0; j < ui && !eigene_regel; ++j)
-                eigene_regel = gelesen[j] == gelesen[ui] && namen[j] != namen[ui];
-        }
-    }
-    for (int i = 0; i < n; ++i) {
-        const std::string& name = namen[static_cast<std::size_t>(i)];
-        k.draw_text(l + dx + u, Y(i), X(0) - u, Y(i + 1), name.c_str(), 0);
-        const int breite = X(i + 1) - X(i) - 2 * u;
-        const Rect kopf{X(i) + u, t0 + dy + u, X(i + 1) - u, Y(0) - u};
-        if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
-            k.draw_text_mitte_rect(kopf, k.kurzform(name, breite).c_str());
-            continue;
-        }
-        FontWahl kleiner(dc, klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
-        std::string text = k.anfang_kuerzen(name, breite);
-        if (text.empty() || (text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
-            text = k.kurzform(name, breite);
-        k.draw_text_mitte_rect(kopf, text.c_str());
+    for (int i = 0; i < n; ++i) namen[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, i);
+    const std::vector<Kopf> koepfe =
+        spaltenkoepfe(k, namen, x, t0 + dy + u, Y(0) - u, u, klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    for (std::size_t i = 0; i < koepfe.size(); ++i) {
+        k.draw_text(l + dx + u, Y(static_cast<int>(i)), X(0) - u, Y(static_cast<int>(i) + 1), namen[i].c_str(), 0);
+        FontWahl wahl(dc, koepfe[i].font);
+        k.draw_text_mitte_rect(koepfe[i].box, koepfe[i].text.c_str());
     }
 
     // The places' running positions, and the sets' places in a cell.

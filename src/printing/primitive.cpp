@@ -2,6 +2,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -348,6 +349,14 @@ std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) 
         if (passt(kurz)) return kurz;
     }
     return {};
+}
+
+std::string Zeichenkontext::unterscheidend_kuerzen(const std::string& text, int breite,
+                                                  const std::vector<std::string>& andere, bool mit_stummeln) const
+{
+    // The same few units of slack as the text rule.
+    return unterscheidende_kurzform(
+        text, andere, breite + 5, [this](std::string_view s) { return dc_.textExtent(s).cx; }, mit_stummeln);
 }
 
 std::string Zeichenkontext::kurzform(const std::string& text, int breite) const

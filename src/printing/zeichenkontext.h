@@ -190,6 +190,11 @@ public:
     // after it: a number is kept whole or left out whole, and blanks before
     // the "..." go. Empty where not even one character fits so.
     std::string anfang_kuerzen(const std::string& text, int breite) const;
+    // A shortening of text that tells it from each of andere (names that
+    // differ from it) and fits breite in the selected font, with the text
+    // rule's slack; empty where none does. See kurzformen.h.
+    std::string unterscheidend_kuerzen(const std::string& text, int breite, const std::vector<std::string>& andere,
+                                       bool mit_stummeln) const;
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,

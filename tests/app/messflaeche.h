@@ -205,15 +205,20 @@ private:
     // The text rule keeps the first bytes of a text it shortens and its
     // last ones, with "..." between them, after measuring the whole text and
     // then each shortening it tried: the text is the last one measured with
-    // those ends that is not itself shortened.
+    // those ends that is not itself shortened. A text with more than one
+    // "..." keeps parts of the middle of its original, which another text
+    // with "..." would only seem to be.
     std::string original(const std::string& text) const
     {
         std::string gefunden = text;
+        const std::size_t erste = text.find("...");
+        const bool mehrere = erste != std::string::npos && text.find("...", erste + 3) != std::string::npos;
         for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 1)) {
             const std::string_view anfang(text.data(), p);
             const std::string_view ende(text.data() + p + 3, text.size() - p - 3);
             for (auto it = gemessen_.rbegin(); it != gemessen_.rend(); ++it)
-                if (it->size() > text.size() && std::string_view(*it).substr(0, anfang.size()) == anfang &&
+                if (it->size() > text.size() && !(mehrere && it->find("...") != std::string::npos) &&
+                    std::string_view(*it).substr(0, anfang.size()) == anfang &&
                     std::string_view(*it).substr(it->size() - ende.size()) == ende) {
                     if (gefunden == text) gefunden = *it;
                     if (it->find("...") == std::string::npos) return *it;

@@ -4,9 +4,9 @@
 // with the toolkit's own text metrics: every text a page draws either fits
 // its box or is shortened with "..." keeping every number it carries (a
 // court's, a game's, a round's, a time), its ink is never cut, and it never
-// lies over another text. Column heads of a result matrix that read alike
-// are the same names as far as they fit. Every page is pinned to how it is
-// drawn.
+// lies over another text. The column heads of a result matrix whose names
+// differ read differently, each with characters of its own name in their
+// order and its numbers whole. Every page is pinned to how it is drawn.
 #include "app/druckjob.h"
 #include "app/qt_surface.h"
 #include "model/druckauftrag.h"
@@ -190,6 +190,76 @@ std::unique_ptr<Turnier> titel_mit_jahr()
     return t;
 }
 
+// The clubs of the matrix file, the names of its group 1.2 replaced by
+// clubs whose names start alike ("TSV Neustadt" and "TSV Neuburg").
+std::unique_ptr<Turnier> vereine_gleichen_anfangs()
+{
+    auto t = druckfall_lesen("matrix-heads-clubs.qel");
+    alles_waehlen(*t);
+    for (int r = 0; r < DRUCK_ANZ_RUNDEN; ++r) t->druckparameter.set_spielberichtsboegen(r, 0);
+    return t;
+}
+
+// A first round of groups of 8 to 12 teams, each group named by the first of
+// the names, with only its result matrices to print.
+std::unique_ptr<Turnier> namensatz(const std::vector<std::string>& namen, bool kleine_schrift)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 50, 10, "Vereinsnamen");
+    t->turniersystem.set_formal("[(8,9,10,11,12)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    const Runde* rd = t->get_runde(0);
+    EXPECT_TRUE(rd);
+    for (int g = 0; rd && g < rd->anz_gruppen(); ++g) {
+        const Gruppe& gruppe = rd->Gruppen[static_cast<std::size_t>(g)];
+        for (int p = 0; p < gruppe.groesse(); ++p) {
+            const int team = gruppe.Teamindex[static_cast<std::size_t>(p)];
+            EXPECT_GE(team, 0);
+            if (team >= 0) t->teams[static_cast<std::size_t>(team)].set_name(namen[static_cast<std::size_t>(p) % namen.size()]);
+        }
+    }
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ERGEBNISMATRIX;
+    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
+    return t;
+}
+
+// Clubs that share "TSV", "SV", "VC", "TuS", "SC" or "1. FC" and the first
+// letters of their town, and one a start of another ("1. FC Sand").
+const std::vector<std::string> VEREINE = {
+    "TSV Neustadt", "TSV Neuburg", "SV Blau-Wei\xDF West", "SV Blau-Wei\xDF Nord", "VC Olympia Berlin",
+    "VC Olympia Bonn", "1. FC Sand", "1. FC Sandhausen", "TuS Neuenkirchen", "TuS Neunkirchen", "SC Oberhausen",
+    "SC Oberursel"};
+// Names that differ only in a number inside them.
+const std::vector<std::string> NUMMERN = {
+    "Team 1 Nord", "Team 10 Nord", "Team 2 Nord", "Team 12 Nord", "Team 11 Nord", "Team 3 Nord",
+    "VfB 1 S\xFC" "d", "VfB 11 S\xFC" "d", "SG 2000 Mitte", "SG 2010 Mitte", "Team 20 Nord", "Team 21 Nord"};
+// Names that agree at both ends and differ only in the middle.
+const std::vector<std::string> MITTEN = {
+    "Beachclub Sonnenschein Nord", "Beachclub Sommerwind Nord", "Beachclub Strandgut Nord",
+    "Beachclub Seestern Nord", "TV Bad Homburg Ost", "TV Bad Hersfeld Ost", "SC Gr\xFCn-Wei\xDF Ost",
+    "SC Gr\xFCn-Gelb Ost", "Die wilden Baggerer", "Die schnellen Baggerer", "Sand 1 Team", "Sand 11 Team"};
+
+// Club names put together from the kinds of club and the towns of many
+// German clubs, in an order no one picked.
+std::vector<std::string> vereine_gemischt(std::uint32_t saat)
+{
+    const char* arten[] = {"TSV", "SV", "VC", "TuS", "SC", "1. FC", "VfB", "SG", "TV", "DJK", "FC", "VfL"};
+    const char* orte[] = {"Neustadt", "Neuburg", "Neukirchen", "Neuenkirchen", "Neuhaus", "Neuhausen",
+                          "Bad Homburg", "Bad Hersfeld", "Oberhausen", "Oberursel", "Sand", "Sandhausen",
+                          "Blau-Wei\xDF Nord", "Blau-Wei\xDF West", "Rot-Wei\xDF S\xFC" "d", "Gr\xFCn-Wei\xDF 09",
+                          "Eintracht 1", "Eintracht 11"};
+    std::vector<std::string> namen;
+    while (namen.size() < 12) {
+        saat = saat * 1103515245u + 12345u;
+        const std::string name = std::string(arten[(saat >> 8) % std::size(arten)]) + " " + orte[(saat >> 20) % std::size(orte)];
+        if (std::find(namen.begin(), namen.end(), name) == namen.end()) namen.push_back(name);
+    }
+    return namen;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -203,6 +273,12 @@ const Turnierfall TURNIERE[] = {
     {"matrix-heads-across", matrixkoepfe},
     {"24 Teams in Gruppen von 8", gruppen_von_8},
     {"Titel mit Jahreszahl", titel_mit_jahr},
+    {"matrix-heads-clubs", vereine_gleichen_anfangs},
+    {"Vereine gleichen Anfangs", [] { return namensatz(VEREINE, false); }},
+    {"Zahlen im Namen", [] { return namensatz(NUMMERN, false); }},
+    {"Gleiche Enden", [] { return namensatz(MITTEN, false); }},
+    {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
+    {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
 };
 
 // -1: as the tournament holds it.
@@ -300,14 +376,6 @@ std::string verlorene_zahl(const std::string& original, const std::string& text,
     return {};
 }
 
-// The characters of a drawn text other than the "..." of its shortening.
-std::size_t gezeigte_zeichen(const std::string& text)
-{
-    std::size_t n = text.size();
-    for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 3)) n -= 3;
-    return n;
-}
-
 // A part of a title composed with " / " that is shortened to a stub of both
 // its ends, such as "B...5" for "Beach-Cup J\xFClich 2025": the stub reads as
 // nothing, and a digit kept of its end as a number of the title's own.
@@ -324,27 +392,73 @@ std::string stummel(const std::string& text)
     return {};
 }
 
-// The column heads of a result matrix, one row each: two heads that read
-// alike must be names that are alike as far as the heads show them, else a
-// reader cannot tell the columns apart.
-std::vector<std::string> koepfe_pruefen(const std::vector<Messflaeche::Text>& texte, const std::vector<int>& arten)
+// Whether a head shows characters of its name in their order, with "..."
+// where some are left out, and keeps each number of the name whole or
+// leaves it out whole: a number cut at a "..." reads as another.
+bool steht_im_namen(const std::string& kopf, const std::string& name)
+{
+    // Whether the head from byte i on stands for the name from byte j on; a
+    // "..." stands for one byte or more of the name or for its own dots
+    // ("1....en" keeps "1." of "1. FC Sandhausen").
+    std::map<std::pair<std::size_t, std::size_t>, bool> gemerkt;
+    const auto zahl_geschnitten = [&](std::size_t p) {
+        return p > 0 && p < name.size() && ziffer(name[p - 1]) && ziffer(name[p]);
+    };
+    std::function<bool(std::size_t, std::size_t)> ab = [&](std::size_t i, std::size_t j) {
+        if (i == kopf.size()) return j == name.size();
+        const auto it = gemerkt.find({i, j});
+        if (it != gemerkt.end()) return it->second;
+        bool ja = j < name.size() && kopf[i] == name[j] && ab(i + 1, j + 1);
+        if (!ja && kopf.compare(i, 3, "...") == 0 && !zahl_geschnitten(j))
+            for (std::size_t e = j + 1; e <= name.size() && !ja; ++e) ja = !zahl_geschnitten(e) && ab(i + 3, e);
+        gemerkt[{i, j}] = ja;
+        return ja;
+    };
+    return ab(0, 0);
+}
+
+// The column heads of every result matrix an item drew on the page, each
+// with the name of its place: the painter draws each place's name in the
+// name column, left-aligned, and its head right after it.
+std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_liste& liste,
+                                              const std::vector<Messflaeche::Text>& texte,
+                                              const std::vector<int>& items)
 {
     std::vector<std::string> fehler;
-    std::map<std::pair<int, int>, std::vector<std::size_t>> zeilen;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        if (arten[i] == PI_ERGEBNISMATRIX && !texte[i].text.empty())
-            zeilen[{texte[i].box.t, texte[i].box.b}].push_back(i);
-    for (const auto& [lage, zeile] : zeilen)
-        for (std::size_t x = 0; x < zeile.size(); ++x)
-            for (std::size_t y = x + 1; y < zeile.size(); ++y) {
-                const Messflaeche::Text& a = texte[zeile[x]];
-                const Messflaeche::Text& b = texte[zeile[y]];
-                if (a.text != b.text || a.original == b.original) continue;
-                const std::size_t n = gezeigte_zeichen(a.text);
-                if (a.original.compare(0, n, b.original, 0, n) != 0)
-                    fehler.push_back("heads alike: " + zitat(a.original) + " and " + zitat(b.original) +
-                                     " both as " + zitat(a.text));
+    std::map<int, std::vector<std::size_t>> je_item;
+    for (std::size_t i = 0; i < texte.size(); ++i) je_item[items[i]].push_back(i);
+    for (const auto& [index, nummern] : je_item) {
+        const printinfo& item = liste.items[static_cast<std::size_t>(index)];
+        const Runde* rd = t.get_runde(item.Runde);
+        if (item.dp != PI_ERGEBNISMATRIX || !t.is_standardturnier() || !rd) continue;
+        std::vector<std::pair<std::string, std::string>> paare;  // the drawn name and the head after it
+        for (std::size_t j = 0; j + 1 < nummern.size(); ++j)
+            if (texte[nummern[j]].ausrichtung == Align::Left) paare.emplace_back(texte[nummern[j]].text, texte[nummern[j + 1]].text);
+        std::size_t naechstes = 0;
+        for (int g = std::max(item.eg, 0); g <= std::min(item.lg, rd->anz_gruppen() - 1); ++g) {
+            const int n = std::min(rd->Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
+            if (n < 2) continue;
+            std::vector<std::string> namen;
+            std::vector<std::string> koepfe;
+            for (int i = 0; i < n && naechstes < paare.size(); ++i, ++naechstes) {
+                namen.push_back(t.get_teamname_gruppenplatz(item.Runde, g, i));
+                koepfe.push_back(paare[naechstes].second);
             }
+            if (namen.size() != static_cast<std::size_t>(n)) {
+                fehler.push_back("the heads of group " + std::to_string(g + 1) + " not found");
+                break;
+            }
+            for (std::size_t x = 0; x < namen.size(); ++x) {
+                if (!steht_im_namen(koepfe[x], namen[x]))
+                    fehler.push_back("a head that is not its name's: " + zitat(koepfe[x]) + " for " + zitat(namen[x]));
+                for (std::size_t y = x + 1; y < namen.size(); ++y)
+                    if (koepfe[x] == koepfe[y] && namen[x] != namen[y])
+                        fehler.push_back("heads alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
+                                         zitat(koepfe[x]));
+            }
+        }
+        if (naechstes != paare.size()) fehler.push_back("more names drawn in a matrix than its groups have");
+    }
     return fehler;
 }
 
@@ -374,8 +488,8 @@ Rect sichtbar(const Messflaeche::Text& a)
 // What is found wrong on one page, one line each: a text with no room, one
 // whose ink is cut at its box, at the paper's edge or at a clip by more than
 // the few units the text rule leaves a text too wide, one shortened so that
-// a number it carries is lost or a part of a title to a stub, two texts
-// whose ink meets, and matrix heads that read alike.
+// a number it carries is lost or a part of a title to a stub, and two texts
+// whose ink meets.
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
                                        const std::vector<int>& arten)
 {
@@ -417,7 +531,6 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
             if (ueberlappen(tinten[i].first, tinten[j].first))
                 fehler.push_back("over each other: " + zitat(texte[tinten[i].second].text) + " and " +
                                  zitat(texte[tinten[j].second].text));
-    for (std::string& f : koepfe_pruefen(texte, arten)) fehler.push_back(std::move(f));
     return fehler;
 }
 
@@ -509,15 +622,18 @@ struct Messdruck {
     // Page s, drawn anew as the page loop draws it, item by item: the kind
     // of the item that drew each text, and the kinds of the items that
     // stand on the page, each behind a blank.
-    std::vector<int> seite_zeichnen(const Turnier& t, const printinfo_liste& liste, int s, std::string& arten)
+    std::vector<int> seite_zeichnen(const Turnier& t, const printinfo_liste& liste, int s, std::string& arten,
+                                    std::vector<int>* item_der_texte = nullptr)
     {
         dc.leeren();
         std::vector<int> art_der_texte;
         arten.clear();
+        if (item_der_texte) item_der_texte->clear();
         for (int i = 0; i < liste.anz; ++i) {
             druck_printinfo(k, t, liste, i, t.druckparameter, a, s, seitenmaler());
             const printinfo& item = liste.items[static_cast<std::size_t>(i)];
             art_der_texte.resize(dc.texte.size(), item.dp);
+            if (item_der_texte) item_der_texte->resize(dc.texte.size(), i);
             if (item.seite == s) arten += " " + std::to_string(item.dp);
         }
         return art_der_texte;
@@ -576,10 +692,12 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         std::string andere_seiten;
         for (int s = 0; s < liste->get_anz_seiten(); ++s) {
             std::string arten;
-            const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+            std::vector<int> item_der_texte;
+            const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
-            const std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
+            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
+            for (std::string& f : matrixkoepfe_pruefen(*t, *liste, dc.texte, item_der_texte)) hier.push_back(std::move(f));
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
             jetzt.push_back(seitenabdruck(dc.abdruck()));
             if (texte_aus.is_open()) {

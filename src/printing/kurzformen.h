@@ -1,0 +1,36 @@
+#pragma once
+
+// Shortenings of a name that tell it from other names: for the heads of a
+// row of columns, which a reader must tell apart where their names start
+// alike ("TSV Neustadt", "TSV Neuburg") or differ only in a number inside
+// them ("Team 1 Nord", "Team 10 Nord").
+//
+// A shortening keeps characters of the name in their order, with "..."
+// wherever some are left out; a number is kept whole or left out whole, and
+// blanks beside a "..." go. So a reader takes "Team 1..." for a name that
+// goes on after the number 1, never for "Team 10 ...".
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whether kurz can stand for name: its parts between the "..." stand in the
+// name in their order, the first at the name's start unless kurz begins
+// with "...", the last at its end unless kurz ends with "...", and none
+// begins or ends inside a number of the name where characters are left out
+// beside it. A kurz without "..." stands for itself only.
+bool steht_fuer(std::string_view kurz, std::string_view name);
+
+// The shortening of name that tells it from every one of andere (names
+// that differ from it) and is no wider than breite by breite_von, or empty
+// where none is. It has at most two "..." and three parts. Of those that
+// fit, it takes the one with the fewest stubs (fewer than three characters
+// of a word beside a "...", which read as nothing), then the fewest "...",
+// then the fewest parts' ends cut inside a word, then the most characters:
+// "TSV...tadt" before "...ustadt", "...Sand" before "1. FC...nd",
+// "...Strand..." before "...t Nord". breite_von measures a text; the search
+// measures each start of the name once and adds the parts' widths, and
+// measures the text it takes. Without mit_stummeln, none with a stub.
+std::string unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
+                                     const std::function<int(std::string_view)>& breite_von, bool mit_stummeln);
