@@ -4,10 +4,15 @@
 // page painted on a PDF writer set up as a print into a file sets it up,
 // writing into a file of a temporary folder.
 //
+// The result matrices of a first round of groups of 8 to 12 printed across,
+// once with names that start differently and once with clubs whose names
+// start alike, whose heads search for what tells them apart.
+//
 // With QUARNEL_BENCH_PDF naming a folder, the last PDF of the run is saved
 // there under the benchmark's name, for pdftotext and pdftoppm.
 #include "app/dokument.h"
 #include "app/druckjob.h"
+#include "model/druckparameter.h"
 #include "model/fehler.h"
 #include "model/turnier.h"
 #include "../../ui/bild_turniere.h"
@@ -21,10 +26,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 std::unique_ptr<Turnier> standard_176() { return standard_176_auf<20>(); }
+
+// Every page of the document's print job into a PDF file on A4 with the
+// command line's border, as often as the benchmark asks; the PDF is kept
+// under the name given where QUARNEL_BENCH_PDF names a folder.
+void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name);
 
 void BM_DruckPdf176Teams(benchmark::State& state)
 {
@@ -34,14 +46,59 @@ void BM_DruckPdf176Teams(benchmark::State& state)
         state.SkipWithError("the tournament could not be built or opened");
         return;
     }
+    pdf_drucken(state, *doc, QPageLayout::Portrait, "druck_176.pdf");
+}
+BENCHMARK(BM_DruckPdf176Teams)->Unit(benchmark::kMillisecond);
+
+// 50 teams in groups of 8, 9, 10, 11 and 12, each group named by the first
+// of the names, with only the first round's result matrices to print.
+std::unique_ptr<Turnier> matrizen(const std::vector<std::string>& namen)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 50, 10);
+    t->turniersystem.set_formal("[(8,9,10,11,12)]");
+    if (t->spielplan_erzeugen() != KEIN_FEHLER) return nullptr;
+    const Runde& rd = t->runden[0];
+    for (int g = 0; g < rd.anz_gruppen(); ++g) {
+        const Gruppe& gruppe = rd.Gruppen[static_cast<std::size_t>(g)];
+        for (int p = 0; p < gruppe.groesse(); ++p) {
+            const int team = gruppe.Teamindex[static_cast<std::size_t>(p)];
+            if (team >= 0) t->teams[static_cast<std::size_t>(team)].set_name(namen[static_cast<std::size_t>(p) % namen.size()]);
+        }
+    }
+    for (auto& runde : t->druckparameter.runden) runde.Flags = 0;
+    t->druckparameter.Flags = 0;
+    t->druckparameter.runden[0].Flags = DRR_ERGEBNISMATRIX;
+    return t;
+}
+
+void BM_ErgebnismatrizenQuer(benchmark::State& state)
+{
+    const std::vector<std::string> verschieden = {"Adler", "Biber", "Condor", "Dachse", "Eisvogel", "Falken",
+                                                  "Geier", "Habichte", "Igel", "Jaguare", "Kraniche", "Luchse"};
+    const std::vector<std::string> gleich = {
+        "TSV Neustadt", "TSV Neuburg", "SV Blau-Wei\xDF West", "SV Blau-Wei\xDF Nord", "VC Olympia Berlin",
+        "VC Olympia Bonn", "1. FC Sand", "1. FC Sandhausen", "TuS Neuenkirchen", "TuS Neunkirchen", "Team 1 Nord",
+        "Team 10 Nord"};
+    const auto t = matrizen(state.range(0) ? gleich : verschieden);
+    const auto doc = t ? als_dokument(*t, "matrizen.qel") : nullptr;
+    if (!doc) {
+        state.SkipWithError("the tournament could not be built or opened");
+        return;
+    }
+    pdf_drucken(state, *doc, QPageLayout::Landscape, state.range(0) ? "matrizen_gleich.pdf" : "matrizen.pdf");
+}
+BENCHMARK(BM_ErgebnismatrizenQuer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name)
+{
     QPrinter& drucker = anwendungsdrucker();
-    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
-                                      QPageLayout::Millimeter));
+    drucker.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), lage, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
     // Into a file, as a print into a PDF file writes it.
     QFile datei(g_ordner->filePath(QStringLiteral("druck.pdf")));
     int seiten = 0;
     for (auto _ : state) {
-        Druckjob job(*doc, nullptr, drucker, nullptr);
+        Druckjob job(doc, nullptr, drucker, nullptr);
         job.planen();
         if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             state.SkipWithError("the PDF file could not be opened");
@@ -60,11 +117,10 @@ void BM_DruckPdf176Teams(benchmark::State& state)
     state.counters["seiten"] = seiten;
     state.counters["pdf_bytes"] = static_cast<double>(datei.size());
     if (const QString ordner = qEnvironmentVariable("QUARNEL_BENCH_PDF"); !ordner.isEmpty()) {
-        QFile::remove(ordner + "/druck_176.pdf");
-        QFile::copy(datei.fileName(), ordner + "/druck_176.pdf");
+        QFile::remove(ordner + "/" + name);
+        QFile::copy(datei.fileName(), ordner + "/" + name);
     }
 }
-BENCHMARK(BM_DruckPdf176Teams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
