@@ -1,5 +1,7 @@
 #include "printing/kurzformen.h"
 
+#include "model/ascii.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <tuple>
@@ -11,10 +13,11 @@ constexpr std::string_view PUNKTE = "...";
 // The painters' texts are at most 255 bytes.
 constexpr std::size_t TEXT_MAX = 255;
 
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
-
 // Position p lies between two digits of one number.
-bool in_zahl(std::string_view s, std::size_t p) { return p > 0 && p < s.size() && ziffer(s[p - 1]) && ziffer(s[p]); }
+bool in_zahl(std::string_view s, std::size_t p)
+{
+    return p > 0 && p < s.size() && ascii::ist_ziffer(s[p - 1]) && ascii::ist_ziffer(s[p]);
+}
 
 // Where words part: a kept part that begins or ends beside one is a whole
 // word to the reader.

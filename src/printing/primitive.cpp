@@ -1,3 +1,4 @@
+#include "model/ascii.h"
 #include "model/fixtext.h"
 #include "model/hilfen.h"
 #include "model/texte.h"
@@ -174,8 +175,6 @@ int zeichen_im_kasten(std::size_t n, int breite, int w)
     return static_cast<int>(static_cast<float>(n) * (static_cast<float>(breite) / static_cast<float>(w)));
 }
 
-bool ziffer(char c) { return c >= '0' && c <= '9'; }
-
 // How many last bytes a text shortened to its first h bytes and "..." keeps:
 // h, or the whole number that ends it, as long as the shortened text is no
 // longer than the text itself.
@@ -248,9 +247,9 @@ bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite) c
         regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz);
     // The runs of digits of the text, each found whole in what is drawn.
     const auto naechste = [&](std::string_view s, std::size_t& i) {
-        while (i < s.size() && !ziffer(s[i])) ++i;
+        while (i < s.size() && !ascii::ist_ziffer(s[i])) ++i;
         const std::size_t a = i;
-        while (i < s.size() && ziffer(s[i])) ++i;
+        while (i < s.size() && ascii::ist_ziffer(s[i])) ++i;
         return s.substr(a, i - a);
     };
     std::size_t j = 0;
@@ -340,7 +339,7 @@ std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) 
     for (std::size_t p = text.size() - 1; p >= 1; --p) {
         // Cut inside, a number would read as another: it goes whole.
         std::size_t q = p;
-        while (q > 0 && ziffer(text[q - 1]) && ziffer(text[q])) --q;
+        while (q > 0 && ascii::ist_ziffer(text[q - 1]) && ascii::ist_ziffer(text[q])) --q;
         while (q > 0 && text[q - 1] == ' ') --q;
         if (q == 0) break;
         if (q == vorher) continue;
