@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,16 +160,19 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
         const std::pair<const Font*, Rect> versuche[] = {
             {kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}};
-        bool gefunden = false;
-        for (const bool mit_stummeln : {false, true})
-            for (const auto& [font, box] : versuche) {
-                if (gefunden) break;
-                FontWahl wahl(dc, font);
-                std::string text = k.unterscheidend_kuerzen(namen[i], box.breite(), andere, mit_stummeln);
-                if (text.empty()) continue;
-                koepfe[i] = {std::move(text), font, box};
-                gefunden = true;
+        std::optional<Kopf> mit_stummel;
+        for (const auto& [font, box] : versuche) {
+            FontWahl wahl(dc, font);
+            Unterscheidung kurz = k.unterscheidend_kuerzen(namen[i], box.breite(), andere);
+            if (kurz.text.empty()) continue;
+            if (!kurz.stummel) {
+                koepfe[i] = {std::move(kurz.text), font, box};
+                mit_stummel.reset();
+                break;
             }
+            if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), font, box};
+        }
+        if (mit_stummel) koepfe[i] = *mit_stummel;
     }
     return koepfe;
 }

@@ -211,25 +211,39 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
     return ab(ab, 0, 0);
 }
 
-std::string unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
-                                     const std::function<int(std::string_view)>& breite_von, bool mit_stummeln)
+Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
+                                        const std::function<int(std::string_view)>& breite_von)
 {
     name = name.substr(0, std::min(name.size(), TEXT_MAX));
     if (name.size() < 2 || breite <= 0) return {};
     const Suche suche(name, breite, breite_von);
+    // The shortenings with one "...", and those with two, made only where
+    // needed, each in the order of choice, stubs last.
+    std::vector<Kandidat> stufen[2];
+    bool gemacht[2] = {false, false};
+    const auto stufe = [&](int i) -> const std::vector<Kandidat>& {
+        std::vector<Kandidat>& k = stufen[i];
+        if (!gemacht[i]) {
+            k = i == 0 ? suche.mit_einer_auslassung() : suche.mit_zwei_auslassungen();
+            std::stable_sort(k.begin(), k.end(), [](const Kandidat& x, const Kandidat& y) { return x.rang() < y.rang(); });
+            gemacht[i] = true;
+        }
+        return k;
+    };
     const auto eindeutig = [&](const std::string& text) {
         return std::none_of(andere.begin(), andere.end(), [&](const std::string& a) { return steht_fuer(text, a); });
     };
-    for (int stufe = 1; stufe <= 2; ++stufe) {
-        std::vector<Kandidat> k = stufe == 1 ? suche.mit_einer_auslassung() : suche.mit_zwei_auslassungen();
-        std::stable_sort(k.begin(), k.end(), [](const Kandidat& x, const Kandidat& y) { return x.rang() < y.rang(); });
-        for (const Kandidat& kandidat : k) {
-            if (kandidat.stummel > 0 && !mit_stummeln) break;
-            std::string text = kandidat.text(name);
-            // The estimate adds the parts' widths: the text is measured
-            // whole before it is taken.
-            if (eindeutig(text) && breite_von(text) <= breite) return text;
-        }
-    }
+    for (const bool stummel : {false, true})
+        for (int i = 0; i < 2; ++i)
+            for (const Kandidat& kandidat : stufe(i)) {
+                if ((kandidat.stummel > 0) != stummel) {
+                    if (stummel) continue;
+                    break;
+                }
+                std::string text = kandidat.text(name);
+                // The estimate adds the parts' widths: the text is measured
+                // whole before it is taken.
+                if (eindeutig(text) && breite_von(text) <= breite) return {std::move(text), stummel};
+            }
     return {};
 }

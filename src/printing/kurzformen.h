@@ -22,15 +22,22 @@
 // beside it. A kurz without "..." stands for itself only.
 bool steht_fuer(std::string_view kurz, std::string_view name);
 
+// A shortening of a name, and whether it keeps a stub: fewer than three
+// characters of a word beside a "...", such as the "n" of "1. FC...n" or the
+// "t" of "...t Nord", which read as nothing. Empty where there is none.
+struct Unterscheidung {
+    std::string text;
+    bool stummel = false;
+};
+
 // The shortening of name that tells it from every one of andere (names
-// that differ from it) and is no wider than breite by breite_von, or empty
-// where none is. It has at most two "..." and three parts. Of those that
-// fit, it takes the one with the fewest stubs (fewer than three characters
-// of a word beside a "...", which read as nothing), then the fewest "...",
-// then the fewest parts' ends cut inside a word, then the most characters:
-// "TSV...tadt" before "...ustadt", "...Sand" before "1. FC...nd",
-// "...Strand..." before "...t Nord". breite_von measures a text; the search
-// measures each start of the name once and adds the parts' widths, and
-// measures the text it takes. Without mit_stummeln, none with a stub.
-std::string unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
-                                     const std::function<int(std::string_view)>& breite_von, bool mit_stummeln);
+// that differ from it) and is no wider than breite by breite_von. It has at
+// most two "..." and three parts. Of those that fit, it takes the one with
+// the fewest "...", then the fewest parts' ends cut inside a word, then the
+// most characters: "TSV...tadt" before "...ustadt", "...Sand" before
+// "1. FC...nd". One with a stub comes only where none without fits
+// ("...Strand..." before "...t Nord"). breite_von measures a text; the
+// search measures each start of the name once and adds the parts' widths,
+// and measures the text it takes.
+Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
+                                        const std::function<int(std::string_view)>& breite_von);

@@ -3,7 +3,6 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
-#include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -350,12 +349,12 @@ std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) 
     return {};
 }
 
-std::string Zeichenkontext::unterscheidend_kuerzen(const std::string& text, int breite,
-                                                  const std::vector<std::string>& andere, bool mit_stummeln) const
+Unterscheidung Zeichenkontext::unterscheidend_kuerzen(const std::string& text, int breite,
+                                                     const std::vector<std::string>& andere) const
 {
     // The same few units of slack as the text rule.
-    return unterscheidende_kurzform(
-        text, andere, breite + 5, [this](std::string_view s) { return dc_.textExtent(s).cx; }, mit_stummeln);
+    return unterscheidende_kurzform(text, andere, breite + 5,
+                                    [this](std::string_view s) { return dc_.textExtent(s).cx; });
 }
 
 std::string Zeichenkontext::kurzform(const std::string& text, int breite) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/fonttabelle.h"
+#include "printing/kurzformen.h"
 #include "printing/surface.h"
 #include "printing/trefferzellen.h"
 
@@ -193,8 +194,8 @@ public:
     // A shortening of text that tells it from each of andere (names that
     // differ from it) and fits breite in the selected font, with the text
     // rule's slack; empty where none does. See kurzformen.h.
-    std::string unterscheidend_kuerzen(const std::string& text, int breite, const std::vector<std::string>& andere,
-                                       bool mit_stummeln) const;
+    Unterscheidung unterscheidend_kuerzen(const std::string& text, int breite,
+                                          const std::vector<std::string>& andere) const;
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,

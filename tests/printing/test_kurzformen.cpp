@@ -47,10 +47,16 @@ TEST(Kurzformen, StehtFuer)
 // Ten units a byte, as a fixed-pitch font measures.
 int zehn_je_zeichen(std::string_view s) { return 10 * static_cast<int>(s.size()); }
 
-std::string kurzform(const std::string& name, const std::vector<std::string>& andere, int zeichen,
-                     bool mit_stummeln = false)
+Unterscheidung unterscheidung(const std::string& name, const std::vector<std::string>& andere, int zeichen)
 {
-    return unterscheidende_kurzform(name, andere, 10 * zeichen, zehn_je_zeichen, mit_stummeln);
+    return unterscheidende_kurzform(name, andere, 10 * zeichen, zehn_je_zeichen);
+}
+
+// The shortening without a stub; empty where only one with a stub fits.
+std::string kurzform(const std::string& name, const std::vector<std::string>& andere, int zeichen)
+{
+    const Unterscheidung u = unterscheidung(name, andere, zeichen);
+    return u.stummel ? std::string() : u.text;
 }
 
 TEST(Kurzformen, WasEinenNamenVonDenAnderenUnterscheidet)
@@ -96,12 +102,15 @@ TEST(Kurzformen, WasEinenNamenVonDenAnderenUnterscheidet)
 }
 
 // A stub, a few characters cut from a word ("...t Nord"), reads as nothing:
-// it is taken only when asked for, where nothing else tells the names apart.
+// a shortening with one is taken only where nothing else tells the names
+// apart, and says so.
 TEST(Kurzformen, StummelNurWennNichtsAnderesPasst)
 {
     const std::vector<std::string> andere = {"Team 10 Nord", "VfB 1 S\xFC" "d"};
     EXPECT_EQ(kurzform("Team 1 Nord", andere, 8), "");
-    EXPECT_EQ(kurzform("Team 1 Nord", andere, 8, true), "T...1...");
+    const Unterscheidung u = unterscheidung("Team 1 Nord", andere, 8);
+    EXPECT_TRUE(u.stummel);
+    EXPECT_EQ(u.text, "T...1...");
 }
 
 } // namespace
