@@ -18,6 +18,7 @@
 #include "printing/druckplanung.h"
 #include "printing/druckseite.h"
 #include "printing/fonttabelle.h"
+#include "printing/kurzformen.h"
 #include "printing/printinfo.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
@@ -392,34 +393,11 @@ std::string stummel(const std::string& text)
     return {};
 }
 
-// Whether a head shows characters of its name in their order, with "..."
-// where some are left out, and keeps each number of the name whole or
-// leaves it out whole: a number cut at a "..." reads as another.
-bool steht_im_namen(const std::string& kopf, const std::string& name)
-{
-    // Whether the head from byte i on stands for the name from byte j on; a
-    // "..." stands for one byte or more of the name or for its own dots
-    // ("1....en" keeps "1." of "1. FC Sandhausen").
-    std::map<std::pair<std::size_t, std::size_t>, bool> gemerkt;
-    const auto zahl_geschnitten = [&](std::size_t p) {
-        return p > 0 && p < name.size() && ziffer(name[p - 1]) && ziffer(name[p]);
-    };
-    std::function<bool(std::size_t, std::size_t)> ab = [&](std::size_t i, std::size_t j) {
-        if (i == kopf.size()) return j == name.size();
-        const auto it = gemerkt.find({i, j});
-        if (it != gemerkt.end()) return it->second;
-        bool ja = j < name.size() && kopf[i] == name[j] && ab(i + 1, j + 1);
-        if (!ja && kopf.compare(i, 3, "...") == 0 && !zahl_geschnitten(j))
-            for (std::size_t e = j + 1; e <= name.size() && !ja; ++e) ja = !zahl_geschnitten(e) && ab(i + 3, e);
-        gemerkt[{i, j}] = ja;
-        return ja;
-    };
-    return ab(0, 0);
-}
-
 // The column heads of every result matrix an item drew on the page, each
 // with the name of its place: the painter draws each place's name in the
-// name column, left-aligned, and its head right after it.
+// name column, left-aligned, and its head right after it. A head stands for
+// its name where it shows characters of it in their order, with "..." where
+// some are left out, and keeps each number whole or leaves it out whole.
 std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_liste& liste,
                                               const std::vector<Messflaeche::Text>& texte,
                                               const std::vector<int>& items)
@@ -449,7 +427,7 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                 break;
             }
             for (std::size_t x = 0; x < namen.size(); ++x) {
-                if (!steht_im_namen(koepfe[x], namen[x]))
+                if (!steht_fuer(koepfe[x], namen[x]))
                     fehler.push_back("a head that is not its name's: " + zitat(koepfe[x]) + " for " + zitat(namen[x]));
                 for (std::size_t y = x + 1; y < namen.size(); ++y)
                     if (koepfe[x] == koepfe[y] && namen[x] != namen[y])
