@@ -256,6 +256,45 @@ void Gruppenkacheln::init()
     zeilen = spalten = 0;
 }
 
+void kachelraster(int n, int teams, bool quer, int& zeilen, int& spalten)
+{
+    const auto bis = [](int anzahl, int sp) { return (anzahl + sp - 1) / sp; };
+    zeilen = spalten = 0;
+    if (n <= 0) return;
+    if (n == 1) {
+        zeilen = spalten = 1;
+    } else if (quer) {
+        switch (n) {
+        case 2: zeilen = 1, spalten = 2; break;
+        case 3: zeilen = 1, spalten = 3; break;
+        case 4: zeilen = 1, spalten = 4; break;
+        case 5:
+        case 6: zeilen = 2, spalten = 3; break;
+        case 7:
+        case 8: zeilen = 2, spalten = 4; break;
+        case 9: zeilen = 3, spalten = 3; break;
+        case 10: zeilen = 3, spalten = 4; break;
+        default: spalten = 4, zeilen = bis(n, 4); break;
+        }
+    } else {
+        switch (n) {
+        case 2: zeilen = 2, spalten = 1; break;
+        case 3: zeilen = 3, spalten = 1; break;
+        case 4: zeilen = 2, spalten = 2; break;
+        case 5:
+            if (teams > 20)
+                zeilen = 3, spalten = 2;
+            else
+                zeilen = 5, spalten = 1;
+            break;
+        default:
+            spalten = n <= 10 ? 2 : 3;
+            zeilen = bis(n, spalten);
+            break;
+        }
+    }
+}
+
 void Gruppenkacheln::anordnen(int x0, int y0, int b, int h, const Turnier& t, int r)
 {
     x = x0;
@@ -277,39 +316,7 @@ void Gruppenkacheln::anordnen(int x0, int y0, int b, int h, const Turnier& t, in
     }
     const int n = static_cast<int>(gruppe.size());
     if (n == 0) return;
-    const auto bis = [](int anzahl, int sp) { return (anzahl + sp - 1) / sp; };
-    if (n == 1) {
-        zeilen = spalten = 1;
-    } else if (b > h) {
-        switch (n) {
-        case 2: zeilen = 1, spalten = 2; break;
-        case 3: zeilen = 1, spalten = 3; break;
-        case 4: zeilen = 1, spalten = 4; break;
-        case 5:
-        case 6: zeilen = 2, spalten = 3; break;
-        case 7:
-        case 8: zeilen = 2, spalten = 4; break;
-        case 9: zeilen = 3, spalten = 3; break;
-        case 10: zeilen = 3, spalten = 4; break;
-        default: spalten = 4, zeilen = bis(n, 4); break;
-        }
-    } else {
-        switch (n) {
-        case 2: zeilen = 2, spalten = 1; break;
-        case 3: zeilen = 3, spalten = 1; break;
-        case 4: zeilen = 2, spalten = 2; break;
-        case 5:
-            if (s > 20)
-                zeilen = 3, spalten = 2;
-            else
-                zeilen = 5, spalten = 1;
-            break;
-        default:
-            spalten = n <= 10 ? 2 : 3;
-            zeilen = bis(n, spalten);
-            break;
-        }
-    }
+    kachelraster(n, s, b > h, zeilen, spalten);
     if (static_cast<int>(kacheln.size()) < n) kacheln.resize(static_cast<std::size_t>(n));
     const auto spalte_x = [&](int i) {
         return i >= spalten ? x + b : x + static_cast<int>(static_cast<float>(b * i) / static_cast<float>(spalten));
@@ -327,6 +334,77 @@ void Gruppenkacheln::anordnen(int x0, int y0, int b, int h, const Turnier& t, in
         k.Gruppe = gruppe[static_cast<std::size_t>(i)];
     }
     anzahl = n;
+}
+
+namespace {
+
+// Where a tile's rows of names begin below its top: the label with the
+// group's name, of font height th, sits in the frame's open top.
+int kachel_zeilen_oben(int th, int w) { return th / 2 + w / 20 + 15 + th / 2 + 5 + th / 2; }
+
+// The height a tile w wide needs to give each of its places a row of a
+// name's line (zh) and a quarter of one between the lines, a unit more as
+// the rows' edges are truncated.
+int kachel_mindesthoehe(int w, int th, int zh, int plaetze)
+{
+    return kachel_zeilen_oben(th, w) + plaetze * (zh + zh / 4 + 1) + w / 20;
+}
+
+} // namespace
+
+void ausdehnung_kacheln(Bildschirm& b, int runde, Rect& a)
+{
+    const Runde* rd = b.t.get_runde(runde);
+    if (runde < 0 || !rd || !b.t.is_standardturnier()) return;
+    int n = 0;
+    int teams = 0;
+    int plaetze = 0;
+    int th = 0;
+    Surface& dc = b.k.dc();
+    {
+        FontWahl kopf(dc, b.k.get_font_kopf());
+        for (int g = 0; g < rd->anz_gruppen(); ++g) {
+            const int m = rd->Gruppen[static_cast<std::size_t>(g)].groesse();
+            if (m <= 1) continue;
+            ++n;
+            teams += m;
+            plaetze = std::max(plaetze, m);
+            th = std::max(th, dc.textExtent(b.t.get_gruppenname(runde, g, false)).cy);
+        }
+    }
+    if (n == 0) return;
+    int zh = 0;
+    {
+        FontWahl text(dc, b.k.get_font_text());
+        zh = dc.textExtent("0123456789").cy;
+    }
+    // The tiles' rectangle as the painter takes it from the area below the
+    // band, less its margins.
+    Rect bereich = a;
+    Rect band;
+    titelband_berechnen(b.v.geometrie.client, b.v.geometrie.fenster, bereich, band);
+    const int w = bereich.breite() - 2 * (bereich.breite() / 40);
+    const auto innen = [](int hoehe) { return hoehe - 2 * (std::abs(hoehe) / 40); };
+    const auto noetig = [&](bool quer) {
+        int zeilen = 0;
+        int spalten = 0;
+        kachelraster(n, teams, quer, zeilen, spalten);
+        return zeilen * (kachel_mindesthoehe(w / spalten + 1, th, zh, plaetze) + 1);
+    };
+    const int jetzt = innen(bereich.hoehe());
+    int h = 0;
+    if (w > jetzt) {
+        h = noetig(true);
+        // Taller than wide, the tiles are arranged upright, in more rows.
+        if (h > jetzt && w <= h) h = std::max(noetig(false), w);
+    } else {
+        h = noetig(false);
+    }
+    if (h <= jetzt) return;
+    // The smallest area whose inside, less its margins, is that high.
+    int hoehe = h + h / 19 + 2;
+    while (hoehe > h && innen(hoehe - 1) >= h) --hoehe;
+    a.b = std::max(a.b, bereich.t + hoehe);
 }
 
 void draw_gruppenkachel(Bildschirm& b, const Gruppenkachel& kachel)
@@ -351,7 +429,7 @@ void draw_gruppenkachel(Bildschirm& b, const Gruppenkachel& kachel)
     const int lb = yh + th / 2 + 5;
 
     const int plaetze = rd->Gruppen[static_cast<std::size_t>(kachel.Gruppe)].groesse();
-    const int oben = lb + th / 2;
+    const int oben = kachel.y + kachel_zeilen_oben(th, w);
     const auto zeile_y = [&](int p) {
         return oben + static_cast<int>(static_cast<float>(unten - oben) * static_cast<float>(p) / static_cast<float>(plaetze));
     };

@@ -255,5 +255,12 @@ struct Gruppenkacheln {
     int spalten = 0;
 };
 
+// The rows and columns of n tiles holding that many teams, in a rectangle
+// wider than high (quer) or not.
+void kachelraster(int n, int teams, bool quer, int& zeilen, int& spalten);
+// Enlarges the extent of the group assignment (its bottom only) until every
+// tile gives each of its places a row as high as a name's line.
+void ausdehnung_kacheln(Bildschirm& b, int runde, Rect& a);
+
 void draw_gruppeneinteilung(Bildschirm& b);
 void draw_gruppenkachel(Bildschirm& b, const Gruppenkachel& kachel);

@@ -387,7 +387,10 @@ Rect ausdehnung_berechnen(Bildschirm& b, Rect& band)
         switch (b.modus) {
         case FENSTER_SPIELPLAN: ausdehnung_spielplan(b.t, r, fh, a); break;
         case FENSTER_TABELLEN: ausdehnung_tabellen(b.t, r, a); break;
-        case FENSTER_GRUPPENEINTEILUNG: ausdehnung_gruppen(b.t, r, a); break;
+        case FENSTER_GRUPPENEINTEILUNG:
+            ausdehnung_gruppen(b.t, r, a);
+            ausdehnung_kacheln(b, r, a);
+            break;
         case FENSTER_SPIELERGEBNISSE: ausdehnung_ergebnisse(b.t, r, a); break;
         case FENSTER_TURNIERMODUS:
             if (b.t.is_double_out()) {

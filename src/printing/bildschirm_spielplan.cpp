@@ -53,6 +53,21 @@ void schiri_deko(Zeichenkontext& k, const Rect& r, bool eins, int i, int xs, int
     }
 }
 
+// A name centred between the frame's lines. The text rule draws a text a
+// few units too wide as it is, which on screen is cut at the frame, first
+// and last letters alike: there it is shortened to the box instead.
+void zellname(Zeichenkontext& k, int x0, int y0, int x1, int y1, const std::string& name)
+{
+    const int breite = x1 - x0;
+    if (k.printing() || k.dc().textExtent(name).cx <= breite) {
+        k.draw_text_mitte(x0, y0, x1, y1, name.c_str());
+        return;
+    }
+    bool wenige = false;
+    const std::string kurz = k.regel_text(name, breite - 5, wenige);
+    k.draw_text_mitte(x0, y0, x1, y1, kurz.c_str());
+}
+
 } // namespace
 
 void draw_spielrect(Bildschirm& b, const spielrect& zelle, int runde)
@@ -201,7 +216,7 @@ void draw_spielrect_kotb(Bildschirm& b, const spielrect& zelle, int runde)
         for (int p = 0; p < n; ++p) {
             const int y0 = oben + skaliere(yb - oben, p, n);
             const int y1 = oben + skaliere(yb - oben, p + 1, n);
-            k.draw_text_mitte(r.l + i, y0, r.r - i, y1, person(b.t, e.RTI[static_cast<std::size_t>(p)]).c_str());
+            zellname(k, r.l + i, y0, r.r - i, y1, person(b.t, e.RTI[static_cast<std::size_t>(p)]));
         }
     }
     if (sr && !e.is_leer()) {

@@ -200,7 +200,7 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         rechts = links;
     }
     const int namensende = rechts;
-    const int platzende = x0 + static_cast<int>(0.5 * k.tabellen_mass1);
+    int platzende = x0 + static_cast<int>(0.5 * k.tabellen_mass1);
 
     const bool kopfband = n > 2 && dp.DP_Tab_Header != 0;
     const int titelende = y0 + skaliere(y1 - y0, 1, kopfband ? n + 2 : n + 1) + 7;
@@ -220,6 +220,17 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         FontWahl font(dc, k.get_font(groesse_tabellenschrift(k, dp), 0, 1));
         const int g = static_cast<int>(0.4 * dc.textExtent(" ").cx);
         const int s = static_cast<int>(0.6 * dc.textExtent("-").cx);
+        // Half a points column holds two digits of the screen's font only
+        // while the points are wide: on screen a table of a hundred teams and
+        // more, or of few points, widens its place column for the widest
+        // place (and a unit either side for its glyphs' edges), which the
+        // names then start after. The page keeps its own measure.
+        if (!k.printing() && (n == 1 || n > 2)) {
+            char letzter[16];
+            std::snprintf(letzter, sizeof letzter, "%2d.", bis + 1);
+            const int noetig = x0 + g + 1 + dc.textExtent(letzter).cx + 1 + g;
+            if (noetig > platzende + 2) platzende = std::max(platzende, std::min(namensende, noetig));
+        }
         std::unique_ptr<Positionstabelle> positionen;
         if (standard) positionen = std::make_unique<Positionstabelle>(&rd);
         for (int r = von; r <= bis; ++r) {
