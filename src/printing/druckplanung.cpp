@@ -2,12 +2,15 @@
 
 #include "model/druckauftrag.h"
 #include "model/hilfen.h"
+#include "model/positionen.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -308,6 +311,57 @@ namespace {
 
 // ---------------------------------------------------------------- result matrices and results list
 
+// Columns of scores, and lines of sets, that the grid of a matrix holds on
+// a page of A4 across and upright, less its margins, its name column and its
+// header band, in the smallest size a score is printed in: two numbers of
+// two digits and the ":" between them take about 19 pt, a line 5.5 pt.
+constexpr int MATRIXSPALTEN_QUER = 36;
+constexpr int MATRIXSPALTEN_HOCH = 24;
+constexpr int MATRIXSATZZEILEN_QUER = 90;
+constexpr int MATRIXSATZZEILEN_HOCH = 135;
+
+// Pages down and across a group's matrix is spread over: more than one only
+// where the group has results that need more columns, or lines of sets,
+// than a page holds even in the smallest size. Its rows and its columns are
+// shared evenly among them.
+struct Matrixseiten {
+    int runter = 1;
+    int quer = 1;
+};
+
+std::vector<Matrixseiten> matrixseiten(const Turnier& t, int runde, bool querformat)
+{
+    const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
+    const int gruppen = rd.anz_gruppen();
+    std::vector<Matrixseiten> seiten(static_cast<std::size_t>(std::max(gruppen, 0)));
+    std::vector<bool> gespielt(seiten.size(), false);
+    const auto positionen = std::make_unique<Positionstabelle>(&rd);
+    const int felder = t.anz_felder();
+    for (int termin = 0; termin < rd.anz_termine(); ++termin)
+        for (int feld = 0; feld < felder; ++feld) {
+            const RuEint& z = rd.Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            if (!z.has_ergebnis()) continue;
+            const int g = positionen->gruppe_von(z.RTI[0]);
+            if (g >= 0 && g < gruppen && g == positionen->gruppe_von(z.RTI[1]))
+                gespielt[static_cast<std::size_t>(g)] = true;
+        }
+    const int saetze = t.get_max_saetze(runde);
+    const int spalten_je_seite = querformat ? MATRIXSPALTEN_QUER : MATRIXSPALTEN_HOCH;
+    const int satzzeilen_je_seite = querformat ? MATRIXSATZZEILEN_QUER : MATRIXSATZZEILEN_HOCH;
+    for (int g = 0; g < gruppen; ++g) {
+        const int n = std::min(rd.Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
+        if (!gespielt[static_cast<std::size_t>(g)] || n < 2) continue;
+        int satzspalten = 0;
+        int satzzeilen = 0;
+        Turnier::get_satzraster(n, saetze, satzspalten, satzzeilen);
+        const int zeilen_je_seite = std::max(satzzeilen_je_seite / std::max(satzzeilen, 1), 1);
+        Matrixseiten& s = seiten[static_cast<std::size_t>(g)];
+        s.quer = (n + spalten_je_seite - 1) / spalten_je_seite;
+        s.runter = (n + zeilen_je_seite - 1) / zeilen_je_seite;
+    }
+    return seiten;
+}
+
 void ergebnismatrizen(Druckplanung& p, int runde)
 {
     const Turnier& t = p.turnier;
@@ -326,15 +380,38 @@ void ergebnismatrizen(Druckplanung& p, int runde)
     int teile = 1;
     while (42 * teile < zeilen && teile < 31) ++teile;
 
-    int f = 0;
-    for (int k = 0; k < teile && f < gruppen && !p.voll(); ++k) {
-        int e = std::max(skaliere(gruppen, k + 1, teile) - 1, f);
-        if (k == teile - 1) e = gruppen - 1;
+    const std::vector<Matrixseiten> seiten = matrixseiten(t, runde, p.querformat != 0);
+    // The groups f to e on one item.
+    const auto gruppen_platzieren = [&](int f, int e) {
+        if (p.voll()) return;
         const bool klein = e == f && rd.Gruppen[static_cast<std::size_t>(f)].groesse() < 6;
         printinfo pi = neues_item(PI_ERGEBNISMATRIX, runde);
         pi.eg = f;
         pi.lg = e;
         p.platzieren(pi, klein ? 2 : GANZE_SEITE);
+    };
+    int f = 0;
+    for (int k = 0; k < teile && f < gruppen && !p.voll(); ++k) {
+        int e = std::max(skaliere(gruppen, k + 1, teile) - 1, f);
+        if (k == teile - 1) e = gruppen - 1;
+        // A group spread over pages takes them alone, row by row of its
+        // pages; the groups before and after it on the part keep theirs.
+        int von = f;
+        for (int g = f; g <= e; ++g) {
+            const Matrixseiten& s = seiten[static_cast<std::size_t>(g)];
+            if (s.runter == 1 && s.quer == 1) continue;
+            if (von < g) gruppen_platzieren(von, g - 1);
+            for (int z = 0; z < s.runter; ++z)
+                for (int sp = 0; sp < s.quer && !p.voll(); ++sp) {
+                    printinfo pi = neues_item(PI_ERGEBNISMATRIX, runde);
+                    pi.eg = pi.lg = g;
+                    pi.set_seiten(s.runter, s.quer);
+                    pi.set_seitenposition(z, sp);
+                    p.platzieren(pi, GANZE_SEITE);
+                }
+            von = g + 1;
+        }
+        if (von <= e) gruppen_platzieren(von, e);
         f = e + 1;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -179,6 +180,241 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
 
 } // namespace
 
+Matrixausschnitt matrixausschnitt(const printinfo& item, int n)
+{
+    Matrixausschnitt a;
+    a.zeile_bis = a.spalte_bis = n - 1;
+    int runter = 0;
+    int quer = 0;
+    item.get_seiten(runter, quer);
+    int zeile = 0;
+    int spalte = 0;
+    item.get_seitenposition(zeile, spalte);
+    if (runter < 1 || quer < 1 || runter > n || quer > n || zeile < 0 || spalte < 0 || zeile >= runter ||
+        spalte >= quer)
+        return a;
+    a.zeile_von = skaliere(n, zeile, runter);
+    a.zeile_bis = skaliere(n, zeile + 1, runter) - 1;
+    a.spalte_von = skaliere(n, spalte, quer);
+    a.spalte_bis = skaliere(n, spalte + 1, quer) - 1;
+    return a;
+}
+
+namespace {
+
+bool ist_matrixteil(const printinfo& item)
+{
+    int runter = 0;
+    int quer = 0;
+    item.get_seiten(runter, quer);
+    return runter >= 1 && quer >= 1;
+}
+
+// Where one group's matrix lies in its rectangle: the group's size, the
+// places of the rows and columns drawn, the margins, the width of "1" in
+// the text font, and the lines of the columns (x) and rows (y), the name
+// column and the header band before the first.
+struct Matrixgitter {
+    int n = 0;
+    Matrixausschnitt a;
+    int dx = 0;
+    int dy = 0;
+    int u = 0;
+    std::vector<int> x;
+    std::vector<int> y;
+    int X(int i) const { return x[static_cast<std::size_t>(i)]; }
+    int Y(int i) const { return y[static_cast<std::size_t>(i)]; }
+    int spalten() const { return static_cast<int>(x.size()) - 1; }
+    int zeilen() const { return static_cast<int>(y.size()) - 1; }
+};
+
+// The text font of a group of n: the smallest size for more than 7 teams.
+const Font* matrix_textfont(const Zeichenkontext& k, bool klein, int n)
+{
+    return k.get_font(klein || n > 7 ? 0 : 1, 1, 0);
+}
+
+Matrixgitter matrixgitter(Zeichenkontext& k, const Rect& rect, bool klein, int n, const printinfo& item)
+{
+    Surface& dc = k.dc();
+    FontWahl textfont(dc, matrix_textfont(k, klein, n));
+    Matrixgitter g;
+    g.n = n;
+    g.a = matrixausschnitt(item, n);
+    g.dx = static_cast<int>(0.5 * k.get_fonthoehe());
+    g.dy = static_cast<int>(0.8 * k.get_fonthoehe());
+    if (n >= 13) {
+        g.dx = static_cast<int>(g.dx * 0.6);
+        g.dy = static_cast<int>(g.dy * 0.6);
+    }
+    g.u = dc.textExtent("1").cx;
+    const Extent muster = dc.textExtent(n <= 12 ? "123456789012345" : "1234567890");
+    const int x0 = rect.l + g.dx + muster.cx + 3 * g.u;
+    const int y0 = rect.t + g.dy + muster.cy + 3 * g.u;
+    const int spalten = g.a.spalte_bis - g.a.spalte_von + 1;
+    const int zeilen = g.a.zeile_bis - g.a.zeile_von + 1;
+    g.x.resize(static_cast<std::size_t>(spalten) + 1);
+    g.y.resize(static_cast<std::size_t>(zeilen) + 1);
+    for (int i = 0; i <= spalten; ++i) g.x[static_cast<std::size_t>(i)] = x0 + skaliere(rect.r - g.dx - x0, i, spalten);
+    for (int i = 0; i <= zeilen; ++i) g.y[static_cast<std::size_t>(i)] = y0 + skaliere(rect.b - g.dy - y0, i, zeilen);
+    return g;
+}
+
+// The game of a cell of the block drawn, with its two sides' set scores as
+// the cell shows them.
+struct Zellergebnis {
+    int zeile;
+    int spalte;
+    const int* heim;
+    const int* gast;
+};
+
+// The scores of a group's matrix: the sets' places in a cell, and every
+// finished game of the group in the cells of the block drawn, in the order
+// of the round's grid, each also mirrored but in the first round of a
+// double round robin.
+struct Matrixsaetze {
+    int saetze = 0;
+    int spalten = 0;
+    int zeilen = 0;
+    Satzplaetze plaetze;
+    bool hinrunde = false;
+    std::vector<Zellergebnis> zellen;
+};
+
+Matrixsaetze matrixsaetze(const Turnier& t, int runde, int gruppe, const Matrixgitter& g)
+{
+    Matrixsaetze m;
+    const Runde* rd = t.get_runde(runde);
+    if (!rd) return m;
+    const int n = g.n;
+    const auto positionen = std::make_unique<Positionstabelle>(rd);
+    std::array<int, MAX_GRUPPENGROESSE> position{};
+    for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = positionen->position_von(gruppe, i);
+    const auto platz_von = [&](int wert) {
+        if (wert < 0) return -1;
+        const auto it = std::find(position.begin(), position.begin() + n, wert);
+        return it == position.begin() + n ? -1 : static_cast<int>(it - position.begin());
+    };
+    m.saetze = std::clamp(t.get_max_saetze(runde), 0, ANZ_SAETZE);
+    Turnier::get_satzraster(n, m.saetze, m.spalten, m.zeilen);
+    m.plaetze = satzplaetze(m.saetze, m.spalten, m.zeilen);
+    m.hinrunde = t.Doppelrundig != 0 && runde == 0;
+
+    const Matrixausschnitt& a = g.a;
+    const auto zelle = [&](int zeile, int spalte, const int* heim, const int* gast) {
+        if (zeile >= a.zeile_von && zeile <= a.zeile_bis && spalte >= a.spalte_von && spalte <= a.spalte_bis)
+            m.zellen.push_back({zeile - a.zeile_von, spalte - a.spalte_von, heim, gast});
+    };
+    const int felder = t.anz_felder();
+    for (int termin = 0; termin < rd->anz_termine(); ++termin)
+        for (int feld = 0; feld < felder; ++feld) {
+            const RuEint& z = rd->Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
+            if (!z.is_spiel() || !z.has_ergebnis()) continue;
+            const int i = platz_von(z.RTI[0]);
+            const int j = platz_von(z.RTI[1]);
+            if (i < 0 || j < 0) continue;
+            zelle(i, j, z.SatzH.data(), z.SatzV.data());
+            if (!m.hinrunde) zelle(j, i, z.SatzV.data(), z.SatzH.data());
+        }
+    return m;
+}
+
+// The number as a cell writes it, three places wide where the cell holds a
+// set of 100 or more.
+std::string satzzahl(int wert, bool dreistellig)
+{
+    char zahl[16];
+    std::snprintf(zahl, sizeof zahl, dreistellig ? "%3d" : "%2d", wert);
+    return zahl;
+}
+
+bool dreistellig(const int* heim, const int* gast, int anz)
+{
+    bool d = false;
+    for (int s = 0; s < anz; ++s) d |= heim[s] >= 100 || gast[s] >= 100;
+    return d;
+}
+
+// Whether the ink of the text, drawn in the selected font in a box breite
+// by hoehe, stays inside it: the box cuts nothing of it.
+bool tinte_passt(Surface& dc, const std::string& text, int breite, int hoehe, Align ausrichtung)
+{
+    if (breite <= 0 || hoehe <= 0) return false;
+    const Rect box{0, 0, breite, hoehe};
+    const Rect tinte = dc.textInk(box, text, ausrichtung);
+    return tinte.l >= box.l && tinte.r <= box.r && tinte.t >= box.t && tinte.b <= box.b;
+}
+
+// Whether every score of the matrix, in the font, keeps its ink inside the
+// boxes draw_matrixsaetze gives its numbers in the narrowest and the lowest
+// of the cells. The ":" between them, a tenth of the cell wide, holds its
+// dots wherever the numbers fit.
+bool saetze_passen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
+{
+    if (m.zellen.empty()) return true;
+    int links = INT_MAX;
+    int rechts = INT_MAX;
+    int hoehe = INT_MAX;
+    for (int j = 0; j < g.spalten(); ++j)
+        for (int s = 0; s < m.spalten; ++s) {
+            const int b = g.X(j + 1) - g.X(j);
+            const int l = g.X(j) + skaliere(b, s, m.spalten);
+            const int r = g.X(j) + skaliere(b, s + 1, m.spalten);
+            const int d = skaliere(r - l, 5, 100);
+            const int mm = (l + r) / 2;
+            links = std::min(links, mm - 2 * d - (l + d));
+            rechts = std::min(rechts, r - d - (mm + d));
+        }
+    for (int i = 0; i < g.zeilen(); ++i)
+        for (int z = 0; z < m.zeilen; ++z) {
+            const int h = g.Y(i + 1) - g.Y(i);
+            hoehe = std::min(hoehe, skaliere(h, z + 1, m.zeilen) - skaliere(h, z, m.zeilen));
+        }
+    Surface& dc = k.dc();
+    FontWahl wahl(dc, font);
+    std::vector<std::string> gesehen;
+    for (const Zellergebnis& z : m.zellen) {
+        const bool d = dreistellig(z.heim, z.gast, m.plaetze.anz);
+        for (int s = 0; s < m.plaetze.anz; ++s) {
+            if (z.heim[s] < 0 || z.gast[s] < 0) continue;
+            for (const int wert : {z.heim[s], z.gast[s]}) {
+                std::string text = satzzahl(wert, d);
+                if (std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end()) continue;
+                if (!tinte_passt(dc, text, links, hoehe, Align::Right) ||
+                    !tinte_passt(dc, text, rechts, hoehe, Align::Right))
+                    return false;
+                gesehen.push_back(std::move(text));
+            }
+        }
+    }
+    return true;
+}
+
+// The score font of a group of n: the size class for the first cell, or
+// the smallest where the smaller size is chosen or the group is large.
+const Font* matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g)
+{
+    int klasse = 0;
+    if (!klein && g.n < 13) {
+        const Rect erste{g.X(0), g.Y(0), g.X(1), g.Y(1)};
+        k.get_passenden_font(2, 0, 0, &erste, "123 : 456", &klasse);
+    }
+    return k.get_font(klasse, 0, 0);
+}
+
+// The score font where the matrix's own is too large for its cells: on
+// paper the first of the two smaller sizes that holds every score, and the
+// smallest where neither does. The screen has no smaller sizes.
+const Font* satzfont_waehlen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
+{
+    if (!k.printing() || saetze_passen(k, font, g, m)) return font;
+    const Font* klein = k.get_font_sizesmall();
+    return saetze_passen(k, klein, g, m) ? klein : k.get_font_sizemini();
+}
+
+} // namespace
+
 void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
                           const Druckparameter& dp, const Rect& rect)
 {
@@ -201,6 +437,21 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
     int spalten = 1;
     int zeilen = 1;
     matrixraster(k.is_querformat(), n, spalten, zeilen);
+    // A lone matrix across stands in the left half of the page. Where its
+    // scores do not fit there in their size, and on the pages of a matrix
+    // spread over several, it takes the whole width, which the half beside
+    // it leaves empty.
+    if (n == 1 && spalten == 2) {
+        int g = std::max(item.eg, 0);
+        while (!spielt(g)) ++g;
+        const int teams = std::min(rd->Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
+        const bool klein = dp.DP_Small_Font != 0;
+        const Matrixgitter halb = matrixgitter(
+            k, {bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b}, klein, teams, item);
+        if (ist_matrixteil(item) ||
+            !saetze_passen(k, matrix_satzfont(k, klein, halb), halb, matrixsaetze(t, item.Runde, g, halb)))
+            spalten = 1;
+    }
 
     int j = 0;
     int r = 0;
@@ -231,114 +482,80 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     const bool klein = dp.DP_Small_Font != 0;
     const int l = rect.l;
     const int t0 = rect.t;
+    const Matrixgitter g = matrixgitter(k, rect, klein, n, item);
+    const Matrixausschnitt& a = g.a;
+    const int dx = g.dx;
+    const int dy = g.dy;
+    const int u = g.u;
+    const int spalten = g.spalten();
+    const int zeilen = g.zeilen();
+    const auto X = [&](int i) { return g.X(i); };
+    const auto Y = [&](int i) { return g.Y(i); };
+    const Font* satzfont = matrix_satzfont(k, klein, g);
 
-    FontWahl textfont(dc, k.get_font(klein || n > 7 ? 0 : 1, 1, 0));
-    int dx = static_cast<int>(0.5 * k.get_fonthoehe());
-    int dy = static_cast<int>(0.8 * k.get_fonthoehe());
-    if (n >= 13) {
-        dx = static_cast<int>(dx * 0.6);
-        dy = static_cast<int>(dy * 0.6);
-    }
-    const int u = dc.textExtent("1").cx;
-    const Extent muster = dc.textExtent(n <= 12 ? "123456789012345" : "1234567890");
-    const int x0 = l + dx + muster.cx + 3 * u;
-    const int y0 = t0 + dy + muster.cy + 3 * u;
-    std::vector<int> x(static_cast<std::size_t>(n) + 1);
-    std::vector<int> y(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-        x[static_cast<std::size_t>(i)] = x0 + skaliere(rect.r - dx - x0, i, n);
-        y[static_cast<std::size_t>(i)] = y0 + skaliere(rect.b - dy - y0, i, n);
-    }
-    const auto X = [&](int i) { return x[static_cast<std::size_t>(i)]; };
-    const auto Y = [&](int i) { return y[static_cast<std::size_t>(i)]; };
-
-    int satzklasse = 0;
-    if (!klein && n < 13) {
-        const Rect erste{X(0), Y(0), X(1), Y(1)};
-        k.get_passenden_font(2, 0, 0, &erste, "123 : 456", &satzklasse);
-    }
-
+    FontWahl textfont(dc, matrix_textfont(k, klein, n));
     {
         StiftWahl stift(dc, k.get_rahmenstift());
-        k.draw_rahmen(l + dx, t0 + dy, X(n), Y(n));
-        k.draw_linie(l + dx, Y(0), X(n), Y(0));
-        k.draw_linie(X(0), t0 + dy, X(0), Y(n));
-        for (int i = 1; i < n; ++i) {
-            k.draw_linie(l + dx, Y(i), X(0), Y(i));
-            k.draw_linie(X(i), t0 + dy, X(i), Y(0));
+        k.draw_rahmen(l + dx, t0 + dy, X(spalten), Y(zeilen));
+        k.draw_linie(l + dx, Y(0), X(spalten), Y(0));
+        k.draw_linie(X(0), t0 + dy, X(0), Y(zeilen));
+        for (int i = 1; i < std::max(zeilen, spalten); ++i) {
+            if (i < zeilen) k.draw_linie(l + dx, Y(i), X(0), Y(i));
+            if (i < spalten) k.draw_linie(X(i), t0 + dy, X(i), Y(0));
         }
     }
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
-    for (int i = 1; i < n; ++i) {
-        k.draw_linie(X(0), Y(i), X(n), Y(i));
-        k.draw_linie(X(i), Y(0), X(i), Y(n));
+    for (int i = 1; i < std::max(zeilen, spalten); ++i) {
+        if (i < zeilen) k.draw_linie(X(0), Y(i), X(spalten), Y(i));
+        if (i < spalten) k.draw_linie(X(i), Y(0), X(i), Y(zeilen));
     }
 
     const std::string gruppenname = t.get_gruppenname(runde, gruppe, false);
-    for (int i = 0; i < n; ++i) {
-        const int xl = X(i) + 11;
-        const int yo = Y(i) + 11;
-        const int xr = X(i + 1) - 11;
-        const int yu = Y(i + 1) - 11;
+    for (int p = std::max(a.zeile_von, a.spalte_von); p <= std::min(a.zeile_bis, a.spalte_bis); ++p) {
+        const int xl = X(p - a.spalte_von) + 11;
+        const int yo = Y(p - a.zeile_von) + 11;
+        const int xr = X(p - a.spalte_von + 1) - 11;
+        const int yu = Y(p - a.zeile_von + 1) - 11;
         k.draw_rahmen_kreuz(xl, yo, xr, yu, n > 9);
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
-    std::vector<std::string> namen(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) namen[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, i);
-    const std::vector<Kopf> koepfe =
-        spaltenkoepfe(k, namen, x, t0 + dy + u, Y(0) - u, u, klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
-    for (std::size_t i = 0; i < koepfe.size(); ++i) {
-        k.draw_text(l + dx + u, Y(static_cast<int>(i)), X(0) - u, Y(static_cast<int>(i) + 1), namen[i].c_str(), 0);
+    std::vector<std::string> namen(static_cast<std::size_t>(zeilen));
+    for (int i = 0; i < zeilen; ++i)
+        namen[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, a.zeile_von + i);
+    std::vector<std::string> spaltennamen(static_cast<std::size_t>(spalten));
+    for (int j = 0; j < spalten; ++j)
+        spaltennamen[static_cast<std::size_t>(j)] = t.get_teamname_gruppenplatz(runde, gruppe, a.spalte_von + j);
+    const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, g.x, t0 + dy + u, Y(0) - u, u,
+                                                   klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    // Each row's name, then its column's head, as far as each goes.
+    for (std::size_t i = 0; i < std::max(namen.size(), koepfe.size()); ++i) {
+        if (i < namen.size())
+            k.draw_text(l + dx + u, Y(static_cast<int>(i)), X(0) - u, Y(static_cast<int>(i) + 1), namen[i].c_str(), 0);
+        if (i >= koepfe.size()) continue;
         FontWahl wahl(dc, koepfe[i].font);
         k.draw_text_mitte_rect(koepfe[i].box, koepfe[i].text.c_str());
     }
 
-    // The places' running positions, and the sets' places in a cell.
-    const auto positionen = std::make_unique<Positionstabelle>(rd);
-    std::array<int, MAX_GRUPPENGROESSE> position{};
-    for (int i = 0; i < n; ++i) position[static_cast<std::size_t>(i)] = positionen->position_von(gruppe, i);
-    const auto platz_von = [&](int wert) {
-        if (wert < 0) return -1;
-        const auto it = std::find(position.begin(), position.begin() + n, wert);
-        return it == position.begin() + n ? -1 : static_cast<int>(it - position.begin());
-    };
-    const int saetze = std::clamp(t.get_max_saetze(runde), 0, ANZ_SAETZE);
-    int satzspalten = 0;
-    int satzzeilen = 0;
-    Turnier::get_satzraster(n, saetze, satzspalten, satzzeilen);
-    const Satzplaetze plaetze = satzplaetze(saetze, satzspalten, satzzeilen);
-    const bool hinrunde = t.Doppelrundig != 0 && runde == 0;
-
+    const Matrixsaetze m = matrixsaetze(t, runde, gruppe, g);
     {
-        FontWahl satzfont(dc, k.get_font(satzklasse, 0, 0));
-        const int felder = t.anz_felder();
-        for (int termin = 0; termin < rd->anz_termine(); ++termin)
-            for (int feld = 0; feld < felder; ++feld) {
-                const RuEint& z = rd->Spiele[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)];
-                if (!z.is_spiel() || !z.has_ergebnis()) continue;
-                const int i = platz_von(z.RTI[0]);
-                const int j = platz_von(z.RTI[1]);
-                if (i < 0 || j < 0) continue;
-                draw_matrixsaetze(k, X(j), Y(i), X(j + 1), Y(i + 1), z.SatzH.data(), z.SatzV.data(), plaetze.anz,
-                                  plaetze.spalte.data(), plaetze.zeile.data(), satzspalten, satzzeilen);
-                if (!hinrunde)
-                    draw_matrixsaetze(k, X(i), Y(j), X(i + 1), Y(j + 1), z.SatzV.data(), z.SatzH.data(), plaetze.anz,
-                                      plaetze.spalte.data(), plaetze.zeile.data(), satzspalten, satzzeilen);
-            }
+        FontWahl font(dc, satzfont_waehlen(k, satzfont, g, m));
+        for (const Zellergebnis& z : m.zellen)
+            draw_matrixsaetze(k, X(z.spalte), Y(z.zeile), X(z.spalte + 1), Y(z.zeile + 1), z.heim, z.gast,
+                              m.plaetze.anz, m.plaetze.spalte.data(), m.plaetze.zeile.data(), m.spalten, m.zeilen);
     }
 
     // The first round of a double round robin shows each pairing's two games
     // in their own cells; a dotted line parts the sets.
-    if (hinrunde && saetze > 1) {
+    if (m.hinrunde && m.saetze > 1) {
         StiftWahl punktiert(dc, Zeichenkontext::pen_punktiert);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j) {
-                if (i == j) continue;
-                if (satzspalten == 1 && satzzeilen == 2) {
+        for (int i = 0; i < zeilen; ++i)
+            for (int j = 0; j < spalten; ++j) {
+                if (a.zeile_von + i == a.spalte_von + j) continue;
+                if (m.spalten == 1 && m.zeilen == 2) {
                     const int ym = mittelwert_aufgerundet(Y(i), Y(i + 1));
                     k.draw_linie(X(j), ym, X(j + 1), ym);
-                } else if (satzspalten == 2) {
+                } else if (m.spalten == 2) {
                     const int xm = mittelwert_aufgerundet(X(j), X(j + 1));
                     k.draw_linie(xm, Y(i), xm, Y(i + 1));
                 }
@@ -349,12 +566,9 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
 void draw_matrixsaetze(Zeichenkontext& k, int x0, int y0, int x1, int y1, const int* heim, const int* gast, int anz,
                        const int* spalte, const int* zeile, int spalten, int zeilen)
 {
-    bool dreistellig = false;
-    for (int s = 0; s < anz; ++s) dreistellig |= heim[s] >= 100 || gast[s] >= 100;
-    const char* format = dreistellig ? "%3d" : "%2d";
+    const bool drei = dreistellig(heim, gast, anz);
     const int b = x1 - x0;
     const int h = y1 - y0;
-    char zahl[16];
     for (int s = 0; s < anz; ++s) {
         if (heim[s] < 0 || gast[s] < 0) continue;
         const int l = x0 + skaliere(b, spalte[s], spalten);
@@ -364,9 +578,7 @@ void draw_matrixsaetze(Zeichenkontext& k, int x0, int y0, int x1, int y1, const 
         const int d = skaliere(r - l, 5, 100);
         const int m = (l + r) / 2;
         k.draw_text_mitte(m - d, o, m + d, u, ":");
-        std::snprintf(zahl, sizeof zahl, format, heim[s]);
-        k.draw_text(l + d, o, m - 2 * d, u, zahl, 2);
-        std::snprintf(zahl, sizeof zahl, format, gast[s]);
-        k.draw_text(m + d, o, r - d, u, zahl, 2);
+        k.draw_text(l + d, o, m - 2 * d, u, satzzahl(heim[s], drei).c_str(), 2);
+        k.draw_text(m + d, o, r - d, u, satzzahl(gast[s], drei).c_str(), 2);
     }
 }

@@ -11,6 +11,18 @@ struct Turnier;
 // columns, each finished game's set scores in the cell of its two teams,
 // the group's name on the diagonal.
 
+// The rows and columns of a group's matrix that one item draws, as places
+// of the group, both ends included: every place, or, for an item that holds
+// one share of a matrix spread over pages (pages down and across, and this
+// page's row and column among them), that share.
+struct Matrixausschnitt {
+    int zeile_von = 0;
+    int zeile_bis = -1;
+    int spalte_von = 0;
+    int spalte_bis = -1;
+};
+Matrixausschnitt matrixausschnitt(const printinfo& item, int n);
+
 void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                           const Druckparameter& dp, const Rect& rect);
 // One group's matrix; nothing for another kind or a negative group.

@@ -37,10 +37,10 @@ struct printinfo {
     int eg = -1;         // first of a range of groups or places
     int lg = -1;         // last of that range
     int frei = -1;       // not used
-    int zeile = -1;      // row of this page within a tiled tournament-mode chart
-    int spalte = -1;     // column of this page within that chart
-    int seiten_v = -1;   // pages down of a tiled chart; on a small table inside a results page 1 = small
-    int seiten_h = -1;   // pages across of a tiled chart; on results by group 1 = with small tables
+    int zeile = -1;      // row of this page within a tiled tournament-mode chart or result matrix
+    int spalte = -1;     // column of this page within that chart or matrix
+    int seiten_v = -1;   // pages down of a tiled chart or matrix; on a small table inside a results page 1 = small
+    int seiten_h = -1;   // pages across of a tiled chart or matrix; on results by group 1 = with small tables
     int viertel_von = -1;  // first quarter taken, 0..3
     int viertel_bis = -1;  // last quarter taken, 0..3
     int feld_von = -1;   // first court (schedule part, court sign)

@@ -17,6 +17,7 @@
 #include "printing/druck_turniere.h"
 #include "printing/druckplanung.h"
 #include "printing/druckseite.h"
+#include "printing/ergebnismatrix.h"
 #include "printing/fonttabelle.h"
 #include "printing/kurzformen.h"
 #include "printing/printinfo.h"
@@ -102,6 +103,9 @@ std::unique_ptr<Turnier> doppel_ko()
 struct Turnierfall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
+    // Printed only upright and across: the other layouts size only
+    // printouts it does not print.
+    bool nur_hoch_und_quer = false;
 };
 
 // A court word too long for any column beside the names.
@@ -201,6 +205,17 @@ std::unique_ptr<Turnier> vereine_gleichen_anfangs()
     return t;
 }
 
+// Only the first round's result matrices, in the small font where asked.
+std::unique_ptr<Turnier> nur_ergebnismatrix(std::unique_ptr<Turnier> t, bool kleine_schrift)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ERGEBNISMATRIX;
+    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
+    return t;
+}
+
 // A first round of groups of 8 to 12 teams, each group named by the first of
 // the names, with only its result matrices to print.
 std::unique_ptr<Turnier> namensatz(const std::vector<std::string>& namen, bool kleine_schrift)
@@ -219,12 +234,7 @@ std::unique_ptr<Turnier> namensatz(const std::vector<std::string>& namen, bool k
             if (team >= 0) t->teams[static_cast<std::size_t>(team)].set_name(namen[static_cast<std::size_t>(p) % namen.size()]);
         }
     }
-    Druckparameter& dp = t->druckparameter;
-    for (auto& runde : dp.runden) runde.Flags = 0;
-    dp.Flags = 0;
-    dp.runden[0].Flags = DRR_ERGEBNISMATRIX;
-    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
-    return t;
+    return nur_ergebnismatrix(std::move(t), kleine_schrift);
 }
 
 // Clubs that share "TSV", "SV", "VC", "TuS", "SC" or "1. FC" and the first
@@ -261,6 +271,41 @@ std::vector<std::string> vereine_gemischt(std::uint32_t saat)
     return namen;
 }
 
+// Team names as a beach day has them, of 4 to 30 characters.
+const std::vector<std::string> STRANDTEAMS = {
+    "SV Blau-Wei\xDF Ost", "TSV Gr\xFCnwald", "Die Baggerf\xFC" "chse", "VC M\xF6we", "Sandhasen",
+    "Pritschen-Paradies Oberkirchberg", "Team \xD6sterreich-S\xFC" "d", "Netzroller", "Aufschlagasse", "Block 7",
+    "Die Unbezwingbaren Sandm\xE4nner", "Lehrerteam", "Schmetterlinge", "TuS \xC4rger", "Hechtbagger",
+    "Flotte B\xE4lle", "Die Zwei", "Ballbarone", "Sandfl\xF6he", "Die Pritschenprofis", "Baggerseeteam",
+    "Netzh\xFCpfer", "Strandl\xE4ufer", "Beachb\xE4ren", "Sonnenanbeter", "Volleyv\xF6gel", "Die Angreifer",
+    "Blockmonster", "Sandst\xFCrmer", "Lobk\xFCnstler", "Smash Brothers", "D\xFCnenk\xF6nige",
+    "Die Abwehrspezialisten", "Sandkastenhelden", "Wellenreiter"};
+
+// One group of n teams (at most 35) with every game played in the set
+// mode, each set 25 to 10 to 24.
+std::unique_ptr<Turnier> gruppe_gespielt(int n, Satzmodus modus)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, n, 10, "Rundenturnier");
+    for (int i = 0; i < n; ++i)
+        t->teams[static_cast<std::size_t>(i)].set_name(STRANDTEAMS[static_cast<std::size_t>(i)]);
+    t->turniersystem.set_formal("[(" + std::to_string(n) + ")]");
+    t->spielparameter[0].set_satzmodus(modus);
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    Runde& rd = t->runden[0];
+    int k = 0;
+    for (int termin = 0; termin < rd.anz_termine(); ++termin)
+        for (int feld = 0; feld < t->anz_felder(); ++feld) {
+            RuEint& z = zelle(*t, 0, termin, feld);
+            if (!z.is_spiel()) continue;
+            for (int s = 0; s < t->get_max_saetze(0); ++s) {
+                z.SatzH[static_cast<std::size_t>(s)] = 25;
+                z.SatzV[static_cast<std::size_t>(s)] = 10 + k++ % 15;
+            }
+        }
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -280,6 +325,13 @@ const Turnierfall TURNIERE[] = {
     {"Gleiche Enden", [] { return namensatz(MITTEN, false); }},
     {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
     {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
+    {"group-of-18", [] { return nur_ergebnismatrix(druckfall_lesen("group-of-18.qel"), false); }, true},
+    {"Gruppe zu 35",
+     [] { return nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_saetze_getrennt), false); }, true},
+    {"Gruppe zu 35, drei Saetze, kleine Schrift",
+     [] { return nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_gewinnsaetze), true); }, true},
+    {"Gruppe zu 22, fuenf Saetze",
+     [] { return nur_ergebnismatrix(gruppe_gespielt(22, Satzmodus::drei_gewinnsaetze), false); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -403,12 +455,49 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                                               const std::vector<int>& items)
 {
     std::vector<std::string> fehler;
+    // Each head stands for its name, and heads of different names differ.
+    const auto koepfe_pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& koepfe) {
+        for (std::size_t x = 0; x < namen.size(); ++x) {
+            if (!steht_fuer(koepfe[x], namen[x]))
+                fehler.push_back("a head that is not its name's: " + zitat(koepfe[x]) + " for " + zitat(namen[x]));
+            for (std::size_t y = x + 1; y < namen.size(); ++y)
+                if (koepfe[x] == koepfe[y] && namen[x] != namen[y])
+                    fehler.push_back("heads alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
+                                     zitat(koepfe[x]));
+        }
+    };
     std::map<int, std::vector<std::size_t>> je_item;
     for (std::size_t i = 0; i < texte.size(); ++i) je_item[items[i]].push_back(i);
     for (const auto& [index, nummern] : je_item) {
         const printinfo& item = liste.items[static_cast<std::size_t>(index)];
         const Runde* rd = t.get_runde(item.Runde);
         if (item.dp != PI_ERGEBNISMATRIX || !t.is_standardturnier() || !rd) continue;
+        // A share of a group's matrix spread over pages draws the names of
+        // its rows and the heads of its columns, each head after its row's
+        // name as far as the rows go, and the rest one after another.
+        const int erste = std::max(item.eg, 0);
+        const int teams = erste < rd->anz_gruppen()
+                              ? std::min(rd->Gruppen[static_cast<std::size_t>(erste)].groesse(), MAX_GRUPPENGROESSE)
+                              : 0;
+        const Matrixausschnitt ausschnitt = matrixausschnitt(item, teams);
+        const int zeilen = ausschnitt.zeile_bis - ausschnitt.zeile_von + 1;
+        const int spalten = ausschnitt.spalte_bis - ausschnitt.spalte_von + 1;
+        if (item.eg == item.lg && teams >= 2 && (zeilen != teams || spalten != teams)) {
+            std::size_t q = 0;
+            while (q < nummern.size() && texte[nummern[q]].ausrichtung != Align::Left) ++q;
+            std::vector<std::string> namen;
+            std::vector<std::string> koepfe;
+            for (int i = 0; i < std::max(zeilen, spalten) && q < nummern.size(); ++i) {
+                if (i < zeilen) ++q;
+                if (i >= spalten || q >= nummern.size()) continue;
+                namen.push_back(t.get_teamname_gruppenplatz(item.Runde, erste, ausschnitt.spalte_von + i));
+                koepfe.push_back(texte[nummern[q++]].text);
+            }
+            if (namen.size() != static_cast<std::size_t>(spalten))
+                fehler.push_back("the heads of a share of a matrix not found");
+            koepfe_pruefen(namen, koepfe);
+            continue;
+        }
         std::vector<std::pair<std::string, std::string>> paare;  // the drawn name and the head after it
         for (std::size_t j = 0; j + 1 < nummern.size(); ++j)
             if (texte[nummern[j]].ausrichtung == Align::Left) paare.emplace_back(texte[nummern[j]].text, texte[nummern[j + 1]].text);
@@ -426,14 +515,7 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                 fehler.push_back("the heads of group " + std::to_string(g + 1) + " not found");
                 break;
             }
-            for (std::size_t x = 0; x < namen.size(); ++x) {
-                if (!steht_fuer(koepfe[x], namen[x]))
-                    fehler.push_back("a head that is not its name's: " + zitat(koepfe[x]) + " for " + zitat(namen[x]));
-                for (std::size_t y = x + 1; y < namen.size(); ++y)
-                    if (koepfe[x] == koepfe[y] && namen[x] != namen[y])
-                        fehler.push_back("heads alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
-                                         zitat(koepfe[x]));
-            }
+            koepfe_pruefen(namen, koepfe);
         }
         if (naechstes != paare.size()) fehler.push_back("more names drawn in a matrix than its groups have");
     }
@@ -651,6 +733,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
     for (const Layout& layout : alle_layouts()) {
+        if (fall.nur_hoch_und_quer && (layout.zeitplan >= 0 || layout.spielplan_gross >= 0)) continue;
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;

@@ -1,6 +1,7 @@
 #include "model/druckauftrag.h"
 #include "model/text_ids.h"
 #include "printing/druckplanung.h"
+#include "druck_turniere.h"
 #include "planungsfaelle.h"
 #include "printinfo_text.h"
 #include "testturnier.h"
@@ -250,4 +251,58 @@ TEST(Druckplanung, OhnePlatzZaehltDasItemTrotzdem)
     EXPECT_EQ(p.anz, 2);
     EXPECT_EQ(printinfo_text(liste->items[0]), "LeereSeite S-1 -1--1");
     EXPECT_EQ(printinfo_text(liste->items[1]), "LeereSeite S0 0-3");
+}
+
+// A group whose results need more columns, or lines of sets, than a page
+// holds even in the smallest size is spread over pages of its own, row by
+// row of them, its rows and columns shared evenly; the groups beside it on
+// a part keep their item. Without results, or where it fits, one item.
+TEST(Druckplanung, GrosseErgebnismatrixAufMehrerenSeiten)
+{
+    struct Fall {
+        const char* name;
+        const char* formal;
+        int teams;
+        Satzmodus modus;
+        bool gespielt;
+        int querformat;
+        Texte items;
+    };
+    const std::string teil = "Ergebnismatrix S";
+    const Fall faelle[] = {
+        {"35 upright in two column blocks", "[(35)]", 35, Satzmodus::zwei_saetze_getrennt, true, 0,
+         {teil + "0 0-3 Runde=0 eg=0 lg=0 zeile=0 spalte=0 seiten_v=1 seiten_h=2",
+          teil + "1 0-3 Runde=0 eg=0 lg=0 zeile=0 spalte=1 seiten_v=1 seiten_h=2"}},
+        {"35 across fits its width", "[(35)]", 35, Satzmodus::zwei_saetze_getrennt, true, 1,
+         {teil + "0 0-3 Runde=0 eg=0 lg=0"}},
+        {"35 upright without results", "[(35)]", 35, Satzmodus::zwei_saetze_getrennt, false, 0,
+         {teil + "0 0-3 Runde=0 eg=0 lg=0"}},
+        {"35 across, three sets, in two row blocks", "[(35)]", 35, Satzmodus::zwei_gewinnsaetze, true, 1,
+         {teil + "0 0-3 Runde=0 eg=0 lg=0 zeile=0 spalte=0 seiten_v=2 seiten_h=1",
+          teil + "1 0-3 Runde=0 eg=0 lg=0 zeile=1 spalte=0 seiten_v=2 seiten_h=1"}},
+        {"a large group beside small ones", "[(4,4,4,4,30)]", 46, Satzmodus::zwei_saetze_getrennt, true, 0,
+         {teil + "0 0-3 Runde=0 eg=0 lg=1", teil + "1 0-1 Runde=0 eg=2 lg=2", teil + "1 2-3 Runde=0 eg=3 lg=3",
+          teil + "2 0-3 Runde=0 eg=4 lg=4 zeile=0 spalte=0 seiten_v=1 seiten_h=2",
+          teil + "3 0-3 Runde=0 eg=4 lg=4 zeile=0 spalte=1 seiten_v=1 seiten_h=2"}},
+    };
+    for (const Fall& f : faelle) {
+        auto t = druck_turniere::leeres_turnier(MODUS_STANDARD, f.teams, 8);
+        t->turniersystem.set_formal(f.formal);
+        t->spielparameter[0].set_satzmodus(f.modus);
+        {
+            RecorderScope r;
+            ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER) << f.name;
+        }
+        Runde& rd = t->runden[0];
+        for (int termin = 0; f.gespielt && termin < rd.anz_termine(); ++termin)
+            for (int feld = 0; feld < t->anz_felder(); ++feld) {
+                RuEint& z = druck_turniere::zelle(*t, 0, termin, feld);
+                if (z.is_spiel()) druck_turniere::saetze(z, {{25, 20}, {25, 22}, {25, 23}});
+            }
+        Druckparameter& dp = t->druckparameter;
+        for (auto& runde : dp.runden) runde.Flags = 0;
+        dp.Flags = 0;
+        dp.set_ergebnismatrix(0, 1);
+        EXPECT_EQ(planen(*t, f.querformat).texte, f.items) << f.name;
+    }
 }
