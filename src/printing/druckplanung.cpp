@@ -194,6 +194,13 @@ constexpr Feldzeile<double> feldanteil_hoch{0.5, {{'<', 20, 0.25}, {'<', 5, 0.2}
 
 constexpr int MAX_SPIELPLANTEILE = 30;
 
+// A pair tournament's court shows four or more persons' names, one below the
+// other, under its court name: at the smallest size they are printed in, a
+// quarter of a page across holds six such columns beside its time column.
+// Upright a part spans the page's width, nearly three of those quarters.
+constexpr int PAARFELDER_PRO_VIERTEL_QUER = 6;
+constexpr int PAARFELDER_HOCH = 16;
+
 struct Spielplanteil {
     int von_termin;
     int bis_termin;
@@ -271,6 +278,19 @@ void druckseiten_spielplan(Druckplanung& p, int runde)
         else
             --feldteile;
     }
+    const auto viertel_fuer = [&](int zeilen) { return 0.2 * pro_seite > zeilen ? 1 : 0.45 * pro_seite > zeilen ? 2 : 4; };
+    if (t.is_kotb()) {
+        // More courts than a part's width holds at the smallest size are
+        // spread over more parts; the slot parts give way for them. The
+        // narrowest part is the one of the fewest slots.
+        const int breite = p.querformat ? viertel_fuer(termine / terminteile) : 1;
+        const int je_teil = p.querformat ? PAARFELDER_PRO_VIERTEL_QUER * breite : PAARFELDER_HOCH;
+        const int noetig = std::min((felder + je_teil - 1) / je_teil, MAX_SPIELPLANTEILE);
+        if (feldteile < noetig) {
+            feldteile = noetig;
+            terminteile = std::max(std::min(terminteile, MAX_SPIELPLANTEILE / feldteile), 1);
+        }
+    }
 
     std::array<Spielplanteil, MAX_SPIELPLANTEILE> teile{};
     int n = 0;
@@ -295,7 +315,7 @@ void druckseiten_spielplan(Druckplanung& p, int runde)
     for (int i = 0; i < n; ++i) {
         const Spielplanteil& s = teile[static_cast<std::size_t>(i)];
         const int zeilen = s.bis_termin - s.von_termin + 1;
-        const int viertel = 0.2 * pro_seite > zeilen ? 1 : 0.45 * pro_seite > zeilen ? 2 : 4;
+        const int viertel = viertel_fuer(zeilen);
         printinfo pi = neues_item(PI_SPIELPLAN, runde);
         pi.teil = i;
         pi.teile = n;

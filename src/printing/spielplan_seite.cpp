@@ -166,6 +166,45 @@ Zeitspalte zeitspalte(Zeichenkontext& k, int breite, const std::vector<std::stri
     return s;
 }
 
+// Whether the text rule draws text in a box breite wide in the selected
+// font whole or shortened with its numbers, not cut at the box's edges.
+bool liest_sich(const Zeichenkontext& k, const std::string& text, int breite)
+{
+    bool wenige = false;
+    const std::string gezeichnet = k.regel_text(text, breite, wenige);
+    return k.dc().textExtent(gezeichnet).cx - breite <= 5 && k.regel_behaelt_zahlen(text, breite);
+}
+
+// The persons of a pair tournament's page in its narrowest column: the
+// cell font where each of them reads in it, else the largest smaller size
+// in which they all do, down to the small size; where even that is too
+// narrow, the small size, in which a name too short for the text rule is
+// shortened before it is drawn. Null for the cell font.
+const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& item, int schmalste)
+{
+    const Runde* rd = t.get_runde(item.Runde);
+    if (!rd || t.is_runde_noch_nicht_bekannt(item.Runde)) return nullptr;
+    std::vector<std::string> namen;
+    for (int feld = item.feld_von; feld <= item.feld_bis; ++feld)
+        for (int termin = item.esp; termin <= item.lsp; ++termin) {
+            const RuEint* zelle = rd->get_rueint(termin, feld);
+            if (!zelle || zelle->is_platzhalter()) continue;
+            for (int i = 0; i < zelle->anz_teams(); ++i) {
+                const int person = zelle->RTI[static_cast<std::size_t>(i)];
+                if (person >= 0) namen.push_back(teamname(t, person));
+            }
+        }
+    Surface& dc = k.dc();
+    const auto alle_lesbar = [&](const Font* font) {
+        FontWahl wahl(dc, font);
+        return std::all_of(namen.begin(), namen.end(), [&](const std::string& n) { return liest_sich(k, n, schmalste); });
+    };
+    if (alle_lesbar(k.get_font_zelle())) return nullptr;
+    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
+        if (alle_lesbar(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
+    return k.get_font_sizesmall();
+}
+
 } // namespace
 
 void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
@@ -225,21 +264,40 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
         feldnamen.push_back(t.get_feldname(item.feld_von + j));
         schmalste = std::min(schmalste, spalte_links(j + 1) - spalte_links(j));
     }
-    const int feldklasse = k.spaltenmass(2, 0, 0, schmalste, feldnamen).klasse;
+    const Zeichenkontext::Spaltenmass feldmass = k.spaltenmass(2, 0, 0, schmalste, feldnamen);
+    const int feldklasse = feldmass.klasse;
+    // A pair tournament's many narrow courts: court names that the smallest
+    // class would cut, or shorten without their numbers, take the small
+    // size, and are shortened there, keeping their numbers, where that too
+    // is too wide.
+    const Font* feld_klein = nullptr;
+    if (t.is_kotb() && !feldmass.passt) {
+        FontWahl wahl(dc, k.get_font(feldklasse, 0, 0));
+        if (!std::all_of(feldnamen.begin(), feldnamen.end(),
+                         [&](const std::string& n) { return liest_sich(k, n, schmalste); }))
+            feld_klein = k.get_font_sizesmall();
+    }
+    // Likewise its persons, who are never cut at the column's lines.
+    const Font* vorher = k.font_paarzelle;
+    k.font_paarzelle = t.is_kotb() ? paarzellen_font(k, t, item, schmalste) : nullptr;
     {
         FontWahl font(dc, k.get_font(2, 0, 0));
         for (int j = 0; j < felder; ++j) {
             const int feld = item.feld_von + j;
             {
-                FontWahl kleiner(dc, feldklasse < 2 ? k.get_font(feldklasse, 0, 0) : nullptr);
-                k.draw_text_mitte(spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten,
-                                  feldnamen[static_cast<std::size_t>(j)].c_str());
+                FontWahl kleiner(dc, feld_klein ? feld_klein : feldklasse < 2 ? k.get_font(feldklasse, 0, 0) : nullptr);
+                const int x0 = spalte_links(j);
+                const int x1 = spalte_links(j + 1);
+                const std::string& feldname = feldnamen[static_cast<std::size_t>(j)];
+                k.draw_text_mitte(x0, inhalt.t, x1, kopfzeile_unten,
+                                  (feld_klein ? k.kurzform(feldname, x1 - x0) : feldname).c_str());
             }
             for (int l = 0; l < zeilen; ++l)
                 draw_planzelle(k, t, runde, feld, item.esp + l, dp, einzeilig, item, spalte_links(j), zeile_oben(l),
                                spalte_links(j + 1), zeile_oben(l + 1), positionen.get());
         }
     }
+    k.font_paarzelle = vorher;
 
     StiftWahl stift(dc, k.get_rahmenstift());
     if (dp.DP_Zeit_anzeigen != 0) {
@@ -332,11 +390,13 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     }
     const int n = zelle->anz_teams();
     if (n <= 0) return;
-    FontWahl font(dc, k.get_font_zelle());
+    const Font* klein = k.font_paarzelle;
+    FontWahl font(dc, klein ? klein : k.get_font_zelle());
     for (int i = 0; i < n; ++i) {
         const int person = zelle->RTI[static_cast<std::size_t>(i)];
         if (person < 0) continue;
+        const std::string name = teamname(t, person);
         k.draw_text_mitte(x0, y0 + skaliere(yb - y0, i, n), x1, y0 + skaliere(yb - y0, i + 1, n),
-                          teamname(t, person).c_str());
+                          (klein ? k.kurzform(name, x1 - x0) : name).c_str());
     }
 }

@@ -84,6 +84,9 @@ public:
     int fontklasse_ko_team = 1;
     int fontklasse_ko_nummer = 1;
     int fontklasse_ko_sr = 1;
+    // The font of a pair tournament's persons in the schedule page's cells,
+    // where the page chose one smaller than the cell font; none otherwise.
+    const Font* font_paarzelle = nullptr;
 
     // ---- pens and brush of the view
     static constexpr Pen pen_duenn = Pen::Thin;

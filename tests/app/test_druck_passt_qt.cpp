@@ -79,16 +79,21 @@ std::unique_ptr<Turnier> zwei_hallen()
     return t;
 }
 
-// Every round planned in advance.
-std::unique_ptr<Turnier> paare_vorab()
+// A pair tournament with every round planned in advance.
+std::unique_ptr<Turnier> vorab_geplant(std::unique_ptr<Turnier> t)
 {
-    auto t = leeres_turnier(MODUS_KOTB, 16, 4);
     t->AnzRunden = 4;
     t->set_schweizer_ab_runde_aktiv(0);
     t->turniersystem.standard_setzen(*t, t->AnzTeams);
     RecorderScope r;
     EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     EXPECT_GT(t->get_kotb_anz_vorab_geplante_runden(), 0);
+    return t;
+}
+
+std::unique_ptr<Turnier> paare_vorab()
+{
+    auto t = vorab_geplant(leeres_turnier(MODUS_KOTB, 16, 4));
     alles_waehlen(*t);
     return t;
 }
@@ -306,6 +311,37 @@ std::unique_ptr<Turnier> gruppe_gespielt(int n, Satzmodus modus)
     return t;
 }
 
+// Only the schedules of every round, in the layout's sizes or all in the
+// small font.
+void nur_spielplaene(Turnier& t, bool kleine_schrift)
+{
+    Druckparameter& dp = t.druckparameter;
+    for (auto& r : dp.runden) r.Flags = DRR_SPIELPLAN;
+    dp.Flags = 0;
+    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
+}
+
+// 52 players on 13 courts, every round played.
+std::unique_ptr<Turnier> paare_52(bool kleine_schrift)
+{
+    auto t = druckfall_lesen("pair-52.qel");
+    nur_spielplaene(*t, kleine_schrift);
+    return t;
+}
+
+// The largest pair tournament, 176 players on 44 courts, every round
+// planned in advance; the first players named as those of the file above,
+// long names and umlauts among them, the others "Team 25" to "Team 176".
+std::unique_ptr<Turnier> paare_176(bool kleine_schrift)
+{
+    auto t = leeres_turnier(MODUS_KOTB, 176, 44);
+    const auto vorlage = druckfall_lesen("pair-52.qel");
+    for (std::size_t i = 0; i < 24; ++i) t->teams[i].set_name(vorlage->teams[i].get_name());
+    t = vorab_geplant(std::move(t));
+    nur_spielplaene(*t, kleine_schrift);
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -332,6 +368,10 @@ const Turnierfall TURNIERE[] = {
      [] { return nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_gewinnsaetze), true); }, true},
     {"Gruppe zu 22, fuenf Saetze",
      [] { return nur_ergebnismatrix(gruppe_gespielt(22, Satzmodus::drei_gewinnsaetze), false); }, true},
+    {"pair-52, Spielplan", [] { return paare_52(false); }},
+    {"pair-52, Spielplan, kleine Schrift", [] { return paare_52(true); }},
+    {"176 Spieler, Spielplan", [] { return paare_176(false); }},
+    {"176 Spieler, Spielplan, kleine Schrift", [] { return paare_176(true); }},
 };
 
 // -1: as the tournament holds it.
