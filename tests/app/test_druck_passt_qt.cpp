@@ -261,6 +261,29 @@ std::vector<std::string> vereine_gemischt(std::uint32_t saat)
     return namen;
 }
 
+// Only the team time plans of the first round.
+std::unique_ptr<Turnier> nur_teamzeitplaene(std::unique_ptr<Turnier> t)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& r : dp.runden) r.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ZEITPLAENE;
+    dp.runden[0].DP_IndTeamPlan = -1;
+    return t;
+}
+
+// 12 teams in one group on 2 courts: 33 slots.
+std::unique_ptr<Turnier> zwoelf_auf_zwei_feldern()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, 2);
+    t->turniersystem.set_formal("[(12)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    EXPECT_EQ(t->runden[0].anz_termine(), 33);
+    return nur_teamzeitplaene(std::move(t));
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -280,6 +303,8 @@ const Turnierfall TURNIERE[] = {
     {"Gleiche Enden", [] { return namensatz(MITTEN, false); }},
     {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
     {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
+    {"team-plans-36-slots", [] { return nur_teamzeitplaene(druckfall_lesen("team-plans-36-slots.qel")); }},
+    {"12 Teams auf 2 Feldern", zwoelf_auf_zwei_feldern},
 };
 
 // -1: as the tournament holds it.
