@@ -106,14 +106,10 @@ void kein_speicher(Zeichenkontext& k)
     k.meldungen().meldung(n);
 }
 
-// How far a row's text keeps from the lines around it: half a line's width
-// (the frame is 16 units wide on paper, 3 on screen), and on paper a little
-// more, so that no text sits on a line.
-int halber_strich(const Zeichenkontext& k, Pen pen)
-{
-    if (!k.printing()) return pen == Zeichenkontext::pen_duenn ? 1 : 2;
-    return (pen == Zeichenkontext::pen_duenn ? 1 : 8) + 4;
-}
+// How far a row's text keeps from the lines around it: half the frame's
+// width (16 units on paper, 3 on screen), and on paper a little more, so
+// that no text sits on a line.
+int linienabstand(const Zeichenkontext& k) { return k.printing() ? 8 + 4 : 2; }
 
 // A text centred in its row between two lines, in the font given where the
 // row holds its ink clear of the lines, else in a smaller one.
@@ -231,14 +227,13 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     // The final places.
     {
         FontWahl font(dc, font_platz);
-        const int rand = halber_strich(k, rahmen);
+        const int rand = linienabstand(k);
         int y1 = bt;
         for (int d = 0; d < plaetze; ++d) {
             const int y0 = bt + skaliere(bh, d, n);
             y1 = bt + skaliere(bh, d + 1, n);
             const std::string text = std::to_string(d + 1) + ".";
-            zeilentext(k, font_platz, xl(runden), y0, xr(runden), y1,
-                       d == 0 || d + 1 == plaetze ? rand : halber_strich(k, Zeichenkontext::pen_duenn), text);
+            zeilentext(k, font_platz, xl(runden), y0, xr(runden), y1, rand, text);
             p.platz(runden, d) = mittelwert_aufgerundet(y0, y1);
             StiftWahl linie(dc, d == 0 ? rahmen : Zeichenkontext::pen_duenn);
             k.draw_linie(xl(runden), y0, xr(runden), y0);
@@ -295,7 +290,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     const std::string name = groesse == 2
                                                  ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
                                                  : t.get_gruppenname(i, g, false);
-                    zeilentext(k, font_gruppe, xl(i), y, xr(i), y + h.hk, halber_strich(k, rahmen), name);
+                    zeilentext(k, font_gruppe, xl(i), y, xr(i), y + h.hk, linienabstand(k), name);
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
                 y += h.hk;
@@ -307,10 +302,10 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                         if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
                         const std::string text =
                             platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
-                        // The first and the last place border on the frame.
-                        const int abstand = q == 0 || q + 1 == groesse ? halber_strich(k, rahmen)
-                                                                        : halber_strich(k, Zeichenkontext::pen_duenn);
-                        zeilentext(k, font_platz, xl(i), y, xr(i), y + h.hr, abstand, text);
+                        // The first and the last place border on the frame;
+                        // the others keep as far from their lines, so that
+                        // the places of a group read in one size.
+                        zeilentext(k, font_platz, xl(i), y, xr(i), y + h.hr, linienabstand(k), text);
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
                         y += h.hr;

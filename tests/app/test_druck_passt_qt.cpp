@@ -272,16 +272,25 @@ std::unique_ptr<Turnier> nur_teamzeitplaene(std::unique_ptr<Turnier> t)
     return t;
 }
 
-// 12 teams in one group on 2 courts: 33 slots.
-std::unique_ptr<Turnier> zwoelf_auf_zwei_feldern()
+// The team time plans of one group of n teams on the courts, every team
+// playing every other: a plan of many slots.
+std::unique_ptr<Turnier> eine_gruppe(int n, int felder, int termine)
 {
-    auto t = leeres_turnier(MODUS_STANDARD, 12, 2);
-    t->turniersystem.set_formal("[(12)]");
+    auto t = leeres_turnier(MODUS_STANDARD, n, felder);
+    t->turniersystem.set_formal("[(" + std::to_string(n) + ")]");
     RecorderScope r;
     EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
-    EXPECT_EQ(t->runden[0].anz_termine(), 33);
+    EXPECT_EQ(t->runden[0].anz_termine(), termine);
     return nur_teamzeitplaene(std::move(t));
+}
+
+// 105 slots, more than a page across holds: only the first team's plan.
+std::unique_ptr<Turnier> plan_ueber_eine_seite()
+{
+    auto t = eine_gruppe(15, 1, 105);
+    t->druckparameter.runden[0].DP_IndTeamPlan = 0;
+    return t;
 }
 
 const Turnierfall TURNIERE[] = {
@@ -304,7 +313,8 @@ const Turnierfall TURNIERE[] = {
     {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
     {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
     {"team-plans-36-slots", [] { return nur_teamzeitplaene(druckfall_lesen("team-plans-36-slots.qel")); }},
-    {"12 Teams auf 2 Feldern", zwoelf_auf_zwei_feldern},
+    {"12 Teams auf 2 Feldern", [] { return eine_gruppe(12, 2, 33); }},
+    {"105 Termine", plan_ueber_eine_seite},
 };
 
 // -1: as the tournament holds it.

@@ -207,7 +207,14 @@ TEST(TurniermodusQt, GrosserPlanAuf2x2SeitenOhneStrichDurchText)
             k.fontinfos_ausmessen();
             int texte = 0;
             std::vector<std::string> fehler;
-            for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+            // The top row of tiles: the first groups of every round and the
+            // first final places; the rows below repeat them.
+            for (int i = 0; i < liste->anz; ++i) {
+                int zeile = 0;
+                int spalte = 0;
+                liste->items[static_cast<std::size_t>(i)].get_seitenposition(zeile, spalte);
+                if (zeile != 0) continue;
+                const int s = liste->items[static_cast<std::size_t>(i)].seite;
                 mess.leeren();
                 dc.striche.clear();
                 druck_seite(k, *liste, dc.area(), s, seitenmaler());
