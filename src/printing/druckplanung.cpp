@@ -5,6 +5,7 @@
 #include "model/positionen.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "printing/turniermodus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -509,18 +510,40 @@ void ergebnisse(Druckplanung& p, int runde)
 
 // ---------------------------------------------------------------- time plans
 
+// The slots a team's plan holds in a share of the page, one row each in the
+// plan's font: upright a share is that part of the page's height, across
+// every share is as high as the page.
+int zeitplan_fasst(int viertel, bool querformat)
+{
+    if (querformat) return 98;
+    return viertel >= GANZE_SEITE ? 148 : viertel >= 2 ? 70 : 32;
+}
+
 void teamzeitplaene(Druckplanung& p, int runde)
 {
     const Turnier& t = p.turnier;
     if (!t.has_zeitplaene() || !p.dp.get_zeitplaene(runde) || vorrunde_offen(t, runde)) return;
     const int termine = t.runden[static_cast<std::size_t>(runde)].anz_termine();
-    const int viertel = zeitplan_viertel(p.dp.DP_GrZeitplan, termine < 12 ? 1 : termine < 25 ? 2 : 4);
+    int viertel = zeitplan_viertel(p.dp.DP_GrZeitplan, termine < 12 ? 1 : termine < 25 ? 2 : 4);
+    // More slots than the chosen share holds take a larger share where that
+    // is higher, and more than the largest share holds come in parts, runs
+    // of slots of about equal length.
+    while (!p.querformat && viertel < GANZE_SEITE && termine > zeitplan_fasst(viertel, false))
+        viertel = viertel < 2 ? 2 : GANZE_SEITE;
+    const int fasst = zeitplan_fasst(viertel, p.querformat);
+    const int teile = std::max((termine + fasst - 1) / fasst, 1);
     const int wahl = p.dp.runden[static_cast<std::size_t>(runde)].DP_IndTeamPlan;
     for (int team = 0; team < t.anz_teams() && !p.voll(); ++team) {
         if (wahl != -1 && wahl != team) continue;
-        printinfo pi = neues_item(PI_ZEITPLAN_TEAM, runde);
-        pi.team = team;
-        p.platzieren(pi, viertel);
+        for (int teil = 0; teil < teile && !p.voll(); ++teil) {
+            printinfo pi = neues_item(PI_ZEITPLAN_TEAM, runde);
+            pi.team = team;
+            if (teile > 1) {
+                pi.esp = skaliere(termine, teil, teile);
+                pi.lsp = skaliere(termine, teil + 1, teile) - 1;
+            }
+            p.platzieren(pi, viertel);
+        }
     }
 }
 
@@ -742,6 +765,12 @@ void druckseiten_gesamtzeitplan(Druckplanung& p)
 
 namespace {
 
+// Rows of a team the height of a page holds in the chart's smallest print,
+// each with room for the lines around it.
+int turniermodus_zeilen_pro_seite(bool querformat) { return querformat ? 80 : 115; }
+// No column of a chart is higher than a few hundred rows.
+constexpr int MAX_TURNIERMODUS_RUNTER = 10;
+
 void turniermodus(Druckplanung& p)
 {
     const Turnier& t = p.turnier;
@@ -749,6 +778,13 @@ void turniermodus(Druckplanung& p)
     int runter = 0;
     int quer = 0;
     t.get_seiten_turniermodus(p.querformat, runter, quer);
+    // A standard tournament's chart of more rows than its pages down hold
+    // even in the smallest print goes over more pages down.
+    if (t.is_standardturnier()) {
+        const int pro_seite = turniermodus_zeilen_pro_seite(p.querformat != 0);
+        const int noetig = static_cast<int>(std::ceil(turniermodus_zeilen(t) / pro_seite));
+        runter = std::max(runter, std::min(noetig, MAX_TURNIERMODUS_RUNTER));
+    }
     for (int z = 0; z < runter && !p.voll(); ++z)
         for (int s = 0; s < quer && !p.voll(); ++s) {
             printinfo pi = neues_item(PI_TURNIERMODUS, 0);

@@ -7,6 +7,7 @@
 #include "model/turnier.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
+#include "printing/zeilenschrift.h"
 
 #include <algorithm>
 #include <memory>
@@ -125,7 +126,16 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
 
     const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
     const Zellenwerte werte(t, runde);
-    const int zeilen = rd.anz_termine();
+    // A plan of more slots than its share of the page holds comes in parts,
+    // each a run of slots; an item without a run shows every slot.
+    const int termine = rd.anz_termine();
+    int erster = 0;
+    int letzter = termine - 1;
+    if (item.esp >= 0 && item.lsp >= item.esp) {
+        erster = std::min(item.esp, termine);
+        letzter = std::min(item.lsp, termine - 1);
+    }
+    const int zeilen = std::max(letzter - erster + 1, 0);
 
     FontWahl font(dc, k.get_font(1, 0, 0));
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
@@ -143,34 +153,27 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
     const std::string heim = lade_text(txt::HEIMSPIEL);
     const std::string auswaerts = lade_text(txt::AUSWAERTSSPIEL);
     const std::string schiedsgericht = lade_text(txt::SCHIEDSGERICHT);
+    // Each text in a font its box is wide enough for, as estimated; where
+    // many slots make rows lower than that font's ink, so that the row would
+    // cut it by more than a text may be too wide, a smaller one.
+    const auto schreiben = [&](const Rect& box, const std::string& text) {
+        const Font* passend = k.get_passenden_font(1, 0, 0, &box, text.c_str(), nullptr);
+        FontWahl wahl(dc, zeilenschrift(k, passend, box, text, Align::Left, 5));
+        k.draw_text(box.l, box.t, box.r, box.b, text.c_str(), 0);
+    };
     int y = inhalt.t + h;
-    for (int termin = 0; termin < zeilen; ++termin, y += h) {
+    for (int termin = erster; termin <= letzter; ++termin, y += h) {
         const int y1 = y + h - 1;
-        if (dp.DP_Zeit_anzeigen != 0) {
-            const std::string zeit = t.get_termin_text(runde, termin);
-            // The columns of a narrow plan, such as a quarter of a landscape
-            // page, are narrower than a time or a court in the plan's font:
-            // they take a font they fit in rather than lose their last digit.
-            const Rect box{zeit_links, y, feld_links, y1};
-            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, zeit.c_str(), nullptr));
-            k.draw_text(zeit_links, y, feld_links, y1, zeit.c_str(), 0);
-        }
+        // The columns of a narrow plan, such as a quarter of a landscape
+        // page, are narrower than a time or a court in the plan's font:
+        // they take a font they fit in rather than lose their last digit.
+        if (dp.DP_Zeit_anzeigen != 0) schreiben({zeit_links, y, feld_links, y1}, t.get_termin_text(runde, termin));
         const Zeile zeile = dienst_im_termin(t, rd, werte, termin, team);
         if (zeile.dienst == Dienst::Keiner) continue;
-        const std::string feld = t.get_feldname(zeile.feld);
-        {
-            const Rect box{feld_links, y, dienst_links, y1};
-            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, feld.c_str(), nullptr));
-            k.draw_text(feld_links, y, dienst_links, y1, feld.c_str(), 0);
-        }
-        const std::string dienst = zeile.dienst == Dienst::Schiedsgericht
-                                       ? schiedsgericht
-                                       : werte.name(zeile.gegner) + " " +
-                                             (zeile.dienst == Dienst::Heim ? heim : auswaerts);
-        // Many slots on a small plan give rows lower than the plan's font:
-        // the duty, too, takes a font its row holds.
-        const Rect box{dienst_links, y, rechts, y1};
-        FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, dienst.c_str(), nullptr));
-        k.draw_text(dienst_links, y, rechts, y1, dienst.c_str(), 0);
+        schreiben({feld_links, y, dienst_links, y1}, t.get_feldname(zeile.feld));
+        schreiben({dienst_links, y, rechts, y1},
+                  zeile.dienst == Dienst::Schiedsgericht
+                      ? schiedsgericht
+                      : werte.name(zeile.gegner) + " " + (zeile.dienst == Dienst::Heim ? heim : auswaerts));
     }
 }

@@ -10,6 +10,7 @@
 #include "printing/kachel.h"
 #include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
+#include "printing/zeilenschrift.h"
 #include "results/tabellen.h"
 
 #include <algorithm>
@@ -63,12 +64,61 @@ struct Plan {
     int& gruppe(int spalte, int g) { return y_gruppe[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(g)]; }
 };
 
+// The rows of one round's column: teams in groups of two or more, those
+// groups, and the groups with fewer than two teams.
+struct Spaltenzeilen {
+    int teams = 0;
+    int gruppen = 0;
+    int einzeln = 0;
+
+    explicit Spaltenzeilen(const Runde& rd)
+    {
+        for (int g = 0; g < rd.anz_gruppen(); ++g) {
+            const int groesse = rd.Gruppen[static_cast<std::size_t>(g)].groesse();
+            if (groesse >= 2) {
+                teams += groesse;
+                ++gruppen;
+            } else {
+                ++einzeln;
+            }
+        }
+    }
+    // The column's height in rows of a team, with wt the weight of a gap.
+    double gewicht(double wt) const
+    {
+        return teams + GEWICHT_KOPF * gruppen + GEWICHT_EINZEL * einzeln + wt * (einzeln + gruppen);
+    }
+};
+
+// The gap after a group weighs like a team's row, less in big fields.
+double lueckengewicht(int teams)
+{
+    if (teams > 32) return 0.6;
+    if (teams > 24) return 0.5;
+    return 1.0;
+}
+
 void kein_speicher(Zeichenkontext& k)
 {
     Nachricht n;
     n.id = txt::KEIN_SPEICHER;
     n.text = meldungstext(txt::KEIN_SPEICHER);
     k.meldungen().meldung(n);
+}
+
+// How far a row's text keeps from the lines around it: half the frame's
+// width (16 units on paper, 3 on screen), and on paper a little more, so
+// that no text sits on a line.
+int linienabstand(const Zeichenkontext& k) { return k.printing() ? 8 + 4 : 2; }
+
+// A text centred in its row between two lines, in the font given where the
+// row holds its ink clear of the lines, else in a smaller one.
+void zeilentext(Zeichenkontext& k, const Font* font, int x0, int y0, int x1, int y1, int abstand,
+                const std::string& text)
+{
+    const Rect frei{x0, y0 + abstand, x1, y1 - abstand};
+    FontWahl wahl(k.dc(), zeilenschrift(k, font, frei, text, Align::Center));
+    k.draw_text_mitte(x0, y0, x1, y1, text.c_str());
 }
 
 // The row heights of one round, shrunk until the column holds them.
@@ -139,9 +189,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     const int runden = t.anz_runden();
     const int n = t.AnzTeams;
     const int plaetze = t.anz_teams();
-    double wt = 1.0;
-    if (n > 24) wt = 0.5;
-    if (n > 32) wt = 0.6;
+    const double wt = lueckengewicht(n);
     const int mg = n > 25 ? 4 : 5;
 
     auto plan = std::make_unique<Plan>();
@@ -179,12 +227,13 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     // The final places.
     {
         FontWahl font(dc, font_platz);
+        const int rand = linienabstand(k);
         int y1 = bt;
         for (int d = 0; d < plaetze; ++d) {
             const int y0 = bt + skaliere(bh, d, n);
             y1 = bt + skaliere(bh, d + 1, n);
             const std::string text = std::to_string(d + 1) + ".";
-            k.draw_text_mitte(xl(runden), y0, xr(runden), y1, text.c_str());
+            zeilentext(k, font_platz, xl(runden), y0, xr(runden), y1, rand, text);
             p.platz(runden, d) = mittelwert_aufgerundet(y0, y1);
             StiftWahl linie(dc, d == 0 ? rahmen : Zeichenkontext::pen_duenn);
             k.draw_linie(xl(runden), y0, xr(runden), y0);
@@ -203,23 +252,11 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     for (int i = 0; i < runden; ++i) {
         const Runde& rd = t.runden[static_cast<std::size_t>(i)];
         const int anz_gruppen = rd.anz_gruppen();
-        int teams = 0;
-        int gruppen = 0;
-        int einzeln = 0;
-        for (int g = 0; g < anz_gruppen; ++g) {
-            const int groesse = rd.Gruppen[static_cast<std::size_t>(g)].groesse();
-            if (groesse >= 2) {
-                teams += groesse;
-                ++gruppen;
-            } else {
-                ++einzeln;
-            }
-        }
+        const Spaltenzeilen z(rd);
         // A round without groups (only a damaged file holds one) keeps its
         // header and draws no box; nothing is shared out over nothing.
-        if (gruppen + einzeln == 0) continue;
-        const double m = teams + GEWICHT_KOPF * gruppen + GEWICHT_EINZEL * einzeln + wt * (einzeln + gruppen);
-        const Zeilenmasse h = zeilenmasse(bh * 0.995 / m, wt, teams, gruppen, einzeln, bh);
+        if (z.gruppen + z.einzeln == 0) continue;
+        const Zeilenmasse h = zeilenmasse(bh * 0.995 / z.gewicht(wt), wt, z.teams, z.gruppen, z.einzeln, bh);
 
         int fehler = 0;
         const std::unique_ptr<Tabellen> tab = tabellenquelle(fehler);
@@ -253,7 +290,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     const std::string name = groesse == 2
                                                  ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
                                                  : t.get_gruppenname(i, g, false);
-                    k.draw_text_mitte(xl(i), y, xr(i), y + h.hk, name.c_str());
+                    zeilentext(k, font_gruppe, xl(i), y, xr(i), y + h.hk, linienabstand(k), name);
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
                 y += h.hk;
@@ -265,7 +302,10 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                         if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
                         const std::string text =
                             platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
-                        k.draw_text_mitte(xl(i), y, xr(i), y + h.hr, text.c_str());
+                        // The first and the last place border on the frame;
+                        // the others keep as far from their lines, so that
+                        // the places of a group read in one size.
+                        zeilentext(k, font_platz, xl(i), y, xr(i), y + h.hr, linienabstand(k), text);
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
                         y += h.hr;
@@ -331,6 +371,15 @@ Tabellenquelle set_tabellenquelle(Tabellenquelle quelle)
     const Tabellenquelle vorher = tabellenquelle;
     tabellenquelle = quelle ? quelle : &tabellen_neu;
     return vorher;
+}
+
+double turniermodus_zeilen(const Turnier& t)
+{
+    const double wt = lueckengewicht(t.AnzTeams);
+    double zeilen = t.anz_teams();
+    for (int i = 0; i < t.anz_runden(); ++i)
+        zeilen = std::max(zeilen, Spaltenzeilen(t.runden[static_cast<std::size_t>(i)]).gewicht(wt));
+    return zeilen;
 }
 
 void draw_turniermodus_schweizer(Zeichenkontext&, const Rect&, const Turnier&) {}

@@ -24,6 +24,11 @@ void druck_turniermodus(Zeichenkontext& k, const Turnier& t, printinfo& item, co
 void draw_turniermodus(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
                        const printinfo& item);
 
+// The height of the chart's highest column of a standard tournament, in
+// rows of a team: a round's places, the headers of its groups, the gaps
+// after them and the rows of its one-team groups, or the final places.
+double turniermodus_zeilen(const Turnier& t);
+
 // The Swiss system and the pair tournament have no chart.
 void draw_turniermodus_schweizer(Zeichenkontext& k, const Rect& rect, const Turnier& t);
 void draw_turniermodus_paar(Zeichenkontext& k, const Rect& rect, const Turnier& t);

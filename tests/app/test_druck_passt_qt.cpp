@@ -342,6 +342,38 @@ std::unique_ptr<Turnier> paare_176(bool kleine_schrift)
     return t;
 }
 
+// Only the team time plans of the first round.
+std::unique_ptr<Turnier> nur_teamzeitplaene(std::unique_ptr<Turnier> t)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& r : dp.runden) r.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ZEITPLAENE;
+    dp.runden[0].DP_IndTeamPlan = -1;
+    return t;
+}
+
+// The team time plans of one group of n teams on the courts, every team
+// playing every other: a plan of many slots.
+std::unique_ptr<Turnier> eine_gruppe(int n, int felder, int termine)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, n, felder);
+    t->turniersystem.set_formal("[(" + std::to_string(n) + ")]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    EXPECT_EQ(t->runden[0].anz_termine(), termine);
+    return nur_teamzeitplaene(std::move(t));
+}
+
+// 105 slots, more than a page across holds: only the first team's plan.
+std::unique_ptr<Turnier> plan_ueber_eine_seite()
+{
+    auto t = eine_gruppe(15, 1, 105);
+    t->druckparameter.runden[0].DP_IndTeamPlan = 0;
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -372,6 +404,9 @@ const Turnierfall TURNIERE[] = {
     {"pair-52, Spielplan, kleine Schrift", [] { return paare_52(true); }},
     {"176 Spieler, Spielplan", [] { return paare_176(false); }},
     {"176 Spieler, Spielplan, kleine Schrift", [] { return paare_176(true); }},
+    {"team-plans-36-slots", [] { return nur_teamzeitplaene(druckfall_lesen("team-plans-36-slots.qel")); }},
+    {"12 Teams auf 2 Feldern", [] { return eine_gruppe(12, 2, 33); }},
+    {"105 Termine", plan_ueber_eine_seite},
 };
 
 // -1: as the tournament holds it.

@@ -2,10 +2,15 @@
 // image as paper and as the screen, whole and as one tile of a chart over
 // several pages.
 
+#include "app/druckjob.h"
 #include "app/qt_surface.h"
+#include "model/druckauftrag.h"
 #include "model/fehler.h"
 #include "model/font_parameter.h"
 #include "model/turnier.h"
+#include "printing/druck_turniere.h"
+#include "printing/druckplanung.h"
+#include "printing/druckseite.h"
 #include "printing/fonttabelle.h"
 #include "printing/ko_layout.h"
 #include "printing/ko_testturnier.h"
@@ -13,13 +18,16 @@
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
+#include "messflaeche.h"
 #include "papierbild.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,5 +88,157 @@ TEST(TurniermodusQt, PlanUndBracketAufPapierUndBildschirm)
         QImage schirm(1200, 800, QImage::Format_RGB32);
         schirm.fill(Qt::white);
         EXPECT_GT(zeichnen(schirm, QtSurface::Art::Bildschirm, *t, kachel(1, 3, 0, 0)), 1000);
+    }
+}
+
+namespace {
+
+// The surface that records every text with its ink (the measuring surface)
+// and besides every line with its pen and the clip it was drawn under.
+class Strichflaeche final : public Surface {
+public:
+    struct Strich {
+        Point a;
+        Point b;
+        Pen pen;
+        Rect clip;
+    };
+    explicit Strichflaeche(Messflaeche& m) : m_(m) {}
+
+    bool printing() const override { return m_.printing(); }
+    int logicalDpi() const override { return m_.logicalDpi(); }
+    Rect area() const override { return m_.area(); }
+    std::optional<Font> createFont(const FontSpec& spec) override { return m_.createFont(spec); }
+    Font selectFont(const Font& font) override { return m_.selectFont(font); }
+    Pen selectPen(Pen pen) override
+    {
+        pen_ = pen;
+        return m_.selectPen(pen);
+    }
+    Brush selectBrush(Brush brush) override { return m_.selectBrush(brush); }
+    Extent textExtent(std::string_view text) override { return m_.textExtent(text); }
+    void line(Point a, Point b) override
+    {
+        striche.push_back({a, b, pen_, clip_ ? Messflaeche::schnitt(*clip_, area()) : area()});
+        m_.line(a, b);
+    }
+    void ellipse(const Rect& box) override { m_.ellipse(box); }
+    void polygon(const Point* punkte, int anzahl) override { m_.polygon(punkte, anzahl); }
+    void fillRect(const Rect& box, Brush brush) override { m_.fillRect(box, brush); }
+    void invertRect(const Rect& box) override { m_.invertRect(box); }
+    void textInBox(const Rect& box, std::string_view text, Align align) override { m_.textInBox(box, text, align); }
+    Rect textInk(const Rect& box, std::string_view text, Align align) override { return m_.textInk(box, text, align); }
+    std::optional<Rect> setClip(const std::optional<Rect>& box) override
+    {
+        clip_ = box;
+        return m_.setClip(box);
+    }
+
+    std::vector<Strich> striche;
+
+private:
+    Messflaeche& m_;
+    Pen pen_ = Pen::Thin;
+    std::optional<Rect> clip_;
+};
+
+bool leer(const Rect& r) { return r.r <= r.l || r.b <= r.t; }
+
+bool ueberlappen(const Rect& a, const Rect& b)
+{
+    return std::max(a.l, b.l) < std::min(a.r, b.r) && std::max(a.t, b.t) < std::min(a.b, b.b);
+}
+
+// The paper a line covers: as wide as its pen, the frame 16 units on paper.
+Rect strichflaeche(const Strichflaeche::Strich& s)
+{
+    const int halb = s.pen == Pen::PrintFrame ? 8 : s.pen == Pen::Frame ? 2 : 1;
+    return Messflaeche::schnitt({std::min(s.a.x, s.b.x) - halb, std::min(s.a.y, s.b.y) - halb,
+                                 std::max(s.a.x, s.b.x) + halb, std::max(s.a.y, s.b.y) + halb},
+                                s.clip);
+}
+
+// Four rounds of n teams in groups of 4, with only the chart to print, on
+// 2 by 2 pages.
+std::unique_ptr<Turnier> plan_auf_2x2(int n)
+{
+    auto t = druck_turniere::leeres_turnier(MODUS_STANDARD, n, 20, "Sommerturnier");
+    const std::string runde = "[(" + std::to_string(n / 4) + "x4)]";
+    t->turniersystem.set_formal(runde + runde + runde + runde);
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->anz_runden(), 4);
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = 0;
+    dp.set_turniermodus(1);
+    dp.DP_BrMod = 2;
+    dp.DP_HoMod = 2;
+    return t;
+}
+
+} // namespace
+
+// A chart of many teams on the 2 by 2 pages an organiser chose, upright and
+// across: no line runs through a text and no text lies over another; the
+// rows take a smaller print, or the chart more pages down.
+TEST(TurniermodusQt, GrosserPlanAuf2x2SeitenOhneStrichDurchText)
+{
+    for (const int n : {128, 144, 176}) {
+        std::unique_ptr<Turnier> t = plan_auf_2x2(n);
+        for (const bool quer : {false, true}) {
+            SCOPED_TRACE(std::to_string(n) + (quer ? " teams across" : " teams upright"));
+            auto liste = std::make_unique<printinfo_liste>();
+            druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
+            ASSERT_GE(liste->get_anz_seiten(), 4);
+            QImage bild = quer ? papierbild(1169, 827, 100) : papierbild(827, 1169, 100);
+            QtSurface echt(bild, QtSurface::Art::Papier);
+            ASSERT_TRUE(echt.aktiv());
+            Messflaeche mess(echt);
+            Strichflaeche dc(mess);
+            FontParameter fp;
+            Fonttabelle fonts(fp);
+            RueckfragenRecorder meldungen;
+            druckerfonts_erzeugen(fonts, dc, meldungen);
+            fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
+            Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
+            k.set_druck_rect(dc.area());
+            k.set_querformat(quer ? 1 : 0);
+            k.fontinfos_ausmessen();
+            int texte = 0;
+            std::vector<std::string> fehler;
+            // The top row of tiles: the first groups of every round and the
+            // first final places; the rows below repeat them.
+            for (int i = 0; i < liste->anz; ++i) {
+                int zeile = 0;
+                int spalte = 0;
+                liste->items[static_cast<std::size_t>(i)].get_seitenposition(zeile, spalte);
+                if (zeile != 0) continue;
+                const int s = liste->items[static_cast<std::size_t>(i)].seite;
+                mess.leeren();
+                dc.striche.clear();
+                druck_seite(k, *liste, dc.area(), s, seitenmaler());
+                // A tile draws the whole chart, clipped to its page.
+                std::vector<Rect> striche;
+                for (const Strichflaeche::Strich& st : dc.striche)
+                    if (const Rect r = strichflaeche(st); !leer(r)) striche.push_back(r);
+                std::vector<Rect> tinten;
+                for (const Messflaeche::Text& x : mess.texte) {
+                    const Rect tinte = Messflaeche::schnitt(x.tinte, x.clip);
+                    if (x.text.empty() || leer(tinte)) continue;
+                    ++texte;
+                    for (const Rect& strich : striche)
+                        if (ueberlappen(tinte, strich))
+                            fehler.push_back("page " + std::to_string(s + 1) + ": a line through \"" + x.text + "\"");
+                    for (std::size_t j = 0; j < tinten.size(); ++j)
+                        if (ueberlappen(tinte, tinten[j]))
+                            fehler.push_back("page " + std::to_string(s + 1) + ": \"" + x.text + "\" over another text");
+                    tinten.push_back(tinte);
+                }
+            }
+            EXPECT_GT(texte, n);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << fehler.front();
+            EXPECT_TRUE(meldungen.aufrufe().empty());
+        }
     }
 }
