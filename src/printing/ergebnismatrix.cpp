@@ -12,6 +12,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,66 @@ std::vector<bool> gleich_gelesen(Zeichenkontext& k, const std::vector<std::strin
     return gleich;
 }
 
+// How near a text that must tell its name apart may come to its lines:
+// half as near as the others, half the frame pen (16 units on paper and 3
+// on screen) and half of u.
+int halber_rand(const Zeichenkontext& k, int u) { return (k.printing() ? 16 : 3) / 2 + u / 2; }
+
+// A size (none: the one selected) and a box a text may take.
+struct Versuch {
+    const Font* font;
+    Rect box;
+};
+
+// Where texts drawn read alike although their names differ, each of them
+// takes the first of its tries (versuche_von) that holds its whole name, with
+// the text rule's slack; where none does, the first that holds a shortening
+// telling its name from the others without a stub, or else one with a stub.
+// Where not even that is found, or the search's budget for the name is spent
+// first, it stays as it is.
+void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, std::vector<Kopf>& texte,
+                       const std::function<std::array<Versuch, 3>(std::size_t)>& versuche_von)
+{
+    Surface& dc = k.dc();
+    const std::vector<bool> gleich = gleich_gelesen(k, namen, texte);
+    for (std::size_t i = 0; i < gleich.size(); ++i) {
+        if (!gleich[i]) continue;
+        const std::string& name = namen[i];
+        std::vector<std::string> andere;
+        for (const std::string& n : namen)
+            if (n != name && std::find(andere.begin(), andere.end(), n) == andere.end()) andere.push_back(n);
+        const std::array<Versuch, 3> versuche = versuche_von(i);
+        Suchbudget budget;
+        const auto ganz = std::find_if(versuche.begin(), versuche.end(), [&](const Versuch& v) {
+            FontWahl wahl(dc, v.font);
+            auto [it, neu] = budget.masse(v.font).try_emplace(name, 0);
+            if (neu) it->second = dc.textExtent(name).cx;
+            return it->second - v.box.breite() <= 5;
+        });
+        if (ganz != versuche.end()) {
+            texte[i] = {name, ganz->font, ganz->box};
+            continue;
+        }
+        std::optional<Kopf> mit_stummel;
+        for (const Versuch& v : versuche) {
+            FontWahl wahl(dc, v.font);
+            Unterscheidung kurz = k.unterscheidend_kuerzen(name, v.box.breite(), andere, v.font, budget);
+            if (budget.erschoepft()) {
+                mit_stummel.reset();
+                break;
+            }
+            if (kurz.text.empty()) continue;
+            if (!kurz.stummel) {
+                texte[i] = {std::move(kurz.text), v.font, v.box};
+                mit_stummel.reset();
+                break;
+            }
+            if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), v.font, v.box};
+        }
+        if (mit_stummel) texte[i] = *mit_stummel;
+    }
+}
+
 // The heads of the columns, between the lines at x (one more than the
 // names) and from oben to unten, each u from its lines, in the selected font.
 // Where the text rule reads two of them alike ("Team 12 \xC4\xD6\xDC\xDF"
@@ -145,37 +206,36 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // shows what tells its name from the row's others: its end ("...stadt"),
     // its start and end ("TSV...stadt"), or a part from the middle
     // ("...1 N..."). Where no part that fits its box does, it comes half as
-    // near to its column's lines as the other heads (half the frame pen,
-    // 16 units on paper and 3 on screen, and half of u), and then takes the
-    // smallest size. Only where none of these holds one without a stub
-    // ("...t Nord") does it take one with a stub; where not even that is
-    // found, it stays as it is.
-    const std::vector<bool> gleich = gleich_gelesen(k, namen, koepfe);
-    const int rand = (k.printing() ? 16 : 3) / 2 + u / 2;
-    for (std::size_t i = 0; i < gleich.size(); ++i) {
-        if (!gleich[i]) continue;
-        std::vector<std::string> andere;
-        for (const std::string& name : namen)
-            if (name != namen[i] && std::find(andere.begin(), andere.end(), name) == andere.end())
-                andere.push_back(name);
+    // near to its column's lines as the other heads, and then takes the
+    // smallest size.
+    const int rand = halber_rand(k, u);
+    auseinanderhalten(k, namen, koepfe, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
-        const std::pair<const Font*, Rect> versuche[] = {
-            {kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}};
-        std::optional<Kopf> mit_stummel;
-        for (const auto& [font, box] : versuche) {
-            FontWahl wahl(dc, font);
-            Unterscheidung kurz = k.unterscheidend_kuerzen(namen[i], box.breite(), andere);
-            if (kurz.text.empty()) continue;
-            if (!kurz.stummel) {
-                koepfe[i] = {std::move(kurz.text), font, box};
-                mit_stummel.reset();
-                break;
-            }
-            if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), font, box};
-        }
-        if (mit_stummel) koepfe[i] = *mit_stummel;
-    }
+        return std::array<Versuch, 3>{
+            {{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}};
+    });
     return koepfe;
+}
+
+// The names of the rows, in the selected font, left-aligned between l and
+// r, each in its row between the lines at y: as the text rule draws them,
+// unless two read alike although their names differ ("Beachclub
+// Sonnenschein Nord" and "Beachclub Seestern Nord" both as "Beachc...n
+// Nord", "TSV Jahn 11 Gie\xDF" "en" and "TSV Jahn 12 Gie\xDF" "en" both as
+// "TSV Ja...Gie\xDF" "en"). Those tell their names apart as the heads do, in
+// the same size, then half as near to the lines, then in the smallest size.
+std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& y,
+                              int l, int r, int u)
+{
+    std::vector<Kopf> zeilen(namen.size());
+    for (std::size_t i = 0; i < namen.size(); ++i) zeilen[i] = {namen[i], nullptr, {l + u, y[i], r - u, y[i + 1]}};
+    const int rand = halber_rand(k, u);
+    auseinanderhalten(k, namen, zeilen, [&](std::size_t i) {
+        const Rect breiter{l + rand, y[i], r - rand, y[i + 1]};
+        return std::array<Versuch, 3>{
+            {{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}};
+    });
+    return zeilen;
 }
 
 } // namespace
@@ -526,12 +586,15 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     std::vector<std::string> spaltennamen(static_cast<std::size_t>(spalten));
     for (int j = 0; j < spalten; ++j)
         spaltennamen[static_cast<std::size_t>(j)] = t.get_teamname_gruppenplatz(runde, gruppe, a.spalte_von + j);
+    const std::vector<Kopf> zeilenkoepfe = zeilennamen(k, namen, g.y, l + dx, X(0), u);
     const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, g.x, t0 + dy + u, Y(0) - u, u,
                                                    klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
     // Each row's name, then its column's head, as far as each goes.
-    for (std::size_t i = 0; i < std::max(namen.size(), koepfe.size()); ++i) {
-        if (i < namen.size())
-            k.draw_text(l + dx + u, Y(static_cast<int>(i)), X(0) - u, Y(static_cast<int>(i) + 1), namen[i].c_str(), 0);
+    for (std::size_t i = 0; i < std::max(zeilenkoepfe.size(), koepfe.size()); ++i) {
+        if (i < zeilenkoepfe.size()) {
+            FontWahl wahl(dc, zeilenkoepfe[i].font);
+            k.draw_text_rect(zeilenkoepfe[i].box, zeilenkoepfe[i].text.c_str(), 0);
+        }
         if (i >= koepfe.size()) continue;
         FontWahl wahl(dc, koepfe[i].font);
         k.draw_text_mitte_rect(koepfe[i].box, koepfe[i].text.c_str());

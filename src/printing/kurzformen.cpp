@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <tuple>
+#include <cstdint>
 
 namespace {
 
@@ -29,19 +29,20 @@ bool satzzeichen(char c) { return c == '.' || c == '-' || c == '/' || c == ','; 
 
 // One shortening: up to three kept parts of the name, each a range of bytes,
 // with a "..." before, between and after them wherever bytes are left out.
+// Small, as a search may hold thousands of them.
 struct Kandidat {
-    std::size_t teile = 0;
-    std::size_t von[3] = {};
-    std::size_t bis[3] = {};
+    std::uint8_t teile = 0;
+    std::uint8_t von[3] = {};
+    std::uint8_t bis[3] = {};
     // What a reader gets: the stubs (fewer than three characters of a word
     // beside a "...", such as the "n" of "1. FC...n" or the "t" of
     // "...t Nord", which read as nothing), the "..." in it, the parts' ends
     // beside a "..." that cut into a word, and the characters kept.
-    int auslassungen = 0;
-    int stummel = 0;
-    int angeschnitten = 0;
-    int zeichen = 0;
-    int form = 0;
+    std::uint8_t auslassungen = 0;
+    std::uint8_t stummel = 0;
+    std::uint8_t angeschnitten = 0;
+    std::uint8_t zeichen = 0;
+    std::uint8_t form = 0;
     int schaetzung = 0;
 
     std::string text(std::string_view s) const
@@ -56,19 +57,76 @@ struct Kandidat {
         if (pos < s.size()) t += PUNKTE;
         return t;
     }
-    auto rang() const
+    // The order of choice, packed: the stubs, the "...", the parts' ends
+    // cut, the characters left out, the form, the first part's end kept
+    // longest; the candidate's place in its list last, so the order is
+    // stable.
+    std::uint64_t rang(std::size_t platz) const
     {
-        return std::make_tuple(stummel, auslassungen, angeschnitten, -zeichen, form, -static_cast<int>(bis[0]));
+        std::uint64_t r = static_cast<std::uint64_t>(stummel);
+        r = (r << 2) | static_cast<std::uint64_t>(auslassungen);
+        r = (r << 4) | static_cast<std::uint64_t>(angeschnitten);
+        r = (r << 8) | static_cast<std::uint64_t>(TEXT_MAX - static_cast<std::size_t>(zeichen));
+        r = (r << 3) | static_cast<std::uint64_t>(form);
+        r = (r << 8) | static_cast<std::uint64_t>(TEXT_MAX - bis[0]);
+        return (r << 24) | static_cast<std::uint64_t>(platz);
+    }
+
+    // Whether the shortening stands for a, as steht_fuer says, where neither
+    // the name s nor a holds a dot, so that each "..." of the text is one of
+    // its gaps and stands for bytes of a only: each part is found at its
+    // earliest place, which leaves the most room for the next.
+    bool steht_fuer_ohne_punkte(std::string_view s, std::string_view a) const
+    {
+        std::size_t pos = 0;  // in a, after the part found last
+        std::size_t ende = 0; // in s, after the part kept last
+        for (std::size_t i = 0; i < teile; ++i) {
+            const std::string_view teil = s.substr(von[i], bis[i] - von[i]);
+            if (von[i] == ende) {
+                // The name's start.
+                if (a.substr(0, teil.size()) != teil) return false;
+                pos = teil.size();
+            } else {
+                // A "..." before the part: one byte of a or more, neither
+                // beginning nor ending inside a number.
+                if (in_zahl(a, pos)) return false;
+                if (bis[i] == s.size()) {
+                    if (a.size() < pos + 1 + teil.size()) return false;
+                    const std::size_t q = a.size() - teil.size();
+                    if (in_zahl(a, q) || a.substr(q) != teil) return false;
+                    pos = a.size();
+                } else {
+                    std::size_t q = pos + 1;
+                    for (;; ++q) {
+                        q = a.find(teil, q);
+                        if (q == std::string_view::npos) return false;
+                        if (!in_zahl(a, q) && !in_zahl(a, q + teil.size())) break;
+                    }
+                    pos = q + teil.size();
+                }
+            }
+            ende = bis[i];
+        }
+        if (ende == s.size()) return pos == a.size();
+        return pos < a.size() && !in_zahl(a, pos);
     }
 };
 
 class Suche {
 public:
-    Suche(std::string_view name, int breite, const std::function<int(std::string_view)>& breite_von)
-        : s_(name), breite_(breite), anfang_(s_.size() + 1, 0)
+    Suche(std::string_view name, int breite, const std::function<int(std::string_view)>& breite_von,
+          Suchbudget& budget)
+        : s_(name), breite_(breite), anfang_(s_.size() + 1, 0), zeichen_bis_(s_.size() + 1, 0),
+          wortanfang_(s_.size() + 1, 0), wortende_(s_.size() + 1, s_.size()), budget_(budget)
     {
-        for (std::size_t k = 1; k <= s_.size(); ++k) anfang_[k] = breite_von(s_.substr(0, k));
+        const std::size_t n = s_.size();
+        for (std::size_t k = 1; k <= n; ++k) anfang_[k] = breite_von(s_.substr(0, k));
         punkte_ = breite_von(PUNKTE);
+        for (std::size_t k = 1; k <= n; ++k) {
+            zeichen_bis_[k] = zeichen_bis_[k - 1] + (s_[k - 1] != ' ' ? 1 : 0);
+            wortanfang_[k] = trenner(s_[k - 1]) ? k : wortanfang_[k - 1];
+        }
+        for (std::size_t k = n; k-- > 0;) wortende_[k] = trenner(s_[k]) ? k : wortende_[k + 1];
     }
 
     // Every shortening with one "..." that fits by the estimate: the name's
@@ -78,13 +136,18 @@ public:
         std::vector<Kandidat> k;
         const std::size_t n = s_.size();
         for (std::size_t a = 1; a < n && anfang_[a] + punkte_ <= breite_; ++a) {
+            if (!budget_.kandidat()) return k;
             if (!teil({0, a})) continue;
             aufnehmen(k, {{0, a}}, 0);
-            for (std::size_t e = n - 1; e > a && breite({0, a}) + breite({e, n}) + punkte_ <= breite_; --e)
+            for (std::size_t e = n - 1; e > a && breite({0, a}) + breite({e, n}) + punkte_ <= breite_; --e) {
+                if (!budget_.kandidat()) return k;
                 if (teil({e, n})) aufnehmen(k, {{0, a}, {e, n}}, 1);
+            }
         }
-        for (std::size_t e = n - 1; e > 0 && breite({e, n}) + punkte_ <= breite_; --e)
+        for (std::size_t e = n - 1; e > 0 && breite({e, n}) + punkte_ <= breite_; --e) {
+            if (!budget_.kandidat()) return k;
             if (teil({e, n})) aufnehmen(k, {{e, n}}, 2);
+        }
         return k;
     }
 
@@ -96,18 +159,24 @@ public:
         const std::size_t n = s_.size();
         for (std::size_t b = 1; b < n; ++b)
             for (std::size_t c = b + 1; c < n && breite({b, c}) + 2 * punkte_ <= breite_; ++c) {
+                if (!budget_.kandidat()) return k;
                 const Teil m{b, c};
                 if (!teil(m)) continue;
                 aufnehmen(k, {m}, 3);
                 for (std::size_t a = 1; a < b && breite({0, a}) + breite(m) + 2 * punkte_ <= breite_; ++a) {
+                    if (!budget_.kandidat()) return k;
                     if (!teil({0, a})) continue;
                     aufnehmen(k, {{0, a}, m}, 4);
                     for (std::size_t e = n - 1;
-                         e > c && breite({0, a}) + breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e)
+                         e > c && breite({0, a}) + breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e) {
+                        if (!budget_.kandidat()) return k;
                         if (teil({e, n})) aufnehmen(k, {{0, a}, m, {e, n}}, 6);
+                    }
                 }
-                for (std::size_t e = n - 1; e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e)
+                for (std::size_t e = n - 1; e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e) {
+                    if (!budget_.kandidat()) return k;
                     if (teil({e, n})) aufnehmen(k, {m, {e, n}}, 5);
+                }
             }
         return k;
     }
@@ -136,8 +205,7 @@ private:
     // Leaves out more than blanks.
     bool auslassung(std::size_t von, std::size_t bis) const
     {
-        return std::any_of(s_.begin() + static_cast<std::ptrdiff_t>(von), s_.begin() + static_cast<std::ptrdiff_t>(bis),
-                           [](char c) { return c != ' '; });
+        return zeichen_bis_[bis] > zeichen_bis_[von];
     }
 
     // The parts, in order, as a candidate where what lies between them is
@@ -145,7 +213,7 @@ private:
     void aufnehmen(std::vector<Kandidat>& liste, std::initializer_list<Teil> teile, int form) const
     {
         Kandidat k;
-        k.form = form;
+        k.form = static_cast<std::uint8_t>(form);
         std::size_t pos = 0;
         for (Teil t : teile) {
             if (t.von > pos) {
@@ -154,21 +222,17 @@ private:
                 k.schaetzung += punkte_;
                 if (!trenner(s_[t.von - 1])) {
                     ++k.angeschnitten;
-                    std::size_t wort = t.von;
-                    while (wort < t.bis && !trenner(s_[wort])) ++wort;
-                    if (wort - t.von < 3) ++k.stummel;
+                    if (std::min(wortende_[t.von], t.bis) - t.von < 3) ++k.stummel;
                 }
             }
             if (t.bis < s_.size() && !trenner(s_[t.bis])) {
                 ++k.angeschnitten;
-                std::size_t wort = t.bis;
-                while (wort > t.von && !trenner(s_[wort - 1])) --wort;
-                if (t.bis - wort < 3) ++k.stummel;
+                if (t.bis - std::max(wortanfang_[t.bis], t.von) < 3) ++k.stummel;
             }
-            k.von[k.teile] = t.von;
-            k.bis[k.teile] = t.bis;
+            k.von[k.teile] = static_cast<std::uint8_t>(t.von);
+            k.bis[k.teile] = static_cast<std::uint8_t>(t.bis);
             ++k.teile;
-            k.zeichen += static_cast<int>(t.bis - t.von);
+            k.zeichen = static_cast<std::uint8_t>(k.zeichen + (t.bis - t.von));
             k.schaetzung += breite(t);
             pos = t.bis;
         }
@@ -186,6 +250,14 @@ private:
     // the difference of two, as near as the shapes of its ends allow.
     std::vector<int> anfang_;
     int punkte_ = 0;
+    // By position: the bytes before it that are not blanks, where the word
+    // it stands in begins, and where it ends.
+    std::vector<std::size_t> zeichen_bis_;
+    std::vector<std::size_t> wortanfang_;
+    std::vector<std::size_t> wortende_;
+    // Each step of the loops takes one shortening of it: they end, with
+    // what they have, once it is spent.
+    Suchbudget& budget_;
 };
 
 } // namespace
@@ -212,38 +284,66 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
 }
 
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
-                                        const std::function<int(std::string_view)>& breite_von)
+                                        const std::function<int(std::string_view)>& breite_von, Suchbudget& budget)
 {
     name = name.substr(0, std::min(name.size(), TEXT_MAX));
-    if (name.size() < 2 || breite <= 0) return {};
-    const Suche suche(name, breite, breite_von);
+    if (name.size() < 2 || breite <= 0 || budget.erschoepft()) return {};
+    const Suche suche(name, breite, breite_von, budget);
+    const auto punkt = [](std::string_view x) { return x.find('.') != std::string_view::npos; };
+    const bool ohne_punkte = !punkt(name) && std::none_of(andere.begin(), andere.end(), punkt);
+    // Whether a shortening tells the name from every other, each text
+    // tested once over all the boxes and sizes tried.
+    const auto eindeutig = [&](const Kandidat& k, const std::string& text) {
+        if (const auto it = budget.eindeutig.find(text); it != budget.eindeutig.end()) return it->second;
+        bool ja = true;
+        for (const std::string& a : andere) {
+            if (!budget.pruefung(ohne_punkte ? 1 : 1 + static_cast<long>(text.size() * a.size() / 64))) return false;
+            if (ohne_punkte ? k.steht_fuer_ohne_punkte(name, a) : steht_fuer(text, a)) {
+                ja = false;
+                break;
+            }
+        }
+        budget.eindeutig.emplace(text, ja);
+        return ja;
+    };
     // The shortenings with one "...", and those with two, made only where
-    // needed, each in the order of choice, stubs last.
+    // none with one is taken, each taken in the order of choice, stubs last.
+    // Those made when the budget was spent are not all there are: none of
+    // them is taken.
     std::vector<Kandidat> stufen[2];
     bool gemacht[2] = {false, false};
-    const auto stufe = [&](int i) -> const std::vector<Kandidat>& {
-        std::vector<Kandidat>& k = stufen[i];
-        if (!gemacht[i]) {
-            k = i == 0 ? suche.mit_einer_auslassung() : suche.mit_zwei_auslassungen();
-            std::stable_sort(k.begin(), k.end(), [](const Kandidat& x, const Kandidat& y) { return x.rang() < y.rang(); });
-            gemacht[i] = true;
-        }
-        return k;
-    };
-    const auto eindeutig = [&](const std::string& text) {
-        return std::none_of(andere.begin(), andere.end(), [&](const std::string& a) { return steht_fuer(text, a); });
-    };
     for (const bool stummel : {false, true})
-        for (int i = 0; i < 2; ++i)
-            for (const Kandidat& kandidat : stufe(i)) {
-                if ((kandidat.stummel > 0) != stummel) {
-                    if (stummel) continue;
-                    break;
-                }
+        for (int i = 0; i < 2; ++i) {
+            std::vector<Kandidat>& k = stufen[i];
+            if (!gemacht[i]) {
+                k = i == 0 ? suche.mit_einer_auslassung() : suche.mit_zwei_auslassungen();
+                gemacht[i] = true;
+            }
+            if (budget.erschoepft()) return {};
+            // Kept as a heap: most searches take one of the first.
+            std::vector<std::uint64_t> folge;
+            folge.reserve(k.size());
+            for (std::size_t j = 0; j < k.size(); ++j)
+                if ((k[j].stummel > 0) == stummel) folge.push_back(k[j].rang(j));
+            std::make_heap(folge.begin(), folge.end(), std::greater<>());
+            while (!folge.empty()) {
+                std::pop_heap(folge.begin(), folge.end(), std::greater<>());
+                const Kandidat& kandidat = k[static_cast<std::size_t>(folge.back() & 0xFFFFFFu)];
+                folge.pop_back();
                 std::string text = kandidat.text(name);
                 // The estimate adds the parts' widths: the text is measured
                 // whole before it is taken.
-                if (eindeutig(text) && breite_von(text) <= breite) return {std::move(text), stummel};
+                const bool ja = eindeutig(kandidat, text);
+                if (budget.erschoepft()) return {};
+                if (ja && breite_von(text) <= breite) return {std::move(text), stummel};
             }
+        }
     return {};
+}
+
+Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
+                                        const std::function<int(std::string_view)>& breite_von)
+{
+    Suchbudget budget;
+    return unterscheidende_kurzform(name, andere, breite, breite_von, budget);
 }

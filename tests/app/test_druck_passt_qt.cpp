@@ -47,6 +47,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +259,22 @@ const std::vector<std::string> MITTEN = {
     "Beachclub Seestern Nord", "TV Bad Homburg Ost", "TV Bad Hersfeld Ost", "SC Gr\xFCn-Wei\xDF Ost",
     "SC Gr\xFCn-Gelb Ost", "Die wilden Baggerer", "Die schnellen Baggerer", "Sand 1 Team", "Sand 11 Team"};
 
+// Long names that agree at both ends, as long as the team dialog takes them.
+const std::vector<std::string> LANGE_MITTEN = {
+    "Beachvolleyballclub Sonnenschein Nordost", "Beachvolleyballclub Seestern Nordost",
+    "Beachvolleyballclub Sommerwind Nordost", "Beachvolleyballclub Sommerschein Nordost",
+    "Volleyballfreunde Bad Homburg Ost", "Volleyballfreunde Bad Hersfeld Ost",
+    "Sportgemeinschaft Gr\xFCn-Wei\xDF Ost", "Sportgemeinschaft Gr\xFCn-Gelb Ost",
+    "Die ganz wilden Baggerer vom See", "Die ganz schnellen Baggerer vom See",
+    "Sandkastenfreunde Team 1 Nordstrand", "Sandkastenfreunde Team 11 Nordstrand"};
+// The numbered teams of one club, the number in the middle of the name.
+std::vector<std::string> vereinsteams()
+{
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 12; ++i) namen.push_back("TSV Jahn " + std::to_string(i) + " Gie\xDF" "en");
+    return namen;
+}
+
 // Club names put together from the kinds of club and the towns of many
 // German clubs, in an order no one picked.
 std::vector<std::string> vereine_gemischt(std::uint32_t saat)
@@ -407,6 +424,9 @@ const Turnierfall TURNIERE[] = {
     {"team-plans-36-slots", [] { return nur_teamzeitplaene(druckfall_lesen("team-plans-36-slots.qel")); }},
     {"12 Teams auf 2 Feldern", [] { return eine_gruppe(12, 2, 33); }},
     {"105 Termine", plan_ueber_eine_seite},
+    {"Lange Namen, gleiche Enden", [] { return namensatz(LANGE_MITTEN, false); }},
+    {"Lange Namen, gleiche Enden, kleine Schrift", [] { return namensatz(LANGE_MITTEN, true); }},
+    {"Vereinsteams mit Nummer", [] { return namensatz(vereinsteams(), false); }},
 };
 
 // -1: as the tournament holds it.
@@ -520,25 +540,28 @@ std::string stummel(const std::string& text)
     return {};
 }
 
-// The column heads of every result matrix an item drew on the page, each
-// with the name of its place: the painter draws each place's name in the
-// name column, left-aligned, and its head right after it. A head stands for
-// its name where it shows characters of it in their order, with "..." where
-// some are left out, and keeps each number whole or leaves it out whole.
+// The row labels and column heads of every result matrix an item drew on
+// the page, each with the name of its place: the painter draws each place's
+// label in the name column, left-aligned, and its head right after it. A
+// label or head stands for its name where it shows characters of it in
+// their order, with "..." where some are left out, and keeps each number
+// whole or leaves it out whole; no two of a matrix read alike.
 std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_liste& liste,
                                               const std::vector<Messflaeche::Text>& texte,
                                               const std::vector<int>& items)
 {
     std::vector<std::string> fehler;
-    // Each head stands for its name, and heads of different names differ.
-    const auto koepfe_pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& koepfe) {
-        for (std::size_t x = 0; x < namen.size(); ++x) {
-            if (!steht_fuer(koepfe[x], namen[x]))
-                fehler.push_back("a head that is not its name's: " + zitat(koepfe[x]) + " for " + zitat(namen[x]));
-            for (std::size_t y = x + 1; y < namen.size(); ++y)
-                if (koepfe[x] == koepfe[y] && namen[x] != namen[y])
-                    fehler.push_back("heads alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
-                                     zitat(koepfe[x]));
+    // Each head or label stands for its name, and those of different names
+    // differ.
+    const auto pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& k,
+                             const std::string& was) {
+        for (std::size_t x = 0; x < namen.size() && x < k.size(); ++x) {
+            if (!steht_fuer(k[x], namen[x]))
+                fehler.push_back("a " + was + " that is not its name's: " + zitat(k[x]) + " for " + zitat(namen[x]));
+            for (std::size_t y = x + 1; y < namen.size() && y < k.size(); ++y)
+                if (k[x] == k[y] && namen[x] != namen[y])
+                    fehler.push_back(was + "s alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
+                                     zitat(k[x]));
         }
     };
     std::map<int, std::vector<std::size_t>> je_item;
@@ -562,15 +585,21 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
             while (q < nummern.size() && texte[nummern[q]].ausrichtung != Align::Left) ++q;
             std::vector<std::string> namen;
             std::vector<std::string> koepfe;
+            std::vector<std::string> zeilennamen;
+            std::vector<std::string> labels;
             for (int i = 0; i < std::max(zeilen, spalten) && q < nummern.size(); ++i) {
-                if (i < zeilen) ++q;
+                if (i < zeilen) {
+                    zeilennamen.push_back(t.get_teamname_gruppenplatz(item.Runde, erste, ausschnitt.zeile_von + i));
+                    labels.push_back(texte[nummern[q++]].text);
+                }
                 if (i >= spalten || q >= nummern.size()) continue;
                 namen.push_back(t.get_teamname_gruppenplatz(item.Runde, erste, ausschnitt.spalte_von + i));
                 koepfe.push_back(texte[nummern[q++]].text);
             }
             if (namen.size() != static_cast<std::size_t>(spalten))
                 fehler.push_back("the heads of a share of a matrix not found");
-            koepfe_pruefen(namen, koepfe);
+            pruefen(namen, koepfe, "head");
+            pruefen(zeilennamen, labels, "row label");
             continue;
         }
         std::vector<std::pair<std::string, std::string>> paare;  // the drawn name and the head after it
@@ -581,16 +610,19 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
             const int n = std::min(rd->Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
             if (n < 2) continue;
             std::vector<std::string> namen;
+            std::vector<std::string> zeilen;
             std::vector<std::string> koepfe;
             for (int i = 0; i < n && naechstes < paare.size(); ++i, ++naechstes) {
                 namen.push_back(t.get_teamname_gruppenplatz(item.Runde, g, i));
+                zeilen.push_back(paare[naechstes].first);
                 koepfe.push_back(paare[naechstes].second);
             }
             if (namen.size() != static_cast<std::size_t>(n)) {
                 fehler.push_back("the heads of group " + std::to_string(g + 1) + " not found");
                 break;
             }
-            koepfe_pruefen(namen, koepfe);
+            pruefen(namen, koepfe, "head");
+            pruefen(namen, zeilen, "row label");
         }
         if (naechstes != paare.size()) fehler.push_back("more names drawn in a matrix than its groups have");
     }

@@ -2,9 +2,15 @@
 #include "model/hilfen.h"
 #include "model/positionen.h"
 #include "printing/ergebnismatrix.h"
+#include "printing/kurzformen.h"
 #include "seiten_test_hilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using Art = RecordingSurface::Art;
 using Linie = RecordingSurface::Linie;
@@ -285,5 +291,108 @@ TEST(Ergebnismatrix, SatzschriftUndRaender)
         const Matrixraster m(s, r, n);
         EXPECT_EQ(s.dc.linien(Pen::PrintFrame)[0].a, (Point{m.dx, m.dy}));
         EXPECT_EQ(m.dx, static_cast<int>(static_cast<int>(0.5 * s.k.get_fonthoehe()) * (n < 13 ? 1 : 0.6)));
+    }
+}
+
+namespace {
+
+// A group of as many teams as names, each place named in order.
+std::unique_ptr<Turnier> gruppe_mit(const std::vector<std::string>& namen)
+{
+    const std::string formal = "[(" + std::to_string(namen.size()) + ")]";
+    auto t = turnier_mit(formal.c_str(), static_cast<int>(namen.size()), 2, 1);
+    const Gruppe& g = t->runden[0].Gruppen[0];
+    for (std::size_t p = 0; p < namen.size(); ++p)
+        t->teams[static_cast<std::size_t>(g.Teamindex[p])].set_name(namen[p]);
+    return t;
+}
+
+// The row labels (left-aligned) and the column heads (each drawn right after
+// its row's label) of a matrix, in the order of the places.
+std::pair<std::vector<RecordingSurface::Aufruf>, std::vector<RecordingSurface::Aufruf>>
+zeilen_und_koepfe(const RecordingSurface& dc)
+{
+    std::pair<std::vector<RecordingSurface::Aufruf>, std::vector<RecordingSurface::Aufruf>> z;
+    const auto texte = dc.aufrufe(Art::Text);
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i)
+        if (texte[i].align == Align::Left) {
+            z.first.push_back(texte[i]);
+            z.second.push_back(texte[i + 1]);
+        }
+    return z;
+}
+
+} // namespace
+
+// Row labels of names that agree at both ends, or differ only in a number
+// inside them, which the text rule draws alike ("TSV Ja...Gie\xDF" "en"
+// twice), tell their teams apart: each keeps characters of its own name in
+// their order, and the number that tells it from the other.
+TEST(Ergebnismatrix, ZeilennamenLesenSichVerschieden)
+{
+    const std::vector<std::string> namen = {"TSV Jahn 11 Gie\xDF" "en", "TSV Jahn 12 Gie\xDF" "en",
+                                            "Beachclub Sonnenschein Nord", "Beachclub Seestern Nord"};
+    auto t = gruppe_mit(namen);
+    Seite s(true, *t);
+    draw_ergebnismatrix(s.k, {0, 0, 3000, 3000}, s.t(), s.t().druckparameter, matrixitem(0, 0, 0), 0);
+    const auto zeilen = zeilen_und_koepfe(s.dc).first;
+    ASSERT_EQ(zeilen.size(), namen.size());
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        SCOPED_TRACE(namen[i] + " as " + zeilen[i].text);
+        EXPECT_TRUE(steht_fuer(zeilen[i].text, namen[i]));
+        for (std::size_t j = 0; j < namen.size(); ++j)
+            if (j != i) EXPECT_FALSE(steht_fuer(zeilen[i].text, namen[j])) << namen[j];
+    }
+    EXPECT_NE(zeilen[0].text.find("11"), std::string::npos);
+    EXPECT_NE(zeilen[1].text.find("12"), std::string::npos);
+}
+
+// A head that must tell its name from another's ("SV Bonn" and "SV Born",
+// both "SV..." in their boxes) is drawn whole where its whole name fits the
+// box with half the margin, or that box in the smallest size; it is
+// shortened only where it fits neither.
+TEST(Ergebnismatrix, KopfGanzWoDerGanzeNamePasst)
+{
+    const std::vector<std::string> namen = {"SV Bonn", "SV Born", "Gera"};
+    struct Fall {
+        const char* name;
+        bool nur_klein;  // the whole name fits only the smallest size
+    };
+    for (const Fall& f : {Fall{"the box with half the margin", false}, Fall{"the smallest size", true}}) {
+        SCOPED_TRACE(f.name);
+        auto t = gruppe_mit(namen);
+        Seite s(true, *t);
+        FontSpec mini = s.k.get_font(0, 1, 0)->spec;
+        mini.tenths = 50;
+        s.fonts.font_sizemini = s.dc.createFont(mini);
+        ASSERT_TRUE(s.fonts.font_sizemini);
+        const int u = s.dc.zeichenmass(s.k.get_font(1, 1, 0)->spec).cx;
+        const int rand = 16 / 2 + u / 2;
+        const int klein = 7 * s.dc.zeichenmass(s.k.get_font(0, 1, 0)->spec).cx;
+        const int kleinst = 7 * s.dc.zeichenmass(mini).cx;
+        // The first width of the matrix whose two first columns hold the
+        // whole names only with half the margin, or only in the smallest size.
+        std::optional<Rect> passend;
+        for (int breite = 600; breite < 4000 && !passend; ++breite) {
+            const Rect r{0, 0, breite, 3000};
+            const Matrixraster m(s, r, 3);
+            bool ja = true;
+            for (std::size_t i = 0; i < 2; ++i) {
+                const int spalte = m.x[i + 1] - m.x[i];
+                const int kopf = spalte - 2 * u;
+                const int halb = spalte - 2 * rand;
+                ja = ja && klein - kopf > 5 &&
+                     (f.nur_klein ? klein - halb > 5 && kleinst - halb <= 5 : klein - halb <= 5);
+            }
+            if (ja) passend = r;
+        }
+        ASSERT_TRUE(passend);
+        draw_ergebnismatrix(s.k, *passend, s.t(), s.t().druckparameter, matrixitem(0, 0, 0), 0);
+        const auto koepfe = zeilen_und_koepfe(s.dc).second;
+        ASSERT_EQ(koepfe.size(), namen.size());
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(koepfe[i].text, namen[i]);
+            EXPECT_EQ(koepfe[i].font, f.nur_klein ? mini : s.k.get_font(0, 1, 0)->spec);
+        }
     }
 }

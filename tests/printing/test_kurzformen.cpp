@@ -114,3 +114,43 @@ TEST(Kurzformen, StummelNurWennNichtsAnderesPasst)
 }
 
 } // namespace
+namespace {
+
+// Names of one repeated syllable that differ only in their length: no
+// shortening tells them apart, and each one built is a candidate that fails.
+std::string silben(const char* anfang, std::size_t laenge)
+{
+    std::string s = anfang;
+    while (s.size() < laenge) s += s.size() % 2 ? "a" : "H";
+    return s;
+}
+
+} // namespace
+
+// The search ends after its budget, shared by the boxes tried for one name,
+// however many candidates fail, and then finds nothing, so that the name is
+// left to the text rule; a name it can tell apart is found within it.
+TEST(Kurzformen, SucheEndetNachIhremBudget)
+{
+    const std::vector<std::string> andere = {silben("Ba", 37), silben("Ba", 38), silben("Ba", 39)};
+    Suchbudget budget;
+    int gemessen = 0;
+    const auto zaehlend = [&](std::string_view s) {
+        ++gemessen;
+        return zehn_je_zeichen(s);
+    };
+    for (const int zeichen : {20, 28, 32})
+        EXPECT_EQ(unterscheidende_kurzform(silben("Ba", 40), andere, 10 * zeichen, zaehlend, budget).text, "");
+    EXPECT_TRUE(budget.erschoepft());
+    // Spent, it measures nothing more.
+    const int vorher = gemessen;
+    EXPECT_EQ(unterscheidende_kurzform(silben("Ba", 40), andere, 400, zaehlend, budget).text, "");
+    EXPECT_EQ(gemessen, vorher);
+
+    Suchbudget neu;
+    EXPECT_EQ(unterscheidende_kurzform("Beachclub Sonnenschein Nord", {"Beachclub Sommerschein Nord"}, 120,
+                                       zehn_je_zeichen, neu)
+                  .text,
+              "...Sonnen...");
+    EXPECT_FALSE(neu.erschoepft());
+}

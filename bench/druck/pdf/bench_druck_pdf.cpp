@@ -8,6 +8,15 @@
 // once with names that start differently and once with clubs whose names
 // start alike, whose heads search for what tells them apart.
 //
+// Long names that agree at both ends in the same matrices, whose row labels
+// search for what tells them apart as the heads do.
+//
+// heads-no-difference.qel: 176 teams in 44 groups of 4 in the small font,
+// named with 37 to 40 bytes of one repeated syllable, which nothing short
+// tells apart, so that each head and row label spends its search's budget;
+// beside it the same tournament with names that start differently, whose
+// heads and labels the text rule reads apart.
+//
 // With QUARNEL_BENCH_PDF naming a folder, the last PDF of the run is saved
 // there under the benchmark's name, for pdftotext and pdftoppm.
 #include "app/dokument.h"
@@ -79,15 +88,52 @@ void BM_ErgebnismatrizenQuer(benchmark::State& state)
         "TSV Neustadt", "TSV Neuburg", "SV Blau-Wei\xDF West", "SV Blau-Wei\xDF Nord", "VC Olympia Berlin",
         "VC Olympia Bonn", "1. FC Sand", "1. FC Sandhausen", "TuS Neuenkirchen", "TuS Neunkirchen", "Team 1 Nord",
         "Team 10 Nord"};
-    const auto t = matrizen(state.range(0) ? gleich : verschieden);
+    const std::vector<std::string> lang = {
+        "Beachvolleyballclub Sonnenschein Nordost", "Beachvolleyballclub Seestern Nordost",
+        "Beachvolleyballclub Sommerwind Nordost", "Beachvolleyballclub Sommerschein Nordost",
+        "Volleyballfreunde Bad Homburg Ost", "Volleyballfreunde Bad Hersfeld Ost",
+        "TSV Jahn 11 Gie\xDF" "en", "TSV Jahn 12 Gie\xDF" "en", "Die ganz wilden Baggerer vom See",
+        "Die ganz schnellen Baggerer vom See", "Sandkastenfreunde Team 1 Nordstrand",
+        "Sandkastenfreunde Team 11 Nordstrand"};
+    const char* pdf[] = {"matrizen.pdf", "matrizen_gleich.pdf", "matrizen_lang.pdf"};
+    const auto t = matrizen(state.range(0) == 0 ? verschieden : state.range(0) == 1 ? gleich : lang);
     const auto doc = t ? als_dokument(*t, "matrizen.qel") : nullptr;
     if (!doc) {
         state.SkipWithError("the tournament could not be built or opened");
         return;
     }
-    pdf_drucken(state, *doc, QPageLayout::Landscape, state.range(0) ? "matrizen_gleich.pdf" : "matrizen.pdf");
+    pdf_drucken(state, *doc, QPageLayout::Landscape, pdf[state.range(0)]);
 }
-BENCHMARK(BM_ErgebnismatrizenQuer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ErgebnismatrizenQuer)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// heads-no-difference.qel as File/Open opens it (0), or with the first two
+// bytes of each name made its own (1), on A4 upright.
+void BM_KoepfeOhneUnterschied(benchmark::State& state)
+{
+    auto doc = std::make_unique<CTamberDoc>();
+    if (!doc->OnOpenDocument(QStringLiteral(QUARNEL_DRUCKFAELLE "/heads-no-difference.qel")) || !doc->get_turnier()) {
+        state.SkipWithError("heads-no-difference.qel could not be opened");
+        return;
+    }
+    if (state.range(0)) {
+        Turnier& t = *doc->get_turnier();
+        for (int i = 0; i < t.AnzTeams; ++i) {
+            Team& team = t.teams[static_cast<std::size_t>(i)];
+            std::string name(team.get_name());
+            if (name.size() < 2) continue;
+            name[0] = static_cast<char>('A' + i % 26);
+            name[1] = static_cast<char>('a' + i / 26);
+            team.set_name(name);
+        }
+        doc = als_dokument(t, "anfaenge.qel");
+        if (!doc) {
+            state.SkipWithError("the tournament could not be written or opened");
+            return;
+        }
+    }
+    pdf_drucken(state, *doc, QPageLayout::Portrait, state.range(0) ? "anfaenge.pdf" : "koepfe_ohne_unterschied.pdf");
+}
+BENCHMARK(BM_KoepfeOhneUnterschied)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name)
 {
