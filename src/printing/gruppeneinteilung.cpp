@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,20 +72,25 @@ void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int
     const int band = y0 + skaliere(y1 - y0, 1, basis_teams + 1) + 7;
 
     Surface& dc = k.dc();
+    // A band or a row too low for the ink of its text takes a smaller size,
+    // so that no text is cut or runs into the next.
     {
-        FontWahl kopf(dc, k.get_font_kopf());
         const std::string name = t.get_gruppenname(runde, gruppe, false);
+        FontWahl kopf(dc, k.erste_passende({k.get_font_kopf(), k.get_font(1, 1, 1), k.get_font(0, 1, 1),
+                                            k.get_font_sizesmall()},
+                                           {{name, Rect{x0, y0, x1, band}}}, Align::Center, false));
         k.draw_text_mitte(x0, y0, x1, band, name.c_str());
     }
     {
-        FontWahl text(dc, k.get_font_text());
         const int teams = std::max(t.get_gruppengroesse(runde, gruppe), 0);
         const int rest = y1 - band;
-        for (int i = 0; i < teams; ++i) {
-            const std::string name = t.get_teamname_gruppenplatz(runde, gruppe, i);
-            k.draw_text_mitte(x0, band + skaliere(rest, i, teams), x1, band + skaliere(rest, i + 1, teams),
-                              name.c_str());
-        }
+        std::vector<Zeichenkontext::TextInBox> zeilen;
+        for (int i = 0; i < teams; ++i)
+            zeilen.emplace_back(t.get_teamname_gruppenplatz(runde, gruppe, i),
+                                Rect{x0, band + skaliere(rest, i, teams), x1, band + skaliere(rest, i + 1, teams)});
+        FontWahl text(dc, k.erste_passende({k.get_font_text(), k.get_font(0, 1, 0), k.get_font_sizesmall()}, zeilen,
+                                           Align::Center, false));
+        for (const auto& [name, box] : zeilen) k.draw_text_mitte(box.l, box.t, box.r, box.b, name.c_str());
     }
     StiftWahl rahmen(dc, k.get_rahmenstift());
     k.draw_rahmen(x0, y0, x1, y1);

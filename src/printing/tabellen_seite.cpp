@@ -21,9 +21,15 @@ namespace {
 
 Tabellenquelle quelle_ = tabellen_neu;
 
-int groesse_tabellenschrift(const Zeichenkontext& k, const Druckparameter& dp)
+// The size below the size classes, taken by tables that do not fit their
+// cell in any class.
+constexpr int KLEINE_TABELLENSCHRIFT = -1;
+
+// The font of the table rows in the style.
+const Font* tabellenschrift(const Zeichenkontext& k, const Druckparameter& dp, int style)
 {
-    return dp.DP_Small_Font != 0 ? 0 : k.fontklasse_tabelle;
+    if (k.fontklasse_tabelle == KLEINE_TABELLENSCHRIFT) return k.get_font_sizesmall();
+    return k.get_font(dp.DP_Small_Font != 0 ? 0 : k.fontklasse_tabelle, 0, style);
 }
 
 // Width of a value column by its kind.
@@ -57,6 +63,47 @@ int spaltentitel(Tabellenspalte art)
 std::string differenz_text(int d, int breite)
 {
     return (d >= 0 ? "+" : "-") + format_int_breite(d >= 0 ? d : -d, breite);
+}
+
+// The place of table row r.
+std::string platznummer(int r)
+{
+    char platz[16];
+    std::snprintf(platz, sizeof platz, "%2d.", r + 1);
+    return platz;
+}
+
+// The place column is made for two digits; a table of a hundred rows and
+// more needs the room of its widest place, which the text rule would not
+// shorten but cut.
+int breiteste_platznummer(Surface& dc, int von, int bis)
+{
+    int breite = 0;
+    for (int r = von; r <= bis; ++r) breite = std::max(breite, dc.textExtent(platznummer(r)).cx);
+    return breite;
+}
+
+// Whether the ink of every place lies between l and r, or passes them by
+// less than the few units the text rule lets a text pass its box.
+bool platznummern_passen(Surface& dc, int von, int bis, int l, int r)
+{
+    constexpr int SPIEL = 4;
+    for (int z = von; z <= bis; ++z) {
+        const Rect tinte = dc.textInk(Rect{l, 0, r, 1000}, platznummer(z), Align::Center);
+        if (tinte.r > tinte.l && (tinte.l < l - SPIEL || tinte.r > r + SPIEL)) return false;
+    }
+    return true;
+}
+
+// Whether a table breite wide in the current size leaves room for names
+// of eight characters beside its place and value columns.
+bool namensraum(Zeichenkontext& k, const Druckparameter& dp, const Tabellenspalten& arten, int anz_spalten,
+                int breite)
+{
+    int spalten = static_cast<int>(0.5 * k.tabellen_mass1);
+    for (int i = 0; i < anz_spalten; ++i) spalten += spaltenbreite(k, arten[static_cast<std::size_t>(i)]);
+    FontWahl font(k.dc(), tabellenschrift(k, dp, 1));
+    return breite - spalten >= k.dc().textExtent("00000000").cx;
 }
 
 struct Spaltenkante {
@@ -133,14 +180,23 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
     const auto x = [&](int j) { return rect.l + skaliere(rect.breite(), j, spalten); };
     const auto y = [&](int i) { return rect.t + skaliere(rect.hoehe(), i, zeilen); };
 
-    k.fontklasse_tabelle = spalten > 2 ? 0 : 1;
-    FontWahl font(dc, k.get_font(groesse_tabellenschrift(k, dp), 0, 0));
-    const int blanks = dc.textExtent("  ").cx;
     std::string punkte;
     std::string baelle;
     tabellen.get_breitenmuster(k.printing() ? 1 : 0, punkte, baelle);
-    k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
-    k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
+    Tabellenspalten arten{};
+    int anz_spalten = 0;
+    t.get_tabellenspalten(item.Runde, arten, anz_spalten);
+    // A table whose value columns leave its names no room takes a smaller
+    // size, down to the one below the size classes.
+    const int zellbreite = x(1) - x(0) - 2 * k.get_rand();
+    for (int klasse = spalten > 2 ? 0 : 1;; klasse = klasse > 0 ? klasse - 1 : KLEINE_TABELLENSCHRIFT) {
+        k.fontklasse_tabelle = klasse;
+        FontWahl font(dc, tabellenschrift(k, dp, 0));
+        const int blanks = dc.textExtent("  ").cx;
+        k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
+        k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
+        if (klasse == KLEINE_TABELLENSCHRIFT || namensraum(k, dp, arten, anz_spalten, zellbreite)) break;
+    }
 
     if (!standard) {
         draw_tabelle_einzeln(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg);
@@ -200,7 +256,6 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         rechts = links;
     }
     const int namensende = rechts;
-    int platzende = x0 + static_cast<int>(0.5 * k.tabellen_mass1);
 
     const bool kopfband = n > 2 && dp.DP_Tab_Header != 0;
     const int titelende = y0 + skaliere(y1 - y0, 1, kopfband ? n + 2 : n + 1) + 7;
@@ -212,19 +267,21 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
     if (standard) {
         const std::string titel = item && item->tabellentitel == 1 ? lade_text(txt::TABELLE)
                                                                     : t.get_gruppenname(runde, gruppe, false);
-        FontWahl font(dc, k.get_font(1, 1, 1));
+        FontWahl font(dc, k.erste_passende({k.get_font(1, 1, 1), k.get_font(0, 1, 1), k.get_font_sizesmall()},
+                                           {{titel, Rect{x0, y0, x1, titelende}}}, Align::Center, false));
         k.draw_text_mitte(x0, y0, x1, titelende, titel.c_str());
     }
 
+    int platzende = x0 + static_cast<int>(0.5 * k.tabellen_mass1);
     {
-        FontWahl font(dc, k.get_font(groesse_tabellenschrift(k, dp), 0, 1));
+        FontWahl font(dc, tabellenschrift(k, dp, 1));
         const int g = static_cast<int>(0.4 * dc.textExtent(" ").cx);
         const int s = static_cast<int>(0.6 * dc.textExtent("-").cx);
-        // Half a points column holds two digits of the screen's font only
-        // while the points are wide: on screen a table of a hundred teams and
-        // more, or of few points, widens its place column for the widest
-        // place (and a unit either side for its glyphs' edges), which the
-        // names then start after. The page keeps its own measure.
+        // The screen shows what the page lets pass by a few units: there the
+        // place column also takes a unit either side for its glyphs' edges.
+        const int glyphrand = k.printing() ? 0 : 1;
+        if ((n == 1 || n > 2) && !platznummern_passen(dc, von, bis, x0 + g, platzende - g))
+            platzende = std::max(platzende, x0 + 2 * (g + glyphrand) + breiteste_platznummer(dc, von, bis));
         if (!k.printing() && (n == 1 || n > 2)) {
             char letzter[16];
             std::snprintf(letzter, sizeof letzter, "%2d.", bis + 1);
@@ -279,11 +336,7 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
                 }
                 k.draw_text(platzende + g, oben, namensende - g, unten, name.c_str(), 0);
             }
-            if (n == 1 || n > 2) {
-                char platz[16];
-                std::snprintf(platz, sizeof platz, "%2d.", r + 1);
-                k.draw_text_mitte(x0 + g, oben, platzende - g, unten, platz);
-            }
+            if (n == 1 || n > 2) k.draw_text_mitte(x0 + g, oben, platzende - g, unten, platznummer(r).c_str());
         }
         if (n == 2) {
             int termin = -1;
@@ -307,13 +360,24 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         }
 
     if (n > 2) {
-        FontWahl font(dc, k.get_font(0, 1, 0));
         const int kopf_unten = kopf_oben + (kopfband ? kopfhoehe : 0);
-        // Without a header band its texts have no room and are clipped away.
-        k.draw_text_id_mitte(x0, kopf_oben, namensende, kopf_unten, txt::NAME);
+        // A head whose ink its band does not hold, or a column's title wider
+        // than its column, takes a smaller size. Without a header band its
+        // texts have no room and are clipped away.
+        const auto kopfschrift = [&](int id, int l, int r, bool quer) {
+            if (!kopfband) return k.get_font(0, 1, 0);
+            return k.erste_passende({k.get_font(0, 1, 0), k.get_font_sizesmall(), k.get_font_sizemini()},
+                                    {{lade_text(id), Rect{l, kopf_oben, r, kopf_unten}}}, Align::Center, quer);
+        };
+        {
+            FontWahl font(dc, kopfschrift(txt::NAME, x0, namensende, false));
+            k.draw_text_id_mitte(x0, kopf_oben, namensende, kopf_unten, txt::NAME);
+        }
         for (int i = 0; i < anz_spalten; ++i) {
             const Spaltenkante& sk = kanten[static_cast<std::size_t>(i)];
-            k.draw_text_id_mitte(sk.l, kopf_oben, sk.r, kopf_unten, spaltentitel(arten[static_cast<std::size_t>(i)]));
+            const int titel = spaltentitel(arten[static_cast<std::size_t>(i)]);
+            FontWahl font(dc, kopfschrift(titel, sk.l, sk.r, true));
+            k.draw_text_id_mitte(sk.l, kopf_oben, sk.r, kopf_unten, titel);
         }
     }
 }

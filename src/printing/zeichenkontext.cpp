@@ -112,6 +112,24 @@ Zeichenkontext::Spaltenmass Zeichenkontext::spaltenmass(int size, int face, int 
     return m;
 }
 
+const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
+                                           Align align, bool quer)
+{
+    const Font* gewaehlt = nullptr;
+    for (const Font* f : fonts) {
+        gewaehlt = f;
+        FontWahl wahl(dc_, f);
+        const bool passt = std::all_of(texte.begin(), texte.end(), [&](const TextInBox& t) {
+            const auto& [text, box] = t;
+            const Rect tinte = dc_.textInk(box, text, align);
+            if (tinte.r <= tinte.l || tinte.b <= tinte.t) return true;
+            return tinte.t >= box.t && tinte.b <= box.b && (!quer || (tinte.l >= box.l && tinte.r <= box.r));
+        });
+        if (passt) break;
+    }
+    return gewaehlt;
+}
+
 const Font* Zeichenkontext::get_ueberschrift_font() const
 {
     const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Rueckfragen;
@@ -120,6 +122,13 @@ public:
         bool passt = false;
     };
     Spaltenmass spaltenmass(int size, int face, int style, int breite, const std::vector<std::string>& texte);
+    // The first of the fonts, largest first, in which the ink of each of the
+    // texts, drawn in its box with the alignment, lies within the box: only
+    // between its top and bottom where quer is false, as for texts the text
+    // rule shortens to the box's width. The last where none is.
+    using TextInBox = std::pair<std::string, Rect>;
+    const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
+                               Align align, bool quer);
     const Font* get_ueberschrift_font() const;
     const Font* get_font_kopf(const Rect* box = nullptr, const char* text = nullptr) const;
     const Font* get_font_text(const Rect* box = nullptr, const char* text = nullptr) const;

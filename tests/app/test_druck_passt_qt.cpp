@@ -109,8 +109,9 @@ std::unique_ptr<Turnier> doppel_ko()
 struct Turnierfall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
-    // Printed only upright and across: the other layouts size only
-    // printouts it does not print.
+    // Printouts the time-plan and schedule sizes do not change: upright and
+    // across as the tournament holds them draw every page the other layouts
+    // would.
     bool nur_hoch_und_quer = false;
 };
 
@@ -391,6 +392,65 @@ std::unique_ptr<Turnier> plan_ueber_eine_seite()
     return t;
 }
 
+// Only the given printouts of every round.
+void nur_runden_drucken(Turnier& t, int flags)
+{
+    Druckparameter& dp = t.druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = flags;
+    dp.Flags = 0;
+}
+
+// 144 players of a pair tournament, every round played, with the
+// standings of each round: places of three digits.
+std::unique_ptr<Turnier> paare_144()
+{
+    auto t = druckfall_lesen("pair-144.qel");
+    nur_runden_drucken(*t, DRR_TABELLEN);
+    return t;
+}
+
+// Standard groups by the formula, with only the given printouts.
+std::unique_ptr<Turnier> gruppen_mit_drucken(int teams, int felder, const char* formal, int flags)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, teams, felder, "Hallenturnier am Baggersee");
+    t->turniersystem.set_formal(formal);
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    nur_runden_drucken(*t, flags);
+    return t;
+}
+
+// One group of 22 teams, every game played to two winning sets, with its
+// standings showing the plus points and the sets besides the points, balls
+// and difference, always two tables a row: points and sets of two digits,
+// balls of four, in half the width.
+std::unique_ptr<Turnier> gruppe_22_mit_saetzen()
+{
+    auto t = gruppen_mit_drucken(22, 11, "[(22)]", DRR_TABELLEN);
+    t->spielparameter[0].set_satzmodus(Satzmodus::zwei_gewinnsaetze);
+    Runde& rd = t->runden[0];
+    int k = 0;
+    for (std::size_t termin = 0; termin < rd.Spiele.size(); ++termin)
+        for (std::size_t feld = 0; feld < rd.Spiele[termin].size(); ++feld) {
+            RuEint& z = rd.Spiele[termin][feld];
+            if (!z.is_spiel()) continue;
+            if (k % 3 == 0)
+                saetze(z, {{25, 20}, {18, 25}, {15, 11}});
+            else if (k % 3 == 1)
+                saetze(z, {{21, 25}, {23, 25}});
+            else
+                saetze(z, {{25, 19 + k % 5}, {25, 10}});
+            ++k;
+        }
+    EXPECT_GT(k, 0);
+    t->Wird_ausgewertet = 1;
+    Druckparameter& dp = t->druckparameter;
+    dp.DP_Tab_Pluspunkte = 1;
+    dp.DP_Tab_Saetze = 1;
+    dp.DP_Tab_Immer2SP = 1;
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -427,6 +487,11 @@ const Turnierfall TURNIERE[] = {
     {"Lange Namen, gleiche Enden", [] { return namensatz(LANGE_MITTEN, false); }},
     {"Lange Namen, gleiche Enden, kleine Schrift", [] { return namensatz(LANGE_MITTEN, true); }},
     {"Vereinsteams mit Nummer", [] { return namensatz(vereinsteams(), false); }},
+    {"pair-144", paare_144, true},
+    {"Gruppe von 22 mit Saetzen", gruppe_22_mit_saetzen, true},
+    // Two groups of 35, the largest the program makes.
+    {"Zwei Gruppen von 35", [] { return gruppen_mit_drucken(70, 20, "[(35,35)]", DRR_TABELLEN | DRR_GRUPPENEINTEILUNG); },
+     true},
 };
 
 // -1: as the tournament holds it.
@@ -447,13 +512,18 @@ std::string name(const Layout& l)
     return n + " Spielplan " + (l.spielplan_gross < 0 ? "wie gespeichert" : std::to_string(l.spielplan_gross));
 }
 
-std::vector<Layout> alle_layouts()
+std::vector<Layout> alle_layouts(bool nur_hoch_und_quer)
 {
     std::vector<Layout> l;
-    for (bool quer : {false, true})
+    for (bool quer : {false, true}) {
+        if (nur_hoch_und_quer) {
+            l.push_back({quer, -1, -1});
+            continue;
+        }
         for (int z : {-1, txt::ZEITPLAN_1_SEITE, txt::ZEITPLAN_HALBE_SEITE, txt::ZEITPLAN_VIERTEL_SEITE,
                       txt::ZEITPLAN_AUTOMATISCH})
             for (int g : {-1, 0, 50, 100}) l.push_back({quer, z, g});
+    }
     return l;
 }
 
@@ -839,8 +909,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::vector<std::string> fehler;
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
-    for (const Layout& layout : alle_layouts()) {
-        if (fall.nur_hoch_und_quer && (layout.zeitplan >= 0 || layout.spielplan_gross >= 0)) continue;
+    for (const Layout& layout : alle_layouts(fall.nur_hoch_und_quer)) {
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;

@@ -85,6 +85,9 @@ TEST(Tabellenseite, TitelNachGruppenUndArt)
 TEST(Tabellenseite, RasterDerTabellen)
 {
     auto t = sieben_gruppen();
+    // The points alone, which leave the names room in a cell of a third.
+    t->druckparameter.DP_Tab_Tore = 0;
+    t->druckparameter.DP_Tab_TorDiff = 0;
     Seite s(true, *t);
     auto tabellen = berechnet(*t, 0);
     const Rect r{0, 0, 4000, 6000};
@@ -110,6 +113,22 @@ TEST(Tabellenseite, RasterDerTabellen)
     bool fett_klein = false;
     for (const auto& a : drei.dc.aufrufe(Art::Text)) fett_klein |= a.text == " 1." && a.font == drei.k.get_font(0, 0, 1)->spec;
     EXPECT_TRUE(fett_klein);
+
+    // Points, balls and difference leave a name no room in half the width
+    // in either class: the tables take the size below them.
+    t->druckparameter.DP_Tab_Tore = 1;
+    t->druckparameter.DP_Tab_TorDiff = 1;
+    Seite eng(true, *t);
+    draw_tabellen(eng.k, r, eng.t(), eng.t().druckparameter, tabellenitem(0, 0, 6, 2), *tabellen);
+    EXPECT_LT(eng.k.fontklasse_tabelle, 0);
+    int namen = 0;
+    for (const auto& a : eng.dc.aufrufe(Art::Text))
+        if (a.text.rfind("Team ", 0) == 0) {
+            ++namen;
+            EXPECT_GT(a.box.breite(), 0) << a.text;
+            EXPECT_TRUE(a.font == eng.k.get_font_sizesmall()->spec) << a.text;
+        }
+    EXPECT_EQ(namen, 28);
 }
 
 // The grid measures its columns on the round's widest numbers, in the
