@@ -102,6 +102,9 @@ std::unique_ptr<Turnier> doppel_ko()
 struct Turnierfall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
+    // Printouts that the time plans' and the schedule's sizes leave alone
+    // are drawn upright and across only.
+    bool nur_ausrichtungen = false;
 };
 
 // A court word too long for any column beside the names.
@@ -261,6 +264,61 @@ std::vector<std::string> vereine_gemischt(std::uint32_t saat)
     return namen;
 }
 
+// Only the final standings, or only the first round's results list, which
+// depend on neither the time plans' size nor the schedule's.
+std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t, bool kleine_schrift)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = DRG_ENDSTAND;
+    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
+    return t;
+}
+
+std::unique_ptr<Turnier> nur_ergebnisliste(std::unique_ptr<Turnier> t)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ERGEBNISLISTE;
+    return t;
+}
+
+// Two groups of 35 with every game played: 1,190 games, whose names carry
+// dots and descenders.
+std::unique_ptr<Turnier> zwei_gruppen_von_35()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 70, 20, "Zwei Gruppen");
+    for (int i = 0; i < t->AnzTeams; ++i)
+        t->teams[static_cast<std::size_t>(i)].set_name("SG \xD6hringen " + std::to_string(i + 1));
+    t->turniersystem.set_formal("[(35,35)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    int k = 0;
+    for (auto& termin : t->runden[0].Spiele)
+        for (RuEint& z : termin)
+            if (z.is_spiel()) {
+                saetze(z, {{25, 10 + k % 14}, {19 + k % 7, 25}});
+                ++k;
+            }
+    EXPECT_EQ(k, 1190);
+    return nur_ergebnisliste(std::move(t));
+}
+
+// The final standings of 176 players or teams outside the standard kind,
+// which list one table (the Swiss system's page is the same): every round
+// before the last closed.
+std::unique_ptr<Turnier> endstand_176(int modus)
+{
+    auto t = leeres_turnier(modus, 176, 40, "Gro\xDF" "es Feld");
+    RecorderScope r;
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    for (int runde = 0; runde + 1 < t->anz_runden(); ++runde)
+        t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet = 1;
+    EXPECT_TRUE(t->endstand_verfuegbar());
+    return nur_endstand(std::move(t), false);
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -280,6 +338,13 @@ const Turnierfall TURNIERE[] = {
     {"Gleiche Enden", [] { return namensatz(MITTEN, false); }},
     {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
     {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
+    {"final-standings-176", [] { return nur_endstand(druckfall_lesen("final-standings-176.qel"), false); }, true},
+    {"final-standings-176, kleine Schrift",
+     [] { return nur_endstand(druckfall_lesen("final-standings-176.qel"), true); }, true},
+    {"final-standings-176, Ergebnisliste", [] { return nur_ergebnisliste(druckfall_lesen("final-standings-176.qel")); },
+     true},
+    {"Zwei Gruppen von 35, Ergebnisliste", zwei_gruppen_von_35, true},
+    {"Paarturnier 176, Endstand", [] { return endstand_176(MODUS_KOTB); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -300,13 +365,18 @@ std::string name(const Layout& l)
     return n + " Spielplan " + (l.spielplan_gross < 0 ? "wie gespeichert" : std::to_string(l.spielplan_gross));
 }
 
-std::vector<Layout> alle_layouts()
+std::vector<Layout> alle_layouts(bool nur_ausrichtungen)
 {
     std::vector<Layout> l;
-    for (bool quer : {false, true})
+    for (bool quer : {false, true}) {
+        if (nur_ausrichtungen) {
+            l.push_back({quer, -1, -1});
+            continue;
+        }
         for (int z : {-1, txt::ZEITPLAN_1_SEITE, txt::ZEITPLAN_HALBE_SEITE, txt::ZEITPLAN_VIERTEL_SEITE,
                       txt::ZEITPLAN_AUTOMATISCH})
             for (int g : {-1, 0, 50, 100}) l.push_back({quer, z, g});
+    }
     return l;
 }
 
@@ -463,13 +533,41 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
+// How far a line across or down runs into a text's ink from the ink's
+// nearer edge, measured to the line's middle, where it runs along the ink
+// for more than a few units within the clip it was drawn under: a thick
+// frame may touch the ink of a row it holds, which is still read whole.
+int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
+{
+    // A line down is one across with x and y swapped.
+    const auto gedreht = [](const Rect& r) { return Rect{r.t, r.l, r.b, r.r}; };
+    Point a = l.a;
+    Point b = l.b;
+    Rect t = tinte;
+    Rect clip = l.clip;
+    if (a.y != b.y) {
+        if (a.x != b.x) return 0;
+        a = {a.y, a.x};
+        b = {b.y, b.x};
+        t = gedreht(t);
+        clip = gedreht(clip);
+    }
+    if (a.y < clip.t || a.y > clip.b) return 0;
+    const int von = std::max({std::min(a.x, b.x), t.l, clip.l});
+    const int bis = std::min({std::max(a.x, b.x), t.r, clip.r});
+    if (bis - von <= entlang) return 0;
+    return std::max(std::min(a.y - t.t, t.b - a.y), 0);
+}
+
 // What is found wrong on one page, one line each: a text with no room, one
 // whose ink is cut at its box, at the paper's edge or at a clip by more than
 // the few units the text rule leaves a text too wide, one shortened so that
-// a number it carries is lost or a part of a title to a stub, and two texts
-// whose ink meets.
+// a number it carries is lost or a part of a title to a stub, two texts
+// whose ink meets, and a text whose ink a line across or down runs into by
+// more than those few units, such as a row under its frame.
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
-                                       const std::vector<int>& arten)
+                                       const std::vector<int>& arten,
+                                       const std::vector<Messflaeche::Linie>& linien)
 {
     // The text rule draws a text up to 5 units too wide as it is.
     constexpr int TOLERANZ = 5;
@@ -509,6 +607,14 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
             if (ueberlappen(tinten[i].first, tinten[j].first))
                 fehler.push_back("over each other: " + zitat(texte[tinten[i].second].text) + " and " +
                                  zitat(texte[tinten[j].second].text));
+    for (const Messflaeche::Linie& l : linien)
+        for (const auto& [tinte, i] : tinten) {
+            if (tinte.l >= std::max(l.a.x, l.b.x)) break;
+            const int tiefe = durchstrich(l, tinte, TOLERANZ);
+            if (tiefe > TOLERANZ)
+                fehler.push_back("under a line: " + zitat(texte[i].text) + ", " + std::to_string(tiefe) +
+                                 " units into its ink");
+        }
     return fehler;
 }
 
@@ -650,7 +756,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::vector<std::string> fehler;
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
-    for (const Layout& layout : alle_layouts()) {
+    for (const Layout& layout : alle_layouts(fall.nur_ausrichtungen)) {
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
@@ -674,7 +780,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
-            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
+            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte, dc.linien);
             for (std::string& f : matrixkoepfe_pruefen(*t, *liste, dc.texte, item_der_texte)) hier.push_back(std::move(f));
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
             jetzt.push_back(seitenabdruck(dc.abdruck()));
@@ -751,7 +857,7 @@ TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
         const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
         if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISLISTE) + " ") == std::string::npos) continue;
         ++listenseiten;
-        for (const std::string& f : seite_pruefen(*t, m.dc.texte, art_der_texte))
+        for (const std::string& f : seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien))
             fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
@@ -862,7 +968,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
             }
             for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
                 for (const std::string& name : *namen) EXPECT_GT(gesehen[name], 0) << zitat(name) << " in no strip";
-            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte);
+            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
             EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << (fehler.empty() ? "" : fehler[0]);
         }
         EXPECT_TRUE(echt.beenden());
