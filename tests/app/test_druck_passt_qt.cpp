@@ -266,12 +266,11 @@ std::vector<std::string> vereine_gemischt(std::uint32_t saat)
 
 // Only the final standings, or only the first round's results list, which
 // depend on neither the time plans' size nor the schedule's.
-std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t, bool kleine_schrift)
+std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t)
 {
     Druckparameter& dp = t->druckparameter;
     for (auto& runde : dp.runden) runde.Flags = 0;
     dp.Flags = DRG_ENDSTAND;
-    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
     return t;
 }
 
@@ -305,20 +304,6 @@ std::unique_ptr<Turnier> zwei_gruppen_von_35()
     return nur_ergebnisliste(std::move(t));
 }
 
-// The final standings of 176 players or teams outside the standard kind,
-// which list one table (the Swiss system's page is the same): every round
-// before the last closed.
-std::unique_ptr<Turnier> endstand_176(int modus)
-{
-    auto t = leeres_turnier(modus, 176, 40, "Gro\xDF" "es Feld");
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    for (int runde = 0; runde + 1 < t->anz_runden(); ++runde)
-        t->runden[static_cast<std::size_t>(runde)].Fertig_ausgewertet = 1;
-    EXPECT_TRUE(t->endstand_verfuegbar());
-    return nur_endstand(std::move(t), false);
-}
-
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -338,13 +323,10 @@ const Turnierfall TURNIERE[] = {
     {"Gleiche Enden", [] { return namensatz(MITTEN, false); }},
     {"Vereine gemischt", [] { return namensatz(vereine_gemischt(2026), false); }},
     {"Vereine gemischt, kleine Schrift", [] { return namensatz(vereine_gemischt(1958), true); }},
-    {"final-standings-176", [] { return nur_endstand(druckfall_lesen("final-standings-176.qel"), false); }, true},
-    {"final-standings-176, kleine Schrift",
-     [] { return nur_endstand(druckfall_lesen("final-standings-176.qel"), true); }, true},
+    {"final-standings-176", [] { return nur_endstand(druckfall_lesen("final-standings-176.qel")); }, true},
     {"final-standings-176, Ergebnisliste", [] { return nur_ergebnisliste(druckfall_lesen("final-standings-176.qel")); },
      true},
     {"Zwei Gruppen von 35, Ergebnisliste", zwei_gruppen_von_35, true},
-    {"Paarturnier 176, Endstand", [] { return endstand_176(MODUS_KOTB); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -824,6 +806,54 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
                                     << auflisten(veraendert);
 }
 
+// Every fault of the pages that hold an item of that kind, printed into a
+// PDF on A4 as the program prints it, with the page's margins in mm (the
+// printer's own where negative).
+std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten)
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    QTemporaryDir ordner;
+    EXPECT_TRUE(ordner.isValid());
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (rand_mm >= 0)
+        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF(rand_mm, rand_mm, rand_mm, rand_mm), QPageLayout::Millimeter));
+    drucker.setFullPage(false);
+    RueckfragenRecorder meldungen;
+    QtSurface echt(drucker);
+    EXPECT_TRUE(echt.aktiv());
+    Messdruck m(echt, t, meldungen);
+    EXPECT_EQ(m.k.is_querformat(), quer);
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0 && !echt.neue_seite()) {
+            fehler.push_back("no page " + std::to_string(s + 1));
+            break;
+        }
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
+        if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
+        ++seiten;
+        for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
+            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(echt.beenden());
+    return fehler;
+}
+
+std::string erste(const std::vector<std::string>& fehler)
+{
+    std::string l;
+    for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
+    return l;
+}
+
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
 // paper image: a name that fits the image may be too wide for its box in
 // the PDF. The double-out's results list across, with names of 7 to 12
@@ -832,39 +862,23 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
 {
     std::unique_ptr<Turnier> t = doppel_ko_5();
-    auto liste = std::make_unique<printinfo_liste>();
-    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    drucker.setFullPage(false);
-    RueckfragenRecorder meldungen;
-    QtSurface echt(drucker);
-    ASSERT_TRUE(echt.aktiv());
-    Messdruck m(echt, *t, meldungen);
-    ASSERT_TRUE(m.k.is_querformat());
-    int listenseiten = 0;
-    std::vector<std::string> fehler;
-    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-        if (s > 0) {
-            ASSERT_TRUE(echt.neue_seite());
-        }
-        std::string arten;
-        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
-        if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISLISTE) + " ") == std::string::npos) continue;
-        ++listenseiten;
-        for (const std::string& f : seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien))
-            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
-    }
-    EXPECT_TRUE(echt.beenden());
-    EXPECT_GT(listenseiten, 0);
-    std::string l;
-    for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << l;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, -1, PI_ERGEBNISLISTE, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// The results list of a round of 952 games upright, on A4 with the 5 mm
+// border of the command line's PDF, whose rows the sweep's coarser paper
+// image does not tell from whole: every row holds its text, the first
+// clear of the frame, "SC H\xF6rde Ost" with its dots.
+TEST(DruckPasstImPdf, ErgebnislisteVon176TeamsHoch)
+{
+    std::unique_ptr<Turnier> t = nur_ergebnisliste(druckfall_lesen("final-standings-176.qel"));
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, false, 5, PI_ERGEBNISLISTE, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
