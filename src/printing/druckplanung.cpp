@@ -453,6 +453,12 @@ constexpr Listenteilung listenteilungen[] = {
     {80, 3, {0.33, 0.66}},
 };
 
+// The most a part of a results list holds, so that its rows keep room for
+// their texts in the list's smallest size on a page: upright, rows; across,
+// where the list runs in two or three columns, games.
+constexpr long long MAX_LISTENZEILEN_HOCH = 84;
+constexpr long long MAX_LISTENSPIELE_QUER = 120;
+
 void ergebnisliste(Druckplanung& p, int runde)
 {
     const Turnier& t = p.turnier;
@@ -476,11 +482,19 @@ void ergebnisliste(Druckplanung& p, int runde)
             teilung = &l;
             break;
         }
-    const int teile = teilung ? teilung->teile : 2;
+    int teile = teilung ? teilung->teile : 2;
+    // A list longer than its table's parts hold is cut into equal parts of
+    // what a page holds.
+    const long long noetig = p.querformat ? (spiele + MAX_LISTENSPIELE_QUER - 1) / MAX_LISTENSPIELE_QUER
+                                          : (zeilen + MAX_LISTENZEILEN_HOCH - 1) / MAX_LISTENZEILEN_HOCH;
+    const bool gleich = noetig > teile;
+    if (gleich) teile = static_cast<int>(std::min<long long>(noetig, spiele));
     int erstes = 0;
     for (int i = 0; i < teile && !p.voll(); ++i) {
         int letztes = spiele - 1;
-        if (i < teile - 1)
+        if (i < teile - 1 && gleich)
+            letztes = static_cast<int>(static_cast<long long>(spiele) * (i + 1) / teile) - 1;
+        else if (i < teile - 1)
             letztes = teilung ? static_cast<int>(spiele * teilung->enden[i]) : (spiele - 1) / 2;
         printinfo pi = neues_item(PI_ERGEBNISLISTE, runde);
         pi.esp = erstes;

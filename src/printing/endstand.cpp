@@ -90,6 +90,21 @@ void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const 
     draw_endstand_liste(k, inhalt, t, dp, item, *tabellen);
 }
 
+namespace {
+
+// The columns of places beside each other, each a block of the place numbers
+// and the names with its outline, in one size class.
+struct Endstandsatz {
+    int klasse = 0;
+    int spalten = 1;
+    int abruecken = 0;  // the rows kept off the outline's top and bottom
+};
+
+// The most columns a list may spread over before it takes what it has.
+constexpr int MAX_ENDSTANDSPALTEN = 8;
+
+} // namespace
+
 void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
                          const printinfo& item, const Tabellen& tabellen)
 {
@@ -111,32 +126,87 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
 
     const int groesse = dp.DP_Small_Font != 0 ? 0 : n > 20 ? 1 : 2;
     Surface& dc = k.dc();
-    FontWahl font(dc, k.get_font(groesse, 1, 0));
     StiftWahl stift(dc, k.get_rahmenstift());
 
     const std::vector<std::string> namen = rangfolge(t, item.Runde, tabellen);
-    const int wn = dc.textExtent("1234").cx;
-    int wm = 0;
-    for (const std::string& name : namen) wm = std::max(wm, dc.textExtent(name).cx);
-    const int breite = wn + wn / 5 + wm;
-    const int links = (r.l + r.r) / 2 - breite / 2;
-    const int rechts = links + breite;
-    const int namen_links = links + wn;
+    // The names of the item's places, one a row from the first; the rows
+    // after the last team keep only their numbers.
+    std::vector<std::string> zeilen;
+    for (int platz = 0; platz < static_cast<int>(namen.size()) && static_cast<int>(zeilen.size()) < n; ++platz)
+        if (platz >= item.eg && platz <= item.lg) zeilen.push_back(namen[static_cast<std::size_t>(platz)]);
+    const auto nummer = [&](int z) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d.", item.eg + 1 + z);
+        return std::string(text);
+    };
+    const int rand = k.get_rahmenstift_rand();
 
-    const auto zeile_oben = [&](int i) { return r.t + skaliere(hoehe, i, n); };
-    int zeile = 0;
-    for (int platz = 0; platz < static_cast<int>(namen.size()) && zeile < n; ++platz) {
-        if (platz < item.eg || platz > item.lg) continue;
-        k.draw_text(namen_links, zeile_oben(zeile), rechts, zeile_oben(zeile + 1),
-                    namen[static_cast<std::size_t>(platz)].c_str(), 0);
-        ++zeile;
+    // Draws the list in the satz, or only tells whether every row holds its
+    // texts' ink; false where the columns leave the names no room.
+    const auto liste = [&](const Endstandsatz& satz, bool zeichnen) {
+        FontWahl font(dc, k.get_font(satz.klasse, 1, 0));
+        const int wn = dc.textExtent("1234").cx;
+        int wm = 0;
+        for (const std::string& name : namen) wm = std::max(wm, dc.textExtent(name).cx);
+        int breite = wn + wn / 5 + wm;
+        const int abstand = wn;
+        if (satz.spalten > 1) {
+            breite = std::min(breite, (W - (satz.spalten - 1) * abstand) / satz.spalten);
+            if (breite - wn - wn / 5 < wn) return false;
+        }
+        const int erste_links = (r.l + r.r) / 2 - (satz.spalten * breite + (satz.spalten - 1) * abstand) / 2;
+        const int pro_spalte = (n + satz.spalten - 1) / satz.spalten;
+        // Row z: its place number's box and its name's.
+        const auto nummernbox = [&](int z) {
+            const int links = erste_links + z / pro_spalte * (breite + abstand);
+            const int i = z % pro_spalte;
+            const int oben = r.t + satz.abruecken;
+            const int h = hoehe - 2 * satz.abruecken;
+            return Rect{links, oben + skaliere(h, i, pro_spalte), links + wn, oben + skaliere(h, i + 1, pro_spalte)};
+        };
+        const auto namenbox = [&](int z) {
+            const Rect b = nummernbox(z);
+            return Rect{b.r, b.t, b.l + breite, b.b};
+        };
+        if (!zeichnen) {
+            // The list as it is may reach past its rows by the few units
+            // the text rule allows; a list laid out anew has rows as high
+            // as its lines, which keeps them apart.
+            const bool neu = satz.spalten > 1 || satz.abruecken != 0;
+            const int spiel = neu ? 0 : 5;
+            if (neu && dc.textExtent(nummer(0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
+            for (int z = 0; z < n; ++z) {
+                if (k.tinte_ueberstand(nummernbox(z), nummer(z), 1) > spiel) return false;
+                if (z < static_cast<int>(zeilen.size()) &&
+                    k.tinte_ueberstand(namenbox(z), zeilen[static_cast<std::size_t>(z)], 0) > spiel)
+                    return false;
+            }
+            return true;
+        }
+        for (int z = 0; z < static_cast<int>(zeilen.size()); ++z)
+            k.draw_text_rect(namenbox(z), zeilen[static_cast<std::size_t>(z)].c_str(), 0);
+        for (int z = 0; z < n; ++z) k.draw_text_mitte_rect(nummernbox(z), nummer(z).c_str());
+        for (int spalte = 0; spalte < satz.spalten; ++spalte) {
+            const int links = erste_links + spalte * (breite + abstand);
+            k.draw_rahmen(links, r.t, links + breite, r.b);
+        }
+        return true;
+    };
+
+    // As it is where every row holds its text; else with the rows off the
+    // outline, in a smaller size down to the smallest class, and where even
+    // that is too large, over more columns beside each other.
+    Endstandsatz satz{groesse, 1, 0};
+    if (!liste(satz, false)) {
+        bool gefunden = false;
+        for (int spalten = 1; spalten <= std::min(n, MAX_ENDSTANDSPALTEN) && !gefunden; ++spalten)
+            for (int klasse = groesse; klasse >= 0 && !gefunden; --klasse)
+                if (liste({klasse, spalten, rand}, false)) {
+                    satz = {klasse, spalten, rand};
+                    gefunden = true;
+                }
     }
-    for (int i = 0; i < n; ++i) {
-        char nummer[16];
-        std::snprintf(nummer, sizeof nummer, "%d.", item.eg + 1 + i);
-        k.draw_text_mitte(links, zeile_oben(i), namen_links, zeile_oben(i + 1), nummer);
-    }
-    k.draw_rahmen(links, r.t, rechts, r.b);
+    liste(satz, true);
 }
 
 void draw_ko_endstand(Zeichenkontext& k, const printinfo&, const Rect& rect, const Turnier& t)

@@ -175,7 +175,9 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
     rect.b -= m;
     int text_l = ko ? text_l_ungeschoben + static_cast<int>((rechts - links) * (k.printing() ? 0.11 : 0.08))
                     : text_l_ungeschoben;
-    const auto zeile_oben = [&](int z) { return rect.t + skaliere(rect.hoehe(), z, zeilen); };
+    // Rows lower than their texts move off the frame by its pen's reach.
+    int abruecken = 0;
+    const auto zeile_oben = [&](int z) { return rect.t + abruecken + skaliere(rect.hoehe() - 2 * abruecken, z, zeilen); };
 
     std::string a;
     std::string b;
@@ -237,10 +239,45 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         }
         return breit;
     };
+    // Whether every row of the column holds the ink of its texts in the
+    // selected font: the rows as they are within the few units the text
+    // rule allows; rows laid out anew wholly, and as high as their lines,
+    // which keeps them apart.
+    const auto zeilen_halten = [&] {
+        const int spiel = abruecken == 0 ? 5 : 0;
+        if (abruecken != 0 && dc.textExtent(ergebnis).cy > (rect.hoehe() - 2 * abruecken) / zeilen) return false;
+        for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
+            const RuEint& zelle = liste[i];
+            if (!zelle.is_spiel()) continue;
+            const int z = i - erstes;
+            const int oben = zeile_oben(z);
+            const int unten = zeile_oben(z + 1);
+            std::string x;
+            std::string y;
+            std::string e;
+            zelle.get_spieltexte_ohne_abstand(t, runde, x, y, e);
+            if (k.tinte_ueberstand({rl, oben, text_r, unten}, e, 0) > spiel ||
+                k.tinte_ueberstand({text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten}, x, 0) > spiel ||
+                k.tinte_ueberstand({static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten}, y,
+                                   0) > spiel)
+                return false;
+        }
+        return true;
+    };
     for (;;) {
         FontWahl probe(dc, k.get_font(klasse, 0, 0));
         rl = text_r - dc.textExtent(ergebnis + "    ").cx - static_cast<int>(0.5 * fh);
         dcx = (text_l + rl) / 2;
+        // Rows lower than their texts move off the frame, then take a
+        // smaller size, down to the smallest class; where even that is too
+        // large the planner gives the list more parts.
+        if (!zeilen_halten() && (abruecken == 0 || klasse > 0)) {
+            if (abruecken == 0)
+                abruecken = k.get_rahmenstift_rand();
+            else
+                --klasse;
+            continue;
+        }
         if (!ko || !k.printing()) break;
         const int etikett = dc.textExtent(etikett_text(std::max(t.AnzSpielInfos, 1))).cx;
         const bool etikett_passt = etikett - (text_l - text_l_ungeschoben - 2) <= 5;

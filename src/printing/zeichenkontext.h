@@ -98,6 +98,8 @@ public:
     static constexpr Brush brush_schwarz = Brush::Black;
     // The frame pen of the device: the paper frame when printing.
     Pen get_rahmenstift() const { return printing() ? pen_druckrahmen : pen_rahmen; }
+    // How far the frame pen of the device reaches to either side of its line.
+    int get_rahmenstift_rand() const { return printing() ? 8 : 1; }
 
     // ---- font table
     const FontParameter& get_fontparameter() const { return fonts_.get_fontparameter(); }
@@ -166,6 +168,13 @@ public:
     // seven of its characters, where the rule keeps little more than its two
     // ends, or it has up to 8 bytes, which the rule draws as they are.
     std::string regel_text(const std::string& text, int breite, bool& wenige) const;
+    // How far the ink of the line the text rule draws of text in the box,
+    // in the selected font, reaches past the box's top or bottom; 0 where
+    // it stays within. The surface cuts a line higher than its box, such as
+    // a row's, at the box: a row whose text reaches past it by no more than
+    // the few units the rule allows a text too wide still reads whole, but
+    // the dots of an umlaut in a small size are hardly more.
+    int tinte_ueberstand(const Rect& box, const std::string& text, int align) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);

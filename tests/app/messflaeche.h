@@ -2,9 +2,9 @@
 
 // The Qt surface as it is, with every text it is given recorded together
 // with its real extent in the font selected at that moment, where its ink
-// lies, the text it was shortened from and the clip in force, and the boxes
-// of the shapes that fill (the whistle's parts). It also keeps a fingerprint
-// of everything drawn since it was last cleared.
+// lies, the text it was shortened from and the clip in force, the boxes
+// of the shapes that fill (the whistle's parts), and every line. It also
+// keeps a fingerprint of everything drawn since it was last cleared.
 
 #include "app/qt_surface.h"
 #include "printing/surface.h"
@@ -45,6 +45,13 @@ public:
         // it is tiled over: what the clip cuts off is on the next page.
         bool kachel = false;
     };
+    // A line as drawn, with its pen and the clip in force.
+    struct Linie {
+        Point a;
+        Point b;
+        Pen pen = Pen::Thin;
+        Rect clip;
+    };
 
     explicit Messflaeche(QtSurface& echt) : echt_(echt) {}
 
@@ -78,6 +85,7 @@ public:
     {
         mischen('L');
         mischen({a.x, a.y, b.x, b.y, static_cast<int>(pen_)});
+        linien.push_back({a, b, pen_, clip_ ? schnitt(*clip_, area()) : area()});
         echt_.line(a, b);
     }
     void ellipse(const Rect& box) override
@@ -153,6 +161,7 @@ public:
     {
         texte.clear();
         symbole.clear();
+        linien.clear();
         abdruck_ = FNV_ANFANG;
     }
     // Of every drawing call since the last clearing, with the pen, brush and
@@ -166,6 +175,7 @@ public:
 
     std::vector<Text> texte;
     std::vector<Rect> symbole;
+    std::vector<Linie> linien;
 
 private:
     struct Glyphen {

@@ -451,6 +451,46 @@ std::unique_ptr<Turnier> gruppe_22_mit_saetzen()
     return t;
 }
 
+// Only the final standings, or only the first round's results list, which
+// depend on neither the time plans' size nor the schedule's.
+std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = DRG_ENDSTAND;
+    return t;
+}
+
+std::unique_ptr<Turnier> nur_ergebnisliste(std::unique_ptr<Turnier> t)
+{
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = 0;
+    dp.runden[0].Flags = DRR_ERGEBNISLISTE;
+    return t;
+}
+
+// Two groups of 35 with every game played: 1,190 games, whose names carry
+// dots and descenders.
+std::unique_ptr<Turnier> zwei_gruppen_von_35()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 70, 20, "Zwei Gruppen");
+    for (int i = 0; i < t->AnzTeams; ++i)
+        t->teams[static_cast<std::size_t>(i)].set_name("SG \xD6hringen " + std::to_string(i + 1));
+    t->turniersystem.set_formal("[(35,35)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    int k = 0;
+    for (auto& termin : t->runden[0].Spiele)
+        for (RuEint& z : termin)
+            if (z.is_spiel()) {
+                saetze(z, {{25, 10 + k % 14}, {19 + k % 7, 25}});
+                ++k;
+            }
+    EXPECT_EQ(k, 1190);
+    return nur_ergebnisliste(std::move(t));
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -492,6 +532,10 @@ const Turnierfall TURNIERE[] = {
     // Two groups of 35, the largest the program makes.
     {"Zwei Gruppen von 35", [] { return gruppen_mit_drucken(70, 20, "[(35,35)]", DRR_TABELLEN | DRR_GRUPPENEINTEILUNG); },
      true},
+    {"final-standings-176", [] { return nur_endstand(druckfall_lesen("final-standings-176.qel")); }, true},
+    {"final-standings-176, Ergebnisliste", [] { return nur_ergebnisliste(druckfall_lesen("final-standings-176.qel")); },
+     true},
+    {"Zwei Gruppen von 35, Ergebnisliste", zwei_gruppen_von_35, true},
 };
 
 // -1: as the tournament holds it.
@@ -722,13 +766,41 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
+// How far a line across or down runs into a text's ink from the ink's
+// nearer edge, measured to the line's middle, where it runs along the ink
+// for more than a few units within the clip it was drawn under: a thick
+// frame may touch the ink of a row it holds, which is still read whole.
+int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
+{
+    // A line down is one across with x and y swapped.
+    const auto gedreht = [](const Rect& r) { return Rect{r.t, r.l, r.b, r.r}; };
+    Point a = l.a;
+    Point b = l.b;
+    Rect t = tinte;
+    Rect clip = l.clip;
+    if (a.y != b.y) {
+        if (a.x != b.x) return 0;
+        a = {a.y, a.x};
+        b = {b.y, b.x};
+        t = gedreht(t);
+        clip = gedreht(clip);
+    }
+    if (a.y < clip.t || a.y > clip.b) return 0;
+    const int von = std::max({std::min(a.x, b.x), t.l, clip.l});
+    const int bis = std::min({std::max(a.x, b.x), t.r, clip.r});
+    if (bis - von <= entlang) return 0;
+    return std::max(std::min(a.y - t.t, t.b - a.y), 0);
+}
+
 // What is found wrong on one page, one line each: a text with no room, one
 // whose ink is cut at its box, at the paper's edge or at a clip by more than
 // the few units the text rule leaves a text too wide, one shortened so that
-// a number it carries is lost or a part of a title to a stub, and two texts
-// whose ink meets.
+// a number it carries is lost or a part of a title to a stub, two texts
+// whose ink meets, and a text whose ink a line across or down runs into by
+// more than those few units, such as a row under its frame.
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
-                                       const std::vector<int>& arten)
+                                       const std::vector<int>& arten,
+                                       const std::vector<Messflaeche::Linie>& linien)
 {
     // The text rule draws a text up to 5 units too wide as it is.
     constexpr int TOLERANZ = 5;
@@ -768,6 +840,14 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
             if (ueberlappen(tinten[i].first, tinten[j].first))
                 fehler.push_back("over each other: " + zitat(texte[tinten[i].second].text) + " and " +
                                  zitat(texte[tinten[j].second].text));
+    for (const Messflaeche::Linie& l : linien)
+        for (const auto& [tinte, i] : tinten) {
+            if (tinte.l >= std::max(l.a.x, l.b.x)) break;
+            const int tiefe = durchstrich(l, tinte, TOLERANZ);
+            if (tiefe > TOLERANZ)
+                fehler.push_back("under a line: " + zitat(texte[i].text) + ", " + std::to_string(tiefe) +
+                                 " units into its ink");
+        }
     return fehler;
 }
 
@@ -933,7 +1013,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
-            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte);
+            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte, dc.linien);
             for (std::string& f : matrixkoepfe_pruefen(*t, *liste, dc.texte, item_der_texte)) hier.push_back(std::move(f));
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
             jetzt.push_back(seitenabdruck(dc.abdruck()));
@@ -977,6 +1057,54 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
                                     << auflisten(veraendert);
 }
 
+// Every fault of the pages that hold an item of that kind, printed into a
+// PDF on A4 as the program prints it, with the page's margins in mm (the
+// printer's own where negative).
+std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten)
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    QTemporaryDir ordner;
+    EXPECT_TRUE(ordner.isValid());
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (rand_mm >= 0)
+        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF(rand_mm, rand_mm, rand_mm, rand_mm), QPageLayout::Millimeter));
+    drucker.setFullPage(false);
+    RueckfragenRecorder meldungen;
+    QtSurface echt(drucker);
+    EXPECT_TRUE(echt.aktiv());
+    Messdruck m(echt, t, meldungen);
+    EXPECT_EQ(m.k.is_querformat(), quer);
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0 && !echt.neue_seite()) {
+            fehler.push_back("no page " + std::to_string(s + 1));
+            break;
+        }
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
+        if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
+        ++seiten;
+        for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
+            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(echt.beenden());
+    return fehler;
+}
+
+std::string erste(const std::vector<std::string>& fehler)
+{
+    std::string l;
+    for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
+    return l;
+}
+
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
 // paper image: a name that fits the image may be too wide for its box in
 // the PDF. The double-out's results list across, with names of 7 to 12
@@ -985,39 +1113,23 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 TEST(DruckPasstImPdf, DoubleOutErgebnislisteQuer)
 {
     std::unique_ptr<Turnier> t = doppel_ko_5();
-    auto liste = std::make_unique<printinfo_liste>();
-    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Landscape);
-    drucker.setFullPage(false);
-    RueckfragenRecorder meldungen;
-    QtSurface echt(drucker);
-    ASSERT_TRUE(echt.aktiv());
-    Messdruck m(echt, *t, meldungen);
-    ASSERT_TRUE(m.k.is_querformat());
-    int listenseiten = 0;
-    std::vector<std::string> fehler;
-    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-        if (s > 0) {
-            ASSERT_TRUE(echt.neue_seite());
-        }
-        std::string arten;
-        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
-        if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISLISTE) + " ") == std::string::npos) continue;
-        ++listenseiten;
-        for (const std::string& f : seite_pruefen(*t, m.dc.texte, art_der_texte))
-            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
-    }
-    EXPECT_TRUE(echt.beenden());
-    EXPECT_GT(listenseiten, 0);
-    std::string l;
-    for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << l;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, -1, PI_ERGEBNISLISTE, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// The results list of a round of 952 games upright, on A4 with the 5 mm
+// border of the command line's PDF, whose rows the sweep's coarser paper
+// image does not tell from whole: every row holds its text, the first
+// clear of the frame, "SC H\xF6rde Ost" with its dots.
+TEST(DruckPasstImPdf, ErgebnislisteVon176TeamsHoch)
+{
+    std::unique_ptr<Turnier> t = nur_ergebnisliste(druckfall_lesen("final-standings-176.qel"));
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, false, 5, PI_ERGEBNISLISTE, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
@@ -1121,7 +1233,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
             }
             for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
                 for (const std::string& name : *namen) EXPECT_GT(gesehen[name], 0) << zitat(name) << " in no strip";
-            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte);
+            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
             EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << (fehler.empty() ? "" : fehler[0]);
         }
         EXPECT_TRUE(echt.beenden());

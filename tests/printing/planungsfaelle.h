@@ -83,6 +83,33 @@ inline Testturnier spielerzeitplaene(int spieler, int runden, int vorab, int ter
     return t;
 }
 
+// A results list of round 0 of groups of 35 in that many equal parts, a page
+// each: part i ends at game spiele x (i + 1) / teile - 1.
+inline Texte listenteile(int spiele, int teile)
+{
+    Texte l;
+    int erstes = 0;
+    for (int i = 0; i < teile; ++i) {
+        const int letztes = i < teile - 1 ? spiele * (i + 1) / teile - 1 : spiele - 1;
+        l.push_back("Ergebnisliste S" + std::to_string(i) + " 0-3 Runde=0 esp=" + std::to_string(erstes) +
+                    " lsp=" + std::to_string(letztes));
+        erstes = letztes + 1;
+    }
+    return l;
+}
+
+inline Testturnier gruppen_von_35(int gruppen)
+{
+    Testturnier t(35 * gruppen, 20);
+    t->runden[0].Anzahl_Gruppen = gruppen;
+    for (int g = 0; g < gruppen; ++g) t->runden[0].Gruppen[static_cast<std::size_t>(g)].Anzahl_Teams_in_Gruppe = 35;
+    t->AnzRunden = 1;
+    // A long name: one game a row.
+    t->teams[0].set_name("Mannschaft 1");
+    t.dp().set_ergebnisliste(0, 1);
+    return t;
+}
+
 struct Fall {
     const char* name;
     std::function<Testturnier()> turnier;
@@ -201,6 +228,19 @@ inline std::vector<Fall> alle()
          {"Ergebnisliste S0 0-3 Runde=0 esp=0 lsp=30", "Ergebnisliste S1 0-3 Runde=0 esp=31 lsp=60",
           "Ergebnisliste S2 0-3 Runde=0 esp=61 lsp=90"},
          3},
+        // More rows than a page holds in the list's smallest size: upright
+        // 84 rows a part, across 120 games a part.
+        {"Ergebnisliste zweier Gruppen von 35 hoch", [] { return gruppen_von_35(2); }, 0, listenteile(1190, 15), 15},
+        {"Ergebnisliste zweier Gruppen von 35 quer bleibt in zehn Teilen",
+         [] { return gruppen_von_35(2); },
+         1,
+         {"Ergebnisliste S0 0-3 Runde=0 esp=0 lsp=119", "Ergebnisliste S1 0-3 Runde=0 esp=120 lsp=238",
+          "Ergebnisliste S2 0-3 Runde=0 esp=239 lsp=357", "Ergebnisliste S3 0-3 Runde=0 esp=358 lsp=476",
+          "Ergebnisliste S4 0-3 Runde=0 esp=477 lsp=595", "Ergebnisliste S5 0-3 Runde=0 esp=596 lsp=714",
+          "Ergebnisliste S6 0-3 Runde=0 esp=715 lsp=833", "Ergebnisliste S7 0-3 Runde=0 esp=834 lsp=952",
+          "Ergebnisliste S8 0-3 Runde=0 esp=953 lsp=1071", "Ergebnisliste S9 0-3 Runde=0 esp=1072 lsp=1189"},
+         10},
+        {"Ergebnisliste von fuenf Gruppen von 35 quer", [] { return gruppen_von_35(5); }, 1, listenteile(2975, 25), 25},
         {"kurze Ergebnisliste im Schweizer System",
          [] {
              Testturnier t(8, 4, MODUS_SCHWEIZER_SYSTEM);
