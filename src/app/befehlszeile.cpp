@@ -81,8 +81,11 @@ int befehlszeile_drucken(const Programmaufruf& aufruf)
     // Not from a context menu: the selection is asked for, the printer
     // dialog is not. The file is never saved, though the selection's OK
     // marks the document modified.
-    const int seiten = drucken(*dokument, nullptr, Druckweg::OhneDialog, false, 0, 0, drucker, nullptr);
-    return seiten > 0 ? 0 : 1;
+    bool unvollstaendig = false;
+    const int seiten =
+        drucken(*dokument, nullptr, Druckweg::OhneDialog, false, 0, 0, drucker, nullptr, &unvollstaendig);
+    // A job that left printouts out did not print what was asked.
+    return seiten > 0 && !unvollstaendig ? 0 : 1;
 }
 
 std::optional<int> befehlszeile_ausfuehren(const QStringList& argumente)

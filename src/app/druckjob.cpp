@@ -27,9 +27,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -101,9 +103,10 @@ bool qt_druckerdialog(QPrinter& drucker, QWidget* eltern)
 {
     QPrintDialog dlg(&drucker, eltern);
     ausgabedatei_vorher_pruefen(dlg);
-    // The plan comes after the dialog, so any range is allowed here and the
-    // pages beyond the plan are left out.
-    dlg.setMinMax(1, 9999);
+    // The plan comes after the dialog, so any range up to the most pages a
+    // plan can have (one item a page) is allowed here, and the pages beyond
+    // the plan are left out.
+    dlg.setMinMax(1, MAX_PRINTINFOS);
     dlg.setOption(QAbstractPrintDialog::PrintPageRange);
     return dlg.exec() == QDialog::Accepted;
 }
@@ -240,10 +243,11 @@ int Druckjob::planen()
 {
     const Turnier* t = dokument_.get_turnier();
     seiten_ = 0;
+    ausgelassen_.clear();
     if (!t) return 0;
     const QRectF papier = drucker_.pageLayout().fullRect(QPageLayout::Millimeter);
     const int quer = papier.width() > papier.height() ? 1 : 0;
-    druckseiten_planen(*t, *dokument_.druckliste, quer, auftrag_);
+    ausgelassen_ = druckseiten_planen(*t, *dokument_.druckliste, quer, auftrag_);
     seiten_ = std::max(dokument_.druckliste->get_anz_seiten(), 0);
     return seiten_;
 }
@@ -352,6 +356,37 @@ int ausgeben(Druckjob& job, QPrinter& drucker)
     return gemalt;
 }
 
+// The printouts a plan left out, a line for each round and one for the
+// printouts of the whole tournament, as the print selection names them.
+std::string auslassungen_text(const std::vector<Auslassung>& fehlend)
+{
+    static const char* const namen[PI_ANZ_ARTEN + 1] = {
+        "",          "Spielplan",        "Tabellen",           "Gruppeneinteilung",
+        "Ergebnisliste", "Spielberichtsbögen", "Turniermodus", "Ergebnismatrix",
+        "Endstand",  "Zeitpläne", "Individuelle Zeitpläne Paarturnier", "Ergebnisliste",
+        "Feldnummern", "Quittung Startgeld", "Quittung Kautionrückgabe", "Leere Seite",
+        "Gesamtzeitplan"};
+    QString text;
+    int zeile_von = -2;
+    QStringList genannt;
+    for (const Auslassung& a : fehlend) {
+        if (a.runde != zeile_von) {
+            if (!text.isEmpty()) text += QLatin1Char('\n');
+            zeile_von = a.runde;
+            genannt.clear();
+            if (a.runde >= 0) text += QStringLiteral("Runde %1: ").arg(a.runde + 1);
+        }
+        QString name = QString::fromUtf8(namen[std::clamp(a.art, 0, PI_ANZ_ARTEN)]);
+        // Results by group and the results list are one choice.
+        if (genannt.contains(name)) continue;
+        if (!genannt.isEmpty()) text += QStringLiteral(", ");
+        genannt << name;
+        text += name;
+        if (a.teilweise) text += QStringLiteral(" (teilweise)");
+    }
+    return zu_cp1252(text + QLatin1Char('\n'));
+}
+
 // The preview's own Print button makes a print dialog of its own the first
 // time it is pressed: it gets the same look at its output file before it
 // shows.
@@ -377,8 +412,9 @@ protected:
 } // namespace
 
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
-            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern)
+            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern, bool* unvollstaendig)
 {
+    if (unvollstaendig) *unvollstaendig = false;
     // A page range belongs to one job: the next one starts with all pages.
     struct Bereich {
         QPrinter& d;
@@ -391,6 +427,13 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
     if (job.planen() <= 0) {
         meldung_mit_parametern(txt::NICHTS_ZU_DRUCKEN);
         return 0;
+    }
+    if (!job.ausgelassen().empty()) {
+        if (unvollstaendig) *unvollstaendig = true;
+        const std::string fehlend = auslassungen_text(job.ausgelassen());
+        if (!frage_ok_abbrechen_mit_parametern(txt::DRUCKAUFTRAG_ZU_GROSS, fehlend.c_str(),
+                                               std::to_string(MAX_PRINTINFOS).c_str()))
+            return 0;
     }
     if (weg == Druckweg::Vorschau) {
         QPrintPreviewDialog dlg(&drucker, eltern);

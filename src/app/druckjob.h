@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/druckauftrag.h"
+#include "printing/druckplanung.h"
 #include "printing/fonttabelle.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CTamberDoc;
 class CTamberView;
@@ -63,6 +65,8 @@ public:
     bool vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt, std::int64_t zeit_kontextmenue);
     // Plans for the printer's paper as it is now; the number of pages.
     int planen();
+    // The printouts the last plan left out, as it could not hold them all.
+    const std::vector<Auslassung>& ausgelassen() const { return ausgelassen_; }
     // Paints the pages von..bis of the plan (counted from 1; those beyond
     // the plan are left out) onto the device, a new page only between two.
     // The number painted, or -1 when the device could not be painted on,
@@ -85,17 +89,21 @@ private:
     Fonttabelle* fonts_;
     Druckauftrag auftrag_{};
     int seiten_ = 0;
+    std::vector<Auslassung> ausgelassen_;
     bool beendet_ = false;
 };
 
 // A whole job from a command: the preparation, the plan (an empty one shows
-// 41774 and begins nothing on the printer), then the pages of the printer's
-// range onto the printer or into the preview; the range is the job's own, the
-// printer has all pages again afterwards. A printer's output file (a PDF) is
-// replaced only by a complete new one. The number of pages printed; 0 when
-// nothing was (a printer or file that did not take the job says so, 49772).
+// 41774 and begins nothing on the printer; one that left printouts out names
+// them and asks whether to print the rest, 49774), then the pages of the
+// printer's range onto the printer or into the preview; the range is the
+// job's own, the printer has all pages again afterwards. A printer's output
+// file (a PDF) is replaced only by a complete new one. The number of pages
+// printed; 0 when nothing was (a printer or file that did not take the job
+// says so, 49772). unvollstaendig, when given, tells whether the plan left
+// printouts out, whatever was printed.
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
-            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern);
+            std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern, bool* unvollstaendig = nullptr);
 
 // The printer set-up (paper, orientation, margins) of the application printer.
 void druckereinrichtung(QWidget* eltern);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,7 +87,7 @@ void einzelspiel_formulare(Druckplanung& p, const Druckauftrag& auftrag, int run
 void runden_formulare(Druckplanung& p, int runde)
 {
     const Turnier& t = p.turnier;
-    if (!p.dp.get_spielberichtsboegen(runde) || p.anz >= MAX_PRINTINFOS - 1) return;
+    if (!p.dp.get_spielberichtsboegen(runde) || p.platz() < 2) return;
     if (!t.is_standardturnier() && vorrunde_offen(t, runde) && !(t.is_kotb() && t.is_kotb_runde_vorab_geplant(runde)))
         return;
     const int spiele = t.runden[static_cast<std::size_t>(runde)].get_anz_spiele(t);
@@ -246,8 +247,16 @@ Druckplanung::Druckplanung(const Turnier& t, printinfo_liste& l, int quer)
 void Druckplanung::platzieren(printinfo item, int viertel)
 {
     if (voll()) return;
-    item.seite = liste.freien_platz_suchen(viertel, item.viertel_von, item.viertel_bis);
-    liste.items[static_cast<std::size_t>(anz++)] = item;
+    ++je_art[static_cast<std::size_t>(std::clamp(item.dp, 0, PI_ANZ_ARTEN))]
+            [static_cast<std::size_t>(std::clamp(item.Runde + 1, 0, MAX_RUNDEN))];
+    const auto i = static_cast<std::size_t>(anz++);
+    if (nur_zaehlen) return;
+    item.seite = belegung.suchen(viertel, item.viertel_von, item.viertel_bis);
+    belegung.belegen(item.seite, item.viertel_von, item.viertel_bis);
+    if (i < liste.items.size())
+        liste.items[i] = item;
+    else
+        liste.items.push_back(item);
 }
 
 void druckseiten_leere_seite(Druckplanung& p)
@@ -810,10 +819,11 @@ void turniermodus(Druckplanung& p)
 
 } // namespace
 
-void druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat, const Druckauftrag& auftrag)
+namespace {
+
+void schritte(Druckplanung& p, const Druckauftrag& auftrag)
 {
-    liste.init();
-    Druckplanung p(t, liste, querformat);
+    const Turnier& t = p.turnier;
     const bool anfrage = auftrag.aktiv != 0;
     if (anfrage) {
         p.dp.init_ohne_runden();
@@ -845,5 +855,46 @@ void druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat
     druckseiten_gesamtzeitplan(p);
     turniermodus(p);
     spielerzeitplaene(p);
-    liste.anz = std::min(p.anz, MAX_PRINTINFOS);
+}
+
+// The printouts that name no round, though some of their items carry one.
+bool ohne_runde(int art)
+{
+    return art == PI_TURNIERMODUS || art == PI_ENDSTAND || art == PI_ZEITPLAN_PAARTURNIER || art >= PI_FELDNUMMERN;
+}
+
+} // namespace
+
+std::vector<Auslassung> druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat,
+                                           const Druckauftrag& auftrag)
+{
+    liste.init();
+    Druckplanung p(t, liste, querformat);
+    schritte(p, auftrag);
+    liste.anz = p.anz;
+    if (!p.voll()) return {};
+
+    // The list is full: the job planned once more, only counting, says what
+    // it asked for beyond.
+    Druckplanung alles(t, liste, querformat);
+    alles.nur_zaehlen = true;
+    schritte(alles, auftrag);
+    std::vector<Auslassung> fehlend;
+    for (int r = 0; r <= MAX_RUNDEN; ++r)
+        for (int art = 1; art <= PI_ANZ_ARTEN; ++art) {
+            const int gemacht = p.je_art[static_cast<std::size_t>(art)][static_cast<std::size_t>(r)];
+            if (alles.je_art[static_cast<std::size_t>(art)][static_cast<std::size_t>(r)] <= gemacht) continue;
+            const int runde = ohne_runde(art) ? -1 : r - 1;
+            auto gleich = std::find_if(fehlend.begin(), fehlend.end(),
+                                       [&](const Auslassung& a) { return a.art == art && a.runde == runde; });
+            if (gleich == fehlend.end())
+                fehlend.push_back({art, runde, gemacht > 0});
+            else
+                gleich->teilweise = gleich->teilweise || gemacht > 0;
+        }
+    // The rounds' printouts first, those of the whole tournament after them.
+    std::sort(fehlend.begin(), fehlend.end(), [](const Auslassung& a, const Auslassung& b) {
+        return std::pair(static_cast<unsigned>(a.runde), a.art) < std::pair(static_cast<unsigned>(b.runde), b.art);
+    });
+    return fehlend;
 }

@@ -3,6 +3,9 @@
 #include "model/druckparameter.h"
 #include "printing/printinfo.h"
 
+#include <array>
+#include <vector>
+
 struct Druckauftrag;
 struct Turnier;
 
@@ -22,21 +25,40 @@ struct Druckplanung {
     printinfo_liste& liste;
     int querformat = 0;  // the paper is wider than high
     int anz = 0;         // items made so far; the list's own count is set at the end
+    // Only counts what the job asks for, with no limit, and leaves the list alone.
+    bool nur_zaehlen = false;
+    // Items made of each kind, by round + 1 (0 for items of no round).
+    std::array<std::array<int, MAX_RUNDEN + 1>, PI_ANZ_ARTEN + 1> je_art{};
+    Seitenbelegung belegung;
 
     Druckplanung(const Turnier& t, printinfo_liste& l, int quer);
 
-    bool voll() const { return anz >= MAX_PRINTINFOS; }
+    bool voll() const { return !nur_zaehlen && anz >= MAX_PRINTINFOS; }
+    // Items the list can still take.
+    int platz() const { return nur_zaehlen ? MAX_PRINTINFOS : MAX_PRINTINFOS - anz; }
     // Places the item on the first run of that many free quarters and counts
     // it; an item that finds none keeps page -1 and still counts. Nothing
     // when the list is full.
     void platzieren(printinfo item, int viertel);
 };
 
+// A printout of which a plan that reached the most items a list holds has
+// only some items, or none.
+struct Auslassung {
+    int art;    // PI_*
+    int runde;  // -1 for the printouts of the whole tournament
+    bool teilweise;
+    bool operator==(const Auslassung&) const = default;
+};
+
 // Fills the list with the items of a print job of the tournament's chosen
 // printouts, or of the requested game's score sheet while the request is
 // active; landscape when the paper is wider than high. On return the list
-// holds its count of items (at most 500); the tournament is only read.
-void druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat, const Druckauftrag& auftrag);
+// holds its count of items; the tournament is only read. The printouts left
+// out, empty unless the job asks for more items than any tournament the
+// program holds can.
+std::vector<Auslassung> druckseiten_planen(const Turnier& t, printinfo_liste& liste, int querformat,
+                                           const Druckauftrag& auftrag);
 
 // The steps of a plan, in the order the plan takes them. Each checks its own
 // choice and makes items only while the list is not full.

@@ -40,14 +40,14 @@ void druck_seite(Zeichenkontext& k, const printinfo_liste& liste, const Rect& dr
 {
     const Turnier* t = k.get_turnier();
     if (!t) return;
-    const int n = std::clamp(liste.anz, 0, MAX_PRINTINFOS);
+    const int n = liste.genutzt();
     for (int i = 0; i < n; ++i) druck_printinfo(k, *t, liste, i, t->druckparameter, druck_rect, seite, tabelle);
 }
 
 void druck_printinfo(Zeichenkontext& k, const Turnier& t, const printinfo_liste& liste, int index,
                      const Druckparameter& dp, const Rect& druck_rect, int seite, const Malertabelle& tabelle)
 {
-    if (index < 0 || index >= MAX_PRINTINFOS) return;
+    if (index < 0 || index >= static_cast<int>(liste.items.size())) return;
     const printinfo& item = liste.items[static_cast<std::size_t>(index)];
     // An item that found no place is never printed, whatever page is asked for.
     if (item.seite < 0 || item.seite != seite) return;

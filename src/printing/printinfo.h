@@ -1,7 +1,11 @@
 #pragma once
 
+#include "model/grenzen.h"
+
 #include <array>
+#include <cstddef>
 #include <type_traits>
+#include <vector>
 
 // What a print job prints: a list of print items, each saying what to draw
 // (its kind), for which round and which part of the data, and where: on
@@ -93,27 +97,61 @@ struct printinfo {
 static_assert(std::is_trivially_copyable_v<printinfo>);
 static_assert(sizeof(printinfo) == 25 * sizeof(int));
 
-inline constexpr int MAX_PRINTINFOS = 500;
-// Pages the free-place search looks at.
-inline constexpr int PRINTINFO_MAX_SEITEN = 2500;
+// Room the list has from the start; a plan that needs more grows it.
+inline constexpr int PRINTINFO_ANFANGSPLATZ = 500;
+
+// The most items a job of a tournament the program can hold asks for. Score
+// sheets dominate: one item a game on each of the beach form's two pages, and
+// the most games a round holds are five full groups of the largest size among
+// the most teams. Every other printout of a round takes at most one item for
+// each team or group, as does each printout of the whole tournament. Only a
+// damaged file asks for more; the plan stops there and says what it left out.
+constexpr int max_spiele_je_runde()
+{
+    const int volle = MAX_TEAMS / MAX_GRUPPENGROESSE;
+    const int rest = MAX_TEAMS % MAX_GRUPPENGROESSE;
+    return volle * (MAX_GRUPPENGROESSE * (MAX_GRUPPENGROESSE - 1) / 2) + rest * (rest - 1) / 2;
+}
+inline constexpr int MAX_PRINTINFOS = MAX_RUNDEN * (2 * max_spiele_je_runde() + 6 * MAX_TEAMS) + 8 * MAX_TEAMS;
+static_assert(max_spiele_je_runde() == 2975);
+
+// Which pages of a plan hold which quarters, grown as items are placed.
+// Finds the first run of n free quarters as a search over every page from
+// the first would, remembering for each n the first page that may still hold
+// one: quarters are only ever taken, so a page without such a run never gets
+// one again, and a plan of any size is placed in time linear in its items.
+class Seitenbelegung {
+public:
+    // The page of the first run of n free quarters and its first and last
+    // quarter; -1 (and -1, -1) for n outside 1..4.
+    int suchen(int n, int& von, int& bis);
+    // Quarters von..bis of the page taken; pages below 0 and quarters outside
+    // 0..3 take nothing.
+    void belegen(int seite, int von, int bis);
+
+private:
+    std::vector<unsigned char> seiten_;  // one bit a quarter taken
+    std::array<std::size_t, 5> erste_{};  // for each n the first page that may hold a run of n
+};
 
 // The print items of one print job, in the order they were produced.
 struct printinfo_liste {
-    int anz = 0;  // items in use, 0..500
-    std::array<printinfo, MAX_PRINTINFOS> items{};
+    int anz = 0;  // items in use
+    // At least the room of the start, reset entries after the first anz.
+    std::vector<printinfo> items = std::vector<printinfo>(PRINTINFO_ANFANGSPLATZ);
 
-    // No items, every entry reset.
+    // No items, the room of the start, every entry reset.
     void init();
-    // The highest page of the first anz items plus 1; 0 when none is placed.
+    // The items in use: anz, within the entries there are.
+    int genutzt() const;
+    // The highest page of the items in use plus 1; 0 when none is placed.
     int get_anz_seiten() const;
     // The page of the first run of n free quarters, with its first and last
     // quarter; -1 (and -1, -1) when there is none, as for n outside 1..4.
-    // Every one of the 500 entries takes room, not only the first anz:
-    // while a plan is made the count is not stored yet, and entries not in
-    // use are reset and take none.
+    // Every entry takes room, not only the first anz: while a plan is made
+    // the count is not stored yet, and entries not in use are reset and take
+    // none.
     int freien_platz_suchen(int n, int& von, int& bis) const;
 
     bool operator==(const printinfo_liste&) const = default;
 };
-
-static_assert(std::is_trivially_copyable_v<printinfo_liste>);

@@ -392,6 +392,86 @@ TEST_F(Druckjobs, SeitenbereichDesDruckers)
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
 }
 
+// The beach form's two pages for each of the 264 games of 176 teams in
+// groups of 4, and the final standings after them: 530 pages, the last of
+// them printed as any other.
+TEST_F(Druckjobs, AlleBeachboegenVon176Teams)
+{
+    auto t = druckfall_lesen("groups-of-4-176.qel");
+    t->druckparameter.init_ohne_runden();
+    t->druckparameter.set_gesamtzeitplan(0);
+    t->druckparameter.DP_FormTyp = 1;
+    t->druckparameter.set_spielberichtsboegen(0, 1);
+    t->druckparameter.set_endstand(1);
+    oeffnen(*t, false);
+    anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
+    anwendungsdrucker().setPrintRange(QPrinter::PageRange);
+    anwendungsdrucker().setFromTo(525, 530);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 6);
+    EXPECT_EQ(geplant(), 530);
+    ASSERT_EQ(pdf_seiten(pdf), 6);
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "beachboegen-176.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(r.rec.ids().empty());
+    // Pages 525 to 528 are the sheets of the last two games, 529 and 530 the
+    // final standings' two halves.
+    for (int s = 1; s <= 4; ++s) EXPECT_FALSE(pdf_text(pdf, s).contains(QStringLiteral("Endstand"))) << s;
+    EXPECT_TRUE(pdf_text(pdf, 5).contains(QStringLiteral("Endstand")));
+    EXPECT_TRUE(pdf_text(pdf, 6).contains(QStringLiteral("Endstand")));
+}
+
+// A job beyond the most items a plan holds, which only a damaged file asks
+// for (176 groups of 35 in one round), names what it leaves out before
+// anything is printed: Abbrechen prints nothing and leaves no file, from the
+// window as from the command line; OK prints the rest, and the job still says
+// it was not all.
+TEST_F(Druckjobs, UebergrosserAuftragFragtVorDemDruck)
+{
+    Testturnier t(176, 50);
+    t.runde(0, {}, 200);
+    t->runden[0].Anzahl_Gruppen = 176;
+    for (Gruppe& g : t->runden[0].Gruppen) g.Anzahl_Teams_in_Gruppe = 35;
+    t.dp().DP_FormTyp = 1;
+    t.dp().set_spielberichtsboegen(0, 1);
+    t.dp().set_endstand(1);
+    oeffnen(*t, false);
+    anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
+    const std::string fehlend = "Runde 1: Spielberichtsb\xF6gen (teilweise)\nEndstand\n";
+
+    r.rec.antworte_ok_abbrechen(false);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCKAUFTRAG_ZU_GROSS});
+    EXPECT_EQ(r.rec.dialoge().back().nachricht.parameter[0], fehlend);
+    EXPECT_EQ(r.rec.dialoge().back().nachricht.parameter[1], std::to_string(MAX_PRINTINFOS));
+
+    const auto datei = verzeichnis / "t.qel";
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(verzeichnis.pfad().string()));
+    // The command line's paper is upright: the beach form asks first.
+    r.rec.antworte_ja_nein(true);
+    r.rec.antworte_ok_abbrechen(false);
+    EXPECT_EQ(befehlszeile_ausfuehren({"--print-to", QString::fromStdString(datei.string()), "aus.pdf"}), 1);
+    QDir::setCurrent(alt);
+    EXPECT_FALSE(std::filesystem::exists(verzeichnis / "aus.pdf"));
+    EXPECT_EQ(r.rec.ids().back(), txt::DRUCKAUFTRAG_ZU_GROSS);
+
+    drucker_auf_pdf(anwendungsdrucker(), pdf);
+    anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
+    anwendungsdrucker().setPrintRange(QPrinter::PageRange);
+    anwendungsdrucker().setFromTo(MAX_PRINTINFOS, MAX_PRINTINFOS);
+    r.rec.antworte_ok_abbrechen(true);
+    bool unvollstaendig = false;
+    EXPECT_EQ(drucken(*doc, view.get(), Druckweg::OhneDialog, false, uhr_jetzt, 0, anwendungsdrucker(), nullptr,
+                      &unvollstaendig),
+              1);
+    EXPECT_TRUE(unvollstaendig);
+    EXPECT_EQ(geplant(), MAX_PRINTINFOS);
+    EXPECT_EQ(pdf_seiten(pdf), 1);
+    EXPECT_TRUE(r.rec.skript_leer());
+}
+
 // A PDF that cannot be written is reported and never counts as printed.
 TEST_F(Druckjobs, UnbeschreibbareAusgabe)
 {

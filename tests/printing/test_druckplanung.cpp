@@ -1,3 +1,4 @@
+#include "app/druckfaelle.h"
 #include "model/druckauftrag.h"
 #include "model/text_ids.h"
 #include "printing/druckplanung.h"
@@ -22,6 +23,7 @@ struct Plan {
     std::unique_ptr<printinfo_liste> liste = std::make_unique<printinfo_liste>();
     Texte texte;
     int seiten = 0;
+    std::vector<Auslassung> fehlend;
 };
 
 // Plans the tournament and checks on the way that its print settings come
@@ -31,7 +33,7 @@ Plan planen(const Turnier& t, int querformat, const Druckauftrag& auftrag = {})
     Druckparameter vorher;
     std::memcpy(&vorher, &t.druckparameter, sizeof vorher);
     Plan p;
-    druckseiten_planen(t, *p.liste, querformat, auftrag);
+    p.fehlend = druckseiten_planen(t, *p.liste, querformat, auftrag);
     EXPECT_EQ(std::memcmp(&vorher, &t.druckparameter, sizeof vorher), 0) << "print settings changed";
     p.texte = plan_texte(*p.liste);
     p.seiten = p.liste->get_anz_seiten();
@@ -192,50 +194,94 @@ TEST(Druckplanung, HoechstensNeunundachtzigBoegenJeSeite)
                               "Spielberichtsboegen S2 0-3 Runde=0 esp=178 lsp=189 pro_seite=89 bogenseite=0"}));
 }
 
-TEST(Druckplanung, VolleListeHaeltBeiFuenfhundert)
+TEST(Druckplanung, ZeitplaeneDreierRundenVon176Teams)
 {
-    // Three rounds of time plans for 176 teams are worth 528 items.
+    // Three rounds of time plans for 176 teams are 528 items; the court
+    // signs and the overall time plan come after them.
     Testturnier t(176);
     t.runde(0, {176}, 5, true).runde(1, {176}, 5, true).runde(2, {176}, 5);
     for (int r = 0; r < 3; ++r) t.dp().set_zeitplaene(r, 1);
     t.dp().set_feldnummern(1);
     t.dp().set_gesamtzeitplan(1);
     const Plan p = planen(*t, 0);
-    ASSERT_EQ(p.liste->anz, MAX_PRINTINFOS);
-    EXPECT_EQ(p.texte.back(), "ZeitplanTeam S124 3-3 Runde=2 team=147");
-    for (const std::string& s : p.texte) EXPECT_EQ(s.substr(0, 12), "ZeitplanTeam");
-    EXPECT_EQ(p.seiten, 125);
+    ASSERT_EQ(p.liste->anz, 528 + 3 + 1);
+    EXPECT_TRUE(p.fehlend.empty());
+    EXPECT_EQ(p.texte[527], "ZeitplanTeam S131 3-3 Runde=2 team=175");
+    for (int i = 528; i < 531; ++i) EXPECT_EQ(p.texte[static_cast<std::size_t>(i)].substr(0, 11), "Feldnummern");
+    EXPECT_EQ(p.texte.back().substr(0, 14), "Gesamtzeitplan");
 }
 
-TEST(Druckplanung, BoegenBrauchenZweiFreiePlaetze)
+namespace {
+
+// Beach score sheets of the first round and the final standings, nothing else.
+void beachboegen_und_endstand(Turnier& t)
 {
-    // The blank page and the time plans of three rounds come before round
-    // 3's sheets and group assignment: 499 items leave no room for sheets
-    // and the group assignment takes the last place; 496 leave room for
-    // four runs of sheets and none for the group assignment.
+    t.druckparameter.init_ohne_runden();
+    t.druckparameter.set_gesamtzeitplan(0);
+    t.druckparameter.DP_FormTyp = 1;
+    t.druckparameter.set_spielberichtsboegen(0, 1);
+    t.druckparameter.set_endstand(1);
+}
+
+} // namespace
+
+TEST(Druckplanung, JederBeachbogenUndDerEndstandDanach)
+{
+    // Two pages a game: 176 teams in groups of 4 play 264 games, and the
+    // round of the file in groups of 11 and 12 plays 952, each beyond the
+    // 500 items a plan once stopped at.
+    Testturnier vierer(176, 20);
+    vierer.runde(0, {}, 14);
+    vierer->runden[0].Anzahl_Gruppen = 44;
+    for (int g = 0; g < 44; ++g) vierer->runden[0].Gruppen[static_cast<std::size_t>(g)].Anzahl_Teams_in_Gruppe = 4;
+    const std::unique_ptr<Turnier> datei = druckfall_lesen("final-standings-176.qel");
     struct Fall {
-        int teams;
-        const char* letztes;
-        int boegen;
+        const char* name;
+        Turnier& turnier;
+        int spiele;
     };
-    const Fall faelle[] = {
-        {166, "Gruppeneinteilung S126 0-3 Runde=3 eg=0 lg=0", 0},
-        {165, "Spielberichtsboegen S128 0-3 Runde=3 esp=12 lsp=15 pro_seite=4 bogenseite=0", 4},
-    };
+    const Fall faelle[] = {{"44 Vierergruppen", *vierer, 264}, {"final-standings-176", *datei, 952}};
     for (const Fall& f : faelle) {
-        Testturnier t(f.teams);
-        t.runde(0, {4}, 5, true).runde(1, {4}, 5, true).runde(2, {4}, 5, true).runde(3, {4, 4, 4}, 6);
-        t.dp().set_leere_seite(1);
-        for (int r = 0; r < 3; ++r) t.dp().set_zeitplaene(r, 1);
-        t.dp().set_spielberichtsboegen(3, 1);
-        t.dp().set_gruppeneinteilung(3, 1);
-        const Plan p = planen(*t, 0);
-        ASSERT_EQ(p.liste->anz, MAX_PRINTINFOS) << f.teams;
-        EXPECT_EQ(p.texte.back(), f.letztes) << f.teams;
-        int boegen = 0;
-        for (const std::string& s : p.texte) boegen += s.rfind("Spielberichtsboegen", 0) == 0 ? 1 : 0;
-        EXPECT_EQ(boegen, f.boegen) << f.teams;
+        SCOPED_TRACE(f.name);
+        beachboegen_und_endstand(f.turnier);
+        const Plan p = planen(f.turnier, 1);
+        const int boegen = 2 * f.spiele;
+        ASSERT_EQ(p.texte.size(), static_cast<std::size_t>(boegen + 2));
+        for (int i = 0; i < boegen; ++i)
+            ASSERT_EQ(p.texte[static_cast<std::size_t>(i)],
+                      "Spielberichtsboegen S" + std::to_string(i) + " 0-3 Runde=0 esp=" + std::to_string(i / 2) +
+                          " lsp=" + std::to_string(i / 2) + " pro_seite=1 bogenseite=" + std::to_string(i % 2));
+        EXPECT_EQ(p.texte[static_cast<std::size_t>(boegen)],
+                  "Endstand S" + std::to_string(boegen) + " 0-3 Runde=0 eg=0 lg=87");
+        EXPECT_EQ(p.texte[static_cast<std::size_t>(boegen + 1)],
+                  "Endstand S" + std::to_string(boegen + 1) + " 0-3 Runde=0 eg=88 lg=175");
+        EXPECT_EQ(p.seiten, boegen + 2);
+        EXPECT_TRUE(p.fehlend.empty());
     }
+}
+
+TEST(Druckplanung, UebergrosserAuftragNenntWasFehlt)
+{
+    // Only a damaged file asks for more than any tournament the program
+    // holds: 176 groups of 35 in a round of 176 teams are 104,720 games.
+    // The plan holds the most items a list takes, and names the round's
+    // sheets as cut short and what came after as left out.
+    Testturnier t(176, 50);
+    t.runde(0, {}, 200);
+    t->runden[0].Anzahl_Gruppen = 176;
+    for (Gruppe& g : t->runden[0].Gruppen) g.Anzahl_Teams_in_Gruppe = 35;
+    beachboegen_und_endstand(*t);
+    t.dp().set_gruppeneinteilung(0, 1);
+    t.dp().set_gesamtzeitplan(1);
+    const Plan p = planen(*t, 1);
+    ASSERT_EQ(p.liste->anz, MAX_PRINTINFOS);
+    EXPECT_EQ(p.texte.back(), "Spielberichtsboegen S" + std::to_string(MAX_PRINTINFOS - 1) + " 0-3 Runde=0 esp=" +
+                                  std::to_string(MAX_PRINTINFOS / 2 - 1) + " lsp=" +
+                                  std::to_string(MAX_PRINTINFOS / 2 - 1) + " pro_seite=1 bogenseite=1");
+    EXPECT_EQ(p.fehlend, (std::vector<Auslassung>{{PI_GRUPPENEINTEILUNG, 0, false},
+                                                  {PI_SPIELBERICHTSBOEGEN, 0, true},
+                                                  {PI_ENDSTAND, -1, false},
+                                                  {PI_GESAMTZEITPLAN, -1, false}}));
 }
 
 TEST(Druckplanung, OhnePlatzZaehltDasItemTrotzdem)
