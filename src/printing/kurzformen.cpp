@@ -288,6 +288,17 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
 {
     name = name.substr(0, std::min(name.size(), TEXT_MAX));
     if (name.size() < 2 || breite <= 0 || budget.erschoepft()) return {};
+    // A longer name that begins with this one and ends with all of it but
+    // its first character ("BaHaHa" and "BaHaHaHa") stands for every
+    // shortening of it: each part kept stands in the other where it stands
+    // in the name, the end part as far further on as the other is longer,
+    // beside the same characters. Nothing need be built.
+    const auto zeichenart = [](char c) { return ascii::ist_ziffer(c) ? 0 : c == '.' ? 1 : 2; };
+    for (const std::string& a : andere)
+        if (a.size() > name.size() && a.starts_with(name) && a.ends_with(name.substr(1)) &&
+            zeichenart(a[a.size() - name.size()]) == zeichenart(name[0]) &&
+            (zeichenart(name[0]) == 2 || a[a.size() - name.size()] == name[0]))
+            return {};
     const Suche suche(name, breite, breite_von, budget);
     const auto punkt = [](std::string_view x) { return x.find('.') != std::string_view::npos; };
     const bool ohne_punkte = !punkt(name) && std::none_of(andere.begin(), andere.end(), punkt);

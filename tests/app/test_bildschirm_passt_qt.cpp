@@ -12,6 +12,7 @@
 #include "support/rueckfragen_recorder.h"
 
 #include "druckfaelle.h"
+#include "grossturniere.h"
 #include "messflaeche.h"
 
 #include <QImage>
@@ -135,58 +136,6 @@ std::string auflisten(const std::vector<std::string>& v)
     std::string l;
     for (std::size_t i = 0; i < v.size() && i < 20; ++i) l += v[i] + "\n";
     return l;
-}
-
-// The team names of the file of 44 groups of 4, given to the players of a
-// tournament of another kind.
-void namen_von_gruppen_176(Turnier& t)
-{
-    const std::unique_ptr<Turnier> quelle = druckfall_lesen("groups-of-4-176.qel");
-    for (int i = 0; i < t.AnzTeams && i < quelle->AnzTeams; ++i)
-        t.teams[static_cast<std::size_t>(i)].set_name(std::string(quelle->teams[static_cast<std::size_t>(i)].get_name()));
-}
-
-// Every game of the round with a result, the first side winning by a
-// margin that differs from game to game.
-void runde_spielen(Turnier& t, int runde)
-{
-    Runde& rd = t.runden[static_cast<std::size_t>(runde)];
-    int k = 0;
-    for (int s = 0; s < rd.anz_termine(); ++s)
-        for (int f = 0; f < t.AnzFelder; ++f) {
-            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
-            if (!z.is_spiel()) continue;
-            saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}});
-            ++k;
-        }
-}
-
-// The first round played: a pair tournament as the program builds it, a
-// Swiss system paired neighbour against neighbour, as nothing pairs it.
-std::unique_ptr<Turnier> erste_runde_gespielt(int modus, int n, int felder)
-{
-    auto t = leeres_turnier(modus, n, felder, "Gro\xDFturnier 176");
-    if (modus == MODUS_KOTB) {
-        t->Teams_pro_Team = 2;
-        t->AnzSaeKOTB = 2;
-    }
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    if (modus == MODUS_SCHWEIZER_SYSTEM) {
-        Runde& rd = t->runden[0];
-        rd.Zeitlich_unterschiedliche_Spiele_pro_Runde = (n / 2 + felder - 1) / felder;
-        for (int k = 0; k < n / 2; ++k) {
-            RuEint& z = rd.Spiele[static_cast<std::size_t>(k / felder)][static_cast<std::size_t>(k % felder)];
-            z.RTI[0] = 2 * k;
-            z.RTI[1] = 2 * k + 1;
-        }
-        EXPECT_EQ(t->zeitplan_berechnen(), KEIN_FEHLER);
-    }
-    namen_von_gruppen_176(*t);
-    t->Wird_ausgewertet = 1;
-    runde_spielen(*t, 0);
-    t->Akt_Runde = 0;
-    return t;
 }
 
 struct Fall {

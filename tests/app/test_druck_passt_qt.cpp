@@ -27,6 +27,7 @@
 #include "ko/ko_hilfen.h"
 
 #include "druckfaelle.h"
+#include "grossturniere.h"
 #include "messflaeche.h"
 #include "papierbild.h"
 
@@ -213,13 +214,20 @@ std::unique_ptr<Turnier> vereine_gleichen_anfangs()
 }
 
 // Only the first round's result matrices, in the small font where asked.
-std::unique_ptr<Turnier> nur_ergebnismatrix(std::unique_ptr<Turnier> t, bool kleine_schrift)
+// Only the given printouts of the first round and of the whole tournament.
+std::unique_ptr<Turnier> nur_drucken(std::unique_ptr<Turnier> t, int erste_runde, int turnier = 0)
 {
     Druckparameter& dp = t->druckparameter;
     for (auto& runde : dp.runden) runde.Flags = 0;
-    dp.Flags = 0;
-    dp.runden[0].Flags = DRR_ERGEBNISMATRIX;
-    dp.DP_Small_Font = kleine_schrift ? 1 : 0;
+    dp.Flags = turnier;
+    dp.runden[0].Flags = erste_runde;
+    return t;
+}
+
+std::unique_ptr<Turnier> nur_ergebnismatrix(std::unique_ptr<Turnier> t, bool kleine_schrift)
+{
+    t = nur_drucken(std::move(t), DRR_ERGEBNISMATRIX);
+    t->druckparameter.DP_Small_Font = kleine_schrift ? 1 : 0;
     return t;
 }
 
@@ -363,11 +371,8 @@ std::unique_ptr<Turnier> paare_176(bool kleine_schrift)
 // Only the team time plans of the first round.
 std::unique_ptr<Turnier> nur_teamzeitplaene(std::unique_ptr<Turnier> t)
 {
-    Druckparameter& dp = t->druckparameter;
-    for (auto& r : dp.runden) r.Flags = 0;
-    dp.Flags = 0;
-    dp.runden[0].Flags = DRR_ZEITPLAENE;
-    dp.runden[0].DP_IndTeamPlan = -1;
+    t = nur_drucken(std::move(t), DRR_ZEITPLAENE);
+    t->druckparameter.runden[0].DP_IndTeamPlan = -1;
     return t;
 }
 
@@ -453,21 +458,11 @@ std::unique_ptr<Turnier> gruppe_22_mit_saetzen()
 
 // Only the final standings, or only the first round's results list, which
 // depend on neither the time plans' size nor the schedule's.
-std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t)
-{
-    Druckparameter& dp = t->druckparameter;
-    for (auto& runde : dp.runden) runde.Flags = 0;
-    dp.Flags = DRG_ENDSTAND;
-    return t;
-}
+std::unique_ptr<Turnier> nur_endstand(std::unique_ptr<Turnier> t) { return nur_drucken(std::move(t), 0, DRG_ENDSTAND); }
 
 std::unique_ptr<Turnier> nur_ergebnisliste(std::unique_ptr<Turnier> t)
 {
-    Druckparameter& dp = t->druckparameter;
-    for (auto& runde : dp.runden) runde.Flags = 0;
-    dp.Flags = 0;
-    dp.runden[0].Flags = DRR_ERGEBNISLISTE;
-    return t;
+    return nur_drucken(std::move(t), DRR_ERGEBNISLISTE);
 }
 
 // Two groups of 35 with every game played: 1,190 games, whose names carry
@@ -489,6 +484,37 @@ std::unique_ptr<Turnier> zwei_gruppen_von_35()
             }
     EXPECT_EQ(k, 1190);
     return nur_ergebnisliste(std::move(t));
+}
+
+// The largest double-out, 24 teams, played to the end.
+std::unique_ptr<Turnier> doppel_ko_24()
+{
+    auto t = leeres_turnier(MODUS_DOUBLE_OUT, 24, 6);
+    namen_von_gruppen_176(*t);
+    RecorderScope r;
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    EXPECT_GT(bracket_spielen(*t, [](int, int) { return 0; }), 0);
+    alles_waehlen(*t);
+    return t;
+}
+
+// The largest Swiss system, 176 teams, its first round played: the
+// standings, the results list and the team time plans of the round, and the
+// final standings.
+std::unique_ptr<Turnier> schweizer_176()
+{
+    return nur_drucken(erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, 176, 44),
+                       DRR_TABELLEN | DRR_ERGEBNISLISTE | DRR_ZEITPLAENE, DRG_ENDSTAND);
+}
+
+// 176 teams in groups of 12, round 1 played: the printouts of the round
+// that the time plans' and the schedule's sizes leave alone.
+std::unique_ptr<Turnier> gruppen_von_12_176(bool kleine_schrift)
+{
+    auto t = nur_drucken(druckfall_lesen("final-standings-176.qel"),
+                         DRR_GRUPPENEINTEILUNG | DRR_TABELLEN | DRR_ERGEBNISMATRIX, DRG_TURNIERMODUS);
+    t->druckparameter.DP_Small_Font = kleine_schrift ? 1 : 0;
+    return t;
 }
 
 const Turnierfall TURNIERE[] = {
@@ -536,6 +562,10 @@ const Turnierfall TURNIERE[] = {
     {"final-standings-176, Ergebnisliste", [] { return nur_ergebnisliste(druckfall_lesen("final-standings-176.qel")); },
      true},
     {"Zwei Gruppen von 35, Ergebnisliste", zwei_gruppen_von_35, true},
+    {"Double-out 24", doppel_ko_24},
+    {"Schweizer 176", schweizer_176},
+    {"176 Teams in Gruppen von 12", [] { return gruppen_von_12_176(false); }, true},
+    {"176 Teams in Gruppen von 12, kleine Schrift", [] { return gruppen_von_12_176(true); }, true},
 };
 
 // -1: as the tournament holds it.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -146,6 +147,28 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
     const int vorher = gemessen;
     EXPECT_EQ(unterscheidende_kurzform(silben("Ba", 40), andere, 400, zaehlend, budget).text, "");
     EXPECT_EQ(gemessen, vorher);
+
+    // A longer name that begins with the name and ends with all of it but
+    // its first character stands for each of its shortenings: the search
+    // knows at once that none tells them apart, builds and measures nothing.
+    for (const auto& [name, andere_namen, frei] :
+         std::vector<std::tuple<std::string, std::vector<std::string>, bool>>{
+             {silben("Ba", 37), {silben("Ba", 39)}, false},
+             {silben("Ba", 38), {silben("Ba", 40), silben("Ca", 38)}, false},
+             // The other's end part beside a digit where the name has none:
+             // a search it is.
+             {"2aaaa", {"2aaaaa"}, true},
+             {"TSV Jahn", {"TSV Jahn Nord"}, true}}) {
+        Suchbudget eigenes;
+        int mal = 0;
+        const auto messend = [&](std::string_view s) {
+            ++mal;
+            return zehn_je_zeichen(s);
+        };
+        const Unterscheidung u = unterscheidende_kurzform(name, andere_namen, 60, messend, eigenes);
+        EXPECT_EQ(mal > 0, frei) << name;
+        if (!frei) EXPECT_EQ(u.text, "") << name;
+    }
 
     Suchbudget neu;
     EXPECT_EQ(unterscheidende_kurzform("Beachclub Sonnenschein Nord", {"Beachclub Sommerschein Nord"}, 120,
