@@ -27,15 +27,9 @@ inline void namen_von_gruppen_176(Turnier& t)
 // margin that differs from game to game.
 inline void runde_spielen(Turnier& t, int runde)
 {
-    Runde& rd = t.runden[static_cast<std::size_t>(runde)];
-    int k = 0;
-    for (int s = 0; s < rd.anz_termine(); ++s)
-        for (int f = 0; f < t.AnzFelder; ++f) {
-            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
-            if (!z.is_spiel()) continue;
-            druck_turniere::saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}});
-            ++k;
-        }
+    druck_turniere::jedes_spiel(t, runde, [](RuEint& z, int k) {
+        druck_turniere::saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}});
+    });
 }
 
 // The first round played: a pair tournament as the program builds it, a

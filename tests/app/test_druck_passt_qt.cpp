@@ -147,6 +147,17 @@ std::unique_ptr<Turnier> zwei_hallen_lange_felder()
     return t;
 }
 
+// A double-out of the teams as named, played to the end, with every
+// printout chosen.
+std::unique_ptr<Turnier> doppel_ko_gespielt(std::unique_ptr<Turnier> t)
+{
+    RecorderScope r;
+    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    EXPECT_GT(bracket_spielen(*t, [](int, int) { return 0; }), 0);
+    alles_waehlen(*t);
+    return t;
+}
+
 // Five teams in a bracket of 16, played to the end.
 std::unique_ptr<Turnier> doppel_ko_5()
 {
@@ -155,11 +166,7 @@ std::unique_ptr<Turnier> doppel_ko_5()
     // whole or shortened.
     const char* namen[] = {"VC M\xF6we", "Sandhasen", "TuS \xC4rger", "Flotte B\xE4lle", "Beachboys"};
     for (int i = 0; i < 5; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    EXPECT_GT(bracket_spielen(*t, [](int, int) { return 0; }), 0);
-    alles_waehlen(*t);
-    return t;
+    return doppel_ko_gespielt(std::move(t));
 }
 
 // The file with every printout but its score sheets, whose form is all
@@ -323,17 +330,13 @@ std::unique_ptr<Turnier> gruppe_gespielt(int n, Satzmodus modus)
     t->spielparameter[0].set_satzmodus(modus);
     RecorderScope r;
     EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-    Runde& rd = t->runden[0];
     int k = 0;
-    for (int termin = 0; termin < rd.anz_termine(); ++termin)
-        for (int feld = 0; feld < t->anz_felder(); ++feld) {
-            RuEint& z = zelle(*t, 0, termin, feld);
-            if (!z.is_spiel()) continue;
-            for (int s = 0; s < t->get_max_saetze(0); ++s) {
-                z.SatzH[static_cast<std::size_t>(s)] = 25;
-                z.SatzV[static_cast<std::size_t>(s)] = 10 + k++ % 15;
-            }
+    jedes_spiel(*t, 0, [&](RuEint& z, int) {
+        for (int s = 0; s < t->get_max_saetze(0); ++s) {
+            z.SatzH[static_cast<std::size_t>(s)] = 25;
+            z.SatzV[static_cast<std::size_t>(s)] = 10 + k++ % 15;
         }
+    });
     return t;
 }
 
@@ -433,20 +436,16 @@ std::unique_ptr<Turnier> gruppe_22_mit_saetzen()
 {
     auto t = gruppen_mit_drucken(22, 11, "[(22)]", DRR_TABELLEN);
     t->spielparameter[0].set_satzmodus(Satzmodus::zwei_gewinnsaetze);
-    Runde& rd = t->runden[0];
     int k = 0;
-    for (std::size_t termin = 0; termin < rd.Spiele.size(); ++termin)
-        for (std::size_t feld = 0; feld < rd.Spiele[termin].size(); ++feld) {
-            RuEint& z = rd.Spiele[termin][feld];
-            if (!z.is_spiel()) continue;
-            if (k % 3 == 0)
-                saetze(z, {{25, 20}, {18, 25}, {15, 11}});
-            else if (k % 3 == 1)
-                saetze(z, {{21, 25}, {23, 25}});
-            else
-                saetze(z, {{25, 19 + k % 5}, {25, 10}});
-            ++k;
-        }
+    jedes_spiel(*t, 0, [&](RuEint& z, int) {
+        if (k % 3 == 0)
+            saetze(z, {{25, 20}, {18, 25}, {15, 11}});
+        else if (k % 3 == 1)
+            saetze(z, {{21, 25}, {23, 25}});
+        else
+            saetze(z, {{25, 19 + k % 5}, {25, 10}});
+        ++k;
+    });
     EXPECT_GT(k, 0);
     t->Wird_ausgewertet = 1;
     Druckparameter& dp = t->druckparameter;
@@ -476,12 +475,10 @@ std::unique_ptr<Turnier> zwei_gruppen_von_35()
     RecorderScope r;
     EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
     int k = 0;
-    for (auto& termin : t->runden[0].Spiele)
-        for (RuEint& z : termin)
-            if (z.is_spiel()) {
-                saetze(z, {{25, 10 + k % 14}, {19 + k % 7, 25}});
-                ++k;
-            }
+    jedes_spiel(*t, 0, [&](RuEint& z, int) {
+        saetze(z, {{25, 10 + k % 14}, {19 + k % 7, 25}});
+        ++k;
+    });
     EXPECT_EQ(k, 1190);
     return nur_ergebnisliste(std::move(t));
 }
@@ -491,11 +488,7 @@ std::unique_ptr<Turnier> doppel_ko_24()
 {
     auto t = leeres_turnier(MODUS_DOUBLE_OUT, 24, 6);
     namen_von_gruppen_176(*t);
-    RecorderScope r;
-    EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
-    EXPECT_GT(bracket_spielen(*t, [](int, int) { return 0; }), 0);
-    alles_waehlen(*t);
-    return t;
+    return doppel_ko_gespielt(std::move(t));
 }
 
 // The largest Swiss system, 176 teams, its first round played: the

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -46,6 +47,16 @@ inline void saetze(RuEint& zelle, std::initializer_list<std::pair<int, int>> s)
         zelle.SatzV[k] = g;
         ++k;
     }
+}
+
+// Each game of the round, slot by slot and court by court, with its
+// running number.
+inline void jedes_spiel(Turnier& t, int runde, const std::function<void(RuEint&, int)>& f)
+{
+    int k = 0;
+    for (auto& termin : t.runden[static_cast<std::size_t>(runde)].Spiele)
+        for (RuEint& z : termin)
+            if (z.is_spiel()) f(z, k++);
 }
 
 inline RuEint& zelle(Turnier& t, int runde, int termin, int feld)
