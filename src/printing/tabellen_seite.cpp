@@ -283,9 +283,7 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         if ((n == 1 || n > 2) && !platznummern_passen(dc, von, bis, x0 + g, platzende - g))
             platzende = std::max(platzende, x0 + 2 * (g + glyphrand) + breiteste_platznummer(dc, von, bis));
         if (!k.printing() && (n == 1 || n > 2)) {
-            char letzter[16];
-            std::snprintf(letzter, sizeof letzter, "%2d.", bis + 1);
-            const int noetig = x0 + g + 1 + dc.textExtent(letzter).cx + 1 + g;
+            const int noetig = x0 + g + 1 + dc.textExtent(platznummer(bis)).cx + 1 + g;
             if (noetig > platzende + 2) platzende = std::max(platzende, std::min(namensende, noetig));
         }
         std::unique_ptr<Positionstabelle> positionen;
