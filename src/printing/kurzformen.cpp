@@ -181,6 +181,45 @@ public:
         return k;
     }
 
+    // Whether no shortening that fits by the estimate tells the name from
+    // a, where a is the name with bytes left out of one place, or put into
+    // one ("HaHaHa..." of 40 bytes and of 38): a shortening that leaves out,
+    // with others, the bytes where the two differ stands for a as well, as
+    // its kept parts stand in a where they stand in the name, beside the
+    // same characters. So it must keep all but a few bytes, more than any
+    // box holds. Cheap: it needs no shortening built.
+    bool ohne_chance_gegen(std::string_view a) const
+    {
+        const std::size_t n = s_.size();
+        const std::size_t m = a.size();
+        if (m == n) return false;
+        const std::size_t kuerzer = std::min(n, m);
+        std::size_t gleich_vorn = 0;
+        while (gleich_vorn < kuerzer && s_[gleich_vorn] == a[gleich_vorn]) ++gleich_vorn;
+        std::size_t gleich_hinten = 0;
+        while (gleich_hinten < kuerzer && s_[n - 1 - gleich_hinten] == a[m - 1 - gleich_hinten]) ++gleich_hinten;
+        // The places i where a differs: bytes [i, i + weg) of the name
+        // left out, or bytes put in before byte i, with the bytes of the
+        // name before i and after the difference alike in both.
+        const std::size_t weg = n > m ? n - m : 0;
+        const std::size_t danach = n - weg;
+        const std::size_t von = danach > gleich_hinten ? danach - gleich_hinten : 0;
+        const std::size_t bis = std::min(gleich_vorn, danach);
+        if (von > bis) return false;
+        // A gap [g, e) of a shortening holds the difference, with a byte of
+        // its own on either side, where some i >= g + 1 has i + weg <= e - 1.
+        // The widest gap from each g that holds none.
+        int frei = 0;
+        for (std::size_t g = 0; g < n; ++g) {
+            const std::size_t i = std::max(von, g + 1);
+            const std::size_t e = i <= bis ? std::min(n, i + weg) : n;
+            if (e > g) frei = std::max(frei, breite({g, e}));
+        }
+        // One "..." or two, each a gap.
+        const int ganz = anfang_[n];
+        return ganz - frei + punkte_ > breite_ && ganz - 2 * frei + 2 * punkte_ > breite_;
+    }
+
 private:
     struct Teil {
         std::size_t von;
@@ -300,6 +339,8 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
             (zeichenart(name[0]) == 2 || a[a.size() - name.size()] == name[0]))
             return {};
     const Suche suche(name, breite, breite_von, budget);
+    if (std::any_of(andere.begin(), andere.end(), [&](const std::string& a) { return suche.ohne_chance_gegen(a); }))
+        return {};
     const auto punkt = [](std::string_view x) { return x.find('.') != std::string_view::npos; };
     const bool ohne_punkte = !punkt(name) && std::none_of(andere.begin(), andere.end(), punkt);
     // Whether a shortening tells the name from every other, each text

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -128,12 +129,19 @@ std::string silben(const char* anfang, std::size_t laenge)
 
 } // namespace
 
+// The name without its byte i.
+std::string ohne(const std::string& name, std::size_t i) { return name.substr(0, i) + name.substr(i + 1); }
+
 // The search ends after its budget, shared by the boxes tried for one name,
 // however many candidates fail, and then finds nothing, so that the name is
-// left to the text rule; a name it can tell apart is found within it.
+// left to the text rule; a name it can tell apart is found within it. Here
+// each other name lacks one byte of the name, each another, so that a
+// shortening must keep most of the name, which none of the boxes holds.
 TEST(Kurzformen, SucheEndetNachIhremBudget)
 {
-    const std::vector<std::string> andere = {silben("Ba", 37), silben("Ba", 38), silben("Ba", 39)};
+    const std::string lang = silben("Ba", 40);
+    std::vector<std::string> andere;
+    for (std::size_t i = 2; i < lang.size(); i += 6) andere.push_back(ohne(lang, i));
     Suchbudget budget;
     int gemessen = 0;
     const auto zaehlend = [&](std::string_view s) {
@@ -141,11 +149,11 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
         return zehn_je_zeichen(s);
     };
     for (const int zeichen : {20, 28, 32})
-        EXPECT_EQ(unterscheidende_kurzform(silben("Ba", 40), andere, 10 * zeichen, zaehlend, budget).text, "");
+        EXPECT_EQ(unterscheidende_kurzform(lang, andere, 10 * zeichen, zaehlend, budget).text, "");
     EXPECT_TRUE(budget.erschoepft());
     // Spent, it measures nothing more.
     const int vorher = gemessen;
-    EXPECT_EQ(unterscheidende_kurzform(silben("Ba", 40), andere, 400, zaehlend, budget).text, "");
+    EXPECT_EQ(unterscheidende_kurzform(lang, andere, 400, zaehlend, budget).text, "");
     EXPECT_EQ(gemessen, vorher);
 
     // A longer name that begins with the name and ends with all of it but
@@ -167,7 +175,9 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
         };
         const Unterscheidung u = unterscheidende_kurzform(name, andere_namen, 60, messend, eigenes);
         EXPECT_EQ(mal > 0, frei) << name;
-        if (!frei) EXPECT_EQ(u.text, "") << name;
+        if (!frei) {
+            EXPECT_EQ(u.text, "") << name;
+        }
     }
 
     Suchbudget neu;
@@ -176,4 +186,109 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
                   .text,
               "...Sonnen...");
     EXPECT_FALSE(neu.erschoepft());
+}
+
+namespace {
+
+// Every text that keeps parts of the name in their order with one "..." or
+// two where bytes are left out, in at most zeichen bytes, that tells the name
+// from each of andere: built by brute force, for names without digits,
+// blanks or marks, where every such text is a shortening the search may take.
+std::vector<std::string> alle_unterscheidenden(const std::string& name, const std::vector<std::string>& andere,
+                                               std::size_t zeichen)
+{
+    std::vector<std::string> gefunden;
+    const std::size_t n = name.size();
+    const auto pruefen = [&](const std::string& text) {
+        if (text.size() > zeichen || !steht_fuer(text, name)) return;
+        for (const std::string& a : andere)
+            if (steht_fuer(text, a)) return;
+        gefunden.push_back(text);
+    };
+    // The bytes left out: [g1, e1) and, where g2 < n, [g2, e2), apart.
+    for (std::size_t g1 = 0; g1 < n; ++g1)
+        for (std::size_t e1 = g1 + 1; e1 <= n; ++e1) {
+            if (g1 == 0 && e1 == n) continue;
+            const std::string eins = name.substr(0, g1) + "..." + name.substr(e1);
+            pruefen(eins);
+            for (std::size_t g2 = e1 + 1; g2 < n; ++g2)
+                for (std::size_t e2 = g2 + 1; e2 <= n; ++e2)
+                    pruefen(name.substr(0, g1) + "..." + name.substr(e1, g2 - e1) + "..." + name.substr(e2));
+        }
+    return gefunden;
+}
+
+} // namespace
+
+// Where another name is the name with bytes left out of one place, or put
+// into one, a shortening that leaves those out with others stands for both,
+// so one that tells them apart must keep most of the name: where no box
+// does, the search knows it at once and spends nothing, and where one might,
+// it searches as ever. Names of one syllable that differ only in their
+// length, and short names of few letters tried against every shortening
+// there is.
+TEST(Kurzformen, NurUmEinStueckVerschiedenKeinSucheOhneAussicht)
+{
+    for (const auto& [name, andere, zeichen] : std::vector<std::tuple<std::string, std::vector<std::string>, int>>{
+             {silben("Ba", 40), {silben("Ba", 38)}, 32},
+             {silben("Ba", 39), {silben("Ba", 37), silben("Ca", 39)}, 32},
+             {silben("Ba", 40), {silben("Ba", 36)}, 24}}) {
+        Suchbudget budget;
+        EXPECT_EQ(unterscheidende_kurzform(name, andere, 10 * zeichen, zehn_je_zeichen, budget).text, "") << name;
+        EXPECT_FALSE(budget.erschoepft()) << name;
+    }
+
+    // Small names of a repeated piece with a few letters changed, each
+    // against names made from it by leaving out or putting in one piece,
+    // often of its own, and against one of its own, in boxes around what
+    // the search may hold: it finds a shortening wherever there is one,
+    // within its budget.
+    const char buchstaben[] = {'a', 'b', 'H'};
+    unsigned zufall = 12345;
+    const auto naechste = [&](unsigned bis) {
+        zufall = zufall * 1103515245u + 12345u;
+        return (zufall >> 16) % bis;
+    };
+    const auto wort = [&](std::size_t laenge) {
+        std::string w;
+        for (std::size_t i = 0; i < laenge; ++i) w += buchstaben[naechste(3)];
+        return w;
+    };
+    const auto name_aus_stueck = [&](std::size_t laenge) {
+        const std::string stueck = wort(1 + naechste(3));
+        std::string w;
+        while (w.size() < laenge) w += stueck;
+        w.resize(laenge);
+        for (unsigned k = naechste(3); k > 0; --k) w[naechste(static_cast<unsigned>(laenge))] = buchstaben[naechste(3)];
+        return w;
+    };
+    int gefunden = 0;
+    for (int fall = 0; fall < 600; ++fall) {
+        const std::string name = name_aus_stueck(4 + naechste(8));
+        std::vector<std::string> andere;
+        for (int k = 0; k < 2; ++k) {
+            const std::size_t p = naechste(static_cast<unsigned>(name.size()) + 1);
+            const std::size_t l = 1 + naechste(3);
+            andere.push_back(naechste(2) ? name.substr(0, p) + name.substr(naechste(2) ? 0 : p, l) + name.substr(p)
+                                         : name.substr(0, p) + name.substr(std::min(name.size(), p + l)));
+        }
+        if (naechste(2)) andere.push_back(wort(4 + naechste(6)));
+        std::erase(andere, name);
+        if (andere.empty()) continue;
+        const std::size_t zeichen = 3 + naechste(static_cast<unsigned>(name.size()) + 2);
+        Suchbudget budget;
+        const Unterscheidung u =
+            unterscheidende_kurzform(name, andere, 10 * static_cast<int>(zeichen), zehn_je_zeichen, budget);
+        ASSERT_FALSE(budget.erschoepft());
+        const std::vector<std::string> alle = alle_unterscheidenden(name, andere, zeichen);
+        SCOPED_TRACE(name + " in " + std::to_string(zeichen) + " bytes against " + andere.front());
+        if (u.text.empty()) {
+            EXPECT_TRUE(alle.empty()) << alle.front();
+        } else {
+            ++gefunden;
+            EXPECT_NE(std::find(alle.begin(), alle.end(), u.text), alle.end()) << u.text;
+        }
+    }
+    // The cases reach both outcomes.
+    EXPECT_GT(gefunden, 50);
 }
