@@ -231,14 +231,15 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
     return zeile;
 }
 
-int Zeichenkontext::tinte_ueberstand(const Rect& box, const std::string& text, int align) const
+int Zeichenkontext::tinte_ueberstand(const Rect& box, const std::string& text, int align, bool quer) const
 {
     char kurz[TEXT_MAX + 4];
     const std::string_view zeile =
         regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), kurz);
     const Rect tinte = dc_.textInk(box, zeile, ausrichtung(align));
     if (tinte.b <= tinte.t) return 0;
-    return std::max({box.t - tinte.t, tinte.b - box.b, 0});
+    const int hoch = std::max({box.t - tinte.t, tinte.b - box.b, 0});
+    return quer ? std::max({hoch, box.l - tinte.l, tinte.r - box.r}) : hoch;
 }
 
 std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool& wenige) const

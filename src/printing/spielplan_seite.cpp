@@ -11,6 +11,7 @@
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +206,72 @@ const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo
     return k.get_font_sizesmall();
 }
 
+// The text rule leaves a text up to 5 units too wide as it is.
+constexpr int SPIEL = 5;
+
+// The teams' names of a game's cell, each with the box it is drawn in: one
+// above the other, or side by side around the "-", above the referee strip
+// where there is one.
+struct Zellentexte {
+    std::string namen[2];
+    Rect boxen[2];
+    int unten = 0;  // where the referee strip begins; the cell's bottom where none
+};
+
+Zellentexte zellentexte(const Turnier& t, int runde, const RuEint& zelle, const Druckparameter& dp,
+                        bool nebeneinander, int x0, int y0, int x1, int y1, const Positionstabelle& positionen)
+{
+    Zellentexte z;
+    z.unten = y1;
+    if (dp.DP_SR_anzeigen != 0 && zelle.R_I_SR >= 0)
+        z.unten = y0 + (nebeneinander ? skaliere(y1 - y0, 4, 7) : skaliere(y1 - y0, 130, 180));
+    for (int i = 0; i < 2; ++i) z.namen[i] = zellenname(t, runde, positionen, zelle.RTI[static_cast<std::size_t>(i)]);
+    if (nebeneinander) {
+        const int mitte = (x0 + x1) / 2;
+        z.boxen[0] = {x0, y0, mitte, z.unten};
+        z.boxen[1] = {mitte, y0, x1, z.unten};
+    } else {
+        const int mitte = (y0 + z.unten) / 2;
+        z.boxen[0] = {x0, y0, x1, mitte};
+        z.boxen[1] = {x0, mitte, x1, z.unten};
+    }
+    return z;
+}
+
+// The teams of a standard schedule's page in their cells: the cell font
+// where each name's ink stays within its box by the rule's few units, else
+// the largest smaller size where every one does, down to the small size, in
+// which a name too short for the text rule is shortened before it is drawn.
+// Null for the cell font. Many courts across a quarter page leave a cell
+// too narrow for even a short name in the cell font, which the rule draws
+// as it is.
+const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
+                        bool nebeneinander, const std::function<Rect(int, int)>& zelle_von,
+                        const Positionstabelle& positionen)
+{
+    const Runde* rd = t.get_runde(item.Runde);
+    if (!rd) return nullptr;
+    std::vector<std::pair<std::string, Rect>> texte;
+    for (int feld = item.feld_von; feld <= item.feld_bis; ++feld)
+        for (int termin = item.esp; termin <= item.lsp; ++termin) {
+            const RuEint* zelle = rd->get_rueint(termin, feld);
+            if (!zelle || !zelle->is_spiel()) continue;
+            const Rect r = zelle_von(feld, termin);
+            const Zellentexte z = zellentexte(t, item.Runde, *zelle, dp, nebeneinander, r.l, r.t, r.r, r.b, positionen);
+            for (int i = 0; i < 2; ++i) texte.emplace_back(z.namen[i], z.boxen[i]);
+        }
+    Surface& dc = k.dc();
+    const auto alle_ganz = [&](const Font* font) {
+        FontWahl wahl(dc, font);
+        return std::all_of(texte.begin(), texte.end(),
+                           [&](const auto& x) { return k.tinte_ueberstand(x.second, x.first, 1, true) <= SPIEL; });
+    };
+    if (alle_ganz(k.get_font_zelle())) return nullptr;
+    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
+        if (alle_ganz(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
+    return k.get_font_sizesmall();
+}
+
 } // namespace
 
 void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
@@ -266,20 +333,41 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
     }
     const Zeichenkontext::Spaltenmass feldmass = k.spaltenmass(2, 0, 0, schmalste, feldnamen);
     const int feldklasse = feldmass.klasse;
-    // A pair tournament's many narrow courts: court names that the smallest
-    // class would cut, or shorten without their numbers, take the small
+    // Many narrow courts: court names that the smallest class would cut, or
+    // in a pair tournament shorten without their numbers, take the small
     // size, and are shortened there, keeping their numbers, where that too
     // is too wide.
     const Font* feld_klein = nullptr;
-    if (t.is_kotb() && !feldmass.passt) {
+    if (!feldmass.passt) {
         FontWahl wahl(dc, k.get_font(feldklasse, 0, 0));
-        if (!std::all_of(feldnamen.begin(), feldnamen.end(),
-                         [&](const std::string& n) { return liest_sich(k, n, schmalste); }))
-            feld_klein = k.get_font_sizesmall();
+        const bool lesbar =
+            t.is_kotb() ? std::all_of(feldnamen.begin(), feldnamen.end(),
+                                      [&](const std::string& n) { return liest_sich(k, n, schmalste); })
+                        : [&] {
+                              for (int j = 0; j < felder; ++j)
+                                  if (k.tinte_ueberstand({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten},
+                                                         feldnamen[static_cast<std::size_t>(j)], 1, true) > SPIEL)
+                                      return false;
+                              return true;
+                          }();
+        if (!lesbar) feld_klein = k.get_font_sizesmall();
     }
-    // Likewise its persons, who are never cut at the column's lines.
-    const Font* vorher = k.font_paarzelle;
-    k.font_paarzelle = t.is_kotb() ? paarzellen_font(k, t, item, schmalste) : nullptr;
+    // Likewise the names in the cells, which are never cut at the column's
+    // lines.
+    const Font* vorher = k.font_planzelle;
+    if (t.is_kotb())
+        k.font_planzelle = paarzellen_font(k, t, item, schmalste);
+    else if (t.is_double_out())
+        k.font_planzelle = nullptr;
+    else
+        k.font_planzelle = zellen_font(k, t, item, dp, einzeilig,
+                                       [&](int feld, int termin) {
+                                           const int j = feld - item.feld_von;
+                                           const int l = termin - item.esp;
+                                           return Rect{spalte_links(j), zeile_oben(l), spalte_links(j + 1),
+                                                       zeile_oben(l + 1)};
+                                       },
+                                       *positionen);
     {
         FontWahl font(dc, k.get_font(2, 0, 0));
         for (int j = 0; j < felder; ++j) {
@@ -297,7 +385,7 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
                                spalte_links(j + 1), zeile_oben(l + 1), positionen.get());
         }
     }
-    k.font_paarzelle = vorher;
+    k.font_planzelle = vorher;
 
     StiftWahl stift(dc, k.get_rahmenstift());
     if (dp.DP_Zeit_anzeigen != 0) {
@@ -347,24 +435,16 @@ void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, in
         eigene = std::make_unique<Positionstabelle>(rd);
         positionen = eigene.get();
     }
-    const auto name = [&](int wert) { return zellenname(t, runde, *positionen, wert); };
+    const Zellentexte z = zellentexte(t, runde, *zelle, dp, nebeneinander, x0, y0, x1, y1, *positionen);
+    if (z.unten < y1)
+        schiedsrichterstreifen(k, zellenname(t, runde, *positionen, zelle->R_I_SR), x0, z.unten, x1, y1, 12);
 
-    int yb = y1;
-    if (dp.DP_SR_anzeigen != 0 && zelle->R_I_SR >= 0) {
-        yb = y0 + (nebeneinander ? skaliere(y1 - y0, 4, 7) : skaliere(y1 - y0, 130, 180));
-        schiedsrichterstreifen(k, name(zelle->R_I_SR), x0, yb, x1, y1, 12);
-    }
-
-    FontWahl font(dc, k.get_font_zelle());
-    if (nebeneinander) {
-        const int mitte = (x0 + x1) / 2;
-        k.draw_text_mitte(x0, y0, x1, yb, "-");
-        k.draw_text_mitte(x0, y0, mitte, yb, name(zelle->RTI[0]).c_str());
-        k.draw_text_mitte(mitte, y0, x1, yb, name(zelle->RTI[1]).c_str());
-    } else {
-        const int mitte = (y0 + yb) / 2;
-        k.draw_text_mitte(x0, y0, x1, mitte, name(zelle->RTI[0]).c_str());
-        k.draw_text_mitte(x0, mitte, x1, yb, name(zelle->RTI[1]).c_str());
+    const Font* klein = k.font_planzelle;
+    FontWahl font(dc, klein ? klein : k.get_font_zelle());
+    if (nebeneinander) k.draw_text_mitte(x0, y0, x1, z.unten, "-");
+    for (int i = 0; i < 2; ++i) {
+        const Rect& box = z.boxen[i];
+        k.draw_text_mitte_rect(box, (klein ? k.kurzform(z.namen[i], box.breite()) : z.namen[i]).c_str());
     }
 }
 
@@ -390,7 +470,7 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     }
     const int n = zelle->anz_teams();
     if (n <= 0) return;
-    const Font* klein = k.font_paarzelle;
+    const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     for (int i = 0; i < n; ++i) {
         const int person = zelle->RTI[static_cast<std::size_t>(i)];

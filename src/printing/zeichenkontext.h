@@ -86,9 +86,9 @@ public:
     int fontklasse_ko_team = 1;
     int fontklasse_ko_nummer = 1;
     int fontklasse_ko_sr = 1;
-    // The font of a pair tournament's persons in the schedule page's cells,
-    // where the page chose one smaller than the cell font; none otherwise.
-    const Font* font_paarzelle = nullptr;
+    // The font of the names in the schedule page's cells, where the page
+    // chose one smaller than the cell font; none otherwise.
+    const Font* font_planzelle = nullptr;
 
     // ---- pens and brush of the view
     static constexpr Pen pen_duenn = Pen::Thin;
@@ -173,8 +173,10 @@ public:
     // it stays within. The surface cuts a line higher than its box, such as
     // a row's, at the box: a row whose text reaches past it by no more than
     // the few units the rule allows a text too wide still reads whole, but
-    // the dots of an umlaut in a small size are hardly more.
-    int tinte_ueberstand(const Rect& box, const std::string& text, int align) const;
+    // the dots of an umlaut in a small size are hardly more. With quer,
+    // past its sides as well, the farthest of the four: a text of up to 8
+    // bytes the rule draws as it is, however wide.
+    int tinte_ueberstand(const Rect& box, const std::string& text, int align, bool quer = false) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);

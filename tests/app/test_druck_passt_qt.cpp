@@ -497,7 +497,7 @@ std::unique_ptr<Turnier> doppel_ko_24()
 std::unique_ptr<Turnier> schweizer_176()
 {
     return nur_drucken(erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, 176, 44),
-                       DRR_TABELLEN | DRR_ERGEBNISLISTE | DRR_ZEITPLAENE, DRG_ENDSTAND);
+                       DRR_TABELLEN | DRR_ERGEBNISLISTE | DRR_ZEITPLAENE | DRR_SPIELPLAN, DRG_ENDSTAND);
 }
 
 // 176 teams in groups of 12, round 1 played: the printouts of the round
@@ -559,6 +559,8 @@ const Turnierfall TURNIERE[] = {
     {"Schweizer 176", schweizer_176},
     {"176 Teams in Gruppen von 12", [] { return gruppen_von_12_176(false); }, true},
     {"176 Teams in Gruppen von 12, kleine Schrift", [] { return gruppen_von_12_176(true); }, true},
+    // 44 groups of 4 on 50 courts: a quarter page across holds 12 of them.
+    {"groups-of-4-176, Spielplan", [] { return nur_drucken(druckfall_lesen("groups-of-4-176.qel"), DRR_SPIELPLAN); }},
 };
 
 // -1: as the tournament holds it.
