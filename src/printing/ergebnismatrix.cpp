@@ -190,13 +190,18 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
         const int breite = kopf.box.breite();
         if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
             kopf.text = k.kurzform(name, breite);
-            continue;
+            if (k.tinte_ueberstand(kopf.box, kopf.text, 1, true) <= 4) continue;
         }
-        FontWahl wahl(dc, kleiner);
-        kopf.font = kleiner;
-        kopf.text = k.anfang_kuerzen(name, breite);
-        if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
-            kopf.text = k.kurzform(name, breite);
+        // Where even the shortest form that keeps the number passes its
+        // box in the smaller size ("T...12"), the smallest size.
+        for (const Font* font : {kleiner, k.get_font_sizemini()}) {
+            FontWahl wahl(dc, font);
+            kopf.font = font;
+            kopf.text = k.anfang_kuerzen(name, breite);
+            if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
+                kopf.text = k.kurzform(name, breite);
+            if (k.tinte_ueberstand(kopf.box, kopf.text, 1, true) <= 4) break;
+        }
     }
     if (!eigene_regel) return koepfe;
 

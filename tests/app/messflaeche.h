@@ -78,7 +78,7 @@ public:
     {
         // The text rule measures a text before it shortens it.
         gemessen_.emplace_back(text);
-        if (gemessen_.size() > 32) gemessen_.pop_front();
+        if (gemessen_.size() > 4096) gemessen_.pop_front();
         return echt_.textExtent(text);
     }
     void line(Point a, Point b) override
@@ -217,24 +217,40 @@ private:
     // then each shortening it tried: the text is the last one measured with
     // those ends that is not itself shortened. A text with more than one
     // "..." keeps parts of the middle of its original, which another text
-    // with "..." would only seem to be.
+    // with "..." would only seem to be. Of the texts with those ends, one
+    // whose numbers the ends leave whole comes first: heads are shortened
+    // all before they are drawn, so "T...1" of "Team 1" may be drawn after
+    // "Team 31" and "T...31" were measured, which the painters never
+    // shorten so.
     std::string original(const std::string& text) const
     {
-        std::string gefunden = text;
+        // By rank: whole numbers and not shortened, whole numbers, not
+        // shortened, any.
+        std::string gefunden[4];
         const std::size_t erste = text.find("...");
         const bool mehrere = erste != std::string::npos && text.find("...", erste + 3) != std::string::npos;
+        const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
         for (std::size_t p = text.find("..."); p != std::string::npos; p = text.find("...", p + 1)) {
             const std::string_view anfang(text.data(), p);
             const std::string_view ende(text.data() + p + 3, text.size() - p - 3);
-            for (auto it = gemessen_.rbegin(); it != gemessen_.rend(); ++it)
-                if (it->size() > text.size() && !(mehrere && it->find("...") != std::string::npos) &&
-                    std::string_view(*it).substr(0, anfang.size()) == anfang &&
-                    std::string_view(*it).substr(it->size() - ende.size()) == ende) {
-                    if (gefunden == text) gefunden = *it;
-                    if (it->find("...") == std::string::npos) return *it;
-                }
+            for (auto it = gemessen_.rbegin(); it != gemessen_.rend(); ++it) {
+                const std::string& o = *it;
+                if (o.size() <= text.size() || (mehrere && o.find("...") != std::string::npos) ||
+                    std::string_view(o).substr(0, anfang.size()) != anfang ||
+                    std::string_view(o).substr(o.size() - ende.size()) != ende)
+                    continue;
+                const std::size_t e = o.size() - ende.size();
+                const bool zahl_geteilt = (!anfang.empty() && ziffer(o[anfang.size() - 1]) && ziffer(o[anfang.size()])) ||
+                                          (!ende.empty() && ziffer(o[e - 1]) && ziffer(o[e]));
+                const bool verkuerzt = o.find("...") != std::string::npos;
+                const int rang = (zahl_geteilt ? 2 : 0) + (verkuerzt ? 1 : 0);
+                if (rang == 0) return o;
+                if (gefunden[rang].empty()) gefunden[rang] = o;
+            }
         }
-        return gefunden;
+        for (const std::string& g : gefunden)
+            if (!g.empty()) return g;
+        return text;
     }
 
     // Placed as the toolkit places a single line in a box: centred down by

@@ -559,6 +559,13 @@ const Turnierfall TURNIERE[] = {
     {"Schweizer 176", schweizer_176},
     {"176 Teams in Gruppen von 12", [] { return gruppen_von_12_176(false); }, true},
     {"176 Teams in Gruppen von 12, kleine Schrift", [] { return gruppen_von_12_176(true); }, true},
+    {"Gruppe zu 35, Team 1 bis 35",
+     [] {
+         auto t = nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_saetze_getrennt), false);
+         for (int i = 0; i < 35; ++i) t->teams[static_cast<std::size_t>(i)].set_name("Team " + std::to_string(i + 1));
+         return t;
+     },
+     true},
     // 44 groups of 4 on 50 courts: a quarter page across holds 12 of them.
     {"groups-of-4-176, Spielplan", [] { return nur_drucken(druckfall_lesen("groups-of-4-176.qel"), DRR_SPIELPLAN); }},
 };
