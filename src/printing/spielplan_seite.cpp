@@ -263,8 +263,15 @@ const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& it
     Surface& dc = k.dc();
     const auto alle_ganz = [&](const Font* font) {
         FontWahl wahl(dc, font);
-        return std::all_of(texte.begin(), texte.end(),
-                           [&](const auto& x) { return k.tinte_ueberstand(x.second, x.first, 1, true) <= SPIEL; });
+        return std::all_of(texte.begin(), texte.end(), [&](const auto& x) {
+            // A line the rule draws no wider and no higher than its box
+            // keeps its ink there: measured first, as its ink takes its
+            // outline.
+            bool wenige = false;
+            const Extent e = dc.textExtent(k.regel_text(x.first, x.second.breite(), wenige));
+            if (e.cx <= x.second.breite() && e.cy <= x.second.hoehe()) return true;
+            return k.tinte_ueberstand(x.second, x.first, 1, true) <= SPIEL;
+        });
     };
     if (alle_ganz(k.get_font_zelle())) return nullptr;
     for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
