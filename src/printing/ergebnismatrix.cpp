@@ -184,21 +184,13 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
                 eigene_regel = gelesen[j] == gelesen[i] && namen[j] != namen[i];
         }
     }
-    // Whether a head's box holds its ink, in the selected font: a line no
-    // wider than the box does; a wider one, as "T...12" of "Team 12", where
-    // the outline of its glyphs passes the box by 4 units at most: the text
-    // rule's 5, less the unit by which a glyph's ink, taken in whole units
-    // of the font's own size, may reach further.
-    const auto haelt = [&](const Kopf& kopf) {
-        return dc.textExtent(kopf.text).cx <= kopf.box.breite() || k.tinte_ueberstand(kopf.box, kopf.text, 1, true) <= 4;
-    };
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         const std::string& name = namen[i];
         Kopf& kopf = koepfe[i];
         const int breite = kopf.box.breite();
         if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
             kopf.text = k.kurzform(name, breite);
-            if (haelt(kopf)) continue;
+            if (k.haelt_tinte(kopf.box, kopf.text, 1)) continue;
         }
         // Where even the shortest form that keeps the number passes its
         // box in the smaller size ("T...12"), the smallest size.
@@ -208,7 +200,7 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
             kopf.text = k.anfang_kuerzen(name, breite);
             if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
                 kopf.text = k.kurzform(name, breite);
-            if (haelt(kopf)) break;
+            if (k.haelt_tinte(kopf.box, kopf.text, 1)) break;
         }
     }
     if (!eigene_regel) return koepfe;

@@ -242,6 +242,13 @@ int Zeichenkontext::tinte_ueberstand(const Rect& box, const std::string& text, i
     return quer ? std::max({hoch, box.l - tinte.l, tinte.r - box.r}) : hoch;
 }
 
+bool Zeichenkontext::haelt_tinte(const Rect& box, const std::string& text, int align) const
+{
+    bool wenige = false;
+    const Extent e = dc_.textExtent(regel_text(text, box.breite(), wenige));
+    return (e.cx <= box.breite() && e.cy <= box.hoehe()) || tinte_ueberstand(box, text, align, true) <= 4;
+}
+
 std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool& wenige) const
 {
     const int w = dc_.textExtent(text).cx;

@@ -206,9 +206,6 @@ const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo
     return k.get_font_sizesmall();
 }
 
-// The text rule leaves a text up to 5 units too wide as it is.
-constexpr int SPIEL = 5;
-
 // The teams' names of a game's cell, each with the box it is drawn in: one
 // above the other, or side by side around the "-", above the referee strip
 // where there is one.
@@ -263,15 +260,8 @@ const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& it
     Surface& dc = k.dc();
     const auto alle_ganz = [&](const Font* font) {
         FontWahl wahl(dc, font);
-        return std::all_of(texte.begin(), texte.end(), [&](const auto& x) {
-            // A line the rule draws no wider and no higher than its box
-            // keeps its ink there: measured first, as its ink takes its
-            // outline.
-            bool wenige = false;
-            const Extent e = dc.textExtent(k.regel_text(x.first, x.second.breite(), wenige));
-            if (e.cx <= x.second.breite() && e.cy <= x.second.hoehe()) return true;
-            return k.tinte_ueberstand(x.second, x.first, 1, true) <= SPIEL;
-        });
+        return std::all_of(texte.begin(), texte.end(),
+                           [&](const auto& x) { return k.haelt_tinte(x.second, x.first, 1); });
     };
     if (alle_ganz(k.get_font_zelle())) return nullptr;
     for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
@@ -352,8 +342,8 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
                                       [&](const std::string& n) { return liest_sich(k, n, schmalste); })
                         : [&] {
                               for (int j = 0; j < felder; ++j)
-                                  if (k.tinte_ueberstand({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten},
-                                                         feldnamen[static_cast<std::size_t>(j)], 1, true) > SPIEL)
+                                  if (!k.haelt_tinte({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten},
+                                                     feldnamen[static_cast<std::size_t>(j)], 1))
                                       return false;
                               return true;
                           }();

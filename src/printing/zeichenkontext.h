@@ -177,6 +177,13 @@ public:
     // past its sides as well, the farthest of the four: a text of up to 8
     // bytes the rule draws as it is, however wide.
     int tinte_ueberstand(const Rect& box, const std::string& text, int align, bool quer = false) const;
+    // Whether the box holds the ink of the line the text rule draws of
+    // text in the selected font, across and down: where the line is no
+    // wider and no higher than the box, which is measured first, or where
+    // the outline of its glyphs passes the box by 4 units at most, the
+    // rule's 5 less the unit by which a glyph's ink, taken in whole units
+    // of the font's own size, may reach further.
+    bool haelt_tinte(const Rect& box, const std::string& text, int align) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);
