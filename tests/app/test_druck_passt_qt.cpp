@@ -491,13 +491,20 @@ std::unique_ptr<Turnier> doppel_ko_24()
     return doppel_ko_gespielt(std::move(t));
 }
 
-// The largest Swiss system, 176 teams, its first round played: the
-// standings, the results list and the team time plans of the round, and the
-// final standings.
+// The largest Swiss system, 176 teams on 44 courts, its first round
+// played: the standings, the results list, the team time plans and the
+// schedule of the round, and the final standings.
 std::unique_ptr<Turnier> schweizer_176()
 {
     return nur_drucken(erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, 176, 44),
                        DRR_TABELLEN | DRR_ERGEBNISLISTE | DRR_ZEITPLAENE | DRR_SPIELPLAN, DRG_ENDSTAND);
+}
+
+// The same printouts in the small font.
+std::unique_ptr<Turnier> in_kleiner_schrift(std::unique_ptr<Turnier> t)
+{
+    t->druckparameter.DP_Small_Font = 1;
+    return t;
 }
 
 // 176 teams in groups of 12, round 1 played: the printouts of the round
@@ -568,6 +575,8 @@ const Turnierfall TURNIERE[] = {
      true},
     // 44 groups of 4 on 50 courts: a quarter page across holds 12 of them.
     {"groups-of-4-176, Spielplan", [] { return nur_drucken(druckfall_lesen("groups-of-4-176.qel"), DRR_SPIELPLAN); }},
+    {"Schweizer 176, kleine Schrift", [] { return in_kleiner_schrift(schweizer_176()); }},
+    {"Double-out 24, kleine Schrift", [] { return in_kleiner_schrift(doppel_ko_24()); }},
 };
 
 // -1: as the tournament holds it.
