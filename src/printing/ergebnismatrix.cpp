@@ -1,5 +1,7 @@
 #include "printing/ergebnismatrix.h"
 
+#include "model/ascii.h"
+
 #include "model/druckparameter.h"
 #include "model/grenzen.h"
 #include "model/hilfen.h"
@@ -184,23 +186,43 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
                 eigene_regel = gelesen[j] == gelesen[i] && namen[j] != namen[i];
         }
     }
+    // Whether the box holds a head's ink, in the selected font, and the
+    // text rule keeps its numbers there.
+    const auto ganz = [&](const Kopf& kopf) {
+        return k.haelt_tinte(kopf.box, kopf.text, 1) && k.regel_behaelt_zahlen(kopf.text, kopf.box.breite());
+    };
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         const std::string& name = namen[i];
         Kopf& kopf = koepfe[i];
         const int breite = kopf.box.breite();
         if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
             kopf.text = k.kurzform(name, breite);
-            if (k.haelt_tinte(kopf.box, kopf.text, 1)) continue;
+            if (ganz(kopf)) continue;
         }
         // Where even the shortest form that keeps the number passes its
-        // box in the smaller size ("T...12"), the smallest size.
+        // box in the smaller size ("T...12"), or the rule would cut it
+        // ("V...2" of "VC Gera 112"), the smallest size; a name whose
+        // number the rule cuts keeps fewer of its first characters beside
+        // it, down to none ("...112").
         for (const Font* font : {kleiner, k.get_font_sizemini()}) {
             FontWahl wahl(dc, font);
             kopf.font = font;
             kopf.text = k.anfang_kuerzen(name, breite);
             if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
                 kopf.text = k.kurzform(name, breite);
-            if (k.haelt_tinte(kopf.box, kopf.text, 1)) break;
+            if (ganz(kopf)) break;
+            std::size_t ziffern = 0;
+            while (ziffern < name.size() && ascii::ist_ziffer(name[name.size() - 1 - ziffern])) ++ziffern;
+            if (ziffern == 0 || k.regel_behaelt_zahlen(kopf.text, breite)) continue;
+            const std::string_view zahl = std::string_view(name).substr(name.size() - ziffern);
+            for (std::size_t h = name.size() / 2 + 1; h-- > 0;) {
+                const Kopf kurz{kuerzen(name, h), font, kopf.box};
+                if (kurz.text.ends_with(zahl) && ganz(kurz)) {
+                    kopf.text = kurz.text;
+                    break;
+                }
+            }
+            if (ganz(kopf)) break;
         }
     }
     if (!eigene_regel) return koepfe;

@@ -309,6 +309,28 @@ std::vector<std::string> vereine_gemischt(std::uint32_t saat)
     return namen;
 }
 
+// Names of clubs' teams, some with a number of up to three digits at
+// their end, some only a number and "er", drawn from a seed.
+std::unique_ptr<Turnier> mit_vereinsnamen(std::unique_ptr<Turnier> t, std::uint32_t saat)
+{
+    const char* arten[] = {"TSV", "SV", "VC", "TuS", "SC", "1. FC", "VfB", "Team", "TV", "DJK", "FC", "Die"};
+    const char* orte[] = {"Neustadt", "Ost", "Nord", "Sand", "Bad Homburg", "Oberursel", "Blau-Wei\xDF", "Ulm",
+                          "Gera", "Hof"};
+    const auto naechste = [&saat] {
+        saat = saat * 1103515245u + 12345u;
+        return saat;
+    };
+    for (int i = 0; i < t->AnzTeams; ++i) {
+        const std::uint32_t a = naechste();
+        std::string name = std::string(arten[(a >> 8) % std::size(arten)]) + " " + orte[(a >> 16) % std::size(orte)];
+        const std::uint32_t b = naechste();
+        if ((b >> 10) % 3 == 0) name += " " + std::to_string((b >> 14) % 120);
+        if ((b >> 20) % 4 == 0) name = std::to_string((b >> 12) % 99) + "er";
+        t->teams[static_cast<std::size_t>(i)].set_name(name);
+    }
+    return t;
+}
+
 // Team names as a beach day has them, of 4 to 30 characters.
 const std::vector<std::string> STRANDTEAMS = {
     "SV Blau-Wei\xDF Ost", "TSV Gr\xFCnwald", "Die Baggerf\xFC" "chse", "VC M\xF6we", "Sandhasen",
@@ -577,6 +599,12 @@ const Turnierfall TURNIERE[] = {
     {"groups-of-4-176, Spielplan", [] { return nur_drucken(druckfall_lesen("groups-of-4-176.qel"), DRR_SPIELPLAN); }},
     {"Schweizer 176, kleine Schrift", [] { return in_kleiner_schrift(schweizer_176()); }},
     {"Double-out 24, kleine Schrift", [] { return in_kleiner_schrift(doppel_ko_24()); }},
+    {"Gruppe zu 35, Vereinsnamen",
+     [] { return mit_vereinsnamen(nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_saetze_getrennt), false), 7); },
+     true},
+    {"Gruppe zu 35, Vereinsnamen, drei Saetze, kleine Schrift",
+     [] { return mit_vereinsnamen(nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_gewinnsaetze), true), 11); },
+     true},
 };
 
 // -1: as the tournament holds it.
