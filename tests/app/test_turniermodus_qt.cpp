@@ -93,55 +93,6 @@ TEST(TurniermodusQt, PlanUndBracketAufPapierUndBildschirm)
 
 namespace {
 
-// The surface that records every text with its ink (the measuring surface)
-// and besides every line with its pen and the clip it was drawn under.
-class Strichflaeche final : public Surface {
-public:
-    struct Strich {
-        Point a;
-        Point b;
-        Pen pen;
-        Rect clip;
-    };
-    explicit Strichflaeche(Messflaeche& m) : m_(m) {}
-
-    bool printing() const override { return m_.printing(); }
-    int logicalDpi() const override { return m_.logicalDpi(); }
-    Rect area() const override { return m_.area(); }
-    std::optional<Font> createFont(const FontSpec& spec) override { return m_.createFont(spec); }
-    Font selectFont(const Font& font) override { return m_.selectFont(font); }
-    Pen selectPen(Pen pen) override
-    {
-        pen_ = pen;
-        return m_.selectPen(pen);
-    }
-    Brush selectBrush(Brush brush) override { return m_.selectBrush(brush); }
-    Extent textExtent(std::string_view text) override { return m_.textExtent(text); }
-    void line(Point a, Point b) override
-    {
-        striche.push_back({a, b, pen_, clip_ ? Messflaeche::schnitt(*clip_, area()) : area()});
-        m_.line(a, b);
-    }
-    void ellipse(const Rect& box) override { m_.ellipse(box); }
-    void polygon(const Point* punkte, int anzahl) override { m_.polygon(punkte, anzahl); }
-    void fillRect(const Rect& box, Brush brush) override { m_.fillRect(box, brush); }
-    void invertRect(const Rect& box) override { m_.invertRect(box); }
-    void textInBox(const Rect& box, std::string_view text, Align align) override { m_.textInBox(box, text, align); }
-    Rect textInk(const Rect& box, std::string_view text, Align align) override { return m_.textInk(box, text, align); }
-    std::optional<Rect> setClip(const std::optional<Rect>& box) override
-    {
-        clip_ = box;
-        return m_.setClip(box);
-    }
-
-    std::vector<Strich> striche;
-
-private:
-    Messflaeche& m_;
-    Pen pen_ = Pen::Thin;
-    std::optional<Rect> clip_;
-};
-
 bool leer(const Rect& r) { return r.r <= r.l || r.b <= r.t; }
 
 bool ueberlappen(const Rect& a, const Rect& b)
@@ -150,7 +101,7 @@ bool ueberlappen(const Rect& a, const Rect& b)
 }
 
 // The paper a line covers: as wide as its pen, the frame 16 units on paper.
-Rect strichflaeche(const Strichflaeche::Strich& s)
+Rect strichflaeche(const Messflaeche::Linie& s)
 {
     const int halb = s.pen == Pen::PrintFrame ? 8 : s.pen == Pen::Frame ? 2 : 1;
     return Messflaeche::schnitt({std::min(s.a.x, s.b.x) - halb, std::min(s.a.y, s.b.y) - halb,
@@ -194,8 +145,7 @@ TEST(TurniermodusQt, GrosserPlanAuf2x2SeitenOhneStrichDurchText)
             QImage bild = quer ? papierbild(1169, 827, 100) : papierbild(827, 1169, 100);
             QtSurface echt(bild, QtSurface::Art::Papier);
             ASSERT_TRUE(echt.aktiv());
-            Messflaeche mess(echt);
-            Strichflaeche dc(mess);
+            Messflaeche dc(echt);
             FontParameter fp;
             Fonttabelle fonts(fp);
             RueckfragenRecorder meldungen;
@@ -215,15 +165,14 @@ TEST(TurniermodusQt, GrosserPlanAuf2x2SeitenOhneStrichDurchText)
                 liste->items[static_cast<std::size_t>(i)].get_seitenposition(zeile, spalte);
                 if (zeile != 0) continue;
                 const int s = liste->items[static_cast<std::size_t>(i)].seite;
-                mess.leeren();
-                dc.striche.clear();
+                dc.leeren();
                 druck_seite(k, *liste, dc.area(), s, seitenmaler());
                 // A tile draws the whole chart, clipped to its page.
                 std::vector<Rect> striche;
-                for (const Strichflaeche::Strich& st : dc.striche)
+                for (const Messflaeche::Linie& st : dc.linien)
                     if (const Rect r = strichflaeche(st); !leer(r)) striche.push_back(r);
                 std::vector<Rect> tinten;
-                for (const Messflaeche::Text& x : mess.texte) {
+                for (const Messflaeche::Text& x : dc.texte) {
                     const Rect tinte = Messflaeche::schnitt(x.tinte, x.clip);
                     if (x.text.empty() || leer(tinte)) continue;
                     ++texte;
