@@ -176,6 +176,21 @@ bool liest_sich(const Zeichenkontext& k, const std::string& text, int breite)
     return k.dc().textExtent(gezeichnet).cx - breite <= 5 && k.regel_behaelt_zahlen(text, breite);
 }
 
+// The font of a schedule page's cells: the cell font where alle_passen,
+// asked in the font selected, holds in it, else the largest smaller class
+// where it does, else the small size. Null for the cell font.
+const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_passen)
+{
+    const auto in = [&](const Font* font) {
+        FontWahl wahl(k.dc(), font);
+        return alle_passen();
+    };
+    if (in(k.get_font_zelle())) return nullptr;
+    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
+        if (in(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
+    return k.get_font_sizesmall();
+}
+
 // The persons of a pair tournament's page in its narrowest column: the
 // cell font where each of them reads in it, else the largest smaller size
 // in which they all do, down to the small size; where even that is too
@@ -195,15 +210,9 @@ const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo
                 if (person >= 0) namen.push_back(teamname(t, person));
             }
         }
-    Surface& dc = k.dc();
-    const auto alle_lesbar = [&](const Font* font) {
-        FontWahl wahl(dc, font);
+    return zellenschrift(k, [&] {
         return std::all_of(namen.begin(), namen.end(), [&](const std::string& n) { return liest_sich(k, n, schmalste); });
-    };
-    if (alle_lesbar(k.get_font_zelle())) return nullptr;
-    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
-        if (alle_lesbar(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
-    return k.get_font_sizesmall();
+    });
 }
 
 // The teams' names of a game's cell, each with the box it is drawn in: one
@@ -257,16 +266,9 @@ const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& it
             const Zellentexte z = zellentexte(t, item.Runde, *zelle, dp, nebeneinander, r.l, r.t, r.r, r.b, positionen);
             for (int i = 0; i < 2; ++i) texte.emplace_back(z.namen[i], z.boxen[i]);
         }
-    Surface& dc = k.dc();
-    const auto alle_ganz = [&](const Font* font) {
-        FontWahl wahl(dc, font);
-        return std::all_of(texte.begin(), texte.end(),
-                           [&](const auto& x) { return k.haelt_tinte(x.second, x.first, 1); });
-    };
-    if (alle_ganz(k.get_font_zelle())) return nullptr;
-    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
-        if (alle_ganz(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
-    return k.get_font_sizesmall();
+    return zellenschrift(k, [&] {
+        return std::all_of(texte.begin(), texte.end(), [&](const auto& x) { return k.haelt_tinte(x.second, x.first, 1); });
+    });
 }
 
 } // namespace
@@ -337,16 +339,12 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
     const Font* feld_klein = nullptr;
     if (!feldmass.passt) {
         FontWahl wahl(dc, k.get_font(feldklasse, 0, 0));
-        const bool lesbar =
-            t.is_kotb() ? std::all_of(feldnamen.begin(), feldnamen.end(),
-                                      [&](const std::string& n) { return liest_sich(k, n, schmalste); })
-                        : [&] {
-                              for (int j = 0; j < felder; ++j)
-                                  if (!k.haelt_tinte({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten},
-                                                     feldnamen[static_cast<std::size_t>(j)], 1))
-                                      return false;
-                              return true;
-                          }();
+        bool lesbar = true;
+        for (int j = 0; j < felder && lesbar; ++j) {
+            const std::string& n = feldnamen[static_cast<std::size_t>(j)];
+            lesbar = t.is_kotb() ? liest_sich(k, n, schmalste)
+                                 : k.haelt_tinte({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten}, n, 1);
+        }
         if (!lesbar) feld_klein = k.get_font_sizesmall();
     }
     // Likewise the names in the cells, which are never cut at the column's
