@@ -423,6 +423,28 @@ bool dreistellig(const int* heim, const int* gast, int anz)
     return d;
 }
 
+// Where a cell draws a set's two numbers, right-aligned, and the ":"
+// between them: the set's place in the cell's grid of spalten by zeilen,
+// parted by a tenth of its width.
+struct Satzboxen {
+    Rect heim;
+    Rect gast;
+    Rect doppelpunkt;
+};
+
+Satzboxen satzboxen(const Rect& zelle, int spalte, int zeile, int spalten, int zeilen)
+{
+    const int b = zelle.breite();
+    const int h = zelle.hoehe();
+    const int l = zelle.l + skaliere(b, spalte, spalten);
+    const int r = zelle.l + skaliere(b, spalte + 1, spalten);
+    const int o = zelle.t + skaliere(h, zeile, zeilen);
+    const int u = zelle.t + skaliere(h, zeile + 1, zeilen);
+    const int d = skaliere(r - l, 5, 100);
+    const int m = (l + r) / 2;
+    return {{l + d, o, m - 2 * d, u}, {m + d, o, r - d, u}, {m - d, o, m + d, u}};
+}
+
 // Whether the ink of the text, drawn in the selected font in a box breite
 // by hoehe, stays inside it: the box cuts nothing of it.
 bool tinte_passt(Surface& dc, const std::string& text, int breite, int hoehe, Align ausrichtung)
@@ -445,19 +467,13 @@ bool saetze_passen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, c
     int hoehe = INT_MAX;
     for (int j = 0; j < g.spalten(); ++j)
         for (int s = 0; s < m.spalten; ++s) {
-            const int b = g.X(j + 1) - g.X(j);
-            const int l = g.X(j) + skaliere(b, s, m.spalten);
-            const int r = g.X(j) + skaliere(b, s + 1, m.spalten);
-            const int d = skaliere(r - l, 5, 100);
-            const int mm = (l + r) / 2;
-            links = std::min(links, mm - 2 * d - (l + d));
-            rechts = std::min(rechts, r - d - (mm + d));
+            const Satzboxen b = satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, 0, m.spalten, m.zeilen);
+            links = std::min(links, b.heim.breite());
+            rechts = std::min(rechts, b.gast.breite());
         }
     for (int i = 0; i < g.zeilen(); ++i)
-        for (int z = 0; z < m.zeilen; ++z) {
-            const int h = g.Y(i + 1) - g.Y(i);
-            hoehe = std::min(hoehe, skaliere(h, z + 1, m.zeilen) - skaliere(h, z, m.zeilen));
-        }
+        for (int z = 0; z < m.zeilen; ++z)
+            hoehe = std::min(hoehe, satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, 0, z, m.spalten, m.zeilen).heim.hoehe());
     Surface& dc = k.dc();
     FontWahl wahl(dc, font);
     std::vector<std::string> gesehen;
@@ -657,18 +673,11 @@ void draw_matrixsaetze(Zeichenkontext& k, int x0, int y0, int x1, int y1, const 
                        const int* spalte, const int* zeile, int spalten, int zeilen)
 {
     const bool drei = dreistellig(heim, gast, anz);
-    const int b = x1 - x0;
-    const int h = y1 - y0;
     for (int s = 0; s < anz; ++s) {
         if (heim[s] < 0 || gast[s] < 0) continue;
-        const int l = x0 + skaliere(b, spalte[s], spalten);
-        const int r = x0 + skaliere(b, spalte[s] + 1, spalten);
-        const int o = y0 + skaliere(h, zeile[s], zeilen);
-        const int u = y0 + skaliere(h, zeile[s] + 1, zeilen);
-        const int d = skaliere(r - l, 5, 100);
-        const int m = (l + r) / 2;
-        k.draw_text_mitte(m - d, o, m + d, u, ":");
-        k.draw_text(l + d, o, m - 2 * d, u, satzzahl(heim[s], drei).c_str(), 2);
-        k.draw_text(m + d, o, r - d, u, satzzahl(gast[s], drei).c_str(), 2);
+        const Satzboxen b = satzboxen({x0, y0, x1, y1}, spalte[s], zeile[s], spalten, zeilen);
+        k.draw_text_mitte_rect(b.doppelpunkt, ":");
+        k.draw_text_rect(b.heim, satzzahl(heim[s], drei).c_str(), 2);
+        k.draw_text_rect(b.gast, satzzahl(gast[s], drei).c_str(), 2);
     }
 }
