@@ -64,6 +64,7 @@ Textmasse::~Textmasse() = default;
 void Textmasse::leeren()
 {
     masse_.clear();
+    tinten_.clear();
     bilder_.clear();
 }
 
@@ -220,6 +221,11 @@ QPen QtSurface::stift(Pen pen) const
     return QPen(Qt::black);
 }
 
+int QtSurface::penWidth(Pen pen) const
+{
+    return std::max(static_cast<int>(std::lround(stift(pen).widthF())), 1);
+}
+
 std::optional<Font> QtSurface::createFont(const FontSpec& spec)
 {
     if (font_em(spec.tenths, logicalDpi()) < 1) return std::nullopt;
@@ -304,10 +310,11 @@ Extent QtSurface::messen(std::string_view text) const
     return {qRound(fm.horizontalAdvance(aus_cp1252(text))), qRound(fm.height())};
 }
 
-Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
+Tintenmass QtSurface::tinte_messen(std::string_view text) const
 {
     const QFontMetricsF fm(qfont_, aktiv() ? painter_.device() : nullptr);
     const QString s = aus_cp1252(text);
+    Tintenmass m;
     // The ink is the glyphs' outlines as the line lays them out, the shapes
     // a PDF holds and a printer fills at its own resolution. The toolkit's
     // tight box would round each glyph's box out to whole pixels of the
@@ -316,21 +323,48 @@ Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
     // would count as outside it.
     QPainterPath umriss;
     umriss.addText(0, 0, qfont_, s);
-    if (umriss.isEmpty()) return {};
-    const QRectF tinte = umriss.boundingRect();
+    m.leer = umriss.isEmpty();
+    if (!m.leer) m.tinte = umriss.boundingRect();
+    m.vorschub = fm.horizontalAdvance(s);
+    m.hoehe = fm.height();
+    m.oberlaenge = fm.ascent();
+    return m;
+}
+
+const Tintenmass& QtSurface::gemerkte_tinte(std::string_view text)
+{
+    // Outlining a line's glyphs costs many times its measure, and a view or
+    // a print job asks after the same texts again and again.
+    std::unordered_map<std::string, Tintenmass>& tinten =
+        printing() ? papiertinten_ : textmasse_ ? textmasse_->tinten_ : eigene_tinten_;
+    const std::size_t hoechstzahl = printing() ? PAPIERMASSE_HOECHSTZAHL : Textmasse::HOECHSTZAHL;
+    std::string schluessel;
+    schluessel.reserve(schluessel_anfang().size() + text.size());
+    schluessel.append(schluessel_anfang());
+    schluessel.append(text);
+    if (const auto it = tinten.find(schluessel); it != tinten.end()) return it->second;
+    Tintenmass m = tinte_messen(text);
+    // Past the cap the store starts anew.
+    if (tinten.size() >= hoechstzahl) tinten.clear();
+    return tinten.emplace(std::move(schluessel), m).first->second;
+}
+
+Rect QtSurface::textInk(const Rect& box, std::string_view text, Align align)
+{
+    const Tintenmass& m = gemerkte_tinte(text);
+    if (m.leer) return {};
     // Placed as drawText places a single line: centred down by the line's
     // height, across by its advance.
-    const double vorschub = fm.horizontalAdvance(s);
     double x = box.l;
     if (align == Align::Right)
-        x = box.r - vorschub;
+        x = box.r - m.vorschub;
     else if (align == Align::Center)
-        x = box.l + (box.breite() - vorschub) / 2;
-    const double grundlinie = box.t + (box.hoehe() - fm.height()) / 2 + fm.ascent();
+        x = box.l + (box.breite() - m.vorschub) / 2;
+    const double grundlinie = box.t + (box.hoehe() - m.hoehe) / 2 + m.oberlaenge;
     // The smallest rectangle of whole units that holds the ink: its edges
     // lie past a box's exactly where the ink itself does.
-    return {static_cast<int>(std::floor(x + tinte.left())), static_cast<int>(std::floor(grundlinie + tinte.top())),
-            static_cast<int>(std::ceil(x + tinte.right())), static_cast<int>(std::ceil(grundlinie + tinte.bottom()))};
+    return {static_cast<int>(std::floor(x + m.tinte.left())), static_cast<int>(std::floor(grundlinie + m.tinte.top())),
+            static_cast<int>(std::ceil(x + m.tinte.right())), static_cast<int>(std::ceil(grundlinie + m.tinte.bottom()))};
 }
 
 void QtSurface::line(Point a, Point b)

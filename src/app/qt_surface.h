@@ -18,6 +18,16 @@ class QWidget;
 
 struct Textbild;
 
+// Where a line's glyphs put their ink, from the start of its baseline, and
+// what places the line in a box: its advance, its height and its ascent.
+struct Tintenmass {
+    bool leer = true;  // blanks only: no glyph outlines
+    QRectF tinte;
+    qreal vorschub = 0;
+    qreal hoehe = 0;
+    qreal oberlaenge = 0;
+};
+
 // Texts measured and laid out on the screen, kept by a view between its
 // paints: the same text in the same font on a device of the same resolution
 // measures and shapes the same, and shaping a text is the dearest part of a
@@ -30,8 +40,9 @@ public:
     Textmasse& operator=(const Textmasse&) = delete;
 
     void leeren();
-    // The extents kept, and the laid-out texts kept.
+    // The extents kept, the inks kept, and the laid-out texts kept.
     std::size_t anzahl() const { return masse_.size(); }
+    std::size_t anzahl_tinten() const { return tinten_.size(); }
     std::size_t anzahl_bilder() const { return bilder_.size(); }
     // How many texts were laid out into the store in its whole life.
     long long auslegungen() const { return auslegungen_; }
@@ -44,6 +55,7 @@ private:
     static constexpr std::size_t HOECHSTZAHL = 100000;
     static constexpr std::size_t HOECHSTZAHL_BILDER = 4000;
     std::unordered_map<std::string, Extent> masse_;
+    std::unordered_map<std::string, Tintenmass> tinten_;
     std::unordered_map<std::string, std::unique_ptr<Textbild>> bilder_;
     long long auslegungen_ = 0;
 };
@@ -109,6 +121,7 @@ public:
     void textInBox(const Rect& box, std::string_view text, Align align) override;
     std::optional<Rect> setClip(const std::optional<Rect>& box) override;
     Rect textInk(const Rect& box, std::string_view text, Align align) override;
+    int penWidth(Pen pen) const override;
     // On paper: the box touches the sheet; on screen always.
     bool erreichbar(const Rect& box) const override;
 
@@ -122,6 +135,10 @@ private:
     Extent gemerktes_mass(std::unordered_map<std::string, Extent>& masse, std::size_t hoechstzahl,
                           std::string_view text);
     Extent messen(std::string_view text) const;
+    // The ink of the text in the selected font, as kept (paper for the
+    // surface's life, the screen in the view's store), outlined only once.
+    const Tintenmass& gemerkte_tinte(std::string_view text);
+    Tintenmass tinte_messen(std::string_view text) const;
     void zustand_erneuern();
     // The font and the device's resolution that name a kept text together
     // with the text; made anew when the font changes.
@@ -157,4 +174,7 @@ private:
     // The default printout of 176 teams measures under 2,000 different texts.
     static constexpr std::size_t PAPIERMASSE_HOECHSTZAHL = 20000;
     std::unordered_map<std::string, Extent> papiermasse_;
+    std::unordered_map<std::string, Tintenmass> papiertinten_;
+    // Where a screen without a view's store keeps the ink it measured last.
+    std::unordered_map<std::string, Tintenmass> eigene_tinten_;
 };

@@ -140,6 +140,7 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         return std::string(text);
     };
     const int rand = k.get_rahmenstift_rand();
+    const int linie = k.linienrand(k.get_rahmenstift());
 
     // Draws the list in the satz, or only tells whether every row holds its
     // texts' ink; false where the columns leave the names no room.
@@ -168,23 +169,36 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
             const Rect b = nummernbox(z);
             return Rect{b.r, b.t, b.l + breite, b.b};
         };
+        // Each column's outline, the frame pen reaching into its rows.
+        const auto umriss = [&](int z) {
+            const int links = erste_links + z / pro_spalte * (breite + abstand);
+            return Rect{links, r.t, links + breite, r.b};
+        };
         if (!zeichnen) {
-            // The list as it is may reach past its rows by the few units
-            // the text rule allows; a list laid out anew has rows as high
-            // as its lines, which keeps them apart.
+            // Every row's texts fit it, clear of the outline and of the rows
+            // beside it; a list laid out anew has rows as high as their
+            // lines, which keeps them apart.
             const bool neu = satz.spalten > 1 || satz.abruecken != 0;
-            const int spiel = neu ? 0 : 5;
             if (neu && dc.textExtent(nummer(0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
             for (int z = 0; z < n; ++z) {
-                if (k.tinte_ueberstand(nummernbox(z), nummer(z), 1) > spiel) return false;
+                const Rect nb = nummernbox(z);
+                if (!k.passt(nb, nummer(z), 1, im_rahmen(nb, umriss(z), linie))) return false;
+                const Rect mb = namenbox(z);
                 if (z < static_cast<int>(zeilen.size()) &&
-                    k.tinte_ueberstand(namenbox(z), zeilen[static_cast<std::size_t>(z)], 0) > spiel)
+                    !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), linie),
+                             Zeichenkontext::Richtung::Hoch))
                     return false;
             }
             return true;
         }
-        for (int z = 0; z < static_cast<int>(zeilen.size()); ++z)
-            k.draw_text_rect(namenbox(z), zeilen[static_cast<std::size_t>(z)].c_str(), 0);
+        // A name as wide as its column keeps clear of the outline.
+        for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
+            const Rect mb = namenbox(z);
+            k.draw_text_rect(mb, k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left,
+                                              im_rahmen(mb, umriss(z), linie))
+                                     .c_str(),
+                             0);
+        }
         for (int z = 0; z < n; ++z) k.draw_text_mitte_rect(nummernbox(z), nummer(z).c_str());
         for (int spalte = 0; spalte < satz.spalten; ++spalte) {
             const int links = erste_links + spalte * (breite + abstand);

@@ -239,12 +239,15 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         }
         return breit;
     };
-    // Whether every row of the column holds the ink of its texts in the
-    // selected font: the rows as they are within the few units the text
-    // rule allows; rows laid out anew wholly, and as high as their lines,
+    // Whether every text of the column fits its row in the selected font,
+    // clear of the frame; rows laid out anew are as high as their lines,
     // which keeps them apart.
+    const Rect umriss{rahmen_l, rect.t, rahmen_r, rect.b};
+    const int linie = k.linienrand(k.get_rahmenstift());
+    const auto zeile_haelt = [&](const Rect& box, const std::string& text) {
+        return k.passt(box, text, 0, im_rahmen(box, umriss, linie), Zeichenkontext::Richtung::Hoch);
+    };
     const auto zeilen_halten = [&] {
-        const int spiel = abruecken == 0 ? 5 : 0;
         if (abruecken != 0 && dc.textExtent(ergebnis).cy > (rect.hoehe() - 2 * abruecken) / zeilen) return false;
         for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
             const RuEint& zelle = liste[i];
@@ -256,10 +259,9 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
             std::string y;
             std::string e;
             zelle.get_spieltexte_ohne_abstand(t, runde, x, y, e);
-            if (k.tinte_ueberstand({rl, oben, text_r, unten}, e, 0) > spiel ||
-                k.tinte_ueberstand({text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten}, x, 0) > spiel ||
-                k.tinte_ueberstand({static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten}, y,
-                                   0) > spiel)
+            if (!zeile_haelt({rl, oben, text_r, unten}, e) ||
+                !zeile_haelt({text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten}, x) ||
+                !zeile_haelt({static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten}, y))
                 return false;
         }
         return true;

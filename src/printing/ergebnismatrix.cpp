@@ -189,7 +189,7 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // Whether the box holds a head's ink, in the selected font, and the
     // text rule keeps its numbers there.
     const auto ganz = [&](const Kopf& kopf) {
-        return k.haelt_tinte(kopf.box, kopf.text, 1) && k.regel_behaelt_zahlen(kopf.text, kopf.box.breite());
+        return k.passt(kopf.box, kopf.text, 1) && k.regel_behaelt_zahlen(kopf.text, kopf.box.breite());
     };
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         const std::string& name = namen[i];
@@ -445,52 +445,57 @@ Satzboxen satzboxen(const Rect& zelle, int spalte, int zeile, int spalten, int z
     return {{l + d, o, m - 2 * d, u}, {m + d, o, r - d, u}, {m - d, o, m + d, u}};
 }
 
-// Whether the ink of the text, drawn in the selected font in a box breite
-// by hoehe, stays inside it: the box cuts nothing of it.
-bool tinte_passt(Surface& dc, const std::string& text, int breite, int hoehe, Align ausrichtung)
-{
-    if (breite <= 0 || hoehe <= 0) return false;
-    const Rect box{0, 0, breite, hoehe};
-    const Rect tinte = dc.textInk(box, text, ausrichtung);
-    return tinte.l >= box.l && tinte.r <= box.r && tinte.t >= box.t && tinte.b <= box.b;
-}
-
-// Whether every score of the matrix, in the font, keeps its ink inside the
-// boxes draw_matrixsaetze gives its numbers in the narrowest and the lowest
-// of the cells. The ":" between them, a tenth of the cell wide, holds its
-// dots wherever the numbers fit.
-bool saetze_passen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
+// Whether every score of the matrix fits (passt) in the selected font the
+// boxes draw_matrixsaetze gives its numbers, in the narrowest and the
+// lowest of the cells, clear of the lines around them: the frame round the
+// matrix, the thin lines between its cells, and the dotted line that parts
+// the sets of the first round of a double round robin. All cells share one
+// font, so the cells next to the frame decide for all. The ":" between the
+// numbers, a tenth of the set's width, holds its dots wherever they fit.
+bool saetze_passen(Zeichenkontext& k, const Matrixgitter& g, const Matrixsaetze& m)
 {
     if (m.zellen.empty()) return true;
-    int links = INT_MAX;
-    int rechts = INT_MAX;
-    int hoehe = INT_MAX;
-    for (int j = 0; j < g.spalten(); ++j)
-        for (int s = 0; s < m.spalten; ++s) {
-            const Satzboxen b = satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, 0, m.spalten, m.zeilen);
-            links = std::min(links, b.heim.breite());
-            rechts = std::min(rechts, b.gast.breite());
-        }
-    for (int i = 0; i < g.zeilen(); ++i)
-        for (int z = 0; z < m.zeilen; ++z)
-            hoehe = std::min(hoehe, satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, 0, z, m.spalten, m.zeilen).heim.hoehe());
-    Surface& dc = k.dc();
-    FontWahl wahl(dc, font);
+    const int rahmen = k.linienrand(k.get_rahmenstift());
+    const int punktiert = m.hinrunde && m.saetze > 1 ? k.linienrand(Zeichenkontext::pen_punktiert) : 0;
     std::vector<std::string> gesehen;
-    for (const Zellergebnis& z : m.zellen) {
-        const bool d = dreistellig(z.heim, z.gast, m.plaetze.anz);
-        for (int s = 0; s < m.plaetze.anz; ++s) {
-            if (z.heim[s] < 0 || z.gast[s] < 0) continue;
-            for (const int wert : {z.heim[s], z.gast[s]}) {
-                std::string text = satzzahl(wert, d);
-                if (std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end()) continue;
-                if (!tinte_passt(dc, text, links, hoehe, Align::Right) ||
-                    !tinte_passt(dc, text, rechts, hoehe, Align::Right))
-                    return false;
-                gesehen.push_back(std::move(text));
+    for (int s = 0; s < m.spalten; ++s)
+        for (int z = 0; z < m.zeilen; ++z) {
+            int links = INT_MAX;
+            int rechts = INT_MAX;
+            int hoehe = INT_MAX;
+            int abstand = INT_MAX;
+            for (int j = 0; j < g.spalten(); ++j) {
+                const Satzboxen b = satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, z, m.spalten, m.zeilen);
+                links = std::min(links, b.heim.breite());
+                rechts = std::min(rechts, b.gast.breite());
+                abstand = std::min({abstand, b.heim.l - g.X(j), g.X(j + 1) - b.gast.r});
             }
+            for (int i = 0; i < g.zeilen(); ++i)
+                hoehe = std::min(hoehe, satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, s, z, m.spalten, m.zeilen)
+                                            .heim.hoehe());
+            // The frame at the sides of the outer cells, and above the first
+            // set and below the last of the cells at the top and the bottom;
+            // the dotted line between the sets of a cell.
+            const int seite = std::max(rahmen - abstand, 0);
+            const Linien linien{seite, z == 0 ? rahmen : punktiert, seite, z == m.zeilen - 1 ? rahmen : punktiert};
+            const Rect heim{0, 0, links, hoehe};
+            const Rect gast{0, 0, rechts, hoehe};
+            for (const Zellergebnis& zelle : m.zellen) {
+                const bool d = dreistellig(zelle.heim, zelle.gast, m.plaetze.anz);
+                for (int satz = 0; satz < m.plaetze.anz; ++satz) {
+                    if (zelle.heim[satz] < 0 || zelle.gast[satz] < 0) continue;
+                    for (const int wert : {zelle.heim[satz], zelle.gast[satz]}) {
+                        std::string text = satzzahl(wert, d);
+                        if (std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end()) continue;
+                        if (!k.passt(heim, text, Align::Right, {linien.l, linien.t, 0, linien.b}) ||
+                            !k.passt(gast, text, Align::Right, {0, linien.t, linien.r, linien.b}))
+                            return false;
+                        gesehen.push_back(std::move(text));
+                    }
+                }
+            }
+            gesehen.clear();
         }
-    }
     return true;
 }
 
@@ -507,13 +512,14 @@ const Font* matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g
 }
 
 // The score font where the matrix's own is too large for its cells: on
-// paper the first of the two smaller sizes that holds every score, and the
-// smallest where neither does. The screen has no smaller sizes.
+// paper the largest smaller size that holds every score, in the score
+// font's face while there is one, then the two small print sizes. The
+// screen has no smaller sizes.
 const Font* satzfont_waehlen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
 {
-    if (!k.printing() || saetze_passen(k, font, g, m)) return font;
-    const Font* klein = k.get_font_sizesmall();
-    return saetze_passen(k, klein, g, m) ? klein : k.get_font_sizemini();
+    if (!k.printing()) return font;
+    return k.erste_passende({font, k.get_font_sizesmall(), k.get_font_sizemini()},
+                            [&] { return saetze_passen(k, g, m); });
 }
 
 } // namespace
@@ -551,9 +557,8 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
         const bool klein = dp.DP_Small_Font != 0;
         const Matrixgitter halb = matrixgitter(
             k, {bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b}, klein, teams, item);
-        if (ist_matrixteil(item) ||
-            !saetze_passen(k, matrix_satzfont(k, klein, halb), halb, matrixsaetze(t, item.Runde, g, halb)))
-            spalten = 1;
+        FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb));
+        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb))) spalten = 1;
     }
 
     int j = 0;

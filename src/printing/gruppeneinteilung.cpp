@@ -72,13 +72,17 @@ void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int
     const int band = y0 + skaliere(y1 - y0, 1, basis_teams + 1) + 7;
 
     Surface& dc = k.dc();
-    // A band or a row too low for the ink of its text takes a smaller size,
-    // so that no text is cut or runs into the next.
+    // A band or a row too low for the ink of its text, clear of the frame
+    // and the band's line, takes a smaller size, so that no text is cut or
+    // runs into the next.
+    const int rahmen = k.linienrand(k.get_rahmenstift());
+    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
     {
         const std::string name = t.get_gruppenname(runde, gruppe, false);
         FontWahl kopf(dc, k.erste_passende({k.get_font_kopf(), k.get_font(1, 1, 1), k.get_font(0, 1, 1),
                                             k.get_font_sizesmall()},
-                                           {{name, Rect{x0, y0, x1, band}}}, Align::Center, false));
+                                           {{name, Rect{x0, y0, x1, band}, {rahmen, rahmen, rahmen, strich}}},
+                                           Align::Center));
         k.draw_text_mitte(x0, y0, x1, band, name.c_str());
     }
     {
@@ -86,13 +90,14 @@ void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int
         const int rest = y1 - band;
         std::vector<Zeichenkontext::TextInBox> zeilen;
         for (int i = 0; i < teams; ++i)
-            zeilen.emplace_back(t.get_teamname_gruppenplatz(runde, gruppe, i),
-                                Rect{x0, band + skaliere(rest, i, teams), x1, band + skaliere(rest, i + 1, teams)});
+            zeilen.push_back({t.get_teamname_gruppenplatz(runde, gruppe, i),
+                              Rect{x0, band + skaliere(rest, i, teams), x1, band + skaliere(rest, i + 1, teams)},
+                              {rahmen, i == 0 ? strich : 0, rahmen, i == teams - 1 ? rahmen : 0}});
         FontWahl text(dc, k.erste_passende({k.get_font_text(), k.get_font(0, 1, 0), k.get_font_sizesmall()}, zeilen,
-                                           Align::Center, false));
-        for (const auto& [name, box] : zeilen) k.draw_text_mitte(box.l, box.t, box.r, box.b, name.c_str());
+                                           Align::Center));
+        for (const auto& z : zeilen) k.draw_text_mitte(z.box.l, z.box.t, z.box.r, z.box.b, z.text.c_str());
     }
-    StiftWahl rahmen(dc, k.get_rahmenstift());
+    StiftWahl rahmenstift(dc, k.get_rahmenstift());
     k.draw_rahmen(x0, y0, x1, y1);
     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
     k.draw_linie(x0, band, x1, band);

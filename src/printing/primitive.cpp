@@ -161,7 +161,7 @@ void Zeichenkontext::draw_text_basis(int x0, int y0, int x1, int y1, const char*
 
     // Room for a whole number at the end beside the first bytes.
     char kurz[TEXT_MAX + 4];
-    zeile = regel_kuerzen(zeile, breite, kurz);
+    zeile = regel_kuerzen(zeile, breite, ausrichtung(align), kurz);
     dc_.textInBox(box, zeile, ausrichtung(align));
 }
 
@@ -186,16 +186,27 @@ std::size_t behaltenes_ende(std::string_view text, std::size_t h)
 
 } // namespace
 
-std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breite, char* kurz) const
+bool Zeichenkontext::bleibt_ganz(std::string_view zeile, int breite, Align align) const
 {
-    // Too wide by more than a few units: the middle gives way to "...", so
-    // both ends of a name stay readable. A text of up to 8 bytes stays as
-    // it is, and is not measured.
+    const int w = dc_.textExtent(zeile).cx;
+    if (w <= breite) return true;
+    if (w - breite > 5) return false;
+    // A few units too wide, the line is drawn as it stands where the box
+    // cuts nothing of its glyphs but their blank edges.
+    const Rect tinte = dc_.textInk({0, 0, breite, 1}, zeile, align);
+    return tinte.r <= tinte.l || (tinte.l >= -TINTENSPIEL && tinte.r <= breite + TINTENSPIEL);
+}
+
+std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breite, Align align, char* kurz) const
+{
+    // Too wide by more than a few units, or so that the box would cut its
+    // glyphs: the middle gives way to "...", so both ends of a name stay
+    // readable. A text of up to 8 bytes stays as it is, and is not measured.
     const char* puffer = zeile.data();
     const std::size_t laenge = zeile.size();
     const int n = static_cast<int>(laenge);
-    const int w = n > 8 ? dc_.textExtent(zeile).cx : 0;
-    if (w - breite > 5 && n > 8 && w > 0) {
+    if (n > 8 && !bleibt_ganz(zeile, breite, align)) {
+        const int w = dc_.textExtent(zeile).cx;
         const int m = zeichen_im_kasten(laenge, breite, w);
         // A box for less than seven characters still gets the two ends:
         // drawn as it is, the text would be cut at both edges of the box.
@@ -215,7 +226,7 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
                 std::memcpy(kurz + h, "...", 3);
                 std::memcpy(kurz + h + 3, puffer + laenge - ende, ende);
                 const std::string_view gekuerzt(kurz, h + 3 + ende);
-                if (dc_.textExtent(gekuerzt).cx - breite <= 5 || (!mit_zahl && h <= 1)) {
+                if (bleibt_ganz(gekuerzt, breite, align) || (!mit_zahl && h <= 1)) {
                     zeile = gekuerzt;
                     break;
                 }
@@ -231,37 +242,110 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
     return zeile;
 }
 
-int Zeichenkontext::tinte_ueberstand(const Rect& box, const std::string& text, int align, bool quer) const
+Linien im_rahmen(const Rect& box, const Rect& rahmen, int rand)
 {
+    const auto rest = [rand](int abstand) { return std::max(rand - abstand, 0); };
+    return {rest(box.l - rahmen.l), rest(box.t - rahmen.t), rest(rahmen.r - box.r), rest(rahmen.b - box.b)};
+}
+
+int Zeichenkontext::linienrand(Pen pen) const { return (dc_.penWidth(pen) + 1) / 2; }
+
+Linien Zeichenkontext::rundum(Pen pen) const
+{
+    const int r = linienrand(pen);
+    return {r, r, r, r};
+}
+
+bool Zeichenkontext::passt(const Rect& box, std::string_view text, Align align, const Linien& linien,
+                           Richtung richtung) const
+{
+    const bool quer = richtung != Richtung::Hoch;
+    const bool hoch = richtung != Richtung::Quer;
+    const Rect innen{box.l + linien.l, box.t + linien.t, box.r - linien.r, box.b - linien.b};
     char kurz[TEXT_MAX + 4];
     const std::string_view zeile =
-        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), kurz);
-    const Rect tinte = dc_.textInk(box, zeile, ausrichtung(align));
-    if (tinte.b <= tinte.t) return 0;
-    const int hoch = std::max({box.t - tinte.t, tinte.b - box.b, 0});
-    return quer ? std::max({hoch, box.l - tinte.l, tinte.r - box.r}) : hoch;
+        regel_kuerzen(text.substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), align, kurz);
+    // The line's own rectangle holds its glyphs' ink but for a rare
+    // overhang, such as the tail of a "j", that the unit of slack covers.
+    const Extent e = dc_.textExtent(zeile);
+    int l = box.l;
+    if (align == Align::Right)
+        l = box.r - e.cx;
+    else if (align == Align::Center)
+        l = box.l + (box.breite() - e.cx) / 2;
+    const int t = box.t + (box.hoehe() - e.cy) / 2;
+    if ((!quer || (l >= innen.l && l + e.cx <= innen.r)) && (!hoch || (t >= innen.t && t + e.cy <= innen.b)))
+        return true;
+    const Rect tinte = dc_.textInk(box, zeile, align);
+    if (tinte.r <= tinte.l || tinte.b <= tinte.t) return true;
+    return (!quer || (tinte.l >= innen.l - TINTENSPIEL && tinte.r <= innen.r + TINTENSPIEL)) &&
+           (!hoch || (tinte.t >= innen.t - TINTENSPIEL && tinte.b <= innen.b + TINTENSPIEL));
 }
 
-bool Zeichenkontext::haelt_tinte(const Rect& box, const std::string& text, int align) const
+bool Zeichenkontext::passt(const Rect& box, std::string_view text, int align, const Linien& linien,
+                           Richtung richtung) const
 {
-    bool wenige = false;
-    const Extent e = dc_.textExtent(regel_text(text, box.breite(), wenige));
-    return (e.cx <= box.breite() && e.cy <= box.hoehe()) || tinte_ueberstand(box, text, align, true) <= 4;
+    return passt(box, text, ausrichtung(align), linien, richtung);
 }
 
-std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool& wenige) const
+std::string Zeichenkontext::eingepasst(const Rect& box, const std::string& text, Align align,
+                                       const Linien& linien) const
+{
+    if (passt(box, text, align, linien, Richtung::Quer)) return text;
+    std::string kurz;
+    if (text.size() > 8) {
+        // The rule shortens to the width it is given: narrower by a mean
+        // character each time, until the line keeps clear.
+        const int w = std::max(dc_.textExtent(text).cx, 1);
+        const int schritt = std::max(w / static_cast<int>(std::min(text.size(), TEXT_MAX)), 1);
+        for (int breite = box.breite() - linien.l - linien.r; breite > 0; breite -= schritt) {
+            bool wenige = false;
+            kurz = regel_text(text, breite, wenige, align);
+            if (passt(box, kurz, align, linien, Richtung::Quer)) return kurz;
+        }
+        return kurz;
+    }
+    for (std::size_t h = text.size() / 2; h >= 1; --h) {
+        kurz = kuerzen(text, h);
+        if (passt(box, kurz, align, linien, Richtung::Quer)) break;
+    }
+    return kurz.empty() ? text : kurz;
+}
+
+Rect Zeichenkontext::abgerueckt(const Rect& box, std::string_view text, Align align, const Linien& linien) const
+{
+    if (passt(box, text, align, linien, Richtung::Quer)) return box;
+    char kurz[TEXT_MAX + 4];
+    const std::string_view zeile =
+        regel_kuerzen(text.substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), align, kurz);
+    const Rect tinte = dc_.textInk(box, zeile, align);
+    const int links = box.l + linien.l - tinte.l;
+    const int rechts = tinte.r - (box.r - linien.r);
+    // Towards the side with room; a text wider than the room between the
+    // lines stays where its alignment puts it.
+    int dx = 0;
+    if (rechts > 0 && links <= 0)
+        dx = -std::min(rechts, -links);
+    else if (links > 0 && rechts <= 0)
+        dx = std::min(links, -rechts);
+    return {box.l + dx, box.t, box.r + dx, box.b};
+}
+
+std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool& wenige, Align align) const
 {
     const int w = dc_.textExtent(text).cx;
-    wenige = w - breite > 5 && w > 0 && (text.size() <= 8 || zeichen_im_kasten(text.size(), breite, w) < 7);
+    wenige = w > 0 && !bleibt_ganz(text, breite, align) &&
+             (text.size() <= 8 || zeichen_im_kasten(text.size(), breite, w) < 7);
     char kurz[TEXT_MAX + 4];
-    return std::string(regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz));
+    return std::string(
+        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, align, kurz));
 }
 
-bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite) const
+bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite, Align align) const
 {
     char kurz[TEXT_MAX + 4];
     const std::string_view gezeichnet =
-        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, kurz);
+        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, align, kurz);
     // The runs of digits of the text, each found whole in what is drawn.
     const auto naechste = [&](std::string_view s, std::size_t& i) {
         while (i < s.size() && !ascii::ist_ziffer(s[i])) ++i;
@@ -347,10 +431,10 @@ std::string kuerzen(const std::string& text, std::size_t h)
     return text.substr(0, h) + "..." + text.substr(text.size() - ende);
 }
 
-std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite) const
+std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite, Align align) const
 {
-    // The same few units of slack as the text rule.
-    const auto passt = [&](const std::string& s) { return dc_.textExtent(s).cx - breite <= 5; };
+    // What the text rule draws as it stands.
+    const auto passt = [&](const std::string& s) { return bleibt_ganz(s, breite, align); };
     if (passt(text) || text.empty()) return text;
     std::size_t vorher = text.size();
     for (std::size_t p = text.size() - 1; p >= 1; --p) {
@@ -381,10 +465,10 @@ Unterscheidung Zeichenkontext::unterscheidend_kuerzen(const std::string& text, i
     return unterscheidende_kurzform(text, andere, breite + 5, breite_von, budget);
 }
 
-std::string Zeichenkontext::kurzform(const std::string& text, int breite) const
+std::string Zeichenkontext::kurzform(const std::string& text, int breite, Align align) const
 {
-    // The same few units of slack as the text rule.
-    const auto passt = [&](const std::string& s) { return dc_.textExtent(s).cx - breite <= 5; };
+    // What the text rule would draw as it stands.
+    const auto passt = [&](const std::string& s) { return bleibt_ganz(s, breite, align); };
     if (text.size() > 8 || passt(text)) return text;
     std::string kurz = text;
     for (std::size_t h = text.size() / 2; h >= 1; --h) {

@@ -51,12 +51,23 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         FontWahl font(dc, k.get_font(m.klasse, face, 0));
         k.draw_text_mitte(x0, y0, x1, y1, k.kurzform(name, x1 - x0).c_str());
     };
+    const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
+    const int rand = k.linienrand(k.get_rahmenstift());
+    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
     if (!schiri.empty()) {
         StiftWahl stift(dc, Zeichenkontext::pen_duenn);
         k.draw_pfeife(r.l + 4, yb + 4, xs - 4, r.b - 4);
-        FontWahl font(dc, k.get_font(k.fontklasse_ko_sr, 0, 0));
-        if (dc.textExtent(schiri).cx - (r.r - xs) <= 5)
-            k.draw_text_mitte(xs, yb, r.r, r.b, schiri.c_str());
+        // Clear of the lines around it; a strip lower than the name's ink
+        // takes the largest smaller size it fits, down to the small size.
+        const Linien linien{strich, strich, rand, rand};
+        const Rect streifen{xs, yb, r.r, r.b};
+        const Font* sr = k.get_font(k.fontklasse_ko_sr, 0, 0);
+        const Font* hoch = k.erste_passende({sr, k.get_font_sizesmall()}, [&] {
+            return k.passt(streifen, schiri, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
+        });
+        FontWahl font(dc, hoch);
+        if (hoch != sr || dc.textExtent(schiri).cx - (r.r - xs) <= 5)
+            k.draw_text_mitte_rect(streifen, k.eingepasst(streifen, schiri, Align::Center, linien).c_str());
         else
             name_zeichnen(k.fontklasse_ko_sr, 0, xs, yb, r.r, r.b, schiri);
     }
@@ -64,10 +75,25 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         const int y0 = seite == 0 ? r.t : ym;
         const int y1 = seite == 0 ? ym : yb;
         const std::string name = t.get_ko_seitenname(spiel, seite);
-        FontWahl font(dc, k.get_font(k.fontklasse_ko_team, 1, 0));
+        // Clear of the frame, the dotted line between the sides and the
+        // referee's line; a side lower than its name's ink takes the largest
+        // smaller size it fits, down to the small size.
+        const Linien linien{strich, seite == 0 ? rand : punktiert, rand,
+                            seite == 0 ? punktiert : yb < r.b ? strich : rand};
+        const Rect seitenbox{r.l + nb, y0, r.r, y1};
+        const Font* team = k.get_font(k.fontklasse_ko_team, 1, 0);
+        const Font* hoch = k.erste_passende({team, k.get_font_sizesmall()}, [&] {
+            return k.passt(seitenbox, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
+        });
+        if (hoch != team) {
+            FontWahl font(dc, hoch);
+            k.draw_text_mitte_rect(seitenbox, k.eingepasst(seitenbox, name, Align::Center, linien).c_str());
+            continue;
+        }
+        FontWahl font(dc, team);
         const Extent mass = dc.textExtent(name);
         if (mass.cx - (r.r - r.l - nb) <= 5) {
-            k.draw_text_mitte(r.l + nb, y0, r.r, y1, name.c_str());
+            k.draw_text_mitte_rect(seitenbox, k.eingepasst(seitenbox, name, Align::Center, linien).c_str());
             continue;
         }
         // The number box, and the time box below, fill only a corner: a

@@ -71,28 +71,32 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
     Surface& dc = k.dc();
     const int pfeife_rechts = x0 + skaliere(x1 - x0, pfeife_achtzigstel, 80);
     {
-        FontWahl font(dc, k.get_font(1, 0, 0));
         // A strip lower than the name's line, as in a small schedule with
         // many slots, cuts the line to the strip: where that would cut the
-        // ink of its accents or the tops of its capitals, the name takes the
-        // smaller size. A name whose ink the strip holds stays as it is.
-        Extent mass = dc.textExtent(name);
-        const Rect tinte = mass.cy > y1 - yb ? dc.textInk({x0, yb, x1, y1}, name, Align::Center) : Rect{};
-        const bool niedrig = mass.cy > y1 - yb && tinte.b > tinte.t && (tinte.t < yb || tinte.b > y1);
-        FontWahl kleiner(dc, niedrig ? k.get_font(0, 0, 0) : nullptr);
-        if (niedrig) mass = dc.textExtent(name);
+        // ink of its accents or the tops of its capitals, or put it under
+        // the strip's lines, the name takes the largest smaller size that
+        // fits, down to the small size. A name that fits stays as it is.
+        const int rand = k.linienrand(k.get_rahmenstift());
+        const Linien linien{rand, k.linienrand(Zeichenkontext::pen_punktiert), rand, rand};
+        const Rect streifen{x0, yb, x1, y1};
+        FontWahl font(dc, k.erste_passende({k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall()}, [&] {
+            return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
+        }));
         // Centred on the strip, a name wider than the room between the
         // whistle and its mirror image would run under the whistle, which
         // is drawn over it. Such a name takes the room right of the
         // whistle, in a font that fits there when one does, and is
-        // shortened there when none does.
+        // shortened there, clear of the cell's line, when none does.
         const int frei = (x1 - x0) - 2 * (pfeife_rechts - x0);
-        if (mass.cx <= frei) {
+        if (dc.textExtent(name).cx <= frei) {
             k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
         } else {
             const Rect box{pfeife_rechts, yb, x1, y1};
-            FontWahl passend(dc, k.get_passenden_font(1, 0, 0, &box, name.c_str(), nullptr));
-            k.draw_text_mitte_rect(box, name.c_str());
+            const Linien rechts{0, linien.t, linien.r, linien.b};
+            const Font* passend = k.get_passenden_font(1, 0, 0, &box, name.c_str(), nullptr);
+            FontWahl wahl(dc, k.erste_passende({passend, k.get_font_sizesmall()},
+                                               [&] { return k.passt(box, name, Align::Center, rechts); }));
+            k.draw_text_mitte_rect(box, k.eingepasst(box, name, Align::Center, rechts).c_str());
         }
     }
     {
@@ -167,51 +171,71 @@ Zeitspalte zeitspalte(Zeichenkontext& k, int breite, const std::vector<std::stri
     return s;
 }
 
-// Whether the text rule draws text in a box breite wide in the selected
-// font whole or shortened with its numbers, not cut at the box's edges.
-bool liest_sich(const Zeichenkontext& k, const std::string& text, int breite)
-{
-    bool wenige = false;
-    const std::string gezeichnet = k.regel_text(text, breite, wenige);
-    return k.dc().textExtent(gezeichnet).cx - breite <= 5 && k.regel_behaelt_zahlen(text, breite);
-}
-
 // The font of a schedule page's cells: the cell font where alle_passen,
-// asked in the font selected, holds in it, else the largest smaller class
-// where it does, else the small size. Null for the cell font.
+// asked in the font selected, holds in it, else the largest smaller size
+// where it does, down to the small size; the small size where none does.
+// Null for the cell font.
 const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_passen)
 {
-    const auto in = [&](const Font* font) {
-        FontWahl wahl(k.dc(), font);
-        return alle_passen();
-    };
-    if (in(k.get_font_zelle())) return nullptr;
-    for (int klasse = k.fonts().fontklasse_zelle - 1; klasse >= 0; --klasse)
-        if (in(k.get_font(klasse, 1, 0))) return k.get_font(klasse, 1, 0);
-    return k.get_font_sizesmall();
+    const Font* zelle = k.get_font_zelle();
+    const Font* f = k.erste_passende({zelle, k.get_font_sizesmall()}, alle_passen);
+    return f == zelle ? nullptr : f;
 }
 
-// The persons of a pair tournament's page in its narrowest column: the
-// cell font where each of them reads in it, else the largest smaller size
-// in which they all do, down to the small size; where even that is too
-// narrow, the small size, in which a name too short for the text rule is
-// shortened before it is drawn. Null for the cell font.
-const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& item, int schmalste)
+// Where a pair tournament's cell draws its persons: one above the other
+// above the referee strip, each with what of its box the lines cover.
+struct Personenzeile {
+    std::string name;
+    Rect box;
+    Linien linien;
+};
+
+std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, const RuEint& zelle,
+                                          const Druckparameter& dp, int x0, int y0, int x1, int y1)
+{
+    const int rand = k.linienrand(k.get_rahmenstift());
+    int yb = y1;
+    int unten = rand;
+    if (dp.DP_SR_anzeigen != 0 && zelle.R_I_SR >= 0) {
+        const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
+        yb = y0 + skaliere(y1 - y0, f, 180);
+        unten = k.linienrand(Zeichenkontext::pen_punktiert);
+    }
+    std::vector<Personenzeile> zeilen;
+    const int n = zelle.anz_teams();
+    for (int i = 0; i < n; ++i) {
+        const int person = zelle.RTI[static_cast<std::size_t>(i)];
+        if (person < 0) continue;
+        zeilen.push_back({teamname(t, person),
+                          {x0, y0 + skaliere(yb - y0, i, n), x1, y0 + skaliere(yb - y0, i + 1, n)},
+                          {rand, i == 0 ? rand : 0, rand, i == n - 1 ? unten : 0}});
+    }
+    return zeilen;
+}
+
+// The persons of a pair tournament's page in their cells: the cell font
+// where each of them fits its row clear of the lines and reads whole or
+// shortened with its numbers, else the largest smaller size in which they
+// all do, down to the small size, in which a name that still does not fit
+// is shortened before it is drawn. Null for the cell font.
+const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
+                            const std::function<Rect(int, int)>& zelle_von)
 {
     const Runde* rd = t.get_runde(item.Runde);
     if (!rd || t.is_runde_noch_nicht_bekannt(item.Runde)) return nullptr;
-    std::vector<std::string> namen;
+    std::vector<Personenzeile> zeilen;
     for (int feld = item.feld_von; feld <= item.feld_bis; ++feld)
         for (int termin = item.esp; termin <= item.lsp; ++termin) {
             const RuEint* zelle = rd->get_rueint(termin, feld);
             if (!zelle || zelle->is_platzhalter()) continue;
-            for (int i = 0; i < zelle->anz_teams(); ++i) {
-                const int person = zelle->RTI[static_cast<std::size_t>(i)];
-                if (person >= 0) namen.push_back(teamname(t, person));
-            }
+            const Rect r = zelle_von(feld, termin);
+            for (Personenzeile& p : personenzeilen(k, t, *zelle, dp, r.l, r.t, r.r, r.b)) zeilen.push_back(std::move(p));
         }
     return zellenschrift(k, [&] {
-        return std::all_of(namen.begin(), namen.end(), [&](const std::string& n) { return liest_sich(k, n, schmalste); });
+        return std::all_of(zeilen.begin(), zeilen.end(), [&](const Personenzeile& p) {
+            return k.passt(p.box, p.name, Align::Center, p.linien) &&
+                   k.regel_behaelt_zahlen(p.name, p.box.breite());
+        });
     });
 }
 
@@ -223,6 +247,20 @@ struct Zellentexte {
     Rect boxen[2];
     int unten = 0;  // where the referee strip begins; the cell's bottom where none
 };
+
+// What of a name's box in a cell the lines cover: the cell's lines, the
+// dotted line above the referee strip and, between names side by side, the
+// "-" in the selected font.
+Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1)
+{
+    const int rand = k.linienrand(k.get_rahmenstift());
+    const int unten = z.unten < y1 ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
+    if (!nebeneinander) return {rand, i == 0 ? rand : 0, rand, i == 1 ? unten : 0};
+    const Rect& b = z.boxen[0];
+    const Rect strich = k.dc().textInk({b.l, b.t, 2 * b.r - b.l, b.b}, "-", Align::Center);
+    const int halb = strich.r > strich.l ? std::max(strich.r - b.r, b.r - strich.l) : 0;
+    return i == 0 ? Linien{rand, rand, halb, unten} : Linien{halb, rand, rand, unten};
+}
 
 Zellentexte zellentexte(const Turnier& t, int runde, const RuEint& zelle, const Druckparameter& dp,
                         bool nebeneinander, int x0, int y0, int x1, int y1, const Positionstabelle& positionen)
@@ -257,17 +295,24 @@ const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& it
 {
     const Runde* rd = t.get_runde(item.Runde);
     if (!rd) return nullptr;
-    std::vector<std::pair<std::string, Rect>> texte;
+    struct Zellenname {
+        Zellentexte z;
+        int i;
+        int y1;
+    };
+    std::vector<Zellenname> texte;
     for (int feld = item.feld_von; feld <= item.feld_bis; ++feld)
         for (int termin = item.esp; termin <= item.lsp; ++termin) {
             const RuEint* zelle = rd->get_rueint(termin, feld);
             if (!zelle || !zelle->is_spiel()) continue;
             const Rect r = zelle_von(feld, termin);
             const Zellentexte z = zellentexte(t, item.Runde, *zelle, dp, nebeneinander, r.l, r.t, r.r, r.b, positionen);
-            for (int i = 0; i < 2; ++i) texte.emplace_back(z.namen[i], z.boxen[i]);
+            for (int i = 0; i < 2; ++i) texte.push_back({z, i, r.b});
         }
     return zellenschrift(k, [&] {
-        return std::all_of(texte.begin(), texte.end(), [&](const auto& x) { return k.haelt_tinte(x.second, x.first, 1); });
+        return std::all_of(texte.begin(), texte.end(), [&](const Zellenname& x) {
+            return k.passt(x.z.boxen[x.i], x.z.namen[x.i], Align::Center, zellenlinien(k, x.z, x.i, nebeneinander, x.y1));
+        });
     });
 }
 
@@ -336,44 +381,46 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
     // in a pair tournament shorten without their numbers, take the small
     // size, and are shortened there, keeping their numbers, where that too
     // is too wide.
-    const Font* feld_klein = nullptr;
-    if (!feldmass.passt) {
-        FontWahl wahl(dc, k.get_font(feldklasse, 0, 0));
-        bool lesbar = true;
-        for (int j = 0; j < felder && lesbar; ++j) {
+    const Linien kopflinien = k.rundum(k.get_rahmenstift());
+    const auto feldkopf = [&](int j) { return Rect{spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten}; };
+    const auto koepfe_passen = [&] {
+        for (int j = 0; j < felder; ++j) {
             const std::string& n = feldnamen[static_cast<std::size_t>(j)];
-            lesbar = t.is_kotb() ? liest_sich(k, n, schmalste)
-                                 : k.haelt_tinte({spalte_links(j), inhalt.t, spalte_links(j + 1), kopfzeile_unten}, n, 1);
+            if (!k.passt(feldkopf(j), n, Align::Center, kopflinien) ||
+                (t.is_kotb() && !k.regel_behaelt_zahlen(n, feldkopf(j).breite())))
+                return false;
         }
-        if (!lesbar) feld_klein = k.get_font_sizesmall();
+        return true;
+    };
+    const Font* feld_klein = nullptr;
+    {
+        FontWahl wahl(dc, k.get_font(feldklasse, 0, 0));
+        if (!koepfe_passen())
+            feld_klein = k.erste_passende({k.get_font(feldklasse, 0, 0), k.get_font_sizesmall()}, koepfe_passen);
     }
     // Likewise the names in the cells, which are never cut at the column's
     // lines.
     const Font* vorher = k.font_planzelle;
+    const auto zelle_von = [&](int feld, int termin) {
+        const int j = feld - item.feld_von;
+        const int l = termin - item.esp;
+        return Rect{spalte_links(j), zeile_oben(l), spalte_links(j + 1), zeile_oben(l + 1)};
+    };
     if (t.is_kotb())
-        k.font_planzelle = paarzellen_font(k, t, item, schmalste);
+        k.font_planzelle = paarzellen_font(k, t, item, dp, zelle_von);
     else if (t.is_double_out())
         k.font_planzelle = nullptr;
     else
-        k.font_planzelle = zellen_font(k, t, item, dp, einzeilig,
-                                       [&](int feld, int termin) {
-                                           const int j = feld - item.feld_von;
-                                           const int l = termin - item.esp;
-                                           return Rect{spalte_links(j), zeile_oben(l), spalte_links(j + 1),
-                                                       zeile_oben(l + 1)};
-                                       },
-                                       *positionen);
+        k.font_planzelle = zellen_font(k, t, item, dp, einzeilig, zelle_von, *positionen);
     {
         FontWahl font(dc, k.get_font(2, 0, 0));
         for (int j = 0; j < felder; ++j) {
             const int feld = item.feld_von + j;
             {
                 FontWahl kleiner(dc, feld_klein ? feld_klein : feldklasse < 2 ? k.get_font(feldklasse, 0, 0) : nullptr);
-                const int x0 = spalte_links(j);
-                const int x1 = spalte_links(j + 1);
-                const std::string& feldname = feldnamen[static_cast<std::size_t>(j)];
-                k.draw_text_mitte(x0, inhalt.t, x1, kopfzeile_unten,
-                                  (feld_klein ? k.kurzform(feldname, x1 - x0) : feldname).c_str());
+                const Rect box = feldkopf(j);
+                k.draw_text_mitte_rect(
+                    box, k.eingepasst(box, feldnamen[static_cast<std::size_t>(j)], Align::Center, kopflinien).c_str());
             }
             for (int l = 0; l < zeilen; ++l)
                 draw_planzelle(k, t, runde, feld, item.esp + l, dp, einzeilig, item, spalte_links(j), zeile_oben(l),
@@ -439,7 +486,8 @@ void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, in
     if (nebeneinander) k.draw_text_mitte(x0, y0, x1, z.unten, "-");
     for (int i = 0; i < 2; ++i) {
         const Rect& box = z.boxen[i];
-        k.draw_text_mitte_rect(box, (klein ? k.kurzform(z.namen[i], box.breite()) : z.namen[i]).c_str());
+        k.draw_text_mitte_rect(
+            box, k.eingepasst(box, z.namen[i], Align::Center, zellenlinien(k, z, i, nebeneinander, y1)).c_str());
     }
 }
 
@@ -456,22 +504,13 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     const RuEint* zelle = rd ? rd->get_rueint(termin, feld) : nullptr;
     if (!zelle || zelle->is_platzhalter()) return;
 
-    int yb = y1;
     if (dp.DP_SR_anzeigen != 0 && zelle->R_I_SR >= 0) {
         const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
-        yb = y0 + skaliere(y1 - y0, f, 180);
         // A pair tournament's referee is a person, named directly.
-        schiedsrichterstreifen(k, teamname(t, zelle->R_I_SR), x0, yb, x1, y1, 13);
+        schiedsrichterstreifen(k, teamname(t, zelle->R_I_SR), x0, y0 + skaliere(y1 - y0, f, 180), x1, y1, 13);
     }
-    const int n = zelle->anz_teams();
-    if (n <= 0) return;
     const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
-    for (int i = 0; i < n; ++i) {
-        const int person = zelle->RTI[static_cast<std::size_t>(i)];
-        if (person < 0) continue;
-        const std::string name = teamname(t, person);
-        k.draw_text_mitte(x0, y0 + skaliere(yb - y0, i, n), x1, y0 + skaliere(yb - y0, i + 1, n),
-                          (klein ? k.kurzform(name, x1 - x0) : name).c_str());
-    }
+    for (const Personenzeile& p : personenzeilen(k, t, *zelle, dp, x0, y0, x1, y1))
+        k.draw_text_mitte_rect(p.box, k.eingepasst(p.box, p.name, Align::Center, p.linien).c_str());
 }

@@ -143,6 +143,19 @@ public:
         r.b = r.t + e.cy;
         return r;
     }
+    // How wide a line of the pen is, in logical units: the widths the
+    // painters' layouts are made for, 1, 3 and 16, and 1 for the dotted
+    // line, which a surface may draw wider to keep its dots on paper.
+    virtual int penWidth(Pen pen) const
+    {
+        switch (pen) {
+        case Pen::Frame: return 3;
+        case Pen::PrintFrame: return 16;
+        case Pen::Thin:
+        case Pen::Dotted: return 1;
+        }
+        return 1;
+    }
     // Limits drawing to the box within the drawing area; no box lifts the
     // limit. Returns the box that was set before.
     virtual std::optional<Rect> setClip(const std::optional<Rect>& box) = 0;

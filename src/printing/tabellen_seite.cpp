@@ -83,18 +83,6 @@ int breiteste_platznummer(Surface& dc, int von, int bis)
     return breite;
 }
 
-// Whether the ink of every place lies between l and r, or passes them by
-// less than the few units the text rule lets a text pass its box.
-bool platznummern_passen(Surface& dc, int von, int bis, int l, int r)
-{
-    constexpr int SPIEL = 4;
-    for (int z = von; z <= bis; ++z) {
-        const Rect tinte = dc.textInk(Rect{l, 0, r, 1000}, platznummer(z), Align::Center);
-        if (tinte.r > tinte.l && (tinte.l < l - SPIEL || tinte.r > r + SPIEL)) return false;
-    }
-    return true;
-}
-
 // Whether a table breite wide in the current size leaves room for names
 // of eight characters beside its place and value columns.
 bool namensraum(Zeichenkontext& k, const Druckparameter& dp, const Tabellenspalten& arten, int anz_spalten,
@@ -111,15 +99,27 @@ struct Spaltenkante {
     int r;
 };
 
+// A number right-aligned in its box, moved clear of the line at the box's
+// right where it would run under it: a table's last column ends at its
+// frame.
+void wert(Zeichenkontext& k, const Rect& box, const std::string& text, int rechter_rand)
+{
+    k.draw_text_rect(k.abgerueckt(box, text, Align::Right, {0, 0, rechter_rand, 0}), text.c_str(), 2);
+}
+
 // A pair of numbers about a centred separator.
 void zahlenpaar(Zeichenkontext& k, const Spaltenkante& s, int y0, int y1, int links, int rechts, int stellen,
-                const char* trenner, int g, int halb)
+                const char* trenner, int g, int halb, int rechter_rand)
 {
     const int mitte = mittelwert_aufgerundet(s.l, s.r);
     k.draw_text_mitte(mitte - halb, y0, mitte + halb, y1, trenner);
     k.draw_text(s.l + g, y0, mitte - halb - g, y1, format_int_breite(links, stellen).c_str(), 2);
-    k.draw_text(mitte + halb + g, y0, s.r - g, y1, format_int_breite(rechts, stellen).c_str(), 2);
+    wert(k, {mitte + halb + g, y0, s.r - g, y1}, format_int_breite(rechts, stellen), rechter_rand);
 }
+
+bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
+             int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
+             bool nur_pruefen);
 
 } // namespace
 
@@ -186,8 +186,29 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
     Tabellenspalten arten{};
     int anz_spalten = 0;
     t.get_tabellenspalten(item.Runde, arten, anz_spalten);
-    // A table whose value columns leave its names no room takes a smaller
-    // size, down to the one below the size classes.
+    // Each table in its cell, drawn or only asked whether its rows hold
+    // their texts.
+    const auto jede_tabelle = [&](bool nur_pruefen) {
+        if (!standard)
+            return tabelle(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg, nullptr,
+                           nur_pruefen);
+        int spalte = 0;
+        int zeile = 0;
+        for (int g = 0; g < rd->anz_gruppen(); ++g) {
+            if (!spielt(g) || g < item.eg || g > item.lg) continue;
+            if (!tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1,
+                         -1, &item, nur_pruefen))
+                return false;
+            if (++spalte >= spalten) {
+                spalte = 0;
+                ++zeile;
+            }
+        }
+        return true;
+    };
+    // A table whose value columns leave its names no room, or whose rows
+    // are lower than their texts, takes a smaller size, down to the one
+    // below the size classes.
     const int zellbreite = x(1) - x(0) - 2 * k.get_rand();
     for (int klasse = spalten > 2 ? 0 : 1;; klasse = klasse > 0 ? klasse - 1 : KLEINE_TABELLENSCHRIFT) {
         k.fontklasse_tabelle = klasse;
@@ -195,24 +216,11 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
         const int blanks = dc.textExtent("  ").cx;
         k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
         k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
-        if (klasse == KLEINE_TABELLENSCHRIFT || namensraum(k, dp, arten, anz_spalten, zellbreite)) break;
+        if (klasse == KLEINE_TABELLENSCHRIFT ||
+            (namensraum(k, dp, arten, anz_spalten, zellbreite) && jede_tabelle(true)))
+            break;
     }
-
-    if (!standard) {
-        draw_tabelle_einzeln(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg);
-        return;
-    }
-    int spalte = 0;
-    int zeile = 0;
-    for (int g = 0; g < rd->anz_gruppen(); ++g) {
-        if (!spielt(g) || g < item.eg || g > item.lg) continue;
-        draw_tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1, -1,
-                     &item);
-        if (++spalte >= spalten) {
-            spalte = 0;
-            ++zeile;
-        }
-    }
+    jede_tabelle(false);
 }
 
 void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1,
@@ -222,12 +230,17 @@ void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, i
     draw_tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, nullptr);
 }
 
-void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
-                  int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
-                  const printinfo* item)
+namespace {
+
+// Draws the table, or with nur_pruefen only tells whether the texts of
+// every row fit its row in the size chosen, clear of the lines above the
+// first and the frame below the last.
+bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
+             int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
+             bool nur_pruefen)
 {
     const Tabelle* tab = tabellen.get_tabelle(gruppe);
-    if (!tab) return;
+    if (!tab) return true;
     Surface& dc = k.dc();
     const int m = k.get_rand();
     x0 += m;
@@ -239,7 +252,7 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         bis = tab->anz_teams() - 1;
     }
     const int n = bis - von + 1;
-    if (n <= 0) return;
+    if (n <= 0) return true;
     tabellen.stellen_berechnen();
     const int sp = tabellen.get_stellen_punkte();
     const int sb = tabellen.get_stellen_baelle();
@@ -264,11 +277,41 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
     const int start = kopf_oben + (kopfband ? kopfhoehe : 0);
     const int rest = y1 - start;
 
+    const int rahmen = k.linienrand(item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn
+                                                                     : k.get_rahmenstift());
+    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+    std::unique_ptr<Positionstabelle> positionen;
+    if (standard) positionen = std::make_unique<Positionstabelle>(&rd);
+    const auto zeilenname = [&](const tab_team& zeile) {
+        if (!standard) return teamname(t, zeile.RI);
+        int gr = -1;
+        int platz = 0;
+        positionen->platz_von(zeile.RI, gr, platz);
+        return t.get_teamname_gruppenplatz(runde, gruppe, platz);
+    };
+    if (nur_pruefen) {
+        // Every text of a row is a name, a place or made of digits and
+        // signs, which all share the row's height.
+        FontWahl font(dc, tabellenschrift(k, dp, 1));
+        for (int r = von; r <= bis; ++r) {
+            const int z = r - von;
+            const Rect zeile{x0, start + skaliere(rest, z, n), x1, start + skaliere(rest, z + 1, n)};
+            const Linien linien{0, z == 0 ? strich : 0, 0, z == n - 1 ? rahmen : 0};
+            const tab_team* tz = tab->zeile(r);
+            for (const std::string& text : {platznummer(r), std::string("0123456789:+-"),
+                                            n > 2 && tz ? zeilenname(*tz) : std::string()})
+                if (!k.passt(zeile, text, Align::Left, linien, Zeichenkontext::Richtung::Hoch)) return false;
+        }
+        return true;
+    }
+
     if (standard) {
         const std::string titel = item && item->tabellentitel == 1 ? lade_text(txt::TABELLE)
                                                                     : t.get_gruppenname(runde, gruppe, false);
         FontWahl font(dc, k.erste_passende({k.get_font(1, 1, 1), k.get_font(0, 1, 1), k.get_font_sizesmall()},
-                                           {{titel, Rect{x0, y0, x1, titelende}}}, Align::Center, false));
+                                           {{titel, Rect{x0, y0, x1, titelende},
+                                             {rahmen, rahmen, rahmen, k.linienrand(Zeichenkontext::pen_duenn)}}},
+                                           Align::Center));
         k.draw_text_mitte(x0, y0, x1, titelende, titel.c_str());
     }
 
@@ -280,14 +323,23 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         // The screen shows what the page lets pass by a few units: there the
         // place column also takes a unit either side for its glyphs' edges.
         const int glyphrand = k.printing() ? 0 : 1;
-        if ((n == 1 || n > 2) && !platznummern_passen(dc, von, bis, x0 + g, platzende - g))
-            platzende = std::max(platzende, x0 + 2 * (g + glyphrand) + breiteste_platznummer(dc, von, bis));
+        // Every place whole in its column and clear of the frame.
+        const auto plaetze_passen = [&](int ende) {
+            for (int r = von; r <= bis; ++r)
+                if (!k.passt({x0 + g, 0, ende - g, 1}, platznummer(r), Align::Center, {std::max(rahmen - g, 0), 0, 0, 0},
+                             Zeichenkontext::Richtung::Quer))
+                    return false;
+            return true;
+        };
+        if ((n == 1 || n > 2) && !plaetze_passen(platzende)) {
+            int ende = std::max(platzende, x0 + 2 * (g + glyphrand) + breiteste_platznummer(dc, von, bis));
+            while (ende < namensende && !plaetze_passen(ende)) ++ende;
+            platzende = ende;
+        }
         if (!k.printing() && (n == 1 || n > 2)) {
             const int noetig = x0 + g + 1 + dc.textExtent(platznummer(bis)).cx + 1 + g;
             if (noetig > platzende + 2) platzende = std::max(platzende, std::min(namensende, noetig));
         }
-        std::unique_ptr<Positionstabelle> positionen;
-        if (standard) positionen = std::make_unique<Positionstabelle>(&rd);
         for (int r = von; r <= bis; ++r) {
             const int z = r - von;
             const int oben = start + skaliere(rest, z, n);
@@ -296,43 +348,31 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
             if (n > 2 && zeile) {
                 for (int i = 0; i < anz_spalten; ++i) {
                     const Spaltenkante& sk = kanten[static_cast<std::size_t>(i)];
+                    const int rr = std::max((i == anz_spalten - 1 ? rahmen : strich) - g, 0);
+                    const Rect box{sk.l + g, oben, sk.r - g, unten};
                     switch (arten[static_cast<std::size_t>(i)]) {
                     case SPALTE_PUNKTE:
-                        zahlenpaar(k, sk, oben, unten, zeile->Punkte_plus, zeile->Punkte_minus, sp, ":", g, s);
+                        zahlenpaar(k, sk, oben, unten, zeile->Punkte_plus, zeile->Punkte_minus, sp, ":", g, s, rr);
                         break;
                     case SPALTE_BAELLE:
-                        zahlenpaar(k, sk, oben, unten, zeile->Tore_plus, zeile->Tore_minus, sb, "-", g, s);
+                        zahlenpaar(k, sk, oben, unten, zeile->Tore_plus, zeile->Tore_minus, sb, "-", g, s, rr);
                         break;
                     case SPALTE_SAETZE:
-                        zahlenpaar(k, sk, oben, unten, zeile->Saetze_plus, zeile->Saetze_minus, sp, "-", g, s);
+                        zahlenpaar(k, sk, oben, unten, zeile->Saetze_plus, zeile->Saetze_minus, sp, "-", g, s, rr);
                         break;
                     case SPALTE_BUCHHOLZ:
-                        k.draw_text(sk.l + g, oben, sk.r - g, unten, format_int_breite(zeile->Buchholz, sp + 1).c_str(),
-                                    2);
+                        wert(k, box, format_int_breite(zeile->Buchholz, sp + 1), rr);
                         break;
-                    case SPALTE_PLUSPUNKTE: {
-                        const std::string text =
-                            zeile->Punkte_plus > 0 ? format_int_breite(zeile->Punkte_plus, sp + 2) : "0";
-                        k.draw_text(sk.l + g, oben, sk.r - g, unten, text.c_str(), 2);
+                    case SPALTE_PLUSPUNKTE:
+                        wert(k, box, zeile->Punkte_plus > 0 ? format_int_breite(zeile->Punkte_plus, sp + 2) : "0", rr);
                         break;
-                    }
                     case SPALTE_BALLDIFFERENZ:
-                        k.draw_text(sk.l + g, oben, sk.r - g, unten,
-                                    differenz_text(zeile->Tore_plus - zeile->Tore_minus, sb + 1).c_str(), 2);
+                        wert(k, box, differenz_text(zeile->Tore_plus - zeile->Tore_minus, sb + 1), rr);
                         break;
                     default: break;
                     }
                 }
-                std::string name;
-                if (standard) {
-                    int gr = -1;
-                    int platz = 0;
-                    positionen->platz_von(zeile->RI, gr, platz);
-                    name = t.get_teamname_gruppenplatz(runde, gruppe, platz);
-                } else {
-                    name = teamname(t, zeile->RI);
-                }
-                k.draw_text(platzende + g, oben, namensende - g, unten, name.c_str(), 0);
+                k.draw_text(platzende + g, oben, namensende - g, unten, zeilenname(*zeile).c_str(), 0);
             }
             if (n == 1 || n > 2) k.draw_text_mitte(x0 + g, oben, platzende - g, unten, platznummer(r).c_str());
         }
@@ -362,20 +402,32 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
         // A head whose ink its band does not hold, or a column's title wider
         // than its column, takes a smaller size. Without a header band its
         // texts have no room and are clipped away.
-        const auto kopfschrift = [&](int id, int l, int r, bool quer) {
+        const auto kopfschrift = [&](int id, int l, int r, bool erste, bool letzte) {
             if (!kopfband) return k.get_font(0, 1, 0);
             return k.erste_passende({k.get_font(0, 1, 0), k.get_font_sizesmall(), k.get_font_sizemini()},
-                                    {{lade_text(id), Rect{l, kopf_oben, r, kopf_unten}}}, Align::Center, quer);
+                                    {{lade_text(id), Rect{l, kopf_oben, r, kopf_unten},
+                                      {erste ? rahmen : strich, strich, letzte ? rahmen : strich, strich}}},
+                                    Align::Center);
         };
         {
-            FontWahl font(dc, kopfschrift(txt::NAME, x0, namensende, false));
+            FontWahl font(dc, kopfschrift(txt::NAME, x0, namensende, true, anz_spalten == 0));
             k.draw_text_id_mitte(x0, kopf_oben, namensende, kopf_unten, txt::NAME);
         }
         for (int i = 0; i < anz_spalten; ++i) {
             const Spaltenkante& sk = kanten[static_cast<std::size_t>(i)];
             const int titel = spaltentitel(arten[static_cast<std::size_t>(i)]);
-            FontWahl font(dc, kopfschrift(titel, sk.l, sk.r, true));
+            FontWahl font(dc, kopfschrift(titel, sk.l, sk.r, false, i == anz_spalten - 1));
             k.draw_text_id_mitte(sk.l, kopf_oben, sk.r, kopf_unten, titel);
         }
     }
+    return true;
+}
+
+} // namespace
+
+void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
+                  int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
+                  const printinfo* item)
+{
+    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false);
 }

@@ -158,7 +158,7 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
     // cut it by more than a text may be too wide, a smaller one.
     const auto schreiben = [&](const Rect& box, const std::string& text) {
         const Font* passend = k.get_passenden_font(1, 0, 0, &box, text.c_str(), nullptr);
-        FontWahl wahl(dc, zeilenschrift(k, passend, box, text, Align::Left, 5));
+        FontWahl wahl(dc, zeilenschrift(k, passend, box, text, Align::Left));
         k.draw_text(box.l, box.t, box.r, box.b, text.c_str(), 0);
     };
     int y = inhalt.t + h;

@@ -112,22 +112,52 @@ Zeichenkontext::Spaltenmass Zeichenkontext::spaltenmass(int size, int face, int 
     return m;
 }
 
-const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
-                                           Align align, bool quer)
+std::vector<const Font*> Zeichenkontext::stufen(std::initializer_list<const Font*> fonts)
+{
+    std::vector<const Font*> liste;
+    const Font* vorher = nullptr;
+    for (const Font* f : fonts) {
+        if (!f) continue;
+        if (vorher) {
+            for (int tenths = (vorher->spec.tenths - 1) / 10 * 10; tenths > f->spec.tenths; tenths -= 10) {
+                FontSpec spec = vorher->spec;
+                spec.tenths = tenths;
+                const auto gleich = [&](const Font& z) { return z.spec == spec; };
+                auto it = std::find_if(zwischengroessen_.begin(), zwischengroessen_.end(), gleich);
+                if (it == zwischengroessen_.end()) {
+                    const std::optional<Font> neu = dc_.createFont(spec);
+                    if (!neu) continue;
+                    zwischengroessen_.push_back(*neu);
+                    it = zwischengroessen_.end() - 1;
+                }
+                liste.push_back(&*it);
+            }
+        }
+        if (liste.empty() || !(*liste.back() == *f)) liste.push_back(f);
+        vorher = f;
+    }
+    return liste;
+}
+
+const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts,
+                                           const std::function<bool()>& passt_hier)
 {
     const Font* gewaehlt = nullptr;
-    for (const Font* f : fonts) {
+    for (const Font* f : stufen(fonts)) {
         gewaehlt = f;
         FontWahl wahl(dc_, f);
-        const bool passt = std::all_of(texte.begin(), texte.end(), [&](const TextInBox& t) {
-            const auto& [text, box] = t;
-            const Rect tinte = dc_.textInk(box, text, align);
-            if (tinte.r <= tinte.l || tinte.b <= tinte.t) return true;
-            return tinte.t >= box.t && tinte.b <= box.b && (!quer || (tinte.l >= box.l && tinte.r <= box.r));
-        });
-        if (passt) break;
+        if (passt_hier()) break;
     }
     return gewaehlt;
+}
+
+const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
+                                           Align align)
+{
+    return erste_passende(fonts, [&] {
+        return std::all_of(texte.begin(), texte.end(),
+                           [&](const TextInBox& t) { return passt(t.box, t.text, align, t.linien); });
+    });
 }
 
 const Font* Zeichenkontext::get_ueberschrift_font() const

@@ -6,6 +6,7 @@
 #include "printing/trefferzellen.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -34,6 +35,20 @@ double punkt_abstand(Point p, Point q);
 double punkt_winkel(Point p, Point q);
 // The point r away from p in that direction, rounded half up.
 Point punkt_polar(Point p, double winkel, double r);
+
+// How far the lines that bound a box reach into it on each side: what of
+// the box their pens cover, 0 where no line bounds it.
+struct Linien {
+    int l = 0;
+    int t = 0;
+    int r = 0;
+    int b = 0;
+};
+
+// What of a box the lines of an outline cover, rand to either side of
+// each line: a box inside the outline whose edge lies nearer a line than
+// that has as much of it within.
+Linien im_rahmen(const Rect& box, const Rect& rahmen, int rand);
 
 // What every painter draws with, for one paint of the screen or one print
 // job: the surface, the view's font table, the tournament (read only), the
@@ -124,13 +139,24 @@ public:
         bool passt = false;
     };
     Spaltenmass spaltenmass(int size, int face, int style, int breite, const std::vector<std::string>& texte);
-    // The first of the fonts, largest first, in which the ink of each of the
-    // texts, drawn in its box with the alignment, lies within the box: only
-    // between its top and bottom where quer is false, as for texts the text
-    // rule shortens to the box's width. The last where none is.
-    using TextInBox = std::pair<std::string, Rect>;
+    // The sizes a painter steps down through where its texts do not fit:
+    // the fonts given, largest first, and between two of them the first
+    // one's face, weight and pitch at each whole point in between, so that
+    // a step down takes the largest size that fits, not the next one of the
+    // table. Null fonts and fonts the surface cannot make are left out.
+    std::vector<const Font*> stufen(std::initializer_list<const Font*> fonts);
+    // The first of those sizes in which passt_hier holds, asked with each
+    // selected in turn; the last where none does (null where there is none).
+    const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::function<bool()>& passt_hier);
+    // The same where each of the texts must fit its box (passt) with the
+    // alignment, within the lines that bound it.
+    struct TextInBox {
+        std::string text;
+        Rect box;
+        Linien linien{};
+    };
     const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
-                               Align align, bool quer);
+                               Align align);
     const Font* get_ueberschrift_font() const;
     const Font* get_font_kopf(const Rect* box = nullptr, const char* text = nullptr) const;
     const Font* get_font_text(const Rect* box = nullptr, const char* text = nullptr) const;
@@ -160,30 +186,55 @@ public:
     // it does not fit; with split cut at '+' into at most ten stacked lines.
     void draw_text_basis(int x0, int y0, int x1, int y1, const char* text, int align, bool split);
     void draw_text(int x0, int y0, int x1, int y1, const char* text, int align);
+    // Whether the text rule draws zeile as it stands in a box breite wide
+    // with the alignment, in the selected font: where it is no wider than
+    // the box, or up to 5 units wider and its glyphs' ink still within the
+    // box's sides by TINTENSPIEL. Any other line it shortens, as it would
+    // be cut at the box.
+    bool bleibt_ganz(std::string_view zeile, int breite, Align align = Align::Center) const;
     // Whether the text rule, drawing text in a box breite wide in the
     // selected font, keeps every number of it whole and in its order.
-    bool regel_behaelt_zahlen(const std::string& text, int breite) const;
+    bool regel_behaelt_zahlen(const std::string& text, int breite, Align align = Align::Center) const;
     // The line the text rule draws of text in a box breite wide in the
     // selected font; wenige: the text is too wide for a box of fewer than
     // seven of its characters, where the rule keeps little more than its two
     // ends, or it has up to 8 bytes, which the rule draws as they are.
-    std::string regel_text(const std::string& text, int breite, bool& wenige) const;
-    // How far the ink of the line the text rule draws of text in the box,
-    // in the selected font, reaches past the box's top or bottom; 0 where
-    // it stays within. The surface cuts a line higher than its box, such as
-    // a row's, at the box: a row whose text reaches past it by no more than
-    // the few units the rule allows a text too wide still reads whole, but
-    // the dots of an umlaut in a small size are hardly more. With quer,
-    // past its sides as well, the farthest of the four: a text of up to 8
-    // bytes the rule draws as it is, however wide.
-    int tinte_ueberstand(const Rect& box, const std::string& text, int align, bool quer = false) const;
-    // Whether the box holds the ink of the line the text rule draws of
-    // text in the selected font, across and down: where the line is no
-    // wider and no higher than the box, which is measured first, or where
-    // the outline of its glyphs passes the box by 4 units at most, the
-    // rule's 5 less the unit by which a glyph's ink, taken in whole units
-    // of the font's own size, may reach further.
-    bool haelt_tinte(const Rect& box, const std::string& text, int align) const;
+    std::string regel_text(const std::string& text, int breite, bool& wenige, Align align = Align::Center) const;
+    // ---- whether a text fits its box: the one test every painter that
+    // chooses a size, a layout or a shortening by it asks.
+    // How far a line of the pen reaches to either side of its middle on
+    // this device, in whole units: half its width, rounded up.
+    int linienrand(Pen pen) const;
+    // Lines of the pen on every side of a box, or on its top and bottom.
+    Linien rundum(Pen pen) const;
+    // By how much ink may pass a box's inner edge: the unit by which the
+    // outline's box is rounded out to whole units.
+    static constexpr int TINTENSPIEL = 1;
+    // Whether the line the text rule draws of text in the box, in the
+    // selected font and the alignment, keeps its ink inside the box's
+    // inner edge (the box less what its lines cover), by TINTENSPIEL at
+    // most, across and down, or down only. A line whose advance and height lie inside
+    // settles it unmeasured; otherwise the outline of its glyphs does,
+    // which the surface measures once for each text and font.
+    // Down only: for the rows of a list, whose width its painter settles
+    // otherwise.
+    // Across only: for a text that is shortened to its box, whatever its
+    // size.
+    enum class Richtung { Beide, Hoch, Quer };
+    bool passt(const Rect& box, std::string_view text, Align align, const Linien& linien = {},
+               Richtung richtung = Richtung::Beide) const;
+    bool passt(const Rect& box, std::string_view text, int align, const Linien& linien = {},
+               Richtung richtung = Richtung::Beide) const;
+    // The text as the text rule draws it in the box, where that keeps clear
+    // of the box's lines across; else the widest shortening the rule makes
+    // of it for a narrower box that does, or for a text of up to 8 bytes,
+    // which the rule leaves as it is, the widest by kuerzen that does. The
+    // box's edges may lie on its lines, whose pens would cover the text.
+    std::string eingepasst(const Rect& box, const std::string& text, Align align, const Linien& linien) const;
+    // The box moved across, by no more than it must, so that the text, a
+    // number that may not be shortened, keeps clear of the box's lines
+    // where it would run under one; the box itself where it fits.
+    Rect abgerueckt(const Rect& box, std::string_view text, Align align, const Linien& linien) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);
@@ -215,12 +266,12 @@ public:
     // widest shortening by kuerzen that fits, so that the surface does not
     // cut it where a column is narrower than even a short name. Any other
     // text as it is.
-    std::string kurzform(const std::string& text, int breite) const;
+    std::string kurzform(const std::string& text, int breite, Align align = Align::Center) const;
     // text itself where it fits breite in the selected font, with the text
     // rule's slack; else its start, as many characters as fit, with "..."
     // after it: a number is kept whole or left out whole, and blanks before
     // the "..." go. Empty where not even one character fits so.
-    std::string anfang_kuerzen(const std::string& text, int breite) const;
+    std::string anfang_kuerzen(const std::string& text, int breite, Align align = Align::Center) const;
     // A shortening of text that tells it from each of andere (names that
     // differ from it) and fits breite in the selected font, which is font,
     // with the text rule's slack; empty where none does, or once the budget
@@ -241,7 +292,7 @@ public:
 private:
     // The line the text rule draws of zeile in a box breite wide: zeile
     // itself, or its shortening written into kurz (255 + 3 bytes).
-    std::string_view regel_kuerzen(std::string_view zeile, int breite, char* kurz) const;
+    std::string_view regel_kuerzen(std::string_view zeile, int breite, Align align, char* kurz) const;
     bool small_font() const;
     // Whether a drawing within the box of the two points, grown by rand on
     // every side, can reach what the device shows.
@@ -262,6 +313,9 @@ private:
         int cy = 0;
     };
     std::array<std::optional<Messung>, 19> messungen_{};
+    // The sizes between the table's that stufen made, kept where a painter's
+    // pointer to one stays good for the context's life.
+    std::deque<Font> zwischengroessen_;
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
     int querformat_ = 0;

@@ -11,6 +11,7 @@
 #include "qtbasis/qt_text.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -45,12 +46,13 @@ public:
         // it is tiled over: what the clip cuts off is on the next page.
         bool kachel = false;
     };
-    // A line as drawn, with its pen and the clip in force.
+    // A line as drawn, with its pen, the pen's width and the clip in force.
     struct Linie {
         Point a;
         Point b;
         Pen pen = Pen::Thin;
         Rect clip;
+        int breite = 1;
     };
 
     explicit Messflaeche(QtSurface& echt) : echt_(echt) {}
@@ -85,7 +87,7 @@ public:
     {
         mischen('L');
         mischen({a.x, a.y, b.x, b.y, static_cast<int>(pen_)});
-        linien.push_back({a, b, pen_, clip_ ? schnitt(*clip_, area()) : area()});
+        linien.push_back({a, b, pen_, clip_ ? schnitt(*clip_, area()) : area(), echt_.penWidth(pen_)});
         echt_.line(a, b);
     }
     void ellipse(const Rect& box) override
@@ -148,6 +150,7 @@ public:
     {
         return echt_.textInk(box, text, align);
     }
+    int penWidth(Pen pen) const override { return echt_.penWidth(pen); }
     std::optional<Rect> setClip(const std::optional<Rect>& box) override
     {
         mischen('K');
@@ -266,15 +269,12 @@ private:
             const QFontMetricsF fm(echt_.qfont(font_), echt_.painter().device());
             const QString s = aus_cp1252(t.text);
             Glyphen g;
-            // The toolkit's tight box of a line reaches to where a blank at
-            // either end stands, as if it had ink: the ink is that of the
-            // glyphs between them.
-            qsizetype vorne = 0;
-            while (vorne < s.size() && s[vorne] == u' ') ++vorne;
-            qsizetype hinten = s.size();
-            while (hinten > vorne && s[hinten - 1] == u' ') --hinten;
-            g.tinte = fm.tightBoundingRect(s.mid(vorne, hinten - vorne))
-                          .translated(fm.horizontalAdvance(s.left(vorne)), 0);
+            // The ink is the outline of the glyphs as the line lays them
+            // out, the shapes a PDF holds and a printer fills at its own
+            // resolution; blanks have none.
+            QPainterPath umriss;
+            umriss.addText(0, 0, echt_.qfont(font_), s);
+            if (!umriss.isEmpty()) g.tinte = umriss.boundingRect();
             g.vorschub = fm.horizontalAdvance(s);
             g.hoehe = fm.height();
             g.oberlaenge = fm.ascent();

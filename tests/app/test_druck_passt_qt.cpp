@@ -835,10 +835,15 @@ Rect sichtbar(const Messflaeche::Text& a)
     return a.geschnitten ? Messflaeche::schnitt(r, a.box) : r;
 }
 
-// How far a line across or down runs into a text's ink from the ink's
-// nearer edge, measured to the line's middle, where it runs along the ink
-// for more than a few units within the clip it was drawn under: a thick
-// frame may touch the ink of a row it holds, which is still read whole.
+std::string rechteck(const Rect& r)
+{
+    return std::to_string(r.l) + "," + std::to_string(r.t) + "-" + std::to_string(r.r) + "," + std::to_string(r.b);
+}
+
+// How far a line across or down covers a text's ink, from the ink's nearer
+// edge to the line's inner edge (its middle and half its width), in half
+// units, where it runs along the ink for more than a few units within the
+// clip it was drawn under.
 int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
 {
     // A line down is one across with x and y swapped.
@@ -858,7 +863,8 @@ int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
     const int von = std::max({std::min(a.x, b.x), t.l, clip.l});
     const int bis = std::min({std::max(a.x, b.x), t.r, clip.r});
     if (bis - von <= entlang) return 0;
-    return std::max(std::min(a.y - t.t, t.b - a.y), 0);
+    const int w = l.breite;
+    return std::max(std::min(2 * a.y + w - 2 * t.t, 2 * t.b - 2 * a.y + w), 0);
 }
 
 // What is found wrong on one page, one line each: a text with no room, one
@@ -871,8 +877,11 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
                                        const std::vector<int>& arten,
                                        const std::vector<Messflaeche::Linie>& linien)
 {
-    // The text rule draws a text up to 5 units too wide as it is.
-    constexpr int TOLERANZ = 5;
+    // Ink may pass the inner edge of its box, or of a line, by the unit its
+    // outline's box is rounded out to.
+    constexpr int TOLERANZ = 1;
+    // A line runs along a text where it passes more than a few units of it.
+    constexpr int ENTLANG = 5;
     std::vector<std::string> fehler;
     std::vector<std::pair<Rect, std::size_t>> tinten;
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -911,11 +920,13 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
                                  zitat(texte[tinten[j].second].text));
     for (const Messflaeche::Linie& l : linien)
         for (const auto& [tinte, i] : tinten) {
-            if (tinte.l >= std::max(l.a.x, l.b.x)) break;
-            const int tiefe = durchstrich(l, tinte, TOLERANZ);
-            if (tiefe > TOLERANZ)
-                fehler.push_back("under a line: " + zitat(texte[i].text) + ", " + std::to_string(tiefe) +
-                                 " units into its ink");
+            if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
+            const int tiefe = durchstrich(l, tinte, ENTLANG);
+            if (tiefe > 2 * TOLERANZ)
+                fehler.push_back("under a line: " + zitat(texte[i].text) + ", " + std::to_string(tiefe / 2) +
+                                 (tiefe % 2 ? ".5" : "") + " units into its ink " + rechteck(tinte) + ", the line " +
+                                 std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) +
+                                 "," + std::to_string(l.b.y) + " " + std::to_string(l.breite) + " wide");
         }
     return fehler;
 }
@@ -1091,7 +1102,8 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
                 for (const std::string& f : hier) texte_aus << "!! " << f << "\n";
                 for (std::size_t i = 0; i < dc.texte.size(); ++i)
                     texte_aus << art_der_texte[i] << " " << dc.texte[i].box.l << "," << dc.texte[i].box.t << " "
-                              << dc.texte[i].font.spec.tenths << " " << zitat(dc.texte[i].text) << "\n";
+                              << dc.texte[i].font.spec.tenths << " " << zitat(dc.texte[i].text) << " box "
+                              << rechteck(dc.texte[i].box) << " ink " << rechteck(dc.texte[i].tinte) << "\n";
             }
             if (bekannt != vorher.end() &&
                 (static_cast<std::size_t>(s) >= bekannt->second.size() || bekannt->second[static_cast<std::size_t>(s)] != jetzt.back()))

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using Art = RecordingSurface::Art;
@@ -68,7 +70,9 @@ TEST(Textregel, KuerzenInDerMitte)
     };
     const Fall faelle[] = {
         {"ABCDEFGHIJKLMNOPQRST", 150, "ABCDEFG...NOPQRST"},  // 10 too wide: m = 18, 7 on each side
-        {"ABCDEFGHIJKLMNOPQRST", 155, "ABCDEFGHIJKLMNOPQRST"},  // 5 too wide
+        // 5 too wide, where the glyphs' ink is the whole line: the box would
+        // cut it.
+        {"ABCDEFGHIJKLMNOPQRST", 155, "ABCDEFG...NOPQRST"},
         {"ABCDEFGH", 50, "ABCDEFGH"},                         // 8 characters are never shortened
         {"ABCDEFGHI", 60, "A...I"},                           // m = 7
         {"ABCDEFGHI", 50, "A...I"},                           // m = 6: still the two ends, not cut
@@ -612,4 +616,121 @@ TEST(AbseitsDesBlatts, NurWasDasBlattErreichenKann)
     z.k.draw_linie(2000, 0, 2000, 1000);
     EXPECT_EQ(z.dc.texte().size(), 1u);
     EXPECT_EQ(z.dc.linien().size(), 1u);
+}
+
+// ---------------------------------------------------------------- whether a text fits its box
+
+namespace {
+
+// Every byte 10 units wide and the line 20 high; the glyphs' ink is the
+// line less a margin on each side (negative: past it), and each outline
+// measured is counted.
+class Tintenflaeche final : public Surface {
+public:
+    Rect rand{1, 4, 1, 3};
+    int tinten = 0;
+
+    bool printing() const override { return true; }
+    int logicalDpi() const override { return 600; }
+    Rect area() const override { return {0, 0, 5000, 5000}; }
+    std::optional<Font> createFont(const FontSpec& spec) override { return Font{spec, false}; }
+    Font selectFont(const Font& font) override { return std::exchange(font_, font); }
+    Pen selectPen(Pen pen) override { return pen; }
+    Brush selectBrush(Brush brush) override { return brush; }
+    Extent textExtent(std::string_view text) override { return {10 * static_cast<int>(text.size()), 20}; }
+    void line(Point, Point) override {}
+    void ellipse(const Rect&) override {}
+    void polygon(const Point*, int) override {}
+    void fillRect(const Rect&, Brush) override {}
+    void invertRect(const Rect&) override {}
+    void textInBox(const Rect&, std::string_view, Align) override {}
+    std::optional<Rect> setClip(const std::optional<Rect>& box) override { return box; }
+    Rect textInk(const Rect& box, std::string_view text, Align align) override
+    {
+        ++tinten;
+        if (text.find_first_not_of(' ') == std::string_view::npos) return {};
+        const Rect linie = Surface::textInk(box, text, align);
+        return {linie.l + rand.l, linie.t + rand.t, linie.r - rand.r, linie.b - rand.b};
+    }
+
+private:
+    Font font_ = geraetefont();
+};
+
+} // namespace
+
+// The one test of whether a text fits: its ink inside the box's inner edge,
+// the box less what its lines cover, by one unit at most; the ink measured
+// only where the line's own rectangle does not settle it.
+TEST(Passt, TinteInnerhalbDerInnenkanteMitEinerEinheit)
+{
+    struct Fall {
+        const char* was;
+        Rect box;
+        const char* text;
+        Align align;
+        Linien linien;
+        Rect rand;  // the ink's margin inside the line
+        bool passt;
+        bool gemessen;
+    };
+    const Fall faelle[] = {
+        {"line inside", {0, 0, 100, 30}, "Abcde", Align::Left, {}, {1, 4, 1, 3}, true, false},
+        {"line one unit too wide, ink inside", {0, 0, 49, 30}, "Abcde", Align::Left, {}, {1, 4, 1, 3}, true, true},
+        {"ink one unit past", {0, 0, 49, 30}, "Abcde", Align::Left, {}, {1, 4, 0, 3}, true, true},
+        {"ink two units past", {0, 0, 48, 30}, "Abcde", Align::Left, {}, {1, 4, 0, 3}, false, true},
+        {"ink past the top", {0, 0, 100, 10}, "Abcde", Align::Left, {}, {1, 2, 1, 3}, false, true},
+        {"a row lower than its line, ink inside", {0, 0, 100, 14}, "Abcde", Align::Left, {}, {1, 4, 1, 3}, true,
+         true},
+        // A frame 16 units wide at the box's left edge covers its first 8.
+        {"under the frame", {0, 0, 100, 30}, "Abcde", Align::Left, {8, 0, 0, 0}, {5, 4, 1, 3}, false, true},
+        {"a unit into the frame", {0, 0, 100, 30}, "Abcde", Align::Left, {8, 0, 0, 0}, {7, 4, 1, 3}, true, true},
+        {"right-aligned against a thin line", {0, 0, 100, 30}, "Abcde", Align::Right, {0, 0, 1, 0}, {1, 4, -1, 3},
+         false, true},
+        {"centred, clear of both lines", {0, 0, 60, 30}, "Abcde", Align::Center, {5, 0, 5, 0}, {1, 4, 1, 3}, true,
+         false},
+        {"blanks have no ink", {0, 0, 10, 5}, "     ", Align::Left, {}, {0, 0, 0, 0}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        FontParameter fp;
+        Fonttabelle fonts{fp};
+        RueckfragenRecorder meldungen;
+        Tintenflaeche dc;
+        Zeichenkontext k{dc, fonts, nullptr, nullptr, meldungen};
+        dc.rand = f.rand;
+        EXPECT_EQ(k.passt(f.box, f.text, f.align, f.linien), f.passt) << f.was;
+        EXPECT_EQ(dc.tinten > 0, f.gemessen) << f.was;
+    }
+}
+
+// The text rule draws a text more than 5 units too wide shortened: that
+// line is what must fit.
+TEST(Passt, DieZeileDerTextregel)
+{
+    FontParameter fp;
+    Fonttabelle fonts{fp};
+    RueckfragenRecorder meldungen;
+    Tintenflaeche dc;
+    Zeichenkontext k{dc, fonts, nullptr, nullptr, meldungen};
+    // 20 bytes, 200 units, in a box of 120: "Beach...Nord" and the like,
+    // which fits; the same text as it stands would not.
+    EXPECT_TRUE(k.passt({0, 0, 120, 30}, "Beachclub Nordstrand", Align::Left));
+    // A text of 8 bytes stays as it is, however wide.
+    EXPECT_FALSE(k.passt({0, 0, 60, 30}, "Sandfeld", Align::Left));
+    // Up to 5 units too wide, a text stays whole where the box cuts none of
+    // its ink, and is shortened where it would.
+    const auto gezeichnet = [&](int breite, Align align) {
+        bool wenige = false;
+        return k.regel_text("Beachclub Nordstrand", breite, wenige, align);
+    };
+    dc.rand = {1, 4, 4, 3};
+    EXPECT_EQ(gezeichnet(195, Align::Left), "Beachclub Nordstrand");
+    EXPECT_EQ(gezeichnet(196, Align::Center), "Beachclub Nordstrand");
+    dc.rand = {1, 4, 1, 3};
+    EXPECT_EQ(gezeichnet(195, Align::Left), "Beachcl...dstrand");
+    EXPECT_EQ(gezeichnet(199, Align::Left), "Beachclub Nordstrand");
+    // The pens' reach: half the width, rounded up.
+    EXPECT_EQ(k.linienrand(Pen::PrintFrame), 8);
+    EXPECT_EQ(k.linienrand(Pen::Thin), 1);
+    EXPECT_EQ(k.linienrand(Pen::Frame), 2);
 }
