@@ -539,6 +539,19 @@ std::unique_ptr<Turnier> gruppen_von_12_176(bool kleine_schrift)
     return t;
 }
 
+// n teams in groups of 12, the first round played, with only the final
+// standings: 144 to 168 teams put 72 to 84 rows on a page across.
+std::unique_ptr<Turnier> endstand_gruppen_von_12(int n)
+{
+    std::string formal = "[(";
+    for (int g = 0; g < n / 12; ++g) formal += g ? ",12" : "12";
+    auto t = gruppen_mit_drucken(n, 36, (formal + ")]").c_str(), 0);
+    namen_von_gruppen_176(*t);
+    t->Wird_ausgewertet = 1;
+    runde_spielen(*t, 0);
+    return nur_endstand(std::move(t));
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -605,6 +618,19 @@ const Turnierfall TURNIERE[] = {
     {"Gruppe zu 35, Vereinsnamen, drei Saetze, kleine Schrift",
      [] { return mit_vereinsnamen(nur_ergebnismatrix(gruppe_gespielt(35, Satzmodus::zwei_gewinnsaetze), true), 11); },
      true},
+    // Final standings of 144 to 176 teams, whose rows across lie close.
+    {"final-standings-160", [] { return nur_endstand(druckfall_lesen("final-standings-160.qel")); }, true},
+    {"final-standings-160, kleine Schrift",
+     [] { return in_kleiner_schrift(nur_endstand(druckfall_lesen("final-standings-160.qel"))); }, true},
+    {"Endstand 144 in Gruppen von 12", [] { return endstand_gruppen_von_12(144); }, true},
+    {"Endstand 168 in Gruppen von 12", [] { return endstand_gruppen_von_12(168); }, true},
+    {"Endstand Schweizer 156", [] { return nur_endstand(erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, 156, 39)); }, true},
+    {"final-standings-176, kleine Schrift",
+     [] { return in_kleiner_schrift(nur_endstand(druckfall_lesen("final-standings-176.qel"))); }, true},
+    // 44 groups of 4 played, their scores in cells a sliver narrower than
+    // the scores in the score font.
+    {"groups-of-4-176, Ergebnismatrix",
+     [] { return nur_ergebnismatrix(druckfall_lesen("groups-of-4-176.qel"), false); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -1215,16 +1241,16 @@ TEST(DruckPasstImPdf, ErgebnislisteVon176TeamsHoch)
 
 // The referee strips of a schedule across, at a printer's resolution, on
 // A4 with the 5 mm border of the command line's PDF: where a strip is lower
-// than its name's line, a name whose ink the strip holds keeps the normal
-// size, even where its descender ends a fraction of a unit above the
-// strip's edge, and a name whose dots or accents the strip would cut takes
-// the smaller size. The pages are the first round's schedule, the first of
-// them the first hall's, and the next.
+// than its name's line, a name whose ink the strip holds clear of its
+// dotted line and of the cell's frame keeps the normal size, and a name
+// whose dots, accents or descenders the strip would cut or put under a
+// line takes a smaller size. The pages are the first round's schedule, the
+// first of them the first hall's, and the next.
 struct Streifenfall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
     // On the first page and on the second: names every strip that holds
-    // them draws in the normal size, and names it draws in the smaller size.
+    // them draws in the normal size, and names it draws in a smaller one.
     std::vector<std::string> normal[2];
     std::vector<std::string> kleiner[2];
 };
@@ -1248,9 +1274,9 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
     const Streifenfall faelle[] = {
         {"matrix-heads-across",
          [] { return mit_standardlayout(druckfall_lesen("matrix-heads-across.qel")); },
-         {{"Aufschlagasse", "Schmetterlinge", "Flotte B\xE4lle", "VC M\xF6we"},
-          {"Die Baggerf\xFC" "chse", "Hechtbagger"}},
-         {{}, {"TuS \xC4rger", "VfL \xDC" "berlingen"}}},
+         {{"Flotte B\xE4lle", "VC M\xF6we", "Sandhasen"}, {"Ballbarone", "Block 7"}},
+         {{"Aufschlagasse", "Schmetterlinge"},
+          {"TuS \xC4rger", "VfL \xDC" "berlingen", "Die Baggerf\xFC" "chse", "Hechtbagger"}}},
         {"24 Teams in Gruppen von 8",
          [] { return mit_standardlayout(gruppen_von_8()); },
          {{}, {}},
@@ -1283,7 +1309,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
         Messdruck m(echt, *t, meldungen);
         ASSERT_TRUE(m.k.is_querformat());
         const Font normal = *m.k.get_font(1, 0, 0);
-        const Font kleiner = *m.k.get_font(0, 0, 0);
+        const Font kleinste = *m.k.get_font_sizesmall();
         for (std::size_t n = 0; n < 2; ++n) {
             if (n > 0) {
                 ASSERT_TRUE(echt.neue_seite());
@@ -1306,10 +1332,12 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
                     if (std::find(namen->begin(), namen->end(), x.text) == namen->end()) continue;
                     ++gesehen[x.text];
                     const bool soll_normal = namen == &fall.normal[n];
-                    EXPECT_TRUE(x.font == (soll_normal ? normal : kleiner))
+                    EXPECT_TRUE(soll_normal ? x.font == normal
+                                            : x.font.spec.tenths < normal.spec.tenths &&
+                                                  x.font.spec.tenths >= kleinste.spec.tenths)
                         << zitat(x.text) << " in the strip " << x.box.l << "," << x.box.t << "-" << x.box.r << ","
-                        << x.box.b << " in " << x.font.spec.tenths << " tenths, not "
-                        << (soll_normal ? normal : kleiner).spec.tenths;
+                        << x.box.b << " in " << x.font.spec.tenths << " tenths, normal "
+                        << normal.spec.tenths;
                 }
             }
             for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
