@@ -20,6 +20,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
+
+// Where valgrind's header is missing, the frames are timed alone.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -112,6 +120,38 @@ FRAME(Standard176F50_Endstand, standard_176_50, FENSTER_ENDSTAND, 0);
 FRAME(DoubleOut24_Spielplan, double_out_24, FENSTER_SPIELPLAN, 0);
 FRAME(DoubleOut24_Turniermodus, double_out_24, FENSTER_TURNIERMODUS, 0);
 FRAME(DoubleOut24_Endstand, double_out_24, FENSTER_ENDSTAND, 0);
+
+// Every view of groups-of-4-176.qel (176 teams in 44 groups of 4 on 50
+// courts, the first round played) as File/Open opens it, one frame each per
+// iteration: what switching through all the views costs. Run under
+// `valgrind --tool=callgrind --collect-atstart=no` it counts the
+// instructions of these frames alone, whatever the machine does meanwhile.
+void BM_AlleAnsichten176(benchmark::State& state)
+{
+    const int modi[][2] = {{FENSTER_SPIELPLAN, 0},        {FENSTER_SPIELPLAN, 1},     {FENSTER_GRUPPENEINTEILUNG, 0},
+                           {FENSTER_TABELLEN, 0},         {FENSTER_SPIELERGEBNISSE, 0}, {FENSTER_TURNIERMODUS, 0},
+                           {FENSTER_ENDSTAND, 0}};
+    auto datei = std::make_unique<CTamberDoc>();
+    if (!datei->OnOpenDocument(QStringLiteral(QUARNEL_DRUCKFAELLE "/groups-of-4-176.qel")) || !datei->get_turnier()) {
+        state.SkipWithError("groups-of-4-176.qel could not be opened");
+        return;
+    }
+    std::vector<Fenster> fenster(std::size(modi));
+    for (std::size_t i = 0; i < fenster.size(); ++i)
+        if (!fenster[i].oeffnen(*datei->get_turnier(), modi[i][0], modi[i][1])) {
+            state.SkipWithError("the tournament could not be opened");
+            return;
+        }
+    for (auto _ : state) {
+        CALLGRIND_TOGGLE_COLLECT;
+        for (Fenster& f : fenster) {
+            f.view->bild_zeichnen(f.bild);
+            benchmark::DoNotOptimize(f.bild.constBits());
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+}
+BENCHMARK(BM_AlleAnsichten176)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -635,6 +635,7 @@ public:
     Rect area() const override { return {0, 0, 5000, 5000}; }
     std::optional<Font> createFont(const FontSpec& spec) override { return Font{spec, false}; }
     Font selectFont(const Font& font) override { return std::exchange(font_, font); }
+    const Font& gewaehlt() const { return font_; }
     Pen selectPen(Pen pen) override { return pen; }
     Brush selectBrush(Brush brush) override { return brush; }
     Extent textExtent(std::string_view text) override { return {10 * static_cast<int>(text.size()), 20}; }
@@ -733,4 +734,69 @@ TEST(Passt, DieZeileDerTextregel)
     EXPECT_EQ(k.linienrand(Pen::PrintFrame), 8);
     EXPECT_EQ(k.linienrand(Pen::Thin), 1);
     EXPECT_EQ(k.linienrand(Pen::Frame), 2);
+}
+
+// A step down takes the largest size that fits: between two sizes of the
+// table, each whole point of the larger one's face.
+TEST(Passt, StufenUndDieGroessteDiePasst)
+{
+    FontParameter fp;
+    Fonttabelle fonts{fp};
+    RueckfragenRecorder meldungen;
+    Tintenflaeche dc;
+    Zeichenkontext k{dc, fonts, nullptr, nullptr, meldungen};
+    const auto font = [](int tenths, int weight) {
+        FontSpec s;
+        s.set_face("Courier");
+        s.tenths = tenths;
+        s.weight = weight;
+        return Font{s, false};
+    };
+    const Font gross = font(120, 700);
+    const Font mittel = font(95, 0);
+    const Font klein = font(60, 0);
+    std::vector<int> groessen;
+    std::vector<int> gewichte;
+    for (const Font* f : k.stufen({&gross, nullptr, &mittel, &klein, &klein})) {
+        groessen.push_back(f->spec.tenths);
+        gewichte.push_back(f->spec.weight);
+    }
+    EXPECT_EQ(groessen, (std::vector<int>{120, 110, 100, 95, 90, 80, 70, 60}));
+    EXPECT_EQ(gewichte, (std::vector<int>{700, 700, 700, 0, 0, 0, 0, 0}));
+    // The same size asked for again is the same font.
+    EXPECT_EQ(k.stufen({&gross, &mittel})[1], k.stufen({&gross, &klein})[1]);
+    // The first that fits; the last where none does.
+    std::vector<int> gefragt;
+    const Font* gewaehlt = k.erste_passende({&gross, &klein}, [&] {
+        gefragt.push_back(dc.gewaehlt().spec.tenths);
+        return dc.gewaehlt().spec.tenths <= 90;
+    });
+    EXPECT_EQ(gewaehlt->spec.tenths, 90);
+    EXPECT_EQ(gefragt, (std::vector<int>{120, 110, 100, 90}));
+    EXPECT_EQ(k.erste_passende({&gross, &klein}, [] { return false; }), &klein);
+}
+
+// A text that would run under a line: a name is shortened until it keeps
+// clear, a number moved just clear of it; what fits stays as it is.
+TEST(Passt, EingepasstUndAbgerueckt)
+{
+    FontParameter fp;
+    Fonttabelle fonts{fp};
+    RueckfragenRecorder meldungen;
+    Tintenflaeche dc;
+    Zeichenkontext k{dc, fonts, nullptr, nullptr, meldungen};
+    // 20 bytes, 200 units; a frame covering 8 units on either side.
+    const Rect box{0, 0, 200, 30};
+    const Linien rahmen{8, 0, 8, 0};
+    EXPECT_EQ(k.eingepasst({0, 0, 230, 30}, "Beachclub Nordstrand", Align::Center, rahmen), "Beachclub Nordstrand");
+    const std::string kurz = k.eingepasst(box, "Beachclub Nordstrand", Align::Center, rahmen);
+    EXPECT_NE(kurz.find("..."), std::string::npos);
+    EXPECT_TRUE(k.passt(box, kurz, Align::Center, rahmen));
+    // Of a text the rule leaves as it is, its ends and a whole number.
+    EXPECT_EQ(k.eingepasst({0, 0, 70, 30}, "Feld 123", Align::Center, {8, 0, 8, 0}), "F...123");
+    // A right-aligned number whose last digit the line covers moves left by
+    // as much, to the line's edge; one that fits stays.
+    const Rect spalte{0, 0, 100, 30};
+    EXPECT_EQ(k.abgerueckt(spalte, "+ 10", Align::Right, {0, 0, 4, 0}), (Rect{-3, 0, 97, 30}));
+    EXPECT_EQ(k.abgerueckt(spalte, "+ 10", Align::Right, {0, 0, 2, 0}), spalte);
 }
