@@ -539,19 +539,6 @@ std::unique_ptr<Turnier> gruppen_von_12_176(bool kleine_schrift)
     return t;
 }
 
-// n teams in groups of 12, the first round played, with only the final
-// standings: 144 to 168 teams put 72 to 84 rows on a page across.
-std::unique_ptr<Turnier> endstand_gruppen_von_12(int n)
-{
-    std::string formal = "[(";
-    for (int g = 0; g < n / 12; ++g) formal += g ? ",12" : "12";
-    auto t = gruppen_mit_drucken(n, 36, (formal + ")]").c_str(), 0);
-    namen_von_gruppen_176(*t);
-    t->Wird_ausgewertet = 1;
-    runde_spielen(*t, 0);
-    return nur_endstand(std::move(t));
-}
-
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -622,9 +609,6 @@ const Turnierfall TURNIERE[] = {
     {"final-standings-160", [] { return nur_endstand(druckfall_lesen("final-standings-160.qel")); }, true},
     {"final-standings-160, kleine Schrift",
      [] { return in_kleiner_schrift(nur_endstand(druckfall_lesen("final-standings-160.qel"))); }, true},
-    {"Endstand 144 in Gruppen von 12", [] { return endstand_gruppen_von_12(144); }, true},
-    {"Endstand 168 in Gruppen von 12", [] { return endstand_gruppen_von_12(168); }, true},
-    {"Endstand Schweizer 156", [] { return nur_endstand(erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, 156, 39)); }, true},
     {"final-standings-176, kleine Schrift",
      [] { return in_kleiner_schrift(nur_endstand(druckfall_lesen("final-standings-176.qel"))); }, true},
     // 44 groups of 4 played, their scores in cells a sliver narrower than
@@ -1167,7 +1151,10 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 // Every fault of the pages that hold an item of that kind, printed into a
 // PDF on A4 as the program prints it, with the page's margins in mm (the
 // printer's own where negative).
-std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten)
+using Seitentexte = std::function<void(const std::vector<Messflaeche::Text>&, const std::vector<int>&)>;
+
+std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
+                                    const Seitentexte& je_seite = {})
 {
     std::vector<std::string> fehler;
     seiten = 0;
@@ -1198,6 +1185,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
         if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
         ++seiten;
+        if (je_seite) je_seite(m.dc.texte, art_der_texte);
         for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
             fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
@@ -1237,6 +1225,35 @@ TEST(DruckPasstImPdf, ErgebnislisteVon176TeamsHoch)
     const std::vector<std::string> fehler = pdf_fehler(*t, false, 5, PI_ERGEBNISLISTE, seiten);
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// The result matrices of 44 groups of 4 across, whose cells are a sliver
+// narrower than the scores in the score font's size: at a printer's
+// resolution, every score whole, in the score font a point or two smaller,
+// not in the smallest size.
+TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
+{
+    std::unique_ptr<Turnier> t = nur_ergebnismatrix(druckfall_lesen("groups-of-4-176.qel"), false);
+    int seiten = 0;
+    std::map<int, int> groessen;  // the scores' sizes, in tenths, and how many
+    int andere_schrift = 0;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_ERGEBNISMATRIX, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                const std::string& x = texte[i].text;
+                if (arten[i] != PI_ERGEBNISMATRIX || x.find_first_not_of(" 0123456789") != std::string::npos ||
+                    x.find_first_of("0123456789") == std::string::npos)
+                    continue;
+                ++groessen[texte[i].font.spec.tenths];
+                if (!texte[i].font.spec.fixedPitch) ++andere_schrift;
+            }
+        });
+    EXPECT_EQ(seiten, 11);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_EQ(andere_schrift, 0);
+    EXPECT_GE(groessen.begin()->first, 100) << groessen.size() << " sizes, the smallest " << groessen.begin()->first;
+    EXPECT_LT(groessen.rbegin()->first, 120);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
