@@ -142,6 +142,8 @@ void BM_AlleAnsichten176(benchmark::State& state)
             state.SkipWithError("the tournament could not be opened");
             return;
         }
+    // The frames after the first, which measures and lays out its texts.
+    for (Fenster& f : fenster) f.view->bild_zeichnen(f.bild);
     for (auto _ : state) {
         CALLGRIND_TOGGLE_COLLECT;
         for (Fenster& f : fenster) {

@@ -236,9 +236,20 @@ Font QtSurface::selectFont(const Font& font)
 {
     const Font vorher = font_;
     if (!(font == font_)) {
+        // A painter that tries sizes, or draws a row's texts in two fonts,
+        // goes back and forth between a few fonts: each is made once.
+        auto it = std::find_if(gemachte_fonts_.begin(), gemachte_fonts_.end(),
+                               [&](const GemachterFont& g) { return g.font == font; });
         font_ = font;
-        qfont_ = qfont(font_);
-        schluessel_anfang_.clear();
+        if (it == gemachte_fonts_.end()) {
+            qfont_ = qfont(font_);
+            schluessel_anfang_.clear();
+            if (gemachte_fonts_.size() >= GEMACHTE_FONTS) gemachte_fonts_.erase(gemachte_fonts_.begin());
+            gemachte_fonts_.push_back({font_, qfont_, schluessel_anfang()});
+        } else {
+            qfont_ = it->qfont;
+            schluessel_anfang_ = it->schluessel_anfang;
+        }
         if (aktiv()) painter_.setFont(qfont_);
     }
     return vorher;

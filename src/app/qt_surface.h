@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class QImage;
 class QPagedPaintDevice;
@@ -175,6 +176,15 @@ private:
     static constexpr std::size_t PAPIERMASSE_HOECHSTZAHL = 20000;
     std::unordered_map<std::string, Extent> papiermasse_;
     std::unordered_map<std::string, Tintenmass> papiertinten_;
+    // The fonts selected last, each with its Qt font and its key, so that
+    // going back to one makes nothing anew.
+    struct GemachterFont {
+        Font font;
+        QFont qfont;
+        std::string schluessel_anfang;
+    };
+    static constexpr std::size_t GEMACHTE_FONTS = 16;
+    std::vector<GemachterFont> gemachte_fonts_;
     // Where a screen without a view's store keeps the ink it measured last.
     std::unordered_map<std::string, Tintenmass> eigene_tinten_;
 };

@@ -119,7 +119,7 @@ void zahlenpaar(Zeichenkontext& k, const Spaltenkante& s, int y0, int y1, int li
 
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen);
+             bool nur_pruefen, const Positionstabelle* positionen);
 
 } // namespace
 
@@ -188,16 +188,18 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
     t.get_tabellenspalten(item.Runde, arten, anz_spalten);
     // Each table in its cell, drawn or only asked whether its rows hold
     // their texts.
+    std::unique_ptr<Positionstabelle> positionen;
+    if (standard) positionen = std::make_unique<Positionstabelle>(rd);
     const auto jede_tabelle = [&](bool nur_pruefen) {
         if (!standard)
             return tabelle(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg, nullptr,
-                           nur_pruefen);
+                           nur_pruefen, nullptr);
         int spalte = 0;
         int zeile = 0;
         for (int g = 0; g < rd->anz_gruppen(); ++g) {
             if (!spielt(g) || g < item.eg || g > item.lg) continue;
             if (!tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1,
-                         -1, &item, nur_pruefen))
+                         -1, &item, nur_pruefen, positionen.get()))
                 return false;
             if (++spalte >= spalten) {
                 spalte = 0;
@@ -234,10 +236,11 @@ namespace {
 
 // Draws the table, or with nur_pruefen only tells whether the texts of
 // every row fit its row in the size chosen, clear of the lines above the
-// first and the frame below the last.
+// first and the frame below the last. The round's positions may be given,
+// where a page of tables has them.
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen)
+             bool nur_pruefen, const Positionstabelle* positionen)
 {
     const Tabelle* tab = tabellen.get_tabelle(gruppe);
     if (!tab) return true;
@@ -280,8 +283,11 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
     const int rahmen = k.linienrand(item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn
                                                                      : k.get_rahmenstift());
     const int strich = k.linienrand(Zeichenkontext::pen_duenn);
-    std::unique_ptr<Positionstabelle> positionen;
-    if (standard) positionen = std::make_unique<Positionstabelle>(&rd);
+    std::unique_ptr<Positionstabelle> eigene;
+    if (standard && !positionen) {
+        eigene = std::make_unique<Positionstabelle>(&rd);
+        positionen = eigene.get();
+    }
     const auto zeilenname = [&](const tab_team& zeile) {
         if (!standard) return teamname(t, zeile.RI);
         int gr = -1;
@@ -429,5 +435,5 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
                   int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
                   const printinfo* item)
 {
-    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false);
+    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false, nullptr);
 }

@@ -142,6 +142,13 @@ std::vector<const Font*> Zeichenkontext::stufen(std::initializer_list<const Font
 const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts,
                                            const std::function<bool()>& passt_hier)
 {
+    // Most texts fit the first size: the sizes below it are made only where
+    // one does not.
+    const auto erste = std::find_if(fonts.begin(), fonts.end(), [](const Font* f) { return f != nullptr; });
+    if (erste != fonts.end()) {
+        FontWahl wahl(dc_, *erste);
+        if (passt_hier()) return *erste;
+    }
     const Font* gewaehlt = nullptr;
     for (const Font* f : stufen(fonts)) {
         gewaehlt = f;
