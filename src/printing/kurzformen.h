@@ -1,9 +1,9 @@
 #pragma once
 
-// Shortenings of a name that tell it from other names: for the heads of a
-// row of columns, which a reader must tell apart where their names start
-// alike ("TSV Neustadt", "TSV Neuburg") or differ only in a number inside
-// them ("Team 1 Nord", "Team 10 Nord").
+// Shortenings of a name that tell it from other names: for the heads and
+// the row labels of a result matrix, which a reader must tell apart where
+// their names start alike ("TSV Neustadt", "TSV Neuburg") or differ only in
+// a number inside them ("Team 1 Nord", "Team 10 Nord").
 //
 // A shortening keeps characters of the name in their order, with "..."
 // wherever some are left out; a number is kept whole or left out whole, and
