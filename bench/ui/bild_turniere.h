@@ -33,6 +33,19 @@ inline std::unique_ptr<Turnier> leeres_turnier(int modus, int teams, int felder)
     return t;
 }
 
+// Every game of the first round played, and the tournament evaluated.
+inline void erste_runde_spielen(Turnier& t)
+{
+    Runde& rd = t.runden[0];
+    int k = 0;
+    for (int s = 0; s < rd.anz_termine(); ++s)
+        for (int f = 0; f < t.AnzFelder; ++f) {
+            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
+            if (z.is_spiel()) saetze(z, k++);
+        }
+    t.Wird_ausgewertet = 1;
+}
+
 // 176 teams in 44 groups of 4 on that many courts, every game of the first
 // round played; nullptr when the build fails.
 template <int felder>
@@ -43,14 +56,7 @@ std::unique_ptr<Turnier> standard_176_auf()
     for (int g = 0; g < 44; ++g) gruppen += g == 0 ? "4" : ",4";
     t->turniersystem.set_formal("[(" + gruppen + ")][(44x4)]");
     if (t->spielplan_erzeugen() != KEIN_FEHLER || t->schiedsgerichte_bestimmen(0) != KEIN_FEHLER) return nullptr;
-    Runde& rd = t->runden[0];
-    int k = 0;
-    for (int s = 0; s < rd.anz_termine(); ++s)
-        for (int f = 0; f < t->AnzFelder; ++f) {
-            RuEint& z = rd.Spiele[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)];
-            if (z.is_spiel()) saetze(z, k++);
-        }
-    t->Wird_ausgewertet = 1;
+    erste_runde_spielen(*t);
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "model/positionen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -82,20 +85,28 @@ struct Kopf {
     Rect box;
 };
 
-// Which of the heads drawn read alike although their names differ.
-std::vector<bool> gleich_gelesen(Zeichenkontext& k, const std::vector<std::string>& namen,
-                                 const std::vector<Kopf>& koepfe)
+// Which of the heads or labels drawn do not tell their names apart: two
+// that read alike although their names differ, and one that stands for
+// another name too ("Beachf...nd Ost" for "Beachfreunde S\xFC" "dstrand Ost"
+// and "Beachfreunde Nordstrand Ost").
+std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::string>& namen,
+                                      const std::vector<Kopf>& koepfe, Align align)
 {
     std::vector<std::string> gezeigt(koepfe.size());
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         FontWahl wahl(k.dc(), koepfe[i].font);
         bool wenige = false;
-        gezeigt[i] = k.regel_text(koepfe[i].text, koepfe[i].box.breite(), wenige);
+        gezeigt[i] = k.regel_text(koepfe[i].text, koepfe[i].box.breite(), wenige, align);
     }
     std::vector<bool> gleich(koepfe.size(), false);
-    for (std::size_t i = 0; i < gezeigt.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (gezeigt[i] == gezeigt[j] && namen[i] != namen[j]) gleich[i] = gleich[j] = true;
+    for (std::size_t i = 0; i < gezeigt.size(); ++i) {
+        // Without a "..." a text stands for itself only.
+        const bool gekuerzt = gezeigt[i].find("...") != std::string::npos;
+        for (std::size_t j = 0; j < gezeigt.size(); ++j) {
+            if (j == i || namen[i] == namen[j]) continue;
+            if (gezeigt[i] == gezeigt[j] || (gekuerzt && steht_fuer(gezeigt[i], namen[j]))) gleich[i] = true;
+        }
+    }
     return gleich;
 }
 
@@ -110,52 +121,111 @@ struct Versuch {
     Rect box;
 };
 
-// Where texts drawn read alike although their names differ, each of them
-// takes the first of its tries (versuche_von) that holds its whole name, with
-// the text rule's slack; where none does, the first that holds a shortening
-// telling its name from the others without a stub, or else one with a stub.
-// Where not even that is found, or the search's budget for the name is spent
-// first, it stays as it is.
-void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, std::vector<Kopf>& texte,
+// The one test of fit of the heads and labels that must tell their names
+// apart, for whole names and shortenings alike: whether the text rule draws
+// a text, in the font of a try, which is selected while it is asked, in the
+// try's box as it stands, so that the rule does not shorten again what the
+// search chose. Each text is measured once a font.
+class Passprobe {
+public:
+    Passprobe(const Zeichenkontext& k, const Versuch& v, Suchbudget& budget, Align align)
+        : k_(k), breite_(v.box.breite()), align_(align), masse_(budget.masse(v.font))
+    {
+    }
+    int breite_von(std::string_view text) const
+    {
+        const auto [it, neu] = masse_.try_emplace(std::string(text), 0);
+        if (neu) it->second = k_.dc().textExtent(text).cx;
+        return it->second;
+    }
+    bool operator()(std::string_view text) const
+    {
+        const int w = breite_von(text);
+        return w <= breite_ || (w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_));
+    }
+    // No text wider than this passes: the search builds none wider.
+    int hoechstens() const { return breite_ + 5; }
+
+private:
+    const Zeichenkontext& k_;
+    int breite_;
+    Align align_;
+    std::unordered_map<std::string, int>& masse_;
+};
+
+// Where texts drawn do not tell their names apart, each of them is drawn
+// whole where one of its tries (versuche_von) holds its whole name: in the
+// first that holds it and every other name of its length drawn whole, so
+// that names of one width take one size in a row or a column, even where a
+// font draws some a few units narrower ("TSV Jahn 11 Gie\xDF" "en" beside
+// "TSV Jahn 12 Gie\xDF" "en"). Where none holds the whole name, the first try
+// that holds a shortening telling its name from the others without a stub,
+// or else one with a stub. Where not even that is found, it stays as it is.
+void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, std::vector<Kopf>& texte, Align align,
                        const std::function<std::array<Versuch, 3>(std::size_t)>& versuche_von)
 {
     Surface& dc = k.dc();
-    const std::vector<bool> gleich = gleich_gelesen(k, namen, texte);
+    const std::vector<bool> gleich = nicht_unterschieden(k, namen, texte, align);
+    // By text: its tries, what the searches for its name learnt in them,
+    // and the first that holds its whole name.
+    struct Text {
+        std::size_t i;
+        std::array<Versuch, 3> versuche;
+        std::unique_ptr<Suchbudget> budget;
+        std::size_t ganz;
+    };
+    std::vector<Text> zu_aendern;
+    // By the length of a name drawn whole: the try all of that length take.
+    std::unordered_map<std::size_t, std::size_t> ganz_in;
     for (std::size_t i = 0; i < gleich.size(); ++i) {
         if (!gleich[i]) continue;
-        const std::string& name = namen[i];
+        Text t{i, versuche_von(i), std::make_unique<Suchbudget>(), 0};
+        for (; t.ganz < t.versuche.size(); ++t.ganz) {
+            const Versuch& v = t.versuche[t.ganz];
+            FontWahl wahl(dc, v.font);
+            if (Passprobe(k, v, *t.budget, align)(namen[i])) break;
+        }
+        if (t.ganz < t.versuche.size()) {
+            std::size_t& in = ganz_in[namen[i].size()];
+            in = std::max(in, t.ganz);
+        }
+        zu_aendern.push_back(std::move(t));
+    }
+    for (Text& t : zu_aendern) {
+        const std::string& name = namen[t.i];
+        if (t.ganz < t.versuche.size()) {
+            // A later try holds what an earlier one holds: the same size
+            // in more room, or a smaller size.
+            const Versuch& v = t.versuche[ganz_in[name.size()]];
+            FontWahl wahl(dc, v.font);
+            const Versuch& ganz = Passprobe(k, v, *t.budget, align)(name) ? v : t.versuche[t.ganz];
+            texte[t.i] = {name, ganz.font, ganz.box};
+            continue;
+        }
         std::vector<std::string> andere;
         for (const std::string& n : namen)
             if (n != name && std::find(andere.begin(), andere.end(), n) == andere.end()) andere.push_back(n);
-        const std::array<Versuch, 3> versuche = versuche_von(i);
-        Suchbudget budget;
-        const auto ganz = std::find_if(versuche.begin(), versuche.end(), [&](const Versuch& v) {
-            FontWahl wahl(dc, v.font);
-            auto [it, neu] = budget.masse(v.font).try_emplace(name, 0);
-            if (neu) it->second = dc.textExtent(name).cx;
-            return it->second - v.box.breite() <= 5;
-        });
-        if (ganz != versuche.end()) {
-            texte[i] = {name, ganz->font, ganz->box};
-            continue;
-        }
+        Suchbudget& budget = *t.budget;
         std::optional<Kopf> mit_stummel;
-        for (const Versuch& v : versuche) {
+        for (const Versuch& v : t.versuche) {
             FontWahl wahl(dc, v.font);
-            Unterscheidung kurz = k.unterscheidend_kuerzen(name, v.box.breite(), andere, v.font, budget);
+            const Passprobe passt(k, v, budget, align);
+            Unterscheidung kurz = unterscheidende_kurzform(
+                name, andere, passt.hoechstens(), [&](std::string_view s) { return passt.breite_von(s); },
+                [&](std::string_view s) { return passt(s); }, budget);
             if (budget.erschoepft()) {
                 mit_stummel.reset();
                 break;
             }
             if (kurz.text.empty()) continue;
             if (!kurz.stummel) {
-                texte[i] = {std::move(kurz.text), v.font, v.box};
+                texte[t.i] = {std::move(kurz.text), v.font, v.box};
                 mit_stummel.reset();
                 break;
             }
             if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), v.font, v.box};
         }
-        if (mit_stummel) texte[i] = *mit_stummel;
+        if (mit_stummel) texte[t.i] = *mit_stummel;
     }
 }
 
@@ -168,7 +238,7 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
 // smaller size (kleiner); where even that is too narrow, a name that ends in
 // its number keeps that ("S...3"), and any other name its start, as far as
 // it goes ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule
-// draws it.
+// draws it, but for a head that stands for another name of the row too.
 std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& x,
                                 int oben, int unten, int u, const Font* kleiner)
 {
@@ -225,18 +295,17 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
             if (ganz(kopf)) break;
         }
     }
-    if (!eigene_regel) return koepfe;
-
     // Where heads still read alike, names that start alike ("TSV Neustadt"
     // and "TSV Neuburg" both as "TSV N...") or differ only in a number inside
-    // them ("Team 1 Nord" and "Team 10 Nord" both as "Team..."), each of them
-    // shows what tells its name from the row's others: its end ("...stadt"),
-    // its start and end ("TSV...stadt"), or a part from the middle
-    // ("...1 N..."). Where no part that fits its box does, it comes half as
-    // near to its column's lines as the other heads, and then takes the
-    // smallest size.
+    // them ("Team 1 Nord" and "Team 10 Nord" both as "Team..."), or a head
+    // stands for another name of the row too ("TSV N..." beside "TSV
+    // Nord"), each of them shows what tells its name from the row's others:
+    // its end ("...stadt"), its start and end ("TSV...stadt"), or a part from
+    // the middle ("...1 N..."). Where no part that fits its box does, it
+    // comes half as near to its column's lines as the other heads, and then
+    // takes the smallest size.
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, koepfe, [&](std::size_t i) {
+    auseinanderhalten(k, namen, koepfe, Align::Center, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
         return std::array<Versuch, 3>{
             {{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}};
@@ -249,15 +318,16 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
 // unless two read alike although their names differ ("Beachclub
 // Sonnenschein Nord" and "Beachclub Seestern Nord" both as "Beachc...n
 // Nord", "TSV Jahn 11 Gie\xDF" "en" and "TSV Jahn 12 Gie\xDF" "en" both as
-// "TSV Ja...Gie\xDF" "en"). Those tell their names apart as the heads do, in
-// the same size, then half as near to the lines, then in the smallest size.
+// "TSV Ja...Gie\xDF" "en"), or one stands for another name of the rows too.
+// Those tell their names apart as the heads do, in the same size, then half
+// as near to the lines, then in the smallest size.
 std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& y,
                               int l, int r, int u)
 {
     std::vector<Kopf> zeilen(namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) zeilen[i] = {namen[i], nullptr, {l + u, y[i], r - u, y[i + 1]}};
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, zeilen, [&](std::size_t i) {
+    auseinanderhalten(k, namen, zeilen, Align::Left, [&](std::size_t i) {
         const Rect breiter{l + rand, y[i], r - rand, y[i + 1]};
         return std::array<Versuch, 3>{
             {{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}};

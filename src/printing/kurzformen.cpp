@@ -71,53 +71,152 @@ struct Kandidat {
         r = (r << 8) | static_cast<std::uint64_t>(TEXT_MAX - bis[0]);
         return (r << 24) | static_cast<std::uint64_t>(platz);
     }
-
-    // Whether the shortening stands for a, as steht_fuer says, where neither
-    // the name s nor a holds a dot, so that each "..." of the text is one of
-    // its gaps and stands for bytes of a only: each part is found at its
-    // earliest place, which leaves the most room for the next.
-    bool steht_fuer_ohne_punkte(std::string_view s, std::string_view a) const
-    {
-        std::size_t pos = 0;  // in a, after the part found last
-        std::size_t ende = 0; // in s, after the part kept last
-        for (std::size_t i = 0; i < teile; ++i) {
-            const std::string_view teil = s.substr(von[i], bis[i] - von[i]);
-            if (von[i] == ende) {
-                // The name's start.
-                if (a.substr(0, teil.size()) != teil) return false;
-                pos = teil.size();
-            } else {
-                // A "..." before the part: one byte of a or more, neither
-                // beginning nor ending inside a number.
-                if (in_zahl(a, pos)) return false;
-                if (bis[i] == s.size()) {
-                    if (a.size() < pos + 1 + teil.size()) return false;
-                    const std::size_t q = a.size() - teil.size();
-                    if (in_zahl(a, q) || a.substr(q) != teil) return false;
-                    pos = a.size();
-                } else {
-                    std::size_t q = pos + 1;
-                    for (;; ++q) {
-                        q = a.find(teil, q);
-                        if (q == std::string_view::npos) return false;
-                        if (!in_zahl(a, q) && !in_zahl(a, q + teil.size())) break;
-                    }
-                    pos = q + teil.size();
-                }
-            }
-            ende = bis[i];
-        }
-        if (ende == s.size()) return pos == a.size();
-        return pos < a.size() && !in_zahl(a, pos);
-    }
 };
+
+} // namespace
+
+// Which shortenings of the name stand for one of the others, whatever the
+// box and the size.
+//
+// A shortening keeps the name's first bytes (its start, maybe none), maybe
+// a part from the middle, and its last bytes (its end, maybe none). Where no
+// name holds "...", each "..." of it stands for one byte of the other name
+// or more, neither beginning nor ending inside a number, and its parts
+// stand in the other name as they are. So it stands for another name a
+// where a begins with its start, ends with its end, and holds its middle
+// part between them with a byte of its own on either side: the earlier the
+// middle part stands in a, the more room it leaves for the end. For a start
+// and a middle part, the ends with which it stands for a are those up to
+// some length, and it tells the name from all others with any end longer
+// than the longest of those over the others. That length is all the search
+// need know of a start and a middle part, and it learns it once for the
+// name: from the bytes the name and each other name share from each place
+// of one and each place of the other, which it finds once.
+struct Suchbudget::Wissen {
+    Wissen(std::string_view name, const std::vector<std::string>& andere)
+        : name_(name), andere_namen_(andere), n_(name_.size()), eine_(n_, -1),
+          zwei_ab_(n_ * n_, -1)
+    {
+        const std::string_view s(name_);
+        punkte = s.find(PUNKTE) != std::string_view::npos;
+        for (const std::string& a : andere_namen_) {
+            punkte = punkte || a.find(PUNKTE) != std::string::npos;
+            Anderer x;
+            x.a = a;
+            const std::size_t m = a.size();
+            x.breite = m + 1;
+            x.gleich.assign((n_ + 1) * (m + 1), 0);
+            for (std::size_t b = n_; b-- > 0;)
+                for (std::size_t q = m; q-- > 0;)
+                    if (s[b] == a[q]) x.gleich[b * (m + 1) + q] = static_cast<std::uint8_t>(1 + x.gleich[(b + 1) * (m + 1) + q + 1]);
+            x.vorn = x.gleich[0];
+            std::size_t hinten = 0;
+            while (hinten < std::min(n_, m) && s[n_ - 1 - hinten] == a[m - 1 - hinten]) ++hinten;
+            // The other's end part beginning inside a number of it.
+            x.hinten = static_cast<int>(hinten) - (hinten > 0 && in_zahl(a, m - hinten) ? 1 : 0);
+            andere_.push_back(std::move(x));
+        }
+        // One "...": the start and the end it keeps stand in another name
+        // at its start and its end, with a byte of it between them.
+        for (std::size_t anfang = 0; anfang < n_; ++anfang)
+            for (const Anderer& x : andere_)
+                if (anfang_steht(x, anfang) && anfang + 1 <= x.a.size())
+                    eine_[anfang] = std::max(eine_[anfang], std::min(x.hinten, static_cast<int>(x.a.size() - 1 - anfang)));
+    }
+
+    bool fuer(std::string_view name, const std::vector<std::string>& andere) const
+    {
+        return name == name_ && andere == andere_namen_;
+    }
+
+    // Some name holds "...", which a "..." of a shortening may stand for
+    // too: each shortening is then tested as a whole as well.
+    bool punkte = false;
+
+    // With one "..." and the first anfang bytes kept: the longest end kept
+    // with which the shortening still stands for another name, -1 where
+    // none.
+    int ende_bei_einer(std::size_t anfang) const { return eine_[anfang]; }
+
+    // With two "...", bytes [b, c) of the middle kept, and the first anfang
+    // bytes (anfang < b, none where 0): the same, by anfang. Null once the
+    // budget is spent.
+    const int* ende_bei_zwei(std::size_t b, std::size_t c, Suchbudget& budget)
+    {
+        const std::size_t platz = b * n_ + c;
+        if (zwei_ab_[platz] >= 0) return &zwei_[static_cast<std::size_t>(zwei_ab_[platz])];
+        const std::size_t laenge = c - b;
+        const std::size_t ab = zwei_.size();
+        zwei_.resize(ab + b, -1);
+        int* ende = &zwei_[ab];
+        long schritte = 0;
+        for (const Anderer& x : andere_) {
+            const std::string_view a = x.a;
+            const std::size_t m = a.size();
+            // Each start the other begins with, and the first place after
+            // it, with a byte between, where the middle part stands whole
+            // in the other, not beginning or ending inside a number of it,
+            // with a byte after it: both go on together.
+            std::size_t q = 1;
+            const std::size_t bis = std::min(b - 1, x.vorn);
+            for (std::size_t anfang = 0; anfang <= bis; ++anfang) {
+                if (in_zahl(a, anfang)) continue;
+                q = std::max(q, anfang + 1);
+                while (q + laenge < m &&
+                       (x.gleich[b * x.breite + q] < laenge || in_zahl(a, q) || in_zahl(a, q + laenge)))
+                    ++q;
+                if (q + laenge >= m) break;
+                ende[anfang] = std::max(ende[anfang], std::min(x.hinten, static_cast<int>(m - 1 - laenge - q)));
+            }
+            schritte += static_cast<long>(q + bis + 2);
+        }
+        zwei_ab_[platz] = static_cast<long>(ab);
+        if (!budget.schritte(schritte)) return nullptr;
+        return &zwei_[ab];
+    }
+
+private:
+    struct Anderer {
+        std::string_view a;
+        // How many bytes of each place of the other follow from each place
+        // of the name alike, by place in the name times breite.
+        std::vector<std::uint8_t> gleich;
+        std::size_t breite = 0;
+        // The start both share, and the longest end the name's may be to
+        // stand at the other's end.
+        std::size_t vorn = 0;
+        int hinten = 0;
+    };
+
+    // A start of the name kept as it is stands at the other's start, a
+    // "..." beginning after it not inside a number of the other.
+    static bool anfang_steht(const Anderer& x, std::size_t anfang)
+    {
+        return anfang <= x.vorn && !in_zahl(x.a, anfang);
+    }
+
+    std::string name_;
+    std::vector<std::string> andere_namen_;
+    std::size_t n_;
+    std::vector<Anderer> andere_;
+    std::vector<int> eine_;
+    // By b * n + c, where its lengths begin in zwei_; -1 while not yet
+    // learnt.
+    std::vector<long> zwei_ab_;
+    std::vector<int> zwei_;
+};
+
+Suchbudget::Suchbudget() = default;
+Suchbudget::~Suchbudget() = default;
+
+namespace {
 
 class Suche {
 public:
     Suche(std::string_view name, int breite, const std::function<int(std::string_view)>& breite_von,
-          Suchbudget& budget)
+          Suchbudget::Wissen& wissen, Suchbudget& budget)
         : s_(name), breite_(breite), anfang_(s_.size() + 1, 0), zeichen_bis_(s_.size() + 1, 0),
-          wortanfang_(s_.size() + 1, 0), wortende_(s_.size() + 1, s_.size()), budget_(budget)
+          wortanfang_(s_.size() + 1, 0), wortende_(s_.size() + 1, s_.size()), wissen_(wissen), budget_(budget)
     {
         const std::size_t n = s_.size();
         for (std::size_t k = 1; k <= n; ++k) anfang_[k] = breite_von(s_.substr(0, k));
@@ -129,56 +228,50 @@ public:
         for (std::size_t k = n; k-- > 0;) wortende_[k] = trenner(s_[k]) ? k : wortende_[k + 1];
     }
 
-    // Every shortening with one "..." that fits by the estimate: the name's
-    // start, its start and end, or its end.
+    // Every shortening with one "..." that tells the name apart and fits by
+    // the estimate: the name's start, its start and end, or its end.
     std::vector<Kandidat> mit_einer_auslassung() const
     {
         std::vector<Kandidat> k;
         const std::size_t n = s_.size();
         for (std::size_t a = 1; a < n && anfang_[a] + punkte_ <= breite_; ++a) {
-            if (!budget_.kandidat()) return k;
             if (!teil({0, a})) continue;
-            aufnehmen(k, {{0, a}}, 0);
-            for (std::size_t e = n - 1; e > a && breite({0, a}) + breite({e, n}) + punkte_ <= breite_; --e) {
-                if (!budget_.kandidat()) return k;
+            const int ende = wissen_.ende_bei_einer(a);
+            if (ende < 0) aufnehmen(k, {{0, a}}, 0);
+            for (std::size_t e = laengstes_ende(ende); e > a && breite({0, a}) + breite({e, n}) + punkte_ <= breite_; --e)
                 if (teil({e, n})) aufnehmen(k, {{0, a}, {e, n}}, 1);
-            }
         }
-        for (std::size_t e = n - 1; e > 0 && breite({e, n}) + punkte_ <= breite_; --e) {
-            if (!budget_.kandidat()) return k;
+        for (std::size_t e = laengstes_ende(wissen_.ende_bei_einer(0)); e > 0 && breite({e, n}) + punkte_ <= breite_; --e)
             if (teil({e, n})) aufnehmen(k, {{e, n}}, 2);
-        }
         return k;
     }
 
     // With two "...": a part from the middle, alone, after the name's start,
-    // before its end, or between both ("T...11...", "...11...rd").
-    std::vector<Kandidat> mit_zwei_auslassungen() const
+    // before its end, or between both ("T...11...", "...11...rd"), each
+    // that tells the name apart and fits by the estimate. False once the
+    // budget is spent.
+    bool mit_zwei_auslassungen(std::vector<Kandidat>& k) const
     {
-        std::vector<Kandidat> k;
         const std::size_t n = s_.size();
         for (std::size_t b = 1; b < n; ++b)
             for (std::size_t c = b + 1; c < n && breite({b, c}) + 2 * punkte_ <= breite_; ++c) {
-                if (!budget_.kandidat()) return k;
                 const Teil m{b, c};
                 if (!teil(m)) continue;
-                aufnehmen(k, {m}, 3);
+                const int* ende = wissen_.ende_bei_zwei(b, c, budget_);
+                if (!ende) return false;
+                if (ende[0] < 0) aufnehmen(k, {m}, 3);
                 for (std::size_t a = 1; a < b && breite({0, a}) + breite(m) + 2 * punkte_ <= breite_; ++a) {
-                    if (!budget_.kandidat()) return k;
                     if (!teil({0, a})) continue;
-                    aufnehmen(k, {{0, a}, m}, 4);
-                    for (std::size_t e = n - 1;
-                         e > c && breite({0, a}) + breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e) {
-                        if (!budget_.kandidat()) return k;
+                    if (ende[a] < 0) aufnehmen(k, {{0, a}, m}, 4);
+                    for (std::size_t e = laengstes_ende(ende[a]);
+                         e > c && breite({0, a}) + breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e)
                         if (teil({e, n})) aufnehmen(k, {{0, a}, m, {e, n}}, 6);
-                    }
                 }
-                for (std::size_t e = n - 1; e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e) {
-                    if (!budget_.kandidat()) return k;
+                for (std::size_t e = laengstes_ende(ende[0]); e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_;
+                     --e)
                     if (teil({e, n})) aufnehmen(k, {m, {e, n}}, 5);
-                }
             }
-        return k;
+        return true;
     }
 
     // Whether no shortening that fits by the estimate tells the name from
@@ -187,7 +280,7 @@ public:
     // with others, the bytes where the two differ stands for a as well, as
     // its kept parts stand in a where they stand in the name, beside the
     // same characters. So it must keep all but a few bytes, more than any
-    // box holds. Cheap: it needs no shortening built.
+    // box holds. Cheap: it needs nothing learnt.
     bool ohne_chance_gegen(std::string_view a) const
     {
         const std::size_t n = s_.size();
@@ -228,6 +321,16 @@ private:
 
     // The width of a part by the estimate.
     int breite(Teil t) const { return anfang_[t.bis] - anfang_[t.von]; }
+
+    // Where the end kept with a start (and a middle part) that stands for
+    // another name with ends up to laenge begins, kept longer by a byte:
+    // the longest end that may tell the name apart begins there at the
+    // latest. 0 where none does.
+    std::size_t laengstes_ende(int laenge) const
+    {
+        const std::size_t mindestens = static_cast<std::size_t>(std::max(laenge, 0)) + 1;
+        return mindestens < s_.size() ? s_.size() - mindestens : 0;
+    }
 
     // Whether a part may be kept: where bytes are left out beside it, not
     // inside a number, and not beside a blank, which goes with them, or a
@@ -294,8 +397,7 @@ private:
     std::vector<std::size_t> zeichen_bis_;
     std::vector<std::size_t> wortanfang_;
     std::vector<std::size_t> wortende_;
-    // Each step of the loops takes one shortening of it: they end, with
-    // what they have, once it is spent.
+    Suchbudget::Wissen& wissen_;
     Suchbudget& budget_;
 };
 
@@ -323,7 +425,8 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
 }
 
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
-                                        const std::function<int(std::string_view)>& breite_von, Suchbudget& budget)
+                                        const std::function<int(std::string_view)>& breite_von,
+                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget)
 {
     name = name.substr(0, std::min(name.size(), TEXT_MAX));
     if (name.size() < 2 || breite <= 0 || budget.erschoepft()) return {};
@@ -338,19 +441,25 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
             zeichenart(a[a.size() - name.size()]) == zeichenart(name[0]) &&
             (zeichenart(name[0]) == 2 || a[a.size() - name.size()] == name[0]))
             return {};
-    const Suche suche(name, breite, breite_von, budget);
+    if (!budget.wissen || !budget.wissen->fuer(name, andere)) {
+        long vergleiche = 0;
+        for (const std::string& a : andere) vergleiche += static_cast<long>((name.size() + 1) * (a.size() + 1));
+        if (!budget.schritte(vergleiche)) return {};
+        budget.wissen = std::make_unique<Suchbudget::Wissen>(name, andere);
+    }
+    Suchbudget::Wissen& wissen = *budget.wissen;
+    const Suche suche(name, breite, breite_von, wissen, budget);
     if (std::any_of(andere.begin(), andere.end(), [&](const std::string& a) { return suche.ohne_chance_gegen(a); }))
         return {};
-    const auto punkt = [](std::string_view x) { return x.find('.') != std::string_view::npos; };
-    const bool ohne_punkte = !punkt(name) && std::none_of(andere.begin(), andere.end(), punkt);
-    // Whether a shortening tells the name from every other, each text
-    // tested once over all the boxes and sizes tried.
-    const auto eindeutig = [&](const Kandidat& k, const std::string& text) {
+    // Where a name holds "...", which a "..." of the shortening may stand
+    // for as well, each shortening taken is tested against the others as a
+    // whole too, each text once over all the boxes and sizes tried.
+    const auto eindeutig = [&](const std::string& text) {
         if (const auto it = budget.eindeutig.find(text); it != budget.eindeutig.end()) return it->second;
         bool ja = true;
         for (const std::string& a : andere) {
-            if (!budget.pruefung(ohne_punkte ? 1 : 1 + static_cast<long>(text.size() * a.size() / 64))) return false;
-            if (ohne_punkte ? k.steht_fuer_ohne_punkte(name, a) : steht_fuer(text, a)) {
+            if (!budget.schritte(1 + static_cast<long>(text.size() * a.size() / 64))) return false;
+            if (steht_fuer(text, a)) {
                 ja = false;
                 break;
             }
@@ -360,18 +469,19 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
     };
     // The shortenings with one "...", and those with two, made only where
     // none with one is taken, each taken in the order of choice, stubs last.
-    // Those made when the budget was spent are not all there are: none of
-    // them is taken.
     std::vector<Kandidat> stufen[2];
     bool gemacht[2] = {false, false};
     for (const bool stummel : {false, true})
         for (int i = 0; i < 2; ++i) {
             std::vector<Kandidat>& k = stufen[i];
             if (!gemacht[i]) {
-                k = i == 0 ? suche.mit_einer_auslassung() : suche.mit_zwei_auslassungen();
+                if (i == 0)
+                    k = suche.mit_einer_auslassung();
+                else if (!suche.mit_zwei_auslassungen(k))
+                    return {};
                 gemacht[i] = true;
+                if (!budget.schritte(static_cast<long>(k.size()))) return {};
             }
-            if (budget.erschoepft()) return {};
             // Kept as a heap: most searches take one of the first.
             std::vector<std::uint64_t> folge;
             folge.reserve(k.size());
@@ -383,11 +493,11 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
                 const Kandidat& kandidat = k[static_cast<std::size_t>(folge.back() & 0xFFFFFFu)];
                 folge.pop_back();
                 std::string text = kandidat.text(name);
+                const bool ja = !wissen.punkte || eindeutig(text);
+                if (budget.erschoepft()) return {};
                 // The estimate adds the parts' widths: the text is measured
                 // whole before it is taken.
-                const bool ja = eindeutig(kandidat, text);
-                if (budget.erschoepft()) return {};
-                if (ja && breite_von(text) <= breite) return {std::move(text), stummel};
+                if (ja && passt(text)) return {std::move(text), stummel};
             }
         }
     return {};
@@ -397,5 +507,6 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
                                         const std::function<int(std::string_view)>& breite_von)
 {
     Suchbudget budget;
-    return unterscheidende_kurzform(name, andere, breite, breite_von, budget);
+    return unterscheidende_kurzform(
+        name, andere, breite, breite_von, [&](std::string_view text) { return breite_von(text) <= breite; }, budget);
 }

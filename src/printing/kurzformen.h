@@ -1,9 +1,9 @@
 #pragma once
 
-// Shortenings of a name that tell it from other names: for the heads of a
-// row of columns, which a reader must tell apart where their names start
-// alike ("TSV Neustadt", "TSV Neuburg") or differ only in a number inside
-// them ("Team 1 Nord", "Team 10 Nord").
+// Shortenings of a name that tell it from other names: for the heads and
+// the row labels of a result matrix, which a reader must tell apart where
+// their names start alike ("TSV Neustadt", "TSV Neuburg") or differ only in
+// a number inside them ("Team 1 Nord", "Team 10 Nord").
 //
 // A shortening keeps characters of the name in their order, with "..."
 // wherever some are left out; a number is kept whole or left out whole, and
@@ -11,6 +11,7 @@
 // goes on after the number 1, never for "Team 10 ...".
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,30 +34,39 @@ struct Unterscheidung {
 };
 
 // What the searches for one name may spend, over every box and size they
-// try, and what they learnt on the way, so that nothing is measured or
-// tested twice. Names nothing short tells apart ("HaHaHa...", 40 bytes, and
-// one "Ha" longer) would otherwise have every shortening built and tested,
-// hundreds of thousands of them; so the work ends after a fixed number of
-// shortenings built and tested, whatever the name, and the name is left to
-// the text rule.
+// try, and what they learnt on the way, so that nothing is measured,
+// compared or tested twice. One budget serves one name against one set of
+// other names.
+//
+// The searches learn, once for the name, which shortenings stand for one of
+// the others: that holds whatever the box and the size. So they build only
+// shortenings that tell the name apart, and spend their budget on comparing
+// parts of the name with the other names, never on building shortenings
+// that fail. A team name (40 bytes at most) against the other 34 of the
+// largest group never spends it in the three tries of a head or a label,
+// however wide their boxes: at most some 2.5 million steps, about 2 million
+// of them learning, once. So the search of any team name is complete. Only
+// texts longer than any team name could spend it; their search ends then,
+// finds nothing, and the text is left to the text rule.
 class Suchbudget {
 public:
-    // Shortenings built, and tests of one against another name, a test
-    // that follows every way a "..." may stand counted by its size.
-    static constexpr long KANDIDATEN = 12000;
-    static constexpr long PRUEFUNGEN = 12000;
+    // Comparisons of a part of the name with another name, shortenings
+    // kept because they tell the name apart, and tests of a shortening
+    // against another name where a name holds "..." (each counted by its
+    // size).
+    static constexpr long SCHRITTE = 4000000;
+
+    Suchbudget();
+    ~Suchbudget();
+    Suchbudget(const Suchbudget&) = delete;
+    Suchbudget& operator=(const Suchbudget&) = delete;
 
     bool erschoepft() const { return erschoepft_; }
-    // Takes one shortening built; false, from then on, once they are spent.
-    bool kandidat()
+    // Takes that many steps; false, from then on, once they are spent.
+    bool schritte(long anzahl)
     {
-        if (--kandidaten_ < 0) erschoepft_ = true;
-        return !erschoepft_;
-    }
-    bool pruefung(long kosten = 1)
-    {
-        pruefungen_ -= kosten;
-        if (pruefungen_ < 0) erschoepft_ = true;
+        rest_ -= anzahl;
+        if (rest_ < 0) erschoepft_ = true;
         return !erschoepft_;
     }
     // The widths measured in one font, by text.
@@ -66,29 +76,35 @@ public:
             if (f == font) return m;
         return masse_.emplace_back(font, std::unordered_map<std::string, int>{}).second;
     }
-    // The texts tested, and whether each tells the name from the others.
+    // The texts tested one by one (where a name holds "..."), and whether
+    // each tells the name from the others.
     std::unordered_map<std::string, bool> eindeutig;
+    // What the searches learnt of the name against the others.
+    struct Wissen;
+    std::unique_ptr<Wissen> wissen;
 
 private:
-    long kandidaten_ = KANDIDATEN;
-    long pruefungen_ = PRUEFUNGEN;
+    long rest_ = SCHRITTE;
     bool erschoepft_ = false;
     std::vector<std::pair<const void*, std::unordered_map<std::string, int>>> masse_;
 };
 
 // The shortening of name that tells it from every one of andere (names
-// that differ from it) and is no wider than breite by breite_von. It has at
-// most two "..." and three parts. Of those that fit, it takes the one with
-// the fewest "...", then the fewest parts' ends cut inside a word, then the
-// most characters: "TSV...tadt" before "...ustadt", "...Sand" before
-// "1. FC...nd". One with a stub comes only where none without fits
-// ("...Strand..." before "...t Nord"). breite_von measures a text; the
-// search measures each start of the name once and adds the parts' widths,
-// and measures the text it takes. Empty, too, once the budget is spent: a
+// that differ from it) and fits: passt takes it, and breite_von measures it
+// no wider than breite (no text wider passes). It has at most two "..." and
+// three parts. Of those that tell the name apart and are no wider than
+// breite by the estimate, it takes the first that passt takes in this
+// order: the fewest "...", then the fewest parts' ends cut inside a word,
+// then the most characters: "TSV...tadt" before "...ustadt", "...Sand"
+// before "1. FC...nd". One with a stub comes only where none without fits
+// ("...Strand..." before "...t Nord"). The estimate adds the widths of the
+// parts, each measured as the difference of two starts of the name, which
+// are measured once. Empty where none fits, or once the budget is spent: a
 // search cut short would not know its choice is the best.
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
                                         const std::function<int(std::string_view)>& breite_von,
-                                        Suchbudget& budget);
-// The same with a budget of its own.
+                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget);
+// The same with a budget of its own, taking what breite_von measures no
+// wider than breite.
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
                                         const std::function<int(std::string_view)>& breite_von);

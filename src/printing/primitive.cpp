@@ -451,20 +451,6 @@ std::string Zeichenkontext::anfang_kuerzen(const std::string& text, int breite, 
     return {};
 }
 
-Unterscheidung Zeichenkontext::unterscheidend_kuerzen(const std::string& text, int breite,
-                                                     const std::vector<std::string>& andere, const Font* font,
-                                                     Suchbudget& budget) const
-{
-    std::unordered_map<std::string, int>& masse = budget.masse(font);
-    const auto breite_von = [&](std::string_view s) {
-        const auto [it, neu] = masse.try_emplace(std::string(s), 0);
-        if (neu) it->second = dc_.textExtent(s).cx;
-        return it->second;
-    };
-    // The same few units of slack as the text rule.
-    return unterscheidende_kurzform(text, andere, breite + 5, breite_von, budget);
-}
-
 std::string Zeichenkontext::kurzform(const std::string& text, int breite, Align align) const
 {
     // What the text rule would draw as it stands.

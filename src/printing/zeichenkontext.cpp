@@ -152,6 +152,7 @@ const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fo
     const Font* gewaehlt = nullptr;
     for (const Font* f : stufen(fonts)) {
         gewaehlt = f;
+        if (erste != fonts.end() && f == *erste) continue;
         FontWahl wahl(dc_, f);
         if (passt_hier()) break;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "printing/fonttabelle.h"
-#include "printing/kurzformen.h"
 #include "printing/surface.h"
 #include "printing/trefferzellen.h"
 
@@ -272,13 +271,6 @@ public:
     // after it: a number is kept whole or left out whole, and blanks before
     // the "..." go. Empty where not even one character fits so.
     std::string anfang_kuerzen(const std::string& text, int breite, Align align = Align::Center) const;
-    // A shortening of text that tells it from each of andere (names that
-    // differ from it) and fits breite in the selected font, which is font,
-    // with the text rule's slack; empty where none does, or once the budget
-    // of text is spent. Texts measured in font before are not measured
-    // again. See kurzformen.h.
-    Unterscheidung unterscheidend_kuerzen(const std::string& text, int breite, const std::vector<std::string>& andere,
-                                          const Font* font, Suchbudget& budget) const;
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,

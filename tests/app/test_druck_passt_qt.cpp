@@ -539,6 +539,31 @@ std::unique_ptr<Turnier> gruppen_von_12_176(bool kleine_schrift)
     return t;
 }
 
+// A club's numbered teams, by place in each group of 3, 4, 6 and 12: the
+// number inside a long name, the only thing that tells them apart.
+std::unique_ptr<Turnier> lange_vereinsteams(bool kleine_schrift)
+{
+    auto t = gruppen_mit_drucken(25, 10, "[(3,4,6,12)]", DRR_ERGEBNISMATRIX);
+    const Runde& rd = t->runden[0];
+    for (int g = 0; g < rd.anz_gruppen(); ++g)
+        for (int p = 0; p < rd.Gruppen[static_cast<std::size_t>(g)].groesse(); ++p)
+            t->teams[static_cast<std::size_t>(rd.Gruppen[static_cast<std::size_t>(g)].Teamindex[static_cast<std::size_t>(p)])]
+                .set_name("Beachvolleyballclub " + std::to_string(p + 1) + " Sonnenstrand Nord");
+    return nur_ergebnismatrix(std::move(t), kleine_schrift);
+}
+
+// A group of 4 whose labels the text rule reads alike, as wide as each
+// other but for the few units by which the font draws "11" narrower.
+std::unique_ptr<Turnier> vereinsteams_zu_4()
+{
+    auto t = gruppen_mit_drucken(4, 2, "[(4)]", DRR_ERGEBNISMATRIX);
+    const char* namen[] = {"TSV Jahn 11 Gie\xDF" "en", "TSV Jahn 12 Gie\xDF" "en", "TSV Jahn 13 Gie\xDF" "en",
+                           "TSV Jahn 21 Gie\xDF" "en"};
+    for (int p = 0; p < 4; ++p)
+        t->teams[static_cast<std::size_t>(t->runden[0].Gruppen[0].Teamindex[static_cast<std::size_t>(p)])].set_name(namen[p]);
+    return nur_ergebnismatrix(std::move(t), false);
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -615,6 +640,13 @@ const Turnierfall TURNIERE[] = {
     // the scores in the score font.
     {"groups-of-4-176, Ergebnismatrix",
      [] { return nur_ergebnismatrix(druckfall_lesen("groups-of-4-176.qel"), false); }, true},
+    // Long names of a club's numbered teams, the number inside (39 and 40
+    // bytes), in groups of 12 (whose matrices take the small font anyway),
+    // and in groups of 3 to 12: labels that keep their numbers.
+    {"labels-club-numbers", [] { return nur_ergebnismatrix(druckfall_lesen("labels-club-numbers.qel"), false); }, true},
+    {"Lange Vereinsteams mit Nummer", [] { return lange_vereinsteams(false); }, true},
+    {"Lange Vereinsteams mit Nummer, kleine Schrift", [] { return lange_vereinsteams(true); }, true},
+    {"Vereinsteams in einer Gruppe zu 4", vereinsteams_zu_4, true},
 };
 
 // -1: as the tournament holds it.
@@ -744,17 +776,22 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                                               const std::vector<int>& items)
 {
     std::vector<std::string> fehler;
-    // Each head or label stands for its name, and those of different names
-    // differ.
+    // Each head or label stands for its name, and for no other name of its
+    // matrix: those of different names differ.
     const auto pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& k,
                              const std::string& was) {
         for (std::size_t x = 0; x < namen.size() && x < k.size(); ++x) {
             if (!steht_fuer(k[x], namen[x]))
                 fehler.push_back("a " + was + " that is not its name's: " + zitat(k[x]) + " for " + zitat(namen[x]));
-            for (std::size_t y = x + 1; y < namen.size() && y < k.size(); ++y)
-                if (k[x] == k[y] && namen[x] != namen[y])
+            for (std::size_t y = 0; y < namen.size(); ++y) {
+                if (y == x || namen[x] == namen[y]) continue;
+                if (y < k.size() && y > x && k[x] == k[y])
                     fehler.push_back(was + "s alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
                                      zitat(k[x]));
+                else if (k[x] != namen[x] && steht_fuer(k[x], namen[y]))
+                    fehler.push_back("a " + was + " that stands for two names: " + zitat(k[x]) + " for " +
+                                     zitat(namen[x]) + " and " + zitat(namen[y]));
+            }
         }
     };
     std::map<int, std::vector<std::size_t>> je_item;

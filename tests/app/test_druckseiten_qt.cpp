@@ -5,10 +5,12 @@
 #include "model/hilfen.h"
 #include "printing/druck_turniere.h"
 #include "printing/druckseite.h"
+#include "printing/ergebnismatrix.h"
 #include "printing/ergebnisliste.h"
 #include "printing/fonttabelle.h"
 #include "printing/formular_turniere.h"
 #include "printing/gruppenergebnisse.h"
+#include "printing/kurzformen.h"
 #include "printing/spielformular.h"
 #include "printing/spielplan_seite.h"
 #include "printing/tabellen_seite.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -303,5 +306,89 @@ TEST(DruckseitenQt, TexteInIhrenKaestenMitEchtenSchriften)
                 EXPECT_LE(a.mass.cy, a.box.hoehe()) << a.text << " " << a.box.t;
             }
         EXPECT_EQ(namen, 18);  // the sets after the third have no sides
+    }
+}
+
+namespace {
+
+// One group of the names, in that order, its result matrix chosen.
+std::unique_ptr<Turnier> matrixgruppe(const std::vector<std::string>& namen)
+{
+    const int n = static_cast<int>(namen.size());
+    auto t = leeres_turnier(MODUS_STANDARD, n, 2);
+    t->turniersystem.set_formal("[(" + std::to_string(n) + ")]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    const Gruppe& g = t->runden[0].Gruppen[0];
+    for (int p = 0; p < n; ++p) t->teams[static_cast<std::size_t>(g.Teamindex[static_cast<std::size_t>(p)])].set_name(namen[static_cast<std::size_t>(p)]);
+    return t;
+}
+
+// The row labels and the column heads a result matrix page of one group
+// draws, on A4 upright or across with the real fonts: each row's label,
+// left-aligned, then its column's head.
+struct Beschriftung {
+    std::vector<Messflaeche::Text> zeilen;
+    std::vector<Messflaeche::Text> koepfe;
+};
+
+Beschriftung matrix_beschriftung(const Turnier& t, bool quer)
+{
+    printinfo pi = item(PI_ERGEBNISMATRIX, 0, 0, 0, -1, -1);
+    printinfo_liste liste;
+    const Messung m = messen(t, quer, [&](Zeichenkontext& k) {
+        druck_ergebnismatrix(k, t, pi, liste, t.druckparameter, quer ? Rect{0, 0, 6600, 4800} : Rect{0, 0, 4800, 6600});
+    });
+    Beschriftung b;
+    for (std::size_t i = 0; i + 1 < m.texte.size(); ++i)
+        if (m.texte[i].ausrichtung == Align::Left) {
+            b.zeilen.push_back(m.texte[i]);
+            b.koepfe.push_back(m.texte[i + 1]);
+        }
+    return b;
+}
+
+} // namespace
+
+// Row labels and heads of long names of one club that differ only inside,
+// which the text rule shortens to texts that read differently but stand
+// for two names ("Beachf...nd Ost" for S\xFC" "dstrand and Nordstrand): each
+// stands for its own name only.
+TEST(DruckseitenQt, MatrixbeschriftungStehtNurFuerIhrenNamen)
+{
+    const auto t = matrixgruppe({"Beachfreunde S\xFC" "dstrand Ost", "Beachfreunde Nordstrand Ost",
+                                 "Beachfreunde \xD6hringen Ost", "Beachfreunde \xDC" "berlingen Ost", "TSV Neustadt",
+                                 "SC Oberhausen", "VfB Ulm", "DJK Hof"});
+    for (const bool quer : {false, true}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        const Beschriftung b = matrix_beschriftung(*t, quer);
+        EXPECT_EQ(b.zeilen.size(), 8u);
+        EXPECT_EQ(b.koepfe.size(), 8u);
+        for (const std::vector<Messflaeche::Text>* texte : {&b.zeilen, &b.koepfe})
+            for (std::size_t i = 0; i < texte->size(); ++i) {
+                const std::string& text = (*texte)[i].text;
+                const std::string name = t->get_teamname_gruppenplatz(0, 0, static_cast<int>(i));
+                EXPECT_TRUE(steht_fuer(text, name)) << text << " for " << name;
+                for (int j = 0; j < t->AnzTeams; ++j) {
+                    if (j == static_cast<int>(i)) continue;
+                    const std::string andere = t->get_teamname_gruppenplatz(0, 0, j);
+                    EXPECT_FALSE(steht_fuer(text, andere)) << text << " for " << andere;
+                }
+            }
+    }
+}
+
+// A club's numbered teams in a group of 4 upright, whose row labels read
+// alike as the text rule draws them: each is drawn whole, all in one size,
+// though the font draws "11" a few units narrower than "12".
+TEST(DruckseitenQt, ZeilennamenEinerBreiteInEinerGroesse)
+{
+    const auto t = matrixgruppe({"TSV Jahn 11 Gie\xDF" "en", "TSV Jahn 12 Gie\xDF" "en", "TSV Jahn 13 Gie\xDF" "en",
+                                 "TSV Jahn 21 Gie\xDF" "en"});
+    const Beschriftung b = matrix_beschriftung(*t, false);
+    ASSERT_EQ(b.zeilen.size(), 4u);
+    for (std::size_t i = 0; i < b.zeilen.size(); ++i) {
+        EXPECT_EQ(b.zeilen[i].text, t->get_teamname_gruppenplatz(0, 0, static_cast<int>(i)));
+        EXPECT_EQ(b.zeilen[i].font.spec.tenths, b.zeilen[0].font.spec.tenths) << b.zeilen[i].text;
     }
 }

@@ -381,8 +381,9 @@ TEST(Ergebnismatrix, KopfGanzWoDerGanzeNamePasst)
                 const int spalte = m.x[i + 1] - m.x[i];
                 const int kopf = spalte - 2 * u;
                 const int halb = spalte - 2 * rand;
-                ja = ja && klein - kopf > 5 &&
-                     (f.nur_klein ? klein - halb > 5 && kleinst - halb <= 5 : klein - halb <= 5);
+                // The recording surface takes a whole line for ink: a
+                // name fits where the box cuts none of it.
+                ja = ja && klein > kopf && (f.nur_klein ? klein > halb && kleinst <= halb : klein <= halb);
             }
             if (ja) passend = r;
         }

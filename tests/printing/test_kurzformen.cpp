@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -127,38 +131,91 @@ std::string silben(const char* anfang, std::size_t laenge)
     return s;
 }
 
+// The search for a name in a box zeichen bytes wide, with a budget the
+// boxes tried for the name share.
+Unterscheidung suchen(const std::string& name, const std::vector<std::string>& andere, int zeichen, Suchbudget& budget,
+                      const std::function<int(std::string_view)>& breite_von = zehn_je_zeichen)
+{
+    return unterscheidende_kurzform(
+        name, andere, 10 * zeichen, breite_von, [&](std::string_view t) { return breite_von(t) <= 10 * zeichen; },
+        budget);
+}
+
+// The pattern "WMWM..." of laenge - 1 bytes with a "1" put in at byte p:
+// names that differ only in where the digit stands, which nothing short
+// tells apart where the digits stand two or more bytes apart.
+std::string ziffer_im_muster(std::size_t p, std::size_t laenge = 40)
+{
+    std::string s;
+    while (s.size() + 1 < laenge) s += s.size() % 2 ? 'M' : 'W';
+    return s.insert(p, 1, '1');
+}
+
+// The numbers a text holds whole.
+std::set<int> zahlen(const std::string& text)
+{
+    std::set<int> z;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t a = text.find_first_of("0123456789", i);
+        if (a == std::string::npos) break;
+        const std::size_t e = std::min(text.find_first_not_of("0123456789", a), text.size());
+        z.insert(std::stoi(text.substr(a, e - a)));
+        i = e;
+    }
+    return z;
+}
+
 } // namespace
 
-// The name without its byte i.
-std::string ohne(const std::string& name, std::size_t i) { return name.substr(0, i) + name.substr(i + 1); }
-
-// The search ends after its budget, shared by the boxes tried for one name,
-// however many candidates fail, and then finds nothing, so that the name is
-// left to the text rule; a name it can tell apart is found within it. Here
-// each other name lacks one byte of the name, each another, so that a
-// shortening must keep most of the name, which none of the boxes holds.
-TEST(Kurzformen, SucheEndetNachIhremBudget)
+// The search of a team name is complete, in every box tried: 40 bytes
+// against the 34 others of the largest group, in each box from 4 bytes to
+// the whole name with one budget, never spend it, even where nothing tells
+// the names apart and every part of the name is compared with every other
+// name. Only a text longer than any team name spends it; that search then
+// ends, finds nothing, and measures nothing more. A longer name that begins
+// with the name and ends with all of it but its first character stands for
+// each of its shortenings: the search knows at once that none tells them
+// apart, builds and measures nothing.
+TEST(Kurzformen, SucheEinesTeamnamensEndetNieVorIhrerZeit)
 {
-    const std::string lang = silben("Ba", 40);
+    const std::vector<std::vector<std::string>> gruppen = [] {
+        std::vector<std::string> ziffern;
+        std::vector<std::string> lauter_a;
+        for (std::size_t i = 0; i < 35; ++i) {
+            ziffern.push_back(ziffer_im_muster(3 + i));
+            std::string a(40, 'a');
+            a[i + 2] = 'b';
+            lauter_a.push_back(a);
+        }
+        return std::vector<std::vector<std::string>>{ziffern, lauter_a};
+    }();
+    for (const std::vector<std::string>& namen : gruppen)
+        for (const std::size_t i : {std::size_t{0}, std::size_t{17}, std::size_t{34}}) {
+            std::vector<std::string> andere = namen;
+            andere.erase(andere.begin() + static_cast<long>(i));
+            Suchbudget budget;
+            for (int zeichen = 4; zeichen < 40; ++zeichen) suchen(namen[i], andere, zeichen, budget);
+            EXPECT_FALSE(budget.erschoepft()) << namen[i];
+        }
+
+    // 201 bytes, its digit in the middle against others with theirs two or
+    // more bytes before or after it, in boxes too narrow for either half.
+    const std::string lang = ziffer_im_muster(100, 201);
     std::vector<std::string> andere;
-    for (std::size_t i = 2; i < lang.size(); i += 6) andere.push_back(ohne(lang, i));
+    for (std::size_t p = 60; p < 142; p += 2)
+        if (p != 100) andere.push_back(ziffer_im_muster(p, 201));
     Suchbudget budget;
     int gemessen = 0;
     const auto zaehlend = [&](std::string_view s) {
         ++gemessen;
         return zehn_je_zeichen(s);
     };
-    for (const int zeichen : {20, 28, 32})
-        EXPECT_EQ(unterscheidende_kurzform(lang, andere, 10 * zeichen, zaehlend, budget).text, "");
+    EXPECT_EQ(suchen(lang, andere, 90, budget, zaehlend).text, "");
     EXPECT_TRUE(budget.erschoepft());
-    // Spent, it measures nothing more.
     const int vorher = gemessen;
-    EXPECT_EQ(unterscheidende_kurzform(lang, andere, 400, zaehlend, budget).text, "");
+    EXPECT_EQ(suchen(lang, andere, 95, budget, zaehlend).text, "");
     EXPECT_EQ(gemessen, vorher);
 
-    // A longer name that begins with the name and ends with all of it but
-    // its first character stands for each of its shortenings: the search
-    // knows at once that none tells them apart, builds and measures nothing.
     for (const auto& [name, andere_namen, frei] :
          std::vector<std::tuple<std::string, std::vector<std::string>, bool>>{
              {silben("Ba", 37), {silben("Ba", 39)}, false},
@@ -173,7 +230,7 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
             ++mal;
             return zehn_je_zeichen(s);
         };
-        const Unterscheidung u = unterscheidende_kurzform(name, andere_namen, 60, messend, eigenes);
+        const Unterscheidung u = suchen(name, andere_namen, 6, eigenes, messend);
         EXPECT_EQ(mal > 0, frei) << name;
         if (!frei) {
             EXPECT_EQ(u.text, "") << name;
@@ -181,24 +238,77 @@ TEST(Kurzformen, SucheEndetNachIhremBudget)
     }
 
     Suchbudget neu;
-    EXPECT_EQ(unterscheidende_kurzform("Beachclub Sonnenschein Nord", {"Beachclub Sommerschein Nord"}, 120,
-                                       zehn_je_zeichen, neu)
-                  .text,
-              "...Sonnen...");
+    EXPECT_EQ(suchen("Beachclub Sonnenschein Nord", {"Beachclub Sommerschein Nord"}, 12, neu).text, "...Sonnen...");
     EXPECT_FALSE(neu.erschoepft());
+}
+
+// A shortening that tells a name apart in a box tells it apart in any wider
+// box too: a wider box never finds nothing where a narrower one finds a
+// form, whichever boxes were tried before with the same budget, and each
+// form keeps the number that tells the team from the club's others. Long
+// names of a club's numbered teams, the number inside, in every box from
+// the narrowest that holds a form to the whole name.
+TEST(Kurzformen, WeitererKastenFindetWasEinEngererFindet)
+{
+    struct Fall {
+        const char* vorn;
+        const char* hinten;
+        int nummer;
+    };
+    for (const Fall& f : {Fall{"Volleyballabteilung ", " TSV Oberkirchberg", 1},
+                          Fall{"Volleyballabteilung ", " TSV Oberkirchberg", 12},
+                          Fall{"Beachvolleyballclub ", " Sonnenstrand Nord", 7},
+                          Fall{"Beachvolleyballclub ", " Sonnenstrand Nord", 10},
+                          Fall{"TSV Jahn ", " Gie\xDF" "en", 11}}) {
+        std::vector<std::string> namen;
+        for (int i = 1; i <= 12; ++i) namen.push_back(f.vorn + std::to_string(i) + f.hinten);
+        const std::string name = namen[static_cast<std::size_t>(f.nummer - 1)];
+        std::vector<std::string> andere = namen;
+        std::erase(andere, name);
+        Suchbudget budget;
+        std::optional<int> erster;
+        for (int zeichen = 4; zeichen < static_cast<int>(name.size()); ++zeichen) {
+            SCOPED_TRACE(name + " in " + std::to_string(zeichen));
+            const Unterscheidung u = suchen(name, andere, zeichen, budget);
+            if (u.text.empty()) {
+                EXPECT_FALSE(erster) << "found in " << *erster;
+                continue;
+            }
+            if (!erster) erster = zeichen;
+            EXPECT_LE(static_cast<int>(u.text.size()), zeichen);
+            EXPECT_TRUE(steht_fuer(u.text, name));
+            for (const std::string& a : andere) EXPECT_FALSE(steht_fuer(u.text, a)) << a;
+            EXPECT_TRUE(zahlen(u.text).contains(f.nummer)) << u.text;
+        }
+        ASSERT_TRUE(erster) << name;
+        EXPECT_LE(*erster, 12) << name;
+        EXPECT_FALSE(budget.erschoepft());
+    }
 }
 
 namespace {
 
 // Every text that keeps parts of the name in their order with one "..." or
 // two where bytes are left out, in at most zeichen bytes, that tells the name
-// from each of andere: built by brute force, for names without digits,
-// blanks or marks, where every such text is a shortening the search may take.
+// from each of andere: built by brute force, each kept part whole where
+// bytes are left out beside it, as a reader would take it: not beginning
+// or ending inside a number, beside a blank or beside a mark, and each
+// "..." leaving out more than blanks.
 std::vector<std::string> alle_unterscheidenden(const std::string& name, const std::vector<std::string>& andere,
                                                std::size_t zeichen)
 {
     std::vector<std::string> gefunden;
     const std::size_t n = name.size();
+    const auto ziffer = [&](std::size_t p) { return name[p] >= '0' && name[p] <= '9'; };
+    const auto mark = [&](std::size_t p) { return std::string_view(" .-/,").find(name[p]) != std::string_view::npos; };
+    // Bytes [von, bis) kept, with bytes left out before or after.
+    const auto ganz = [&](std::size_t von, std::size_t bis) {
+        if (von > 0 && ((ziffer(von - 1) && ziffer(von)) || mark(von))) return false;
+        return bis == n || !((ziffer(bis - 1) && ziffer(bis)) || mark(bis - 1));
+    };
+    const auto nicht_leer = [&](std::size_t von, std::size_t bis) {
+        return name.find_first_not_of(' ', von) < bis;
+    };
     const auto pruefen = [&](const std::string& text) {
         if (text.size() > zeichen || !steht_fuer(text, name)) return;
         for (const std::string& a : andere)
@@ -208,12 +318,12 @@ std::vector<std::string> alle_unterscheidenden(const std::string& name, const st
     // The bytes left out: [g1, e1) and, where g2 < n, [g2, e2), apart.
     for (std::size_t g1 = 0; g1 < n; ++g1)
         for (std::size_t e1 = g1 + 1; e1 <= n; ++e1) {
-            if (g1 == 0 && e1 == n) continue;
-            const std::string eins = name.substr(0, g1) + "..." + name.substr(e1);
-            pruefen(eins);
+            if ((g1 == 0 && e1 == n) || !nicht_leer(g1, e1) || (g1 > 0 && !ganz(0, g1))) continue;
+            if (e1 == n || ganz(e1, n)) pruefen(name.substr(0, g1) + "..." + name.substr(e1));
             for (std::size_t g2 = e1 + 1; g2 < n; ++g2)
                 for (std::size_t e2 = g2 + 1; e2 <= n; ++e2)
-                    pruefen(name.substr(0, g1) + "..." + name.substr(e1, g2 - e1) + "..." + name.substr(e2));
+                    if (ganz(e1, g2) && nicht_leer(g2, e2) && (e2 == n || ganz(e2, n)))
+                        pruefen(name.substr(0, g1) + "..." + name.substr(e1, g2 - e1) + "..." + name.substr(e2));
         }
     return gefunden;
 }
@@ -234,61 +344,68 @@ TEST(Kurzformen, NurUmEinStueckVerschiedenKeinSucheOhneAussicht)
              {silben("Ba", 39), {silben("Ba", 37), silben("Ca", 39)}, 32},
              {silben("Ba", 40), {silben("Ba", 36)}, 24}}) {
         Suchbudget budget;
-        EXPECT_EQ(unterscheidende_kurzform(name, andere, 10 * zeichen, zehn_je_zeichen, budget).text, "") << name;
+        EXPECT_EQ(suchen(name, andere, zeichen, budget).text, "") << name;
         EXPECT_FALSE(budget.erschoepft()) << name;
     }
 
     // Small names of a repeated piece with a few letters changed, each
     // against names made from it by leaving out or putting in one piece,
     // often of its own, and against one of its own, in boxes around what
-    // the search may hold: it finds a shortening wherever there is one,
-    // within its budget.
-    const char buchstaben[] = {'a', 'b', 'H'};
-    unsigned zufall = 12345;
-    const auto naechste = [&](unsigned bis) {
-        zufall = zufall * 1103515245u + 12345u;
-        return (zufall >> 16) % bis;
-    };
-    const auto wort = [&](std::size_t laenge) {
-        std::string w;
-        for (std::size_t i = 0; i < laenge; ++i) w += buchstaben[naechste(3)];
-        return w;
-    };
-    const auto name_aus_stueck = [&](std::size_t laenge) {
-        const std::string stueck = wort(1 + naechste(3));
-        std::string w;
-        while (w.size() < laenge) w += stueck;
-        w.resize(laenge);
-        for (unsigned k = naechste(3); k > 0; --k) w[naechste(static_cast<unsigned>(laenge))] = buchstaben[naechste(3)];
-        return w;
-    };
-    int gefunden = 0;
-    for (int fall = 0; fall < 600; ++fall) {
-        const std::string name = name_aus_stueck(4 + naechste(8));
-        std::vector<std::string> andere;
-        for (int k = 0; k < 2; ++k) {
-            const std::size_t p = naechste(static_cast<unsigned>(name.size()) + 1);
-            const std::size_t l = 1 + naechste(3);
-            andere.push_back(naechste(2) ? name.substr(0, p) + name.substr(naechste(2) ? 0 : p, l) + name.substr(p)
-                                         : name.substr(0, p) + name.substr(std::min(name.size(), p + l)));
+    // the search may hold: it finds a shortening wherever there is one.
+    // Names of letters, and names with digits, blanks and marks, where a
+    // number is kept whole and a part does not begin or end beside a blank
+    // or a mark.
+    for (const std::string_view buchstaben : {std::string_view("abH"), std::string_view("a1 2-")}) {
+        SCOPED_TRACE(buchstaben);
+        unsigned zufall = 12345;
+        const auto naechste = [&](unsigned bis) {
+            zufall = zufall * 1103515245u + 12345u;
+            return (zufall >> 16) % bis;
+        };
+        const auto wort = [&](std::size_t laenge) {
+            std::string w;
+            for (std::size_t i = 0; i < laenge; ++i) w += buchstaben[naechste(static_cast<unsigned>(buchstaben.size()))];
+            return w;
+        };
+        const auto name_aus_stueck = [&](std::size_t laenge) {
+            const std::string stueck = wort(1 + naechste(3));
+            std::string w;
+            while (w.size() < laenge) w += stueck;
+            w.resize(laenge);
+            for (unsigned k = naechste(3); k > 0; --k)
+                w[naechste(static_cast<unsigned>(laenge))] = buchstaben[naechste(static_cast<unsigned>(buchstaben.size()))];
+            return w;
+        };
+        int gefunden = 0;
+        int keine = 0;
+        for (int fall = 0; fall < 600; ++fall) {
+            const std::string name = name_aus_stueck(4 + naechste(8));
+            std::vector<std::string> andere;
+            for (int k = 0; k < 2; ++k) {
+                const std::size_t p = naechste(static_cast<unsigned>(name.size()) + 1);
+                const std::size_t l = 1 + naechste(3);
+                andere.push_back(naechste(2) ? name.substr(0, p) + name.substr(naechste(2) ? 0 : p, l) + name.substr(p)
+                                             : name.substr(0, p) + name.substr(std::min(name.size(), p + l)));
+            }
+            if (naechste(2)) andere.push_back(wort(4 + naechste(6)));
+            std::erase(andere, name);
+            if (andere.empty()) continue;
+            const std::size_t zeichen = 3 + naechste(static_cast<unsigned>(name.size()) + 2);
+            Suchbudget budget;
+            const Unterscheidung u = suchen(name, andere, static_cast<int>(zeichen), budget);
+            ASSERT_FALSE(budget.erschoepft());
+            const std::vector<std::string> alle = alle_unterscheidenden(name, andere, zeichen);
+            SCOPED_TRACE("\"" + name + "\" in " + std::to_string(zeichen) + " bytes against \"" + andere.front() + "\"");
+            if (u.text.empty()) {
+                ++keine;
+                EXPECT_TRUE(alle.empty()) << alle.front();
+            } else {
+                ++gefunden;
+                EXPECT_NE(std::find(alle.begin(), alle.end(), u.text), alle.end()) << u.text;
+            }
         }
-        if (naechste(2)) andere.push_back(wort(4 + naechste(6)));
-        std::erase(andere, name);
-        if (andere.empty()) continue;
-        const std::size_t zeichen = 3 + naechste(static_cast<unsigned>(name.size()) + 2);
-        Suchbudget budget;
-        const Unterscheidung u =
-            unterscheidende_kurzform(name, andere, 10 * static_cast<int>(zeichen), zehn_je_zeichen, budget);
-        ASSERT_FALSE(budget.erschoepft());
-        const std::vector<std::string> alle = alle_unterscheidenden(name, andere, zeichen);
-        SCOPED_TRACE(name + " in " + std::to_string(zeichen) + " bytes against " + andere.front());
-        if (u.text.empty()) {
-            EXPECT_TRUE(alle.empty()) << alle.front();
-        } else {
-            ++gefunden;
-            EXPECT_NE(std::find(alle.begin(), alle.end(), u.text), alle.end()) << u.text;
-        }
+        // The cases reach both outcomes.
+        EXPECT_GT(gefunden, 50);
+        EXPECT_GT(keine, 50);
     }
-    // The cases reach both outcomes.
-    EXPECT_GT(gefunden, 50);
 }

@@ -17,6 +17,14 @@
 // beside it the same tournament with names that start differently, whose
 // heads and labels the text rule reads apart.
 //
+// The same file with names of one length that differ only in where a digit
+// stands inside a repeating pattern ("WMWMWMWMWMWMWMWM1WMWM...", 40 bytes,
+// the digit at byte 16 to 27), which nothing short tells apart either,
+// upright and across; beside it the same names made to start differently.
+// And the result matrices of five groups of 35 with such names, as the
+// print preview paints them: every page of the job recorded by the
+// preview's own widget.
+//
 // With QUARNEL_BENCH_PDF naming a folder, the last PDF of the run is saved
 // there under the benchmark's name, for pdftotext and pdftoppm.
 #include "app/dokument.h"
@@ -31,6 +39,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
@@ -134,6 +143,85 @@ void BM_KoepfeOhneUnterschied(benchmark::State& state)
     pdf_drucken(state, *doc, QPageLayout::Portrait, state.range(0) ? "anfaenge.pdf" : "koepfe_ohne_unterschied.pdf");
 }
 BENCHMARK(BM_KoepfeOhneUnterschied)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The name of team i: the pattern "WMWM..." of 39 bytes with a "1" put in at
+// byte 16 + i % 12; with anders, its first two bytes made its own.
+std::string ziffer_im_muster(int i, bool anders)
+{
+    std::string name;
+    while (name.size() < 39) name += name.size() % 2 ? 'M' : 'W';
+    name.insert(static_cast<std::size_t>(16 + i % 12), 1, '1');
+    if (anders) {
+        name[0] = static_cast<char>('A' + i % 26);
+        name[1] = static_cast<char>('a' + i / 26);
+    }
+    return name;
+}
+
+void namen_setzen(Turnier& t, bool anders)
+{
+    for (int i = 0; i < t.AnzTeams; ++i) t.teams[static_cast<std::size_t>(i)].set_name(ziffer_im_muster(i, anders));
+}
+
+// heads-no-difference.qel (44 groups of 4, the small font) with those names
+// (0) or names that start differently (1), upright (0) or across (1).
+void BM_ZifferImMuster(benchmark::State& state)
+{
+    CTamberDoc datei;
+    if (!datei.OnOpenDocument(QStringLiteral(QUARNEL_DRUCKFAELLE "/heads-no-difference.qel")) || !datei.get_turnier()) {
+        state.SkipWithError("heads-no-difference.qel could not be opened");
+        return;
+    }
+    Turnier& t = *datei.get_turnier();
+    namen_setzen(t, state.range(0) != 0);
+    const auto doc = als_dokument(t, "ziffer.qel");
+    if (!doc) {
+        state.SkipWithError("the tournament could not be written or opened");
+        return;
+    }
+    pdf_drucken(state, *doc, state.range(1) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                state.range(0) ? "ziffer_anfaenge.pdf" : "ziffer_im_muster.pdf");
+}
+BENCHMARK(BM_ZifferImMuster)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Five groups of 35 with those names (0) or names that start differently
+// (1), the first round played, its result matrices painted as the print
+// preview paints them on A4 upright.
+void BM_VorschauFuenfGruppenVon35(benchmark::State& state)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 175, 20);
+    t->turniersystem.set_formal("[(35,35,35,35,35)]");
+    if (t->spielplan_erzeugen() != KEIN_FEHLER) {
+        state.SkipWithError("the tournament could not be built");
+        return;
+    }
+    erste_runde_spielen(*t);
+    namen_setzen(*t, state.range(0) != 0);
+    for (auto& runde : t->druckparameter.runden) runde.Flags = 0;
+    t->druckparameter.Flags = 0;
+    t->druckparameter.runden[0].Flags = DRR_ERGEBNISMATRIX;
+    const auto doc = als_dokument(*t, "vorschau.qel");
+    if (!doc) {
+        state.SkipWithError("the tournament could not be written or opened");
+        return;
+    }
+    QPrinter& drucker = anwendungsdrucker();
+    drucker.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    int seiten = 0;
+    for (auto _ : state) {
+        Druckjob job(*doc, nullptr, drucker, nullptr);
+        QPrintPreviewWidget vorschau(&drucker);
+        QObject::connect(&vorschau, &QPrintPreviewWidget::paintRequested, &vorschau, [&](QPrinter* p) {
+            job.planen();
+            seiten = job.seiten_malen(*p, 1, job.seiten());
+        });
+        vorschau.updatePreview();
+        job.beenden();
+    }
+    state.counters["seiten"] = seiten;
+}
+BENCHMARK(BM_VorschauFuenfGruppenVon35)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name)
 {
