@@ -134,7 +134,7 @@ std::string zahl(int n) { return std::to_string(n); }
 
 // The progress of a job in a window. Once the job has drawn for a moment,
 // the progress window shows the pages drawn of all; from then on the event
-// loop runs after every page, so the windows underneath paint, and the
+// loop runs between pages, so the windows underneath paint, and the
 // window's button or Esc stop the job after the page being drawn. Until
 // then nothing else runs: a job that short ends before anyone could stop it.
 // Without a window nothing is shown and the job runs to its end.
@@ -154,13 +154,13 @@ public:
             dlg_ = std::make_unique<fortschritt_dlg>(eltern_, true);
             dlg_->set_bereich(0, seiten_);
         }
-        // The bar and its line at most every few hundredths of a second, and
-        // for the last page: drawing them costs more than the loop's round.
-        if (gemalt >= seiten_ || !anzeige_.isValid() || anzeige_.elapsed() >= 40) {
-            dlg_->set_pos(gemalt);
-            dlg_->set_text(meldungstext(text_, zahl(gemalt).c_str(), zahl(seiten_).c_str()));
-            anzeige_.start();
-        }
+        // A round of the event loop and the bar with its line every few
+        // hundredths of a second, and at the last page: after every page
+        // they would cost a good part of the job.
+        if (gemalt < seiten_ && takt_.isValid() && takt_.elapsed() < 25) return !dlg_->abgebrochen();
+        takt_.start();
+        dlg_->set_pos(gemalt);
+        dlg_->set_text(meldungstext(text_, zahl(gemalt).c_str(), zahl(seiten_).c_str()));
         QCoreApplication::processEvents();
         return !dlg_->abgebrochen();
     }
@@ -176,7 +176,7 @@ private:
     int seiten_;
     int text_;
     QElapsedTimer uhr_;
-    QElapsedTimer anzeige_;
+    QElapsedTimer takt_;
     std::unique_ptr<fortschritt_dlg> dlg_;
 };
 

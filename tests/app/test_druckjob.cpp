@@ -32,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGraphicsView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -511,7 +512,7 @@ TEST_F(Druckjobs, FortschrittBisZurLetztenSeiteUndDasFensterMaltWeiter)
     EXPECT_EQ(pdf_seiten(pdf), 6);
     EXPECT_EQ(b.seiten, 6);
     EXPECT_EQ(b.hoechste_seite, 6);
-    EXPECT_GE(b.takte_mit_fenster, 5);
+    EXPECT_GE(b.takte_mit_fenster, 2);
     EXPECT_GT(b.malen_mit_fenster, 0);
     EXPECT_TRUE(r.rec.ids().empty());
 }
@@ -746,6 +747,48 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Drawn anew in the open preview (here for another orientation), under the
+// progress window: the preview lets go of the pages it shows, so its view of
+// them paints nothing while the event loop runs, and shows the new pages
+// when they are in place. Painted meanwhile, it would play back pages that
+// are gone.
+TEST_F(Druckjobs, SeitenansichtZeichnetNeuOhneIhreAltenSeiten)
+{
+    sechs_seiten_oeffnen();
+    const SofortigerFortschritt sofort;
+    int gemalt_waehrend = 0;
+    int takte = 0;
+    int seiten = -1;
+    bool wieder_sichtbar = false;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        QWidget* bild = vorschau->findChild<QGraphicsView*>()->viewport();
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            for (QWidget* f : QApplication::topLevelWidgets())
+                if (f->objectName() == QLatin1String("fortschritt_dlg") && f->isVisible()) {
+                    ++takte;
+                    // Whatever would make it paint now.
+                    bild->repaint();
+                    if (bild->isVisible()) ++gemalt_waehrend;
+                }
+        });
+        takt.start(0);
+        vorschau->setLandscapeOrientation();
+        takt.stop();
+        seiten = vorschau->pageCount();
+        wieder_sichtbar = bild->isVisible();
+        static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    EXPECT_GT(takte, 0);
+    EXPECT_EQ(gemalt_waehrend, 0);
+    EXPECT_TRUE(wieder_sichtbar);
+    EXPECT_EQ(seiten, geplant());
+    EXPECT_TRUE(r.rec.ids().empty());
 }
 
 // The preview shows what the printer gets: page by page, the texts its
