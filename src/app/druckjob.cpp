@@ -20,23 +20,23 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
-#include <QGraphicsView>
 #include <QEvent>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -568,14 +568,10 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
             druckbereich(*p, job.seiten(), von, bis);
             // Drawn anew, the preview has let go of the pages it shows: its
             // view of them paints nothing until the new ones are in place.
-            QWidget* seitenbild = nullptr;
-            if (dlg.isVisible())
-                if (auto* w = dlg.findChild<QPrintPreviewWidget*>())
-                    if (auto* ansicht = w->findChild<QGraphicsView*>()) seitenbild = ansicht->viewport();
-            if (seitenbild) {
-                seitenbild->hide();
-                auto* w = dlg.findChild<QPrintPreviewWidget*>();
-                QObject::connect(w, &QPrintPreviewWidget::previewChanged, seitenbild, &QWidget::show,
+            auto* vorschau = dlg.isVisible() ? dlg.findChild<QPrintPreviewWidget*>() : nullptr;
+            if (auto* ansicht = vorschau ? vorschau->findChild<QGraphicsView*>() : nullptr) {
+                ansicht->viewport()->hide();
+                QObject::connect(vorschau, &QPrintPreviewWidget::previewChanged, ansicht->viewport(), &QWidget::show,
                                  Qt::SingleShotConnection);
             }
             Fortschritt fortschritt(ueber, std::max(bis - von + 1, 0), txt::VORSCHAU_FORTSCHRITT);

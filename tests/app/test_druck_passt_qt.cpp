@@ -1050,14 +1050,27 @@ void PrintTo(const Anteil& a, std::ostream* os)
 // About how many pages one test draws: the pages pinned for a tournament
 // tell how long its sweep runs, and a share of this many takes a few seconds
 // in the sanitizer build on an idle core, leaving room on a busy machine.
-constexpr std::size_t SEITEN_JE_TEST = 700;
+constexpr std::size_t SEITEN_JE_TEST = 400;
+
+// The pages pinned for each tournament, counted without reading the
+// fingerprints: every test program lists the sweep's tests when it starts.
+std::map<std::string, std::size_t> gepinnte_seiten()
+{
+    std::map<std::string, std::size_t> seiten;
+    std::ifstream in(ABDRUCK_DATEI);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        const std::size_t name = zeile.find('|');
+        const std::size_t abdruecke = zeile.rfind('|');
+        if (zeile.empty() || zeile[0] == '#' || abdruecke == name) continue;
+        seiten[zeile.substr(0, name)] += 1 + static_cast<std::size_t>(std::count(zeile.begin() + static_cast<std::ptrdiff_t>(abdruecke) + 1, zeile.end(), ' '));
+    }
+    return seiten;
+}
 
 std::vector<Anteil> anteile()
 {
-    std::string schriften;
-    std::map<std::string, std::size_t> seiten;
-    for (const auto& [schluessel, a] : abdruecke_lesen(schriften))
-        seiten[schluessel.substr(0, schluessel.find('|'))] += a.size();
+    const std::map<std::string, std::size_t> seiten = gepinnte_seiten();
     std::vector<Anteil> l;
     for (std::size_t i = 0; i < std::size(TURNIERE); ++i) {
         const std::size_t layouts = alle_layouts(TURNIERE[i].nur_hoch_und_quer).size();
