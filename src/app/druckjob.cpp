@@ -144,6 +144,10 @@ public:
     {
         uhr_.start();
     }
+    // The window goes with the job; a parent that went first took it along.
+    ~Fortschritt() { delete dlg_; }
+    Fortschritt(const Fortschritt&) = delete;
+    Fortschritt& operator=(const Fortschritt&) = delete;
 
     // After each page: false once the user has stopped the job.
     bool weiter(int gemalt)
@@ -151,18 +155,19 @@ public:
         if (!eltern_) return true;
         if (!dlg_) {
             if (uhr_.elapsed() < fortschritt_verzoegerung()) return true;
-            dlg_ = std::make_unique<fortschritt_dlg>(eltern_, true);
+            dlg_ = new fortschritt_dlg(eltern_, true);
             dlg_->set_bereich(0, seiten_);
         }
         // A round of the event loop and the bar with its line every few
         // hundredths of a second, and at the last page: after every page
         // they would cost a good part of the job.
-        if (gemalt < seiten_ && takt_.isValid() && takt_.elapsed() < 25) return !dlg_->abgebrochen();
-        takt_.start();
-        dlg_->set_pos(gemalt);
-        dlg_->set_text(meldungstext(text_, zahl(gemalt).c_str(), zahl(seiten_).c_str()));
-        QCoreApplication::processEvents();
-        return !dlg_->abgebrochen();
+        if (gemalt >= seiten_ || !takt_.isValid() || takt_.elapsed() >= 25) {
+            takt_.start();
+            dlg_->set_pos(gemalt);
+            dlg_->set_text(meldungstext(text_, zahl(gemalt).c_str(), zahl(seiten_).c_str()));
+            QCoreApplication::processEvents();
+        }
+        return !(dlg_ && dlg_->abgebrochen());
     }
 
     // Passed to Druckjob::seiten_malen.
@@ -177,7 +182,7 @@ private:
     int text_;
     QElapsedTimer uhr_;
     QElapsedTimer takt_;
-    std::unique_ptr<fortschritt_dlg> dlg_;
+    QPointer<fortschritt_dlg> dlg_;
 };
 
 } // namespace
