@@ -5,6 +5,7 @@
 #include "app/dokument.h"
 #include "app/nachgereichte_meldungen.h"
 #include "app/qt_surface.h"
+#include "dialogs/fortschritt_dlg.h"
 #include "model/datei_ersetzen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -16,21 +17,26 @@
 
 #include <QAction>
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -117,7 +123,76 @@ Druckerdialog& druckerdialog()
     return d;
 }
 
+int& fortschritt_verzoegerung()
+{
+    // Long enough that a job of a few pages shows no window at all.
+    static int ms = 500;
+    return ms;
+}
+
+std::string zahl(int n) { return std::to_string(n); }
+
+// The progress of a job in a window. Once the job has drawn for a moment,
+// the progress window shows the pages drawn of all; from then on the event
+// loop runs between pages, so the windows underneath paint, and the
+// window's button or Esc stop the job after the page being drawn. Until
+// then nothing else runs: a job that short ends before anyone could stop it.
+// Without a window nothing is shown and the job runs to its end.
+class Fortschritt {
+public:
+    Fortschritt(QWidget* eltern, int seiten, int text) : eltern_(eltern), seiten_(seiten), text_(text)
+    {
+        uhr_.start();
+    }
+    // The window goes with the job; a parent that went first took it along.
+    ~Fortschritt() { delete dlg_; }
+    Fortschritt(const Fortschritt&) = delete;
+    Fortschritt& operator=(const Fortschritt&) = delete;
+
+    // After each page: false once the user has stopped the job.
+    bool weiter(int gemalt)
+    {
+        if (!eltern_) return true;
+        if (!dlg_) {
+            if (uhr_.elapsed() < fortschritt_verzoegerung()) return true;
+            dlg_ = new fortschritt_dlg(eltern_, true);
+            dlg_->set_bereich(0, seiten_);
+        }
+        // A round of the event loop and the bar with its line every few
+        // hundredths of a second, and at the last page: after every page
+        // they would cost a good part of the job.
+        if (gemalt >= seiten_ || !takt_.isValid() || takt_.elapsed() >= 25) {
+            takt_.start();
+            dlg_->set_pos(gemalt);
+            dlg_->set_text(meldungstext(text_, zahl(gemalt).c_str(), zahl(seiten_).c_str()));
+            QCoreApplication::processEvents();
+        }
+        return !(dlg_ && dlg_->abgebrochen());
+    }
+
+    // Passed to Druckjob::seiten_malen.
+    std::function<bool(int)> rueckmeldung()
+    {
+        return [this](int gemalt) { return weiter(gemalt); };
+    }
+
+private:
+    QPointer<QWidget> eltern_;
+    int seiten_;
+    int text_;
+    QElapsedTimer uhr_;
+    QElapsedTimer takt_;
+    QPointer<fortschritt_dlg> dlg_;
+};
+
 } // namespace
+
+int fortschritt_verzoegerung_setzen(int ms)
+{
+    const int vorher = fortschritt_verzoegerung();
+    fortschritt_verzoegerung() = ms;
+    return vorher;
+}
 
 Druckerdialog druckerdialog_setzen(Druckerdialog dialog)
 {
@@ -252,15 +327,17 @@ int Druckjob::planen()
     return seiten_;
 }
 
-int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
+int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis, const std::function<bool(int)>& weiter)
 {
     const Turnier* t = dokument_.get_turnier();
+    angenommen_ = 0;
     von = std::max(von, 1);
     bis = std::min(bis, seiten_);
     if (!t || von > bis) return 0;
     NachgereichteMeldungen meldungen;
     int gemalt = 0;
     bool ok = true;
+    bool abgebrochen = false;
     {
         QtSurface dc(geraet);
         if (!dc.aktiv()) return -1;
@@ -285,11 +362,26 @@ int Druckjob::seiten_malen(QPagedPaintDevice& geraet, int von, int bis)
             k.fontinfos_ausmessen();
             druck_seite(k, *dokument_.druckliste, druck_rect, seite - 1);
             ++gemalt;
+            if (weiter && !weiter(gemalt)) {
+                abgebrochen = true;
+                break;
+            }
+        }
+        if (abgebrochen) {
+            // A printer that cannot drop what it was given (the system's
+            // spooler takes the pages at the job's end whatever happens)
+            // prints them: that is said, not hidden.
+            auto* drucker = dynamic_cast<QPrinter*>(&geraet);
+            const QPaintEngine* e = drucker ? drucker->paintEngine() : nullptr;
+            if (drucker && drucker->outputFileName().isEmpty() && e && e->type() != QPaintEngine::Picture &&
+                !drucker->abort())
+                angenommen_ = gemalt;
         }
         // Only the end tells whether the printer took the job.
         ok = dc.beenden() && ok;
     }
     meldungen.nachreichen();
+    if (abgebrochen) return ABGEBROCHEN;
     return ok ? gemalt : -1;
 }
 
@@ -306,7 +398,7 @@ namespace {
 // at the start and report success even when the disk ran full, so the pages
 // go into a new copy beside it (Dateiersatz), which takes the file's place
 // only when the whole of it was written; until then the old file stands.
-int in_datei_malen(Druckjob& job, const QPrinter& drucker, int von, int bis)
+int in_datei_malen(Druckjob& job, const QPrinter& drucker, int von, int bis, const std::function<bool(int)>& weiter)
 {
     Dateiersatz ersatz(std::filesystem::path(QFile::encodeName(drucker.outputFileName()).toStdString()));
     QFile datei;
@@ -322,9 +414,10 @@ int in_datei_malen(Druckjob& job, const QPrinter& drucker, int von, int bis)
         pdf.setPageLayout(drucker.pageLayout());
         pdf.setTitle(drucker.docName());
         pdf.setCreator(drucker.creator());
-        gemalt = job.seiten_malen(pdf, von, bis);
+        gemalt = job.seiten_malen(pdf, von, bis, weiter);
     }
-    // Nothing painted: the old file stays and the new copy goes.
+    // Nothing painted, or the job stopped: the old file stays and the new
+    // copy goes.
     if (gemalt <= 0) return gemalt;
     const bool geschrieben = datei.flush() && datei.error() == QFileDevice::NoError;
     datei.close();
@@ -333,8 +426,9 @@ int in_datei_malen(Druckjob& job, const QPrinter& drucker, int von, int bis)
 }
 
 // The pages of the printer's range onto the printer, or into its output
-// file; a failure says so. The number of pages printed, 0 when none were.
-int ausgeben(Druckjob& job, QPrinter& drucker)
+// file, under the progress window of the window given; a failure or a stop
+// says so. The number of pages printed, 0 when none were.
+int ausgeben(Druckjob& job, QPrinter& drucker, QWidget* eltern)
 {
     // Without a printer the toolkit falls back to a PDF without a file.
     // Beginning on it fails and leaves the printer active for good, so that
@@ -346,8 +440,23 @@ int ausgeben(Druckjob& job, QPrinter& drucker)
     int von = 0;
     int bis = 0;
     druckbereich(drucker, job.seiten(), von, bis);
-    const int gemalt = drucker.outputFileName().isEmpty() ? job.seiten_malen(drucker, von, bis)
-                                                          : in_datei_malen(job, drucker, von, bis);
+    if (von > bis) {
+        meldung_mit_parametern(txt::SEITENBEREICH_LEER, zahl(von).c_str(), zahl(std::max(drucker.toPage(), von)).c_str(),
+                               zahl(job.seiten()).c_str());
+        return 0;
+    }
+    Fortschritt fortschritt(eltern, bis - von + 1, txt::DRUCK_FORTSCHRITT);
+    const auto weiter = fortschritt.rueckmeldung();
+    const int gemalt = drucker.outputFileName().isEmpty() ? job.seiten_malen(drucker, von, bis, weiter)
+                                                          : in_datei_malen(job, drucker, von, bis, weiter);
+    if (gemalt == Druckjob::ABGEBROCHEN) {
+        if (job.angenommen() > 0)
+            meldung_mit_parametern(txt::DRUCK_ABGEBROCHEN_TEILWEISE, zu_cp1252(drucker.printerName()).c_str(),
+                                   zahl(job.angenommen()).c_str(), zahl(bis - von + 1).c_str());
+        else
+            meldung_mit_parametern(txt::DRUCK_ABGEBROCHEN);
+        return 0;
+    }
     if (gemalt < 0) {
         const QString ziel = drucker.outputFileName().isEmpty() ? drucker.printerName() : drucker.outputFileName();
         meldung_mit_parametern(txt::DRUCKAUSGABE_FEHLGESCHLAGEN, zu_cp1252(ziel).c_str());
@@ -448,23 +557,38 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
         // Asked again on every change of orientation or page set-up, and by
         // the preview's own print button: planned anew for that paper. The
         // preview records into its own pages; the print button's job goes
-        // out as any other.
-        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&job](QPrinter* p) {
+        // out as any other. Stopped, the preview does not open, or closes
+        // when it was open.
+        bool abgebrochen = false;
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
             job.planen();
             const QPaintEngine* e = p->paintEngine();
+            QWidget* ueber = dlg.isVisible() ? &dlg : eltern;
             if (e && e->type() != QPaintEngine::Picture) {
-                ausgeben(job, *p);
+                ausgeben(job, *p, ueber);
                 return;
             }
             int von = 0;
             int bis = 0;
             druckbereich(*p, job.seiten(), von, bis);
-            job.seiten_malen(*p, von, bis);
+            // Drawn anew, the preview has let go of the pages it shows: its
+            // view of them paints nothing until the new ones are in place.
+            auto* vorschau = dlg.isVisible() ? dlg.findChild<QPrintPreviewWidget*>() : nullptr;
+            if (auto* ansicht = vorschau ? vorschau->findChild<QGraphicsView*>() : nullptr) {
+                ansicht->viewport()->hide();
+                QObject::connect(vorschau, &QPrintPreviewWidget::previewChanged, ansicht->viewport(), &QWidget::show,
+                                 Qt::SingleShotConnection);
+            }
+            Fortschritt fortschritt(ueber, std::max(bis - von + 1, 0), txt::VORSCHAU_FORTSCHRITT);
+            if (job.seiten_malen(*p, von, bis, fortschritt.rueckmeldung()) != Druckjob::ABGEBROCHEN) return;
+            abgebrochen = true;
+            if (!dlg.isVisible()) dlg.setAttribute(Qt::WA_DontShowOnScreen);
+            QMetaObject::invokeMethod(&dlg, &QDialog::reject, Qt::QueuedConnection);
         });
         dlg.exec();
-        return job.seiten();
+        return abgebrochen ? 0 : job.seiten();
     }
-    return ausgeben(job, drucker);
+    return ausgeben(job, drucker, eltern);
 }
 
 void druckereinrichtung(QWidget* eltern)

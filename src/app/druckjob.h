@@ -30,6 +30,11 @@ QPrinter& anwendungsdrucker();
 using Druckerdialog = std::function<bool(QPrinter& drucker, QWidget* eltern)>;
 Druckerdialog druckerdialog_setzen(Druckerdialog dialog);
 
+// How long a job in a window draws its pages before its progress window
+// shows, in milliseconds; the old value. A job without a window (the command
+// line) shows none and cannot be stopped.
+int fortschritt_verzoegerung_setzen(int ms);
+
 // How a print job is started.
 enum class Druckweg {
     Drucken,     // with the printer dialog
@@ -67,11 +72,19 @@ public:
     int planen();
     // The printouts the last plan left out, as it could not hold them all.
     const std::vector<Auslassung>& ausgelassen() const { return ausgelassen_; }
+    // What seiten_malen gives for a job stopped through weiter.
+    static constexpr int ABGEBROCHEN = -2;
     // Paints the pages von..bis of the plan (counted from 1; those beyond
     // the plan are left out) onto the device, a new page only between two.
-    // The number painted, or -1 when the device could not be painted on,
-    // gave no next page or did not take the job at its end.
-    int seiten_malen(QPagedPaintDevice& geraet, int von, int bis);
+    // After each page weiter, when given, hears how many are painted; false
+    // stops the job (ABGEBROCHEN; a printer is asked to drop the pages, and
+    // angenommen() says how many it printed all the same). The number
+    // painted, or -1 when the device could not be painted on, gave no next
+    // page or did not take the job at its end.
+    int seiten_malen(QPagedPaintDevice& geraet, int von, int bis, const std::function<bool(int)>& weiter = {});
+    // The pages a printer took from the last job stopped, as it could not
+    // drop them; 0 when it dropped them or the job went into a file.
+    int angenommen() const { return angenommen_; }
     // Printer fonts given up, the selection and the document's game reset.
     void beenden();
 
@@ -90,6 +103,7 @@ private:
     Druckauftrag auftrag_{};
     int seiten_ = 0;
     std::vector<Auslassung> ausgelassen_;
+    int angenommen_ = 0;
     bool beendet_ = false;
 };
 
@@ -100,8 +114,12 @@ private:
 // job's own, the printer has all pages again afterwards. A printer's output
 // file (a PDF) is replaced only by a complete new one. The number of pages
 // printed; 0 when nothing was (a printer or file that did not take the job
-// says so, 49772). unvollstaendig, when given, tells whether the plan left
-// printouts out, whatever was printed.
+// says so, 49772; a range after the job's last page, 49777). In a window the
+// pages are drawn under the progress window, which can stop the job: no file
+// is written then, and the job says nothing was printed (49775) or what a
+// printer printed all the same (49776); a stopped preview does not open.
+// unvollstaendig, when given, tells whether the plan left printouts out,
+// whatever was printed.
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
             std::int64_t zeit_kontextmenue, QPrinter& drucker, QWidget* eltern, bool* unvollstaendig = nullptr);
 

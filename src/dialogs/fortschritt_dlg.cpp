@@ -11,15 +11,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int ID_BALKEN = 1121;
 constexpr int ID_TEXT = 1124;
+
+QAbstractButton* knopf(const QDialogButtonBox& knoepfe, QDialogButtonBox::ButtonRole rolle)
+{
+    for (QAbstractButton* k : knoepfe.buttons())
+        if (knoepfe.buttonRole(k) == rolle) return k;
+    return nullptr;
+}
 } // namespace
 
-fortschritt_dlg::fortschritt_dlg(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint)
+fortschritt_dlg::fortschritt_dlg(QWidget* eltern, bool abbrechbar)
+    : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint), abbrechbar_(abbrechbar)
 {
     setObjectName(QStringLiteral("fortschritt_dlg"));
-    setModal(false);
+    // Stoppable, it keeps every other window from input while it is open,
+    // as the operation it shows must not meet changes made meanwhile.
+    setModal(abbrechbar);
 
     // Without a caption bar the window needs an edge of its own.
     auto* rahmen = new QFrame(this);
@@ -32,17 +44,21 @@ fortschritt_dlg::fortschritt_dlg(QWidget* eltern) : QDialog(eltern, Qt::Dialog |
     balken->setTextVisible(false);
     auto* zeile = new QLabel(rahmen);
     zeile->setObjectName(dlg_objektname(ID_TEXT));
-    // The template's OK and Cancel buttons stay hidden.
-    QDialogButtonBox* knoepfe = dlg_ok_abbrechen_knoepfe(this);
-    knoepfe->hide();
+    // The template's OK button stays hidden; its Cancel button only shows
+    // where the operation can be stopped.
+    knoepfe_ = dlg_ok_abbrechen_knoepfe(this);
+    knopf(*knoepfe_, QDialogButtonBox::AcceptRole)->hide();
+    knoepfe_->setVisible(abbrechbar);
 
     auto* innen = new QVBoxLayout(rahmen);
     innen->addWidget(balken);
     innen->addWidget(zeile);
+    innen->addWidget(knoepfe_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rahmen);
     dlg_groesse_setzen(this, 241, 57);
+    if (abbrechbar) resize(width(), std::max(height(), sizeHint().height()));
 
     if (eltern) {
         const QWidget* oben = eltern->window();
@@ -51,6 +67,12 @@ fortschritt_dlg::fortschritt_dlg(QWidget* eltern) : QDialog(eltern, Qt::Dialog |
         move(bildschirm->availableGeometry().center() - rect().center());
     }
     show();
+    if (abbrechbar) {
+        // Esc reaches it wherever the input was.
+        raise();
+        activateWindow();
+        knopf(*knoepfe_, QDialogButtonBox::RejectRole)->setFocus();
+    }
 }
 
 void fortschritt_dlg::set_bereich(int unten, int oben)
@@ -74,3 +96,12 @@ void fortschritt_dlg::set_pos(int position)
 }
 
 void fortschritt_dlg::set_text(std::string_view text) { dlg_set_text(this, ID_TEXT, text); }
+
+void fortschritt_dlg::reject()
+{
+    // Esc, the button and closing the window: the window stays until its
+    // operation ends, which a stop ends at its next step.
+    if (!abbrechbar_ || abgebrochen_) return;
+    abgebrochen_ = true;
+    knopf(*knoepfe_, QDialogButtonBox::RejectRole)->setEnabled(false);
+}

@@ -105,7 +105,7 @@ void haken_anlegen(QWidget* box, QGridLayout* raster, int zeile, const Haken& h)
 QSlider* schieber(QWidget* eltern, int id)
 {
     auto* s = dlg_mit_id(new QSlider(Qt::Horizontal, eltern), id);
-    s->setRange(0, 100);
+    s->setRange(0, DRUCK_GROESSE_MAX);
     return s;
 }
 

@@ -19,6 +19,9 @@ struct Turnier;
 inline constexpr int DRUCK_ANZ_RUNDEN = 12;
 inline constexpr int LP_ANZ_INTPAR = 50;
 inline constexpr int DRUCK_TEXT_GROESSE = 256;
+// The size sliders of the layout (`DP_Formulare_Gross`, `DP_Spielplan_Gross`)
+// run from paper-saving (0) to clear (this).
+inline constexpr int DRUCK_GROESSE_MAX = 100;
 
 // Bits of print_params_runde::Flags (printouts of one round). Bit 1 is unused.
 inline constexpr int DRR_GRUPPENEINTEILUNG = 2;

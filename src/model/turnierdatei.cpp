@@ -55,6 +55,12 @@ void werte_begrenzen(Turnier& t)
     option(intpar::ERSTES_SCHLECHTES_FELD, MAX_FELDER - 1);
     option(intpar::FELDER_HALLE1, MAX_FELDER);
     option(intpar::SCHWEIZER_AB_RUNDE, MAX_SCHWEIZER_AB_RUNDE - 1);
+    // The sizes of score sheets and schedules size the boxes the painters
+    // lay out: far outside the sliders a sheet's margin passes its middle or
+    // its box grows to millions of points to cross out.
+    Layoutparameter& lp = t.druckparameter;
+    lp.DP_Formulare_Gross = begrenzt(lp.DP_Formulare_Gross, DRUCK_GROESSE_MAX);
+    lp.DP_Spielplan_Gross = begrenzt(lp.DP_Spielplan_Gross, DRUCK_GROESSE_MAX);
 }
 
 } // namespace

@@ -1090,14 +1090,65 @@ struct Messdruck {
     }
 };
 
-class DruckPasst : public ::testing::TestWithParam<int> {};
+// One test of the sweep: a tournament's layouts in teile shares, layout i
+// in share i % teile, so that every layout, every page of it and every pin
+// is in exactly one test.
+struct Anteil {
+    std::size_t fall;
+    int teil;
+    int teile;
+};
+
+// As the test's parameter is listed.
+void PrintTo(const Anteil& a, std::ostream* os)
+{
+    *os << TURNIERE[a.fall].name << ", share " << a.teil + 1 << " of " << a.teile;
+}
+
+// About how many pages one test draws: the pages pinned for a tournament
+// tell how long its sweep runs, and a share of this many takes a few seconds
+// in the sanitizer build on an idle core, leaving room on a busy machine.
+constexpr std::size_t SEITEN_JE_TEST = 400;
+
+// The pages pinned for each tournament, counted without reading the
+// fingerprints: every test program lists the sweep's tests when it starts.
+std::map<std::string, std::size_t> gepinnte_seiten()
+{
+    std::map<std::string, std::size_t> seiten;
+    std::ifstream in(ABDRUCK_DATEI);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        const std::size_t name = zeile.find('|');
+        const std::size_t abdruecke = zeile.rfind('|');
+        if (zeile.empty() || zeile[0] == '#' || abdruecke == name) continue;
+        seiten[zeile.substr(0, name)] += 1 + static_cast<std::size_t>(std::count(zeile.begin() + static_cast<std::ptrdiff_t>(abdruecke) + 1, zeile.end(), ' '));
+    }
+    return seiten;
+}
+
+std::vector<Anteil> anteile()
+{
+    const std::map<std::string, std::size_t> seiten = gepinnte_seiten();
+    std::vector<Anteil> l;
+    for (std::size_t i = 0; i < std::size(TURNIERE); ++i) {
+        const std::size_t layouts = alle_layouts(TURNIERE[i].nur_hoch_und_quer).size();
+        const auto gepinnt = seiten.find(TURNIERE[i].name);
+        const std::size_t n = gepinnt == seiten.end() ? 0 : gepinnt->second;
+        const int teile = static_cast<int>(std::clamp<std::size_t>((n + SEITEN_JE_TEST - 1) / SEITEN_JE_TEST, 1, layouts));
+        for (int teil = 0; teil < teile; ++teil) l.push_back({i, teil, teile});
+    }
+    return l;
+}
+
+class DruckPasst : public ::testing::TestWithParam<Anteil> {};
 
 // Every text of every page is whole, or shortened with its numbers kept;
 // none is cut or lies over another; matrix heads tell their columns apart;
 // and every page is drawn exactly as pinned.
 TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 {
-    const Turnierfall& fall = TURNIERE[GetParam()];
+    const Anteil anteil = GetParam();
+    const Turnierfall& fall = TURNIERE[anteil.fall];
     SCOPED_TRACE(fall.name);
     std::unique_ptr<Turnier> t = fall.machen();
     // Set to a file, the fingerprints of this run are appended to it
@@ -1116,7 +1167,9 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::vector<std::string> fehler;
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
-    for (const Layout& layout : alle_layouts(fall.nur_hoch_und_quer)) {
+    const std::vector<Layout> layouts = alle_layouts(fall.nur_hoch_und_quer);
+    for (std::size_t l = static_cast<std::size_t>(anteil.teil); l < layouts.size(); l += static_cast<std::size_t>(anteil.teile)) {
+        const Layout& layout = layouts[l];
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
@@ -1405,6 +1458,10 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
 
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
 
-INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::Range(0, static_cast<int>(std::size(TURNIERE))));
+// Named by the tournament's place in the list and the share: "7_2" is the
+// third share of the eighth tournament.
+INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::ValuesIn(anteile()), [](const auto& info) {
+    return std::to_string(info.param.fall) + "_" + std::to_string(info.param.teil);
+});
 
 } // namespace

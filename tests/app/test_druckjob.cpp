@@ -12,6 +12,7 @@
 #include "app/dokument.h"
 #include "app/druckfaelle.h"
 #include "app/druckjob.h"
+#include "dialogs/fortschritt_dlg.h"
 #include "dialogs/kq_print_dlg.h"
 #include "model/text_ids.h"
 #include "qtbasis/dlg_hilfen.h"
@@ -31,7 +32,9 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGraphicsView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -41,6 +44,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -52,6 +56,7 @@
 #include <tuple>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -131,6 +136,15 @@ protected:
         if (!bild_malen || !view) return;
         QImage bild(view->viewport()->size(), QImage::Format_RGB32);
         zweimal_malen(*view, bild);
+    }
+    // A job of six pages: the schedule of 40 teams in eight groups on eight courts.
+    void sechs_seiten_oeffnen()
+    {
+        Testturnier t(40);
+        t.runde(0, {5, 5, 5, 5, 5, 5, 5, 5}, 20);
+        t->AnzFelder = 8;
+        t.dp().set_spielplan(0, 1);
+        oeffnen(*t);
     }
     int geplant() const { return doc->druckliste->get_anz_seiten(); }
     // The context menu's request for a cell of the current round, closed at
@@ -373,11 +387,7 @@ TEST_F(Druckjobs, BeachformularImHochformat)
 
 TEST_F(Druckjobs, SeitenbereichDesDruckers)
 {
-    Testturnier t(40);
-    t.runde(0, {5, 5, 5, 5, 5, 5, 5, 5}, 20);
-    t->AnzFelder = 8;
-    t.dp().set_spielplan(0, 1);
-    oeffnen(*t);
+    sechs_seiten_oeffnen();
     anwendungsdrucker().setPrintRange(QPrinter::PageRange);
     anwendungsdrucker().setFromTo(2, 3);
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
@@ -390,6 +400,158 @@ TEST_F(Druckjobs, SeitenbereichDesDruckers)
     anwendungsdrucker().setPrintRange(QPrinter::PageRange);
     anwendungsdrucker().setFromTo(5, 40);
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 2);
+}
+
+// A range that begins after the job's last page, as the print dialog lets
+// one choose it before the plan is made: said (49777, with the range and
+// the job's pages), nothing printed, the older file as it was.
+TEST_F(Druckjobs, SeitenbereichNachDemLetztenBlatt)
+{
+    sechs_seiten_oeffnen();
+    druckerdialog_setzen([this](QPrinter& p, QWidget*) {
+        ++druckerdialoge;
+        p.setPrintRange(QPrinter::PageRange);
+        p.setFromTo(10000, 12345);
+        return true;
+    });
+    datei_schreiben(pdf, "alt");
+    EXPECT_EQ(view->drucken(Druckweg::Drucken), 0);
+    EXPECT_EQ(druckerdialoge, 1);
+    ASSERT_EQ(r.rec.ids(), std::vector<int>{txt::SEITENBEREICH_LEER});
+    EXPECT_EQ(r.rec.dialoge().back().nachricht.parameter[0], "10000");
+    EXPECT_EQ(r.rec.dialoge().back().nachricht.parameter[1], "12345");
+    EXPECT_EQ(r.rec.dialoge().back().nachricht.parameter[2], "6");
+    EXPECT_EQ(datei_inhalt(pdf), "alt");
+}
+
+namespace {
+
+// Watches a print job from the event loop it keeps running: whether the
+// progress window was up, the highest page it showed of how many, how often
+// the view painted meanwhile, and, when asked, stops the job as soon as the
+// window shows (through its button, or with Esc).
+class Jobbeobachter : public QObject {
+public:
+    enum class Stopp { Nie, Knopf, Esc };
+    Jobbeobachter(QWidget& bild, Stopp stopp) : bild_(bild), stopp_(stopp)
+    {
+        bild_.installEventFilter(this);
+        QObject::connect(&takt_, &QTimer::timeout, this, [this] { schauen(); });
+        takt_.start(0);
+    }
+    ~Jobbeobachter() override { bild_.removeEventFilter(this); }
+
+    int takte_mit_fenster = 0;   // rounds of the event loop while the progress window was up
+    int malen_mit_fenster = 0;   // paints of the view meanwhile
+    int hoechste_seite = -1;
+    int seiten = -1;
+    bool gestoppt = false;
+    bool vorschau_gezeigt = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && fenster()) ++malen_mit_fenster;
+        return false;
+    }
+
+private:
+    static fortschritt_dlg* fenster()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<fortschritt_dlg*>(w); d && d->isVisible()) return d;
+        return nullptr;
+    }
+    void schauen()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<QPrintPreviewDialog*>(w); v && v->isVisible()) {
+                if (!v->testAttribute(Qt::WA_DontShowOnScreen)) vorschau_gezeigt = true;
+                v->reject();
+            }
+        fortschritt_dlg* d = fenster();
+        if (!d) return;
+        ++takte_mit_fenster;
+        bild_.update();
+        auto* balken = d->findChild<QProgressBar*>();
+        hoechste_seite = std::max(hoechste_seite, balken->value());
+        seiten = balken->maximum();
+        if (stopp_ == Stopp::Nie || gestoppt) return;
+        gestoppt = true;
+        if (stopp_ == Stopp::Knopf) {
+            knopf_klicken(d, QStringLiteral("Abbrechen"));
+        } else {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(d, &esc);
+        }
+    }
+
+    QWidget& bild_;
+    Stopp stopp_;
+    QTimer takt_;
+};
+
+// The progress window at once, whatever the job's length.
+struct SofortigerFortschritt {
+    int vorher = fortschritt_verzoegerung_setzen(0);
+    ~SofortigerFortschritt() { fortschritt_verzoegerung_setzen(vorher); }
+};
+
+} // namespace
+
+// A job in a window draws under its progress window (shown at once here):
+// the bar reaches the job's last page, the event loop runs and the view
+// paints while the pages are drawn, and the pages are all printed.
+TEST_F(Druckjobs, FortschrittBisZurLetztenSeiteUndDasFensterMaltWeiter)
+{
+    sechs_seiten_oeffnen();
+    view->show();
+    const SofortigerFortschritt sofort;
+    Jobbeobachter b(*view->viewport(), Jobbeobachter::Stopp::Nie);
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 6);
+    EXPECT_EQ(pdf_seiten(pdf), 6);
+    EXPECT_EQ(b.seiten, 6);
+    EXPECT_EQ(b.hoechste_seite, 6);
+    EXPECT_GE(b.takte_mit_fenster, 2);
+    EXPECT_GT(b.malen_mit_fenster, 0);
+    EXPECT_TRUE(r.rec.ids().empty());
+}
+
+// Stopped from its progress window, a print writes nothing: the older file
+// stays byte for byte, no copy is left beside it, and 49775 says nothing was
+// printed. A stopped preview does not open, and says nothing.
+TEST_F(Druckjobs, AbgebrochenerDruckHinterlaesstNichts)
+{
+    sechs_seiten_oeffnen();
+    std::optional<SofortigerFortschritt> sofort(std::in_place);
+    datei_schreiben(pdf, "alt");
+    {
+        Jobbeobachter b(*view->viewport(), Jobbeobachter::Stopp::Knopf);
+        EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
+        EXPECT_TRUE(b.gestoppt);
+        EXPECT_LT(b.hoechste_seite, 6);
+    }
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::DRUCK_ABGEBROCHEN});
+    EXPECT_EQ(datei_inhalt(pdf), "alt");
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(verzeichnis.pfad()))
+        namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"ausgabe.pdf", "t.qel"}));
+
+    RecorderScope m;
+    {
+        Jobbeobachter b(*view->viewport(), Jobbeobachter::Stopp::Esc);
+        EXPECT_EQ(view->drucken(Druckweg::Vorschau), 0);
+        EXPECT_TRUE(b.gestoppt);
+        EXPECT_FALSE(b.vorschau_gezeigt);
+    }
+    EXPECT_TRUE(m.rec.ids().empty());
+    sofort.reset();
+
+    // The next job runs to its end.
+    EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 6);
+    EXPECT_EQ(pdf_seiten(pdf), 6);
 }
 
 // The beach form's two pages for each of the 264 games of 176 teams in
@@ -585,6 +747,48 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Drawn anew in the open preview (here for another orientation), under the
+// progress window: the preview lets go of the pages it shows, so its view of
+// them paints nothing while the event loop runs, and shows the new pages
+// when they are in place. Painted meanwhile, it would play back pages that
+// are gone.
+TEST_F(Druckjobs, SeitenansichtZeichnetNeuOhneIhreAltenSeiten)
+{
+    sechs_seiten_oeffnen();
+    const SofortigerFortschritt sofort;
+    int gemalt_waehrend = 0;
+    int takte = 0;
+    int seiten = -1;
+    bool wieder_sichtbar = false;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        QWidget* bild = vorschau->findChild<QGraphicsView*>()->viewport();
+        QTimer takt;
+        QObject::connect(&takt, &QTimer::timeout, [&] {
+            for (QWidget* f : QApplication::topLevelWidgets())
+                if (f->objectName() == QLatin1String("fortschritt_dlg") && f->isVisible()) {
+                    ++takte;
+                    // Whatever would make it paint now.
+                    bild->repaint();
+                    if (bild->isVisible()) ++gemalt_waehrend;
+                }
+        });
+        takt.start(0);
+        vorschau->setLandscapeOrientation();
+        takt.stop();
+        seiten = vorschau->pageCount();
+        wieder_sichtbar = bild->isVisible();
+        static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    EXPECT_GT(takte, 0);
+    EXPECT_EQ(gemalt_waehrend, 0);
+    EXPECT_TRUE(wieder_sichtbar);
+    EXPECT_EQ(seiten, geplant());
+    EXPECT_TRUE(r.rec.ids().empty());
 }
 
 // The preview shows what the printer gets: page by page, the texts its

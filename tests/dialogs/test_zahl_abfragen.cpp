@@ -3,10 +3,15 @@
 #include "model/text_ids.h"
 #include "qtbasis/dlg_hilfen.h"
 #include "support/rueckfragen_recorder.h"
+#include "ui_test_hilfen.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,4 +96,46 @@ TEST(Fortschritt, ZeigtBereichPositionUndText)
     EXPECT_EQ(balken->value(), 20);
     dlg.set_text("Berechne Spielplan f\xFCr Runde 2");
     EXPECT_EQ(qobject_cast<QLabel*>(dlg_item(&dlg, 1124))->text(), QStringLiteral("Berechne Spielplan für Runde 2"));
+}
+
+namespace {
+
+void esc_druecken(QWidget& w)
+{
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &esc);
+}
+
+} // namespace
+
+// A stoppable progress window takes the input of the other windows and shows
+// its Abbrechen button; the button or Esc mark it stopped, and it stays open
+// for its operation to end it. Without the stop, Esc does nothing.
+TEST(Fortschritt, AbbrechenMitKnopfOderEsc)
+{
+    QWidget eltern;
+    eltern.resize(600, 400);
+    {
+        fortschritt_dlg dlg(&eltern);
+        esc_druecken(dlg);
+        EXPECT_TRUE(dlg.isVisible());
+        EXPECT_FALSE(dlg.abgebrochen());
+    }
+    for (const bool esc : {false, true}) {
+        fortschritt_dlg dlg(&eltern, true);
+        EXPECT_TRUE(dlg.isModal());
+        auto* knoepfe = dlg.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(knoepfe && knoepfe->isVisibleTo(&dlg));
+        EXPECT_EQ(knopftexte(&dlg), QStringList{QStringLiteral("Abbrechen")});
+        auto* abbrechen = qobject_cast<QAbstractButton*>(dlg_item(&dlg, 2));
+        ASSERT_NE(abbrechen, nullptr);
+        EXPECT_FALSE(dlg.abgebrochen());
+        if (esc)
+            esc_druecken(dlg);
+        else
+            abbrechen->click();
+        EXPECT_TRUE(dlg.abgebrochen()) << esc;
+        EXPECT_TRUE(dlg.isVisible()) << esc;
+        EXPECT_FALSE(abbrechen->isEnabled()) << esc;
+    }
 }

@@ -9,15 +9,23 @@
 
 #include <algorithm>
 
+QWidget* modales_fenster()
+{
+    QWidget* w = QApplication::activeModalWidget();
+    return w && w->objectName() == QLatin1String("fortschritt_dlg") ? nullptr : w;
+}
+
 void bei_modalem_fenster(std::function<void(QWidget*)> skript)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
     auto versuche = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, skript, versuche] {
-        QWidget* w = QApplication::activeModalWidget();
+        QWidget* w = modales_fenster();
         if (!w) {
-            if (++*versuche > 1000) {
+            // A print's progress window counts no try: the job it shows may
+            // run long before the window the script waits for opens.
+            if (!QApplication::activeModalWidget() && ++*versuche > 1000) {
                 timer->stop();
                 timer->deleteLater();
                 ADD_FAILURE() << "no modal window opened";

@@ -12,6 +12,10 @@
 
 class QWidget;
 
+// The active modal window a script answers: none while only a long print's
+// progress window is up, which belongs to the job, not to the script.
+QWidget* modales_fenster();
+
 // Runs the script on the next modal window that opens (a dialog's exec() or
 // a message box), from the event loop of that window. A window the script
 // leaves open is rejected afterwards and fails the test, so no test hangs.

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -236,6 +237,28 @@ TEST(TurnierdateiGrenzen, WerteImRahmenIhrerDialoge)
         const int gelesen = f.feld ? (*t).*f.feld : t->IntPar[static_cast<std::size_t>(f.intpar)];
         EXPECT_EQ(gelesen, f.erwartet) << f.key << " = " << f.wert;
     }
+}
+
+// The layout's size sliders read into their range 0..100; the value the
+// file holds within it reads as it was written.
+TEST(TurnierdateiGrenzen, GroessenDesLayoutsImRahmenDesSchiebereglers)
+{
+    struct Fall {
+        const char* wert;
+        int erwartet;
+    } faelle[] = {{"-2147483648", 0}, {"-1", 0}, {"0", 0},         {"37", 37},
+                  {"100", 100},       {"101", 100}, {"100000", 100}, {"2147483647", 100}};
+    for (const char* key : {"DP_Formulare_Gross", "DP_Spielplan_Gross"})
+        for (const Fall& f : faelle) {
+            auto t = std::make_unique<Turnier>();
+            const std::string s = std::string(">>Turnier>>\r\n>>>Druckparameter>>>\r\n      ") + key + " = " + f.wert +
+                                  "\r\n<<<Druckparameter<<<\r\n<<Turnier<<\r\n";
+            EXPECT_FALSE(oeffnen(s, *t).unvollstaendig);
+            const Layoutparameter& lp = t->druckparameter;
+            const int gelesen = std::string_view(key) == "DP_Formulare_Gross" ? lp.DP_Formulare_Gross : lp.DP_Spielplan_Gross;
+            EXPECT_EQ(gelesen, f.erwartet) << key << " = " << f.wert;
+            stabil_beim_speichern(*t);
+        }
 }
 
 TEST(TurnierdateiGrenzen, VolleKapazitaetPasstZweimalUnterDieGrenze)

@@ -349,6 +349,74 @@ TEST_P(DateiExtremwerte, OeffnenMalenUndDrucken)
     EXPECT_GT(faelle, 0);
 }
 
+// Every call a page records, as text: two pages drawn alike read alike.
+std::string zeichnung(const RecordingSurface& s)
+{
+    std::string z;
+    for (const RecordingSurface::Aufruf& a : s.aufrufe()) {
+        z += std::to_string(static_cast<int>(a.art)) + " " + std::to_string(a.box.l) + "," + std::to_string(a.box.t) +
+             "," + std::to_string(a.box.r) + "," + std::to_string(a.box.b);
+        for (const Point& p : a.punkte) z += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        z += " " + a.text + "\n";
+    }
+    return z;
+}
+
+// The score sheets' size of a damaged file, far outside its slider, prints
+// as the nearest size the slider has: every page drawn exactly so, the
+// points to cross out and the signature lines included. Once, the sheet's
+// margin grew past its middle (empty sheets) or its box to millions of
+// points to cross out (a print without end).
+TEST(DateiExtremwerte, BogengroesseWieDerNaechsteReglerwert)
+{
+    auto t = standard_12();
+    Druckparameter& dp = t->druckparameter;
+    dp.init_ohne_runden();
+    dp.set_gesamtzeitplan(0);
+    dp.set_spielberichtsboegen(0, 1);
+    dp.DP_FoKlPu = 1;
+    dp.DP_FoUnt = 1;
+    Pruefstand p;
+    const auto seiten = [&p](std::string bytes) {
+        p.oeffnen(std::move(bytes));
+        druckseiten_planen(*p.t, *p.liste, 0, Druckauftrag{});
+        std::vector<std::string> z;
+        Zeichenkontext k(p.papier, p.druckerfonts, p.t.get(), nullptr, p.meldungen);
+        k.fontinfos_ausmessen();
+        for (int s = 1; s <= p.liste->get_anz_seiten(); ++s) {
+            p.papier.leeren();
+            k.set_aktuelle_seite(s);
+            k.set_druck_rect(p.papier.area());
+            k.set_querformat(0);
+            druck_seite(k, *p.liste, p.papier.area(), s - 1);
+            z.push_back(zeichnung(p.papier));
+        }
+        return z;
+    };
+    struct Fall {
+        long long wert;
+        int naechster;
+    };
+    // The ones that once drew empty sheets first: the others never ended.
+    const Fall faelle[] = {{100000, 100}, {101, 100}, {-1, 0}, {INT_MAX, 100}, {INT_MIN, 0}};
+    for (const int zu_zeilen : {0, 1}) {
+        dp.DP_FoZuKP = zu_zeilen;
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(f.wert) + (zu_zeilen ? ", 10 oder 15 je Zeile" : ""));
+            dp.DP_Formulare_Gross = f.naechster;
+            const std::string gueltig = turnierdatei_schreiben(*t, Dateikopf{});
+            const std::vector<std::string> soll = seiten(gueltig);
+            ASSERT_GT(soll.size(), 1u);
+            const std::string zeile = "DP_Formulare_Gross = " + std::to_string(f.naechster) + "\r\n";
+            std::string beschaedigt = gueltig;
+            const std::size_t pos = beschaedigt.find(zeile);
+            ASSERT_NE(pos, std::string::npos);
+            beschaedigt.replace(pos, zeile.size(), "DP_Formulare_Gross = " + std::to_string(f.wert) + "\r\n");
+            ASSERT_TRUE(seiten(beschaedigt) == soll);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, DateiExtremwerte,
                          ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(ARTEN))),
                                             ::testing::Range(0, static_cast<int>(std::size(GRUPPEN)))),

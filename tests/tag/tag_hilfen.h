@@ -75,7 +75,7 @@ private:
     void pruefen()
     {
         QTimer::singleShot(5, this, [this] { pruefen(); });
-        QWidget* w = QApplication::activeModalWidget();
+        QWidget* w = modales_fenster();
         if (!w || in_arbeit_.count(w)) return;
         QPointer<QWidget> fenster(w);
         if (schritte_.empty()) {
