@@ -256,10 +256,13 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
                 eigene_regel = gelesen[j] == gelesen[i] && namen[j] != namen[i];
         }
     }
-    // Whether the box holds a head's ink, in the selected font, and the
-    // text rule keeps its numbers there.
-    const auto ganz = [&](const Kopf& kopf) {
-        return k.passt(kopf.box, kopf.text, 1) && k.regel_behaelt_zahlen(kopf.text, kopf.box.breite());
+    // Whether a head, in the selected font, fits its box and the text rule
+    // draws it so that it stands for its name: each of its numbers whole or
+    // left out whole ("SG... 1" of "SG 1 Nord 1"), none cut ("V...2" of
+    // "VC Gera 112").
+    const auto ganz = [&](const Kopf& kopf, const std::string& name) {
+        bool wenige = false;
+        return k.passt(kopf.box, kopf.text, 1) && steht_fuer(k.regel_text(kopf.text, kopf.box.breite(), wenige), name);
     };
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         const std::string& name = namen[i];
@@ -267,7 +270,7 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
         const int breite = kopf.box.breite();
         if (!eigene_regel || dc.textExtent(name).cx - breite <= 5) {
             kopf.text = k.kurzform(name, breite);
-            if (ganz(kopf)) continue;
+            if (ganz(kopf, name)) continue;
         }
         // Where even the shortest form that keeps the number passes its
         // box in the smaller size ("T...12"), or the rule would cut it
@@ -280,19 +283,19 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
             kopf.text = k.anfang_kuerzen(name, breite);
             if (kopf.text.empty() || (kopf.text != name && !name.empty() && name.back() >= '0' && name.back() <= '9'))
                 kopf.text = k.kurzform(name, breite);
-            if (ganz(kopf)) break;
+            if (ganz(kopf, name)) break;
             std::size_t ziffern = 0;
             while (ziffern < name.size() && ascii::ist_ziffer(name[name.size() - 1 - ziffern])) ++ziffern;
             if (ziffern == 0 || k.regel_behaelt_zahlen(kopf.text, breite)) continue;
             const std::string_view zahl = std::string_view(name).substr(name.size() - ziffern);
             for (std::size_t h = name.size() / 2 + 1; h-- > 0;) {
                 const Kopf kurz{kuerzen(name, h), font, kopf.box};
-                if (kurz.text.ends_with(zahl) && ganz(kurz)) {
+                if (kurz.text.ends_with(zahl) && ganz(kurz, name)) {
                     kopf.text = kurz.text;
                     break;
                 }
             }
-            if (ganz(kopf)) break;
+            if (ganz(kopf, name)) break;
         }
     }
     // Where heads still read alike, names that start alike ("TSV Neustadt"

@@ -10,7 +10,6 @@
 #include "printing/kachel.h"
 #include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
-#include "printing/zeilenschrift.h"
 #include "results/tabellen.h"
 
 #include <algorithm>
@@ -109,16 +108,12 @@ void kein_speicher(Zeichenkontext& k)
 // How far a row's text keeps from the lines around it: half the frame's
 // width (16 units on paper, 3 on screen), and on paper a little more, so
 // that no text sits on a line.
-int linienabstand(const Zeichenkontext& k) { return k.printing() ? 8 + 4 : 2; }
-
-// A text centred in its row between two lines, in the font given where the
-// row holds its ink clear of the lines, else in a smaller one.
-void zeilentext(Zeichenkontext& k, const Font* font, int x0, int y0, int x1, int y1, int abstand,
-                const std::string& text)
+// The font of texts centred in their rows between lines: the font given
+// where each fits its row clear of its lines, else the largest smaller size
+// in which they all do, so that the places of a group read in one size.
+const Font* zeilenschrift_aller(Zeichenkontext& k, const Font* font, const std::vector<Zeichenkontext::TextInBox>& zeilen)
 {
-    const Rect frei{x0, y0 + abstand, x1, y1 - abstand};
-    FontWahl wahl(k.dc(), zeilenschrift(k, font, frei, text, Align::Center));
-    k.draw_text_mitte(x0, y0, x1, y1, text.c_str());
+    return k.erste_passende({font, k.get_font_sizesmall(), k.get_font_sizemini()}, zeilen, Align::Center);
 }
 
 // The row heights of one round, shrunk until the column holds them.
@@ -224,19 +219,24 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     const int bb = r.b - mg;
     const int bh = r.b - hb - 2 * mg;
 
+    const int rand = k.linienrand(rahmen);
+    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
     // The final places.
     {
-        FontWahl font(dc, font_platz);
-        const int rand = linienabstand(k);
         int y1 = bt;
+        std::vector<Zeichenkontext::TextInBox> zeilen;
+        for (int d = 0; d < plaetze; ++d)
+            zeilen.push_back({std::to_string(d + 1) + ".",
+                              Rect{xl(runden), bt + skaliere(bh, d, n), xr(runden), bt + skaliere(bh, d + 1, n)},
+                              {rand, d == 0 ? rand : strich, rand, strich}});
+        FontWahl font(dc, zeilenschrift_aller(k, font_platz, zeilen));
         for (int d = 0; d < plaetze; ++d) {
-            const int y0 = bt + skaliere(bh, d, n);
-            y1 = bt + skaliere(bh, d + 1, n);
-            const std::string text = std::to_string(d + 1) + ".";
-            zeilentext(k, font_platz, xl(runden), y0, xr(runden), y1, rand, text);
-            p.platz(runden, d) = mittelwert_aufgerundet(y0, y1);
+            const Rect& z = zeilen[static_cast<std::size_t>(d)].box;
+            y1 = z.b;
+            k.draw_text_mitte_rect(z, zeilen[static_cast<std::size_t>(d)].text.c_str());
+            p.platz(runden, d) = mittelwert_aufgerundet(z.t, z.b);
             StiftWahl linie(dc, d == 0 ? rahmen : Zeichenkontext::pen_duenn);
-            k.draw_linie(xl(runden), y0, xr(runden), y0);
+            k.draw_linie(xl(runden), z.t, xr(runden), z.t);
         }
         if (plaetze > 0) k.draw_linie(xl(runden), y1, xr(runden), y1);
         k.draw_linie(xl(runden), bt, xl(runden), bb);
@@ -290,7 +290,9 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     const std::string name = groesse == 2
                                                  ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
                                                  : t.get_gruppenname(i, g, false);
-                    zeilentext(k, font_gruppe, xl(i), y, xr(i), y + h.hk, linienabstand(k), name);
+                    const Rect kopf{xl(i), y, xr(i), y + h.hk};
+                    FontWahl passend(dc, zeilenschrift_aller(k, font_gruppe, {{name, kopf, k.rundum(rahmen)}}));
+                    k.draw_text_mitte_rect(kopf, name.c_str());
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
                 y += h.hk;
@@ -298,14 +300,17 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 {
                     FontWahl font(dc, font_platz);
                     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
-                    for (int q = 0; q < groesse; ++q) {
-                        if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
-                        const std::string text =
-                            platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
-                        // The first and the last place border on the frame;
-                        // the others keep as far from their lines, so that
-                        // the places of a group read in one size.
-                        zeilentext(k, font_platz, xl(i), y, xr(i), y + h.hr, linienabstand(k), text);
+                    // The first place borders on the header's line and the
+                    // last on the frame, the others on thin lines.
+                    std::vector<Zeichenkontext::TextInBox> zeilen;
+                    for (int q = 0; q < groesse; ++q)
+                        zeilen.push_back({platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q),
+                                          Rect{xl(i), y + q * h.hr, xr(i), y + (q + 1) * h.hr},
+                                          {rand, q == 0 ? rand : strich, rand, q == groesse - 1 ? rand : strich}});
+                    FontWahl passend(dc, zeilenschrift_aller(k, font_platz, zeilen));
+                    for (const auto& z : zeilen) {
+                        if (&z != &zeilen.front()) k.draw_linie(xl(i), y, xr(i), y);
+                        k.draw_text_mitte_rect(z.box, z.text.c_str());
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
                         y += h.hr;
