@@ -314,7 +314,7 @@ TEST(QtSurface, FlaechenEllipsenUndPolygoneMitDemPinsel)
 // The screen's measured texts are kept per font and resolution: with the
 // store every text measures as it does without it, whatever font was
 // measured before under the same text.
-TEST(QtSurface, GemerkteTextmasseGleichenDenGemessenen)
+TEST(QtSurface, GemerkteTextmasseUndTintenGleichenDenGemessenen)
 {
     Textmasse masse;
     QImage bild(200, 100, QImage::Format_RGB32);
@@ -343,11 +343,19 @@ TEST(QtSurface, GemerkteTextmasseGleichenDenGemessenen)
                     const Extent b = ohne.textExtent(text);
                     EXPECT_EQ(a.cx, b.cx) << s.face_name() << " " << s.weight << " " << text;
                     EXPECT_EQ(a.cy, b.cy) << s.face_name() << " " << s.tenths << " " << text;
+                    // The ink too, kept, placed in any box as measured anew.
+                    for (const Align align : {Align::Left, Align::Center, Align::Right}) {
+                        const Rect box{3 + runde, 7, 90 - runde, 30};
+                        EXPECT_EQ(mit.textInk(box, text, align), ohne.textInk(box, text, align)) << text;
+                    }
                 }
             }
         }
     }
     EXPECT_GT(masse.anzahl(), 0u);
+    // Each text's outline in each font on each device once: 5 texts in 5
+    // fonts on the two resolutions.
+    EXPECT_EQ(masse.anzahl_tinten(), 50u);
     // Paper measures each text on its own device.
     QImage papierbild = papier(200, 100, 600);
     QtSurface papier_dc(papierbild, QtSurface::Art::Papier);
