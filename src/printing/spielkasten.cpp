@@ -62,9 +62,9 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         const Linien linien{strich, strich, rand, rand};
         const Rect streifen{xs, yb, r.r, r.b};
         const Font* sr = k.get_font(k.fontklasse_ko_sr, 0, 0);
-        const Font* hoch = k.erste_passende({sr, k.get_font_sizesmall()}, [&] {
+        const Font* hoch = k.erste_passende({sr, k.get_font(0, 0, 0), k.get_font_sizesmall()}, [&] {
             return k.passt(streifen, schiri, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
-        });
+        }, true);
         FontWahl font(dc, hoch);
         if (hoch != sr || dc.textExtent(schiri).cx - (r.r - xs) <= 5)
             k.draw_text_mitte_rect(streifen, k.eingepasst(streifen, schiri, Align::Center, linien).c_str());
@@ -82,9 +82,9 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
                             seite == 0 ? punktiert : yb < r.b ? strich : rand};
         const Rect seitenbox{r.l + nb, y0, r.r, y1};
         const Font* team = k.get_font(k.fontklasse_ko_team, 1, 0);
-        const Font* hoch = k.erste_passende({team, k.get_font_sizesmall()}, [&] {
+        const Font* hoch = k.erste_passende({team, k.get_font(0, 1, 0), k.get_font_sizesmall()}, [&] {
             return k.passt(seitenbox, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
-        });
+        }, true);
         if (hoch != team) {
             FontWahl font(dc, hoch);
             k.draw_text_mitte_rect(seitenbox, k.eingepasst(seitenbox, name, Align::Center, linien).c_str());

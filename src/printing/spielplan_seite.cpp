@@ -79,9 +79,10 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         const int rand = k.linienrand(k.get_rahmenstift());
         const Linien linien{rand, k.linienrand(Zeichenkontext::pen_punktiert), rand, rand};
         const Rect streifen{x0, yb, x1, y1};
-        FontWahl font(dc, k.erste_passende({k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall()}, [&] {
-            return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
-        }));
+        FontWahl font(dc, k.erste_passende(
+                              {k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall()},
+                              [&] { return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch); },
+                              true));
         // Centred on the strip, a name wider than the room between the
         // whistle and its mirror image would run under the whistle, which
         // is drawn over it. Such a name takes the room right of the
@@ -95,7 +96,7 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
             const Linien rechts{0, linien.t, linien.r, linien.b};
             const Font* passend = k.get_passenden_font(1, 0, 0, &box, name.c_str(), nullptr);
             FontWahl wahl(dc, k.erste_passende({passend, k.get_font_sizesmall()},
-                                               [&] { return k.passt(box, name, Align::Center, rechts); }));
+                                               [&] { return k.passt(box, name, Align::Center, rechts); }, true));
             k.draw_text_mitte_rect(box, k.eingepasst(box, name, Align::Center, rechts).c_str());
         }
     }
@@ -178,7 +179,10 @@ Zeitspalte zeitspalte(Zeichenkontext& k, int breite, const std::vector<std::stri
 const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_passen)
 {
     const Font* zelle = k.get_font_zelle();
-    const Font* f = k.erste_passende({zelle, k.get_font_sizesmall()}, alle_passen);
+    const int klasse = k.fonts().fontklasse_zelle;
+    const Font* f = k.erste_passende({zelle, klasse > 1 ? k.get_font(1, 1, 0) : nullptr,
+                                      klasse > 0 ? k.get_font(0, 1, 0) : nullptr, k.get_font_sizesmall()},
+                                     alle_passen, true);
     return f == zelle ? nullptr : f;
 }
 
@@ -213,13 +217,14 @@ std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, c
     return zeilen;
 }
 
-// The persons of a pair tournament's page in their cells: the cell font
-// where each of them fits its row clear of the lines and reads whole or
-// shortened with its numbers, else the largest smaller size in which they
-// all do, down to the small size, in which a name that still does not fit
-// is shortened before it is drawn. Null for the cell font.
+// The persons of a pair tournament's page in their cells, each as if in the
+// page's narrowest column: the cell font where each of them fits its row
+// clear of the lines and reads whole or shortened with its numbers, else
+// the largest smaller size in which they all do, down to the small size, in
+// which a name that still does not fit is shortened before it is drawn.
+// Null for the cell font.
 const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
-                            const std::function<Rect(int, int)>& zelle_von)
+                            const std::function<Rect(int, int)>& zelle_von, int schmalste)
 {
     const Runde* rd = t.get_runde(item.Runde);
     if (!rd || t.is_runde_noch_nicht_bekannt(item.Runde)) return nullptr;
@@ -229,7 +234,8 @@ const Font* paarzellen_font(Zeichenkontext& k, const Turnier& t, const printinfo
             const RuEint* zelle = rd->get_rueint(termin, feld);
             if (!zelle || zelle->is_platzhalter()) continue;
             const Rect r = zelle_von(feld, termin);
-            for (Personenzeile& p : personenzeilen(k, t, *zelle, dp, r.l, r.t, r.r, r.b)) zeilen.push_back(std::move(p));
+            for (Personenzeile& p : personenzeilen(k, t, *zelle, dp, r.l, r.t, r.l + schmalste, r.b))
+                zeilen.push_back(std::move(p));
         }
     return zellenschrift(k, [&] {
         return std::all_of(zeilen.begin(), zeilen.end(), [&](const Personenzeile& p) {
@@ -407,7 +413,7 @@ void druck_spielplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const
         return Rect{spalte_links(j), zeile_oben(l), spalte_links(j + 1), zeile_oben(l + 1)};
     };
     if (t.is_kotb())
-        k.font_planzelle = paarzellen_font(k, t, item, dp, zelle_von);
+        k.font_planzelle = paarzellen_font(k, t, item, dp, zelle_von, schmalste);
     else if (t.is_double_out())
         k.font_planzelle = nullptr;
     else

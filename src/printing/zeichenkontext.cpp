@@ -3,6 +3,7 @@
 #include "model/turnier.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 
@@ -140,7 +141,7 @@ std::vector<const Font*> Zeichenkontext::stufen(std::initializer_list<const Font
 }
 
 const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fonts,
-                                           const std::function<bool()>& passt_hier)
+                                           const std::function<bool()>& passt_hier, bool nur_gegebene)
 {
     // Most texts fit the first size: the sizes below it are made only where
     // one does not.
@@ -150,7 +151,12 @@ const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fo
         if (passt_hier()) return *erste;
     }
     const Font* gewaehlt = nullptr;
-    for (const Font* f : stufen(fonts)) {
+    std::vector<const Font*> liste;
+    if (nur_gegebene)
+        std::copy_if(fonts.begin(), fonts.end(), std::back_inserter(liste), [](const Font* f) { return f != nullptr; });
+    else
+        liste = stufen(fonts);
+    for (const Font* f : liste) {
         gewaehlt = f;
         if (erste != fonts.end() && f == *erste) continue;
         FontWahl wahl(dc_, f);

@@ -146,7 +146,11 @@ public:
     std::vector<const Font*> stufen(std::initializer_list<const Font*> fonts);
     // The first of those sizes in which passt_hier holds, asked with each
     // selected in turn; the last where none does (null where there is none).
-    const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::function<bool()>& passt_hier);
+    // With nur_gegebene, only the fonts given: for cells whose names the text
+    // rule shortens, where the next size of the table may show a name whole
+    // that a size in between would shorten.
+    const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::function<bool()>& passt_hier,
+                               bool nur_gegebene = false);
     // The same where each of the texts must fit its box (passt) with the
     // alignment, within the lines that bound it.
     struct TextInBox {
