@@ -105,9 +105,16 @@ void kein_speicher(Zeichenkontext& k)
     k.meldungen().meldung(n);
 }
 
-// How far a row's text keeps from the lines around it: half the frame's
-// width (16 units on paper, 3 on screen), and on paper a little more, so
-// that no text sits on a line.
+// How far a row's text keeps from the lines around it, thin ones too: as far
+// as the frame reaches (half its 16 units on paper, 3 on screen), and on
+// paper a little more, so that no text sits on a line and the places of a
+// group read in one size.
+Linien zeilenabstand(const Zeichenkontext& k)
+{
+    const int a = k.linienrand(k.get_rahmenstift()) + (k.printing() ? 4 : 0);
+    return {a, a, a, a};
+}
+
 // The font of texts centred in their rows between lines: the font given
 // where each fits its row clear of its lines, else the largest smaller size
 // in which they all do, so that the places of a group read in one size.
@@ -219,8 +226,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     const int bb = r.b - mg;
     const int bh = r.b - hb - 2 * mg;
 
-    const int rand = k.linienrand(rahmen);
-    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+    const Linien abstand = zeilenabstand(k);
     // The final places.
     {
         int y1 = bt;
@@ -228,7 +234,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
         for (int d = 0; d < plaetze; ++d)
             zeilen.push_back({std::to_string(d + 1) + ".",
                               Rect{xl(runden), bt + skaliere(bh, d, n), xr(runden), bt + skaliere(bh, d + 1, n)},
-                              {rand, d == 0 ? rand : strich, rand, strich}});
+                              abstand});
         FontWahl font(dc, zeilenschrift_aller(k, font_platz, zeilen));
         for (int d = 0; d < plaetze; ++d) {
             const Rect& z = zeilen[static_cast<std::size_t>(d)].box;
@@ -291,7 +297,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                                                  ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
                                                  : t.get_gruppenname(i, g, false);
                     const Rect kopf{xl(i), y, xr(i), y + h.hk};
-                    FontWahl passend(dc, zeilenschrift_aller(k, font_gruppe, {{name, kopf, k.rundum(rahmen)}}));
+                    FontWahl passend(dc, zeilenschrift_aller(k, font_gruppe, {{name, kopf, abstand}}));
                     k.draw_text_mitte_rect(kopf, name.c_str());
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
@@ -300,13 +306,11 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 {
                     FontWahl font(dc, font_platz);
                     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
-                    // The first place borders on the header's line and the
-                    // last on the frame, the others on thin lines.
                     std::vector<Zeichenkontext::TextInBox> zeilen;
                     for (int q = 0; q < groesse; ++q)
                         zeilen.push_back({platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q),
                                           Rect{xl(i), y + q * h.hr, xr(i), y + (q + 1) * h.hr},
-                                          {rand, q == 0 ? rand : strich, rand, q == groesse - 1 ? rand : strich}});
+                                          abstand});
                     FontWahl passend(dc, zeilenschrift_aller(k, font_platz, zeilen));
                     for (const auto& z : zeilen) {
                         if (&z != &zeilen.front()) k.draw_linie(xl(i), y, xr(i), y);
