@@ -466,9 +466,6 @@ constexpr Listenteilung listenteilungen[] = {
 // their texts in the list's smallest size on a page: upright, rows; across,
 // where the list runs in two or three columns, games.
 constexpr long long MAX_LISTENZEILEN_HOCH = 84;
-// The rows of an upright page in that size, which the table's parts may
-// hold as they are.
-constexpr long long LISTENZEILEN_HOCH_SEITE = 87;
 constexpr long long MAX_LISTENSPIELE_QUER = 120;
 
 void ergebnisliste(Druckplanung& p, int runde)
@@ -496,11 +493,10 @@ void ergebnisliste(Druckplanung& p, int runde)
         }
     int teile = teilung ? teilung->teile : 2;
     // A list longer than its table's parts hold is cut into equal parts of
-    // what a page holds; upright, a page holds the table's parts as they
-    // are up to its rows.
+    // what a page holds.
     const long long noetig = p.querformat ? (spiele + MAX_LISTENSPIELE_QUER - 1) / MAX_LISTENSPIELE_QUER
                                           : (zeilen + MAX_LISTENZEILEN_HOCH - 1) / MAX_LISTENZEILEN_HOCH;
-    const bool gleich = noetig > teile && (p.querformat || (zeilen + teile - 1) / teile > LISTENZEILEN_HOCH_SEITE);
+    const bool gleich = noetig > teile;
     if (gleich) teile = static_cast<int>(std::min<long long>(noetig, spiele));
     int erstes = 0;
     for (int i = 0; i < teile && !p.voll(); ++i) {

@@ -107,20 +107,25 @@ void kein_speicher(Zeichenkontext& k)
 
 // How far a row's text keeps from the lines around it, thin ones too: as far
 // as the frame reaches (half its 16 units on paper, 3 on screen), and on
-// paper a little more, so that no text sits on a line and the places of a
-// group read in one size.
+// paper 4 units more beyond the unit of slack a fit allows, so that no text
+// sits on a line.
 Linien zeilenabstand(const Zeichenkontext& k)
 {
-    const int a = k.linienrand(k.get_rahmenstift()) + (k.printing() ? 4 : 0);
+    const int a = k.linienrand(k.get_rahmenstift()) + (k.printing() ? 5 : 0);
     return {a, a, a, a};
 }
 
-// The font of texts centred in their rows between lines: the font given
-// where each fits its row clear of its lines, else the largest smaller size
-// in which they all do, so that the places of a group read in one size.
-const Font* zeilenschrift_aller(Zeichenkontext& k, const Font* font, const std::vector<Zeichenkontext::TextInBox>& zeilen)
+// A text centred in its row between two lines, in the font given where its
+// ink keeps clear of them, else in the first of the table's smaller sizes
+// that does; across, shortened until it keeps clear of the row's ends.
+void zeilentext(Zeichenkontext& k, const Font* font, const Rect& zeile, const std::string& text)
 {
-    return k.erste_passende({font, k.get_font_sizesmall(), k.get_font_sizemini()}, zeilen, Align::Center);
+    const Linien abstand = zeilenabstand(k);
+    FontWahl wahl(k.dc(), k.erste_passende(
+                              {font, k.get_font_sizesmall(), k.get_font_sizemini()},
+                              [&] { return k.passt(zeile, text, Align::Center, abstand, Zeichenkontext::Richtung::Hoch); },
+                              true));
+    k.draw_text_mitte_rect(zeile, k.eingepasst(zeile, text, Align::Center, abstand).c_str());
 }
 
 // The row heights of one round, shrunk until the column holds them.
@@ -226,23 +231,16 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
     const int bb = r.b - mg;
     const int bh = r.b - hb - 2 * mg;
 
-    const Linien abstand = zeilenabstand(k);
     // The final places.
     {
         int y1 = bt;
-        std::vector<Zeichenkontext::TextInBox> zeilen;
-        for (int d = 0; d < plaetze; ++d)
-            zeilen.push_back({std::to_string(d + 1) + ".",
-                              Rect{xl(runden), bt + skaliere(bh, d, n), xr(runden), bt + skaliere(bh, d + 1, n)},
-                              abstand});
-        FontWahl font(dc, zeilenschrift_aller(k, font_platz, zeilen));
         for (int d = 0; d < plaetze; ++d) {
-            const Rect& z = zeilen[static_cast<std::size_t>(d)].box;
-            y1 = z.b;
-            k.draw_text_mitte_rect(z, zeilen[static_cast<std::size_t>(d)].text.c_str());
-            p.platz(runden, d) = mittelwert_aufgerundet(z.t, z.b);
+            const int y0 = bt + skaliere(bh, d, n);
+            y1 = bt + skaliere(bh, d + 1, n);
+            zeilentext(k, font_platz, Rect{xl(runden), y0, xr(runden), y1}, std::to_string(d + 1) + ".");
+            p.platz(runden, d) = mittelwert_aufgerundet(y0, y1);
             StiftWahl linie(dc, d == 0 ? rahmen : Zeichenkontext::pen_duenn);
-            k.draw_linie(xl(runden), z.t, xr(runden), z.t);
+            k.draw_linie(xl(runden), y0, xr(runden), y0);
         }
         if (plaetze > 0) k.draw_linie(xl(runden), y1, xr(runden), y1);
         k.draw_linie(xl(runden), bt, xl(runden), bb);
@@ -296,9 +294,7 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     const std::string name = groesse == 2
                                                  ? text_und_zahl(txt::SPIEL, i + 1) + "." + std::to_string(g + 1)
                                                  : t.get_gruppenname(i, g, false);
-                    const Rect kopf{xl(i), y, xr(i), y + h.hk};
-                    FontWahl passend(dc, zeilenschrift_aller(k, font_gruppe, {{name, kopf, abstand}}));
-                    k.draw_text_mitte_rect(kopf, name.c_str());
+                    zeilentext(k, font_gruppe, Rect{xl(i), y, xr(i), y + h.hk}, name);
                 }
                 p.gruppe(i, g) = mittelwert_aufgerundet(y, y + h.hk);
                 y += h.hk;
@@ -306,15 +302,10 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                 {
                     FontWahl font(dc, font_platz);
                     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
-                    std::vector<Zeichenkontext::TextInBox> zeilen;
-                    for (int q = 0; q < groesse; ++q)
-                        zeilen.push_back({platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q),
-                                          Rect{xl(i), y + q * h.hr, xr(i), y + (q + 1) * h.hr},
-                                          abstand});
-                    FontWahl passend(dc, zeilenschrift_aller(k, font_platz, zeilen));
-                    for (const auto& z : zeilen) {
-                        if (&z != &zeilen.front()) k.draw_linie(xl(i), y, xr(i), y);
-                        k.draw_text_mitte_rect(z.box, z.text.c_str());
+                    for (int q = 0; q < groesse; ++q) {
+                        if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
+                        zeilentext(k, font_platz, Rect{xl(i), y, xr(i), y + h.hr},
+                                   platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q));
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
                         y += h.hr;
