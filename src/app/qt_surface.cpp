@@ -332,8 +332,12 @@ Tintenmass QtSurface::tinte_messen(std::string_view text) const
     // font's size, here whole units, a second time before the rounding
     // below: a descender that ends a fraction of a unit inside a strip
     // would count as outside it.
+    // An underline is left out: it runs the line's whole advance, and a
+    // box that trims a unit or two of its ends cuts nothing of the text.
+    QFont ohne_strich = qfont_;
+    ohne_strich.setUnderline(false);
     QPainterPath umriss;
-    umriss.addText(0, 0, qfont_, s);
+    umriss.addText(0, 0, ohne_strich, s);
     m.leer = umriss.isEmpty();
     if (!m.leer) m.tinte = umriss.boundingRect();
     m.vorschub = fm.horizontalAdvance(s);

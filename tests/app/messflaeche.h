@@ -271,9 +271,12 @@ private:
             Glyphen g;
             // The ink is the outline of the glyphs as the line lays them
             // out, the shapes a PDF holds and a printer fills at its own
-            // resolution; blanks have none.
+            // resolution; blanks have none. An underline is not counted:
+            // the box trims its ends with the line's advance.
+            QFont ohne_strich = echt_.qfont(font_);
+            ohne_strich.setUnderline(false);
             QPainterPath umriss;
-            umriss.addText(0, 0, echt_.qfont(font_), s);
+            umriss.addText(0, 0, ohne_strich, s);
             if (!umriss.isEmpty()) g.tinte = umriss.boundingRect();
             g.vorschub = fm.horizontalAdvance(s);
             g.hoehe = fm.height();

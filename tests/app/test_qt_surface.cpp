@@ -559,3 +559,24 @@ TEST(QtSurface, InvertierenDesGroesstenKastens)
             for (int x = 0; x < 120; x += 7) ASSERT_TRUE(dunkel(bild, x, y)) << versatz << ": " << x << "," << y;
     }
 }
+
+// An underline runs a line's whole advance, and a box a few units narrower
+// trims its ends with the advance: the ink a text's fit is judged by is its
+// glyphs', as without the underline, so such a heading is not shortened for
+// the underline's sake.
+TEST(QtSurface, UnterstrichZaehltNichtZurTinte)
+{
+    QImage bild = papier(800, 200, 600);
+    QtSurface dc(bild, QtSurface::Art::Papier);
+    ASSERT_TRUE(dc.aktiv());
+    const char* text = "Hallenturnier am Baggersee / Runde 1";
+    const Rect box{100, 20, 3000, 220};
+    dc.selectFont(*dc.createFont(fontspec_punkte("Arial", 16, 700, false, false, 1)));
+    const Rect ohne = dc.textInk(box, text, Align::Center);
+    const int vorschub = dc.textExtent(text).cx;
+    dc.selectFont(*dc.createFont(fontspec_punkte("Arial", 16, 700, true, false, 1)));
+    const Rect mit = dc.textInk(box, text, Align::Center);
+    EXPECT_EQ(mit, ohne);
+    // The "H" starts inside the advance, where the underline would start.
+    EXPECT_GT(mit.l, box.l + (box.breite() - vorschub) / 2);
+}
