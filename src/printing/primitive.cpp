@@ -202,6 +202,8 @@ std::string_view Zeichenkontext::regel_kuerzen(std::string_view zeile, int breit
     // Too wide by more than a few units, or so that the box would cut its
     // glyphs: the middle gives way to "...", so both ends of a name stay
     // readable. A text of up to 8 bytes stays as it is, and is not measured.
+    // Past TEXT_MAX bytes a text is not drawn, and kurz holds no more.
+    zeile = zeile.substr(0, std::min(zeile.size(), TEXT_MAX));
     const char* puffer = zeile.data();
     const std::size_t laenge = zeile.size();
     const int n = static_cast<int>(laenge);
@@ -263,8 +265,7 @@ bool Zeichenkontext::passt(const Rect& box, std::string_view text, Align align, 
     const bool hoch = richtung != Richtung::Quer;
     const Rect innen{box.l + linien.l, box.t + linien.t, box.r - linien.r, box.b - linien.b};
     char kurz[TEXT_MAX + 4];
-    const std::string_view zeile =
-        regel_kuerzen(text.substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), align, kurz);
+    const std::string_view zeile = regel_kuerzen(text, box.breite(), align, kurz);
     // The line's own rectangle holds its glyphs' ink but for a rare
     // overhang, such as the tail of a "j", that the unit of slack covers.
     const Extent e = dc_.textExtent(zeile);
@@ -316,8 +317,7 @@ Rect Zeichenkontext::abgerueckt(const Rect& box, std::string_view text, Align al
 {
     if (passt(box, text, align, linien, Richtung::Quer)) return box;
     char kurz[TEXT_MAX + 4];
-    const std::string_view zeile =
-        regel_kuerzen(text.substr(0, std::min(text.size(), TEXT_MAX)), box.breite(), align, kurz);
+    const std::string_view zeile = regel_kuerzen(text, box.breite(), align, kurz);
     const Rect tinte = dc_.textInk(box, zeile, align);
     const int links = box.l + linien.l - tinte.l;
     const int rechts = tinte.r - (box.r - linien.r);
@@ -337,15 +337,13 @@ std::string Zeichenkontext::regel_text(const std::string& text, int breite, bool
     wenige = w > 0 && !bleibt_ganz(text, breite, align) &&
              (text.size() <= 8 || zeichen_im_kasten(text.size(), breite, w) < 7);
     char kurz[TEXT_MAX + 4];
-    return std::string(
-        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, align, kurz));
+    return std::string(regel_kuerzen(text, breite, align, kurz));
 }
 
 bool Zeichenkontext::regel_behaelt_zahlen(const std::string& text, int breite, Align align) const
 {
     char kurz[TEXT_MAX + 4];
-    const std::string_view gezeichnet =
-        regel_kuerzen(std::string_view(text).substr(0, std::min(text.size(), TEXT_MAX)), breite, align, kurz);
+    const std::string_view gezeichnet = regel_kuerzen(text, breite, align, kurz);
     // The runs of digits of the text, each found whole in what is drawn.
     const auto naechste = [&](std::string_view s, std::size_t& i) {
         while (i < s.size() && !ascii::ist_ziffer(s[i])) ++i;

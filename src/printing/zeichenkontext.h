@@ -286,8 +286,9 @@ public:
     void draw_ueberschrift(const Rect& r, const char* text, int align);
 
 private:
-    // The line the text rule draws of zeile in a box breite wide: zeile
-    // itself, or its shortening written into kurz (255 + 3 bytes).
+    // The line the text rule draws of zeile, up to its first 255 bytes, in
+    // a box breite wide: zeile itself, or its shortening written into kurz
+    // (255 + 3 bytes).
     std::string_view regel_kuerzen(std::string_view zeile, int breite, Align align, char* kurz) const;
     bool small_font() const;
     // Whether a drawing within the box of the two points, grown by rand on
