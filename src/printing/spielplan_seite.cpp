@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,17 +195,23 @@ struct Personenzeile {
     Linien linien;
 };
 
+// Where the referee strip of a pair tournament's cell begins; none where
+// the cell shows no referee.
+std::optional<int> schiedsrichter_oben(const Turnier& t, const RuEint& zelle, const Druckparameter& dp, int y0,
+                                       int y1)
+{
+    if (dp.DP_SR_anzeigen == 0 || zelle.R_I_SR < 0) return std::nullopt;
+    const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
+    return y0 + skaliere(y1 - y0, f, 180);
+}
+
 std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, const RuEint& zelle,
                                           const Druckparameter& dp, int x0, int y0, int x1, int y1)
 {
     const int rand = k.linienrand(k.get_rahmenstift());
-    int yb = y1;
-    int unten = rand;
-    if (dp.DP_SR_anzeigen != 0 && zelle.R_I_SR >= 0) {
-        const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
-        yb = y0 + skaliere(y1 - y0, f, 180);
-        unten = k.linienrand(Zeichenkontext::pen_punktiert);
-    }
+    const std::optional<int> streifen = schiedsrichter_oben(t, zelle, dp, y0, y1);
+    const int yb = streifen.value_or(y1);
+    const int unten = streifen ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
     std::vector<Personenzeile> zeilen;
     const int n = zelle.anz_teams();
     for (int i = 0; i < n; ++i) {
@@ -510,11 +517,9 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     const RuEint* zelle = rd ? rd->get_rueint(termin, feld) : nullptr;
     if (!zelle || zelle->is_platzhalter()) return;
 
-    if (dp.DP_SR_anzeigen != 0 && zelle->R_I_SR >= 0) {
-        const int f = t.Teams_pro_Team == 2 ? 145 : t.Teams_pro_Team == 3 ? 150 : 140;
+    if (const std::optional<int> yb = schiedsrichter_oben(t, *zelle, dp, y0, y1))
         // A pair tournament's referee is a person, named directly.
-        schiedsrichterstreifen(k, teamname(t, zelle->R_I_SR), x0, y0 + skaliere(y1 - y0, f, 180), x1, y1, 13);
-    }
+        schiedsrichterstreifen(k, teamname(t, zelle->R_I_SR), x0, *yb, x1, y1, 13);
     const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     for (const Personenzeile& p : personenzeilen(k, t, *zelle, dp, x0, y0, x1, y1))
