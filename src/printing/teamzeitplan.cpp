@@ -7,7 +7,6 @@
 #include "model/turnier.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
-#include "printing/zeilenschrift.h"
 
 #include <algorithm>
 #include <memory>
@@ -154,11 +153,12 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
     const std::string auswaerts = lade_text(txt::AUSWAERTSSPIEL);
     const std::string schiedsgericht = lade_text(txt::SCHIEDSGERICHT);
     // Each text in a font its box is wide enough for, as estimated; where
-    // many slots make rows lower than that font's ink, so that the row would
-    // cut it by more than a text may be too wide, a smaller one.
+    // many slots make rows lower than that font's ink, the largest smaller
+    // size it fits, down to the two small print sizes.
     const auto schreiben = [&](const Rect& box, const std::string& text) {
         const Font* passend = k.get_passenden_font(1, 0, 0, &box, text.c_str(), nullptr);
-        FontWahl wahl(dc, zeilenschrift(k, passend, box, text, Align::Left));
+        FontWahl wahl(dc, k.erste_passende({passend, k.get_font_sizesmall(), k.get_font_sizemini()},
+                                           [&] { return k.passt(box, text, Align::Left); }));
         k.draw_text(box.l, box.t, box.r, box.b, text.c_str(), 0);
     };
     int y = inhalt.t + h;
