@@ -216,13 +216,12 @@ public:
     // Whether the line the text rule draws of text in the box, in the
     // selected font and the alignment, keeps its ink inside the box's
     // inner edge (the box less what its lines cover), by TINTENSPIEL at
-    // most, across and down, or down only. A line whose advance and height lie inside
-    // settles it unmeasured; otherwise the outline of its glyphs does,
-    // which the surface measures once for each text and font.
-    // Down only: for the rows of a list, whose width its painter settles
-    // otherwise.
-    // Across only: for a text that is shortened to its box, whatever its
-    // size.
+    // most. A line whose advance and height lie inside settles it
+    // unmeasured; otherwise the outline of its glyphs does, which the
+    // surface measures once for each text and font. Richtung: across and
+    // down; down only (Hoch), for the rows of a list, whose width its
+    // painter settles otherwise; across only (Quer), for a text that is
+    // shortened to its box, whatever its size.
     enum class Richtung { Beide, Hoch, Quer };
     bool passt(const Rect& box, std::string_view text, Align align, const Linien& linien = {},
                Richtung richtung = Richtung::Beide) const;
