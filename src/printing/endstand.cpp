@@ -64,7 +64,7 @@ std::vector<std::string> rangfolge(const Turnier& t, int runde, const Tabellen& 
 
 } // namespace
 
-void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                     const Druckparameter& dp, const Rect& rect)
 {
     Rect titel, inhalt;
@@ -87,7 +87,7 @@ void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const 
         speichermangel_melden(k);
         return;
     }
-    draw_endstand_liste(k, inhalt, t, dp, item, *tabellen);
+    draw_endstand_liste(k, inhalt, t, dp, item, *tabellen, &liste);
 }
 
 namespace {
@@ -106,7 +106,7 @@ constexpr int MAX_ENDSTANDSPALTEN = 8;
 } // namespace
 
 void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
-                         const printinfo& item, const Tabellen& tabellen)
+                         const printinfo& item, const Tabellen& tabellen, const printinfo_liste* liste)
 {
     const int W = rect.breite();
     const int H = rect.hoehe();
@@ -124,27 +124,39 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     if (n <= 0) return;
     const int hoehe = r.hoehe();
 
-    const int groesse = dp.DP_Small_Font != 0 ? 0 : n > 20 ? 1 : 2;
     Surface& dc = k.dc();
     StiftWahl stift(dc, k.get_rahmenstift());
 
     const std::vector<std::string> namen = rangfolge(t, item.Runde, tabellen);
-    // The names of the item's places, one a row from the first; the rows
-    // after the last team keep only their numbers.
-    std::vector<std::string> zeilen;
-    for (int platz = 0; platz < static_cast<int>(namen.size()) && static_cast<int>(zeilen.size()) < n; ++platz)
-        if (platz >= item.eg && platz <= item.lg) zeilen.push_back(namen[static_cast<std::size_t>(platz)]);
-    const auto nummer = [&](int z) {
+    // The places eg .. lg of a page: the names of its places, one a row from
+    // the first; the rows after the last team keep only their numbers.
+    struct Seite {
+        int eg = 0;
+        int n = 0;
+        std::vector<std::string> zeilen;
+    };
+    const auto seite_von = [&](const printinfo& p) {
+        Seite s{p.eg, p.lg - p.eg + 1, {}};
+        for (int platz = 0; platz < static_cast<int>(namen.size()) && static_cast<int>(s.zeilen.size()) < s.n; ++platz)
+            if (platz >= p.eg && platz <= p.lg) s.zeilen.push_back(namen[static_cast<std::size_t>(platz)]);
+        return s;
+    };
+    const Seite diese = seite_von(item);
+    const auto nummer = [](const Seite& s, int z) {
         char text[16];
-        std::snprintf(text, sizeof text, "%d.", item.eg + 1 + z);
+        std::snprintf(text, sizeof text, "%d.", s.eg + 1 + z);
         return std::string(text);
     };
     const int rand = k.get_rahmenstift_rand();
     const int linie = k.linienrand(k.get_rahmenstift());
+    const int zeilenrand = k.listenrand();
 
-    // Draws the list in the satz, or only tells whether every row holds its
-    // texts' ink; false where the columns leave the names no room.
-    const auto liste = [&](const Endstandsatz& satz, bool zeichnen) {
+    // Draws the page's list in the satz, or only tells whether every row of
+    // a page holds its texts' ink; false where the columns leave the names
+    // no room.
+    const auto zeichnen_oder_pruefen = [&](const Endstandsatz& satz, const Seite& seite, bool zeichnen) {
+        const int n = seite.n;
+        const std::vector<std::string>& zeilen = seite.zeilen;
         FontWahl font(dc, k.get_font(satz.klasse, 1, 0));
         const int wn = dc.textExtent("1234").cx;
         int wm = 0;
@@ -177,15 +189,19 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (!zeichnen) {
             // Every row's texts fit it, clear of the outline and of the rows
             // beside it; a list laid out anew has rows as high as their
-            // lines, which keeps them apart.
+            // lines, which keeps them apart. Down, a row keeps a gap from
+            // the outline.
             const bool neu = satz.spalten > 1 || satz.abruecken != 0;
-            if (neu && dc.textExtent(nummer(0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
+            if (neu && dc.textExtent(nummer(seite, 0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
             for (int z = 0; z < n; ++z) {
                 const Rect nb = nummernbox(z);
-                if (!k.passt(nb, nummer(z), 1, im_rahmen(nb, umriss(z), linie))) return false;
+                const std::string platz = nummer(seite, z);
+                if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie)) ||
+                    !k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), zeilenrand), Zeichenkontext::Richtung::Hoch))
+                    return false;
                 const Rect mb = namenbox(z);
                 if (z < static_cast<int>(zeilen.size()) &&
-                    !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), linie),
+                    !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), zeilenrand),
                              Zeichenkontext::Richtung::Hoch))
                     return false;
             }
@@ -199,7 +215,7 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
                                      .c_str(),
                              0);
         }
-        for (int z = 0; z < n; ++z) k.draw_text_mitte_rect(nummernbox(z), nummer(z).c_str());
+        for (int z = 0; z < n; ++z) k.draw_text_mitte_rect(nummernbox(z), nummer(seite, z).c_str());
         for (int spalte = 0; spalte < satz.spalten; ++spalte) {
             const int links = erste_links + spalte * (breite + abstand);
             k.draw_rahmen(links, r.t, links + breite, r.b);
@@ -207,20 +223,39 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         return true;
     };
 
+    // The pages of the printed list, each laid out as this one: a list
+    // split over pages takes one size and one number of columns on all of
+    // them. Its pages are alike in size and differ in their names only.
+    std::vector<Seite> seiten{diese};
+    if (liste)
+        for (int i = 0; i < liste->genutzt(); ++i) {
+            const printinfo& p = liste->items[static_cast<std::size_t>(i)];
+            if (p.dp == item.dp && p.Runde == item.Runde && !(p.eg == item.eg && p.lg == item.lg) &&
+                p.viertel_bis - p.viertel_von == item.viertel_bis - item.viertel_von && p.lg >= p.eg)
+                seiten.push_back(seite_von(p));
+        }
+    int meiste = 0;
+    for (const Seite& s : seiten) meiste = std::max(meiste, s.n);
+    const int groesse = dp.DP_Small_Font != 0 ? 0 : meiste > 20 ? 1 : 2;
+    const auto ueberall = [&](const Endstandsatz& satz) {
+        return std::all_of(seiten.begin(), seiten.end(),
+                           [&](const Seite& s) { return zeichnen_oder_pruefen(satz, s, false); });
+    };
+
     // As it is where every row holds its text; else with the rows off the
     // outline, in a smaller size down to the smallest class, and where even
     // that is too large, over more columns beside each other.
     Endstandsatz satz{groesse, 1, 0};
-    if (!liste(satz, false)) {
+    if (!ueberall(satz)) {
         bool gefunden = false;
-        for (int spalten = 1; spalten <= std::min(n, MAX_ENDSTANDSPALTEN) && !gefunden; ++spalten)
+        for (int spalten = 1; spalten <= std::min(meiste, MAX_ENDSTANDSPALTEN) && !gefunden; ++spalten)
             for (int klasse = groesse; klasse >= 0 && !gefunden; --klasse)
-                if (liste({klasse, spalten, rand}, false)) {
+                if (ueberall({klasse, spalten, rand})) {
                     satz = {klasse, spalten, rand};
                     gefunden = true;
                 }
     }
-    liste(satz, true);
+    zeichnen_oder_pruefen(satz, diese, true);
 }
 
 void draw_ko_endstand(Zeichenkontext& k, const printinfo&, const Rect& rect, const Turnier& t)

@@ -84,7 +84,7 @@ int ergebnisspalten_verteilen(int n, int spalten, int* erste, int* letzte)
     return zeilen;
 }
 
-void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
+void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                          const Druckparameter& dp, const Rect& rect)
 {
     const int runde = item.Runde;
@@ -107,11 +107,11 @@ void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, c
         k.fontklasse_ergebnis = gross ? 2 : 1;
     }
     FontWahl font(k.dc(), k.get_font(k.fontklasse_ergebnis, 0, 0));
-    draw_ergebnisliste(k, t, inhalt, dp, item);
+    draw_ergebnisliste(k, t, inhalt, dp, item, &liste);
 }
 
 void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
-                        const printinfo& item)
+                        const printinfo& item, const printinfo_liste* liste)
 {
     if (t.is_schweizer_system()) {
         draw_ergebnisliste_schweizer(k, t, rect, item);
@@ -129,18 +129,62 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
         return;
     }
 
-    const int n = item.lsp - item.esp + 1;
-    if (n <= 0) return;
+    if (item.lsp < item.esp) return;
     Rect r = rect;
-    const int spalten = spaltenzahl(k, t, rect, item, n);
     if (!k.printing()) r.r -= 10;
-    int erste[MAX_SPALTEN];
-    int letzte[MAX_SPALTEN];
-    const int zeilen = ergebnisspalten_verteilen(n, spalten, erste, letzte);
-    const RuEint* liste = spielliste(t, item.Runde, item.lsp);
-    for (int i = 0; i < spalten; ++i)
-        draw_ergebniszeilen(k, t, r, r.l + skaliere(r.breite(), i, spalten), r.l + skaliere(r.breite(), i + 1, spalten),
-                            liste, erste[i] + item.esp, letzte[i] + item.esp, zeilen, item.Runde);
+    // The parts of the printed list, this page's among them: they are laid
+    // out alike, each a whole page, and differ in their games only.
+    std::vector<const printinfo*> teile{&item};
+    if (liste)
+        for (int i = 0; i < liste->genutzt(); ++i) {
+            const printinfo& p = liste->items[static_cast<std::size_t>(i)];
+            if (&p != &item && p.dp == item.dp && p.Runde == item.Runde && p.lsp >= p.esp &&
+                !(p.esp == item.esp && p.lsp == item.lsp) &&
+                p.viertel_bis - p.viertel_von == item.viertel_bis - item.viertel_von)
+                teile.push_back(&p);
+        }
+    int bis = item.lsp;
+    for (const printinfo* p : teile) bis = std::max(bis, p->lsp);
+    const RuEint* spiele = spielliste(t, item.Runde, bis);
+    // The columns of each part: their edges, their first and last games
+    // and the rows of the part's longest column.
+    struct Spalte {
+        const printinfo* teil;
+        int links;
+        int rechts;
+        int erstes;
+        int letztes;
+        int zeilen;
+    };
+    std::vector<Spalte> spalten;
+    for (const printinfo* p : teile) {
+        const int n = p->lsp - p->esp + 1;
+        const int anzahl = spaltenzahl(k, t, rect, *p, n);
+        int erste[MAX_SPALTEN];
+        int letzte[MAX_SPALTEN];
+        const int zeilen = ergebnisspalten_verteilen(n, anzahl, erste, letzte);
+        for (int i = 0; i < std::clamp(anzahl, 1, MAX_SPALTEN); ++i)
+            spalten.push_back({p, r.l + skaliere(r.breite(), i, anzahl), r.l + skaliere(r.breite(), i + 1, anzahl),
+                               erste[i] + p->esp, letzte[i] + p->esp, zeilen});
+    }
+    const auto spalte_legen = [&](const Spalte& s, Ergebniszeilensatz satz, bool nur_waehlen) {
+        return draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
+                                   satz, nur_waehlen);
+    };
+    // One layout for the whole list: the one its most crowded column takes,
+    // asked again of the columns before it until none needs a smaller one.
+    // A single column lays itself out as it is drawn.
+    Ergebniszeilensatz satz;
+    if (spalten.size() > 1) {
+        std::size_t seit_der_letzten_aenderung = 0;
+        for (std::size_t i = 0; seit_der_letzten_aenderung < spalten.size() && i < 4 * spalten.size(); ++i) {
+            const Ergebniszeilensatz neu = spalte_legen(spalten[i % spalten.size()], satz, true);
+            seit_der_letzten_aenderung = neu == satz ? seit_der_letzten_aenderung + 1 : 1;
+            satz = neu;
+        }
+    }
+    for (const Spalte& s : spalten)
+        if (s.teil == &item) spalte_legen(s, satz, false);
 }
 
 void draw_ergebnisliste_schweizer(Zeichenkontext&, const Turnier&, const Rect&, const printinfo&) {}
@@ -156,14 +200,15 @@ void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& re
     draw_ergebniszeilen(k, t, r, r.l, r.r, liste, item.esp, item.lsp, n, item.Runde);
 }
 
-void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
-                         int erstes, int letztes, int zeilen, int runde)
+Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
+                                       const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
+                                       Ergebniszeilensatz vorgabe, bool nur_waehlen)
 {
     if (t.is_kotb()) {
-        draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde);
-        return;
+        if (!nur_waehlen) draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde);
+        return vorgabe;
     }
-    if (zeilen <= 0 || !liste) return;
+    if (zeilen <= 0 || !liste) return vorgabe;
     Surface& dc = k.dc();
     const bool ko = t.is_double_out();
     const int m = k.get_rand();
@@ -176,7 +221,7 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
     int text_l = ko ? text_l_ungeschoben + static_cast<int>((rechts - links) * (k.printing() ? 0.11 : 0.08))
                     : text_l_ungeschoben;
     // Rows lower than their texts move off the frame by its pen's reach.
-    int abruecken = 0;
+    int abruecken = vorgabe.abruecken;
     const auto zeile_oben = [&](int z) { return rect.t + abruecken + skaliere(rect.hoehe() - 2 * abruecken, z, zeilen); };
 
     std::string a;
@@ -190,7 +235,7 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
     // smaller size. Where even the smallest leaves none, the result column
     // takes the room of the results entered rather than of the most sets,
     // and the label its short form, "# 10:", as on screen.
-    int klasse = k.fontklasse_ergebnis;
+    int klasse = vorgabe.klasse >= 0 ? std::min(vorgabe.klasse, k.fontklasse_ergebnis) : k.fontklasse_ergebnis;
     int rl = 0;
     int dcx = 0;
     bool kurzes_etikett = false;
@@ -240,10 +285,10 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         return breit;
     };
     // Whether every text of the column fits its row in the selected font,
-    // clear of the frame; rows laid out anew are as high as their lines,
-    // which keeps them apart.
+    // clear of the frame by a gap; rows laid out anew are as high as their
+    // lines, which keeps them apart.
     const Rect umriss{rahmen_l, rect.t, rahmen_r, rect.b};
-    const int linie = k.linienrand(k.get_rahmenstift());
+    const int linie = k.listenrand();
     const auto zeile_haelt = [&](const Rect& box, const std::string& text) {
         return k.passt(box, text, 0, im_rahmen(box, umriss, linie), Zeichenkontext::Richtung::Hoch);
     };
@@ -326,6 +371,7 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
         }
         break;
     }
+    if (nur_waehlen) return {klasse, abruecken};
     FontWahl font(dc, k.get_font(klasse, 0, 0));
     const Font* fett = k.get_font(klasse, 0, 1);
 
@@ -371,6 +417,7 @@ void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int lin
 
     StiftWahl stift(dc, k.get_rahmenstift());
     k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);
+    return {klasse, abruecken};
 }
 
 void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,

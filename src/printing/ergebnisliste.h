@@ -18,17 +18,27 @@ struct Turnier;
 void druck_ergebnisliste(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste& liste,
                          const Druckparameter& dp, const Rect& rect);
 // The list of the item's games esp .. lsp; also the screen's results view.
-// The item stays as it is.
+// The item stays as it is. Printed, the list's pages (the items of its kind
+// and round in liste) take one size, the largest that every page's rows fit.
 void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
-                        const printinfo& item);
+                        const printinfo& item, const printinfo_liste* liste = nullptr);
 // What a Swiss round's list should show is open: nothing yet.
 void draw_ergebnisliste_schweizer(Zeichenkontext& k, const Turnier& t, const Rect& rect, const printinfo& item);
 void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
                              const printinfo& item);
+// How a column's rows are laid out: their size class (-1: the page's) and
+// how far they keep off the frame at its top and bottom.
+struct Ergebniszeilensatz {
+    int klasse = -1;
+    int abruecken = 0;
+    bool operator==(const Ergebniszeilensatz&) const = default;
+};
 // One column of rows: list entries erstes .. letztes in that many rows
-// between the column's edges.
-void draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
-                         int erstes, int letztes, int zeilen, int runde);
+// between the column's edges, laid out as vorgabe or smaller where its rows
+// need it; with nur_waehlen nothing is drawn. Returns the layout taken.
+Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
+                                       const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
+                                       Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false);
 void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
                       int erstes, int letztes, int zeilen, int runde);
 

@@ -47,9 +47,11 @@ void draw_gesamtzeitplan(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
 void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int x0, int y0, int x1, int y1,
                  const Druckparameter& dp, int basis_teams);
 // Places item.eg .. item.lg of the item's round, from the standings tables
-// of that round; the screen's final standings draw it too.
+// of that round; the screen's final standings draw it too. Printed, the
+// list's pages (the items of its kind in liste) take one size and one
+// number of columns, the largest that every page's rows fit.
 void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp,
-                         const printinfo& item, const Tabellen& tabellen);
+                         const printinfo& item, const Tabellen& tabellen, const printinfo_liste* liste = nullptr);
 // The final places of a double-out: the winner in a double-height row, a
 // bye's row left empty. The item is not read.
 void draw_ko_endstand(Zeichenkontext& k, const printinfo& item, const Rect& rect, const Turnier& t);

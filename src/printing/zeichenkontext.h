@@ -227,6 +227,12 @@ public:
                Richtung richtung = Richtung::Beide) const;
     bool passt(const Rect& box, std::string_view text, int align, const Linien& linien = {},
                Richtung richtung = Richtung::Beide) const;
+    // How far the frame reaches into the rows of a list, as its rows ask
+    // passt down: its pen's reach, the unit of slack by which passt lets ink
+    // pass an inner edge, and a unit besides. A row's ink keeps a gap from
+    // the frame so: where it only kept inside, a capital's bar could lie on
+    // the line ("Ieam" for "Team").
+    int listenrand() const { return linienrand(get_rahmenstift()) + 2 * TINTENSPIEL + 1; }
     // The text as the text rule draws it in the box, where that keeps clear
     // of the box's lines across; else the widest shortening the rule makes
     // of it for a narrower box that does, or for a text of up to 8 bytes,

@@ -47,9 +47,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -914,12 +916,28 @@ int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
     return std::max(std::min(2 * a.y + w - 2 * t.t, 2 * t.b - 2 * a.y + w), 0);
 }
 
+// How near a frame across comes to a text's ink, from the line's inner edge
+// to the ink's nearer edge, in half units, where the line runs along the
+// ink for more than a few units within its clip and lies above or below it;
+// none where it does not.
+std::optional<int> abstand_zum_rahmen(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
+{
+    if (l.pen != Pen::PrintFrame && l.pen != Pen::Frame) return std::nullopt;
+    if (l.a.y != l.b.y || l.a.y < l.clip.t || l.a.y > l.clip.b) return std::nullopt;
+    const int von = std::max({std::min(l.a.x, l.b.x), tinte.l, l.clip.l});
+    const int bis = std::min({std::max(l.a.x, l.b.x), tinte.r, l.clip.r});
+    if (bis - von <= entlang) return std::nullopt;
+    if (2 * l.a.y <= tinte.t + tinte.b) return 2 * tinte.t - (2 * l.a.y + l.breite);
+    return 2 * l.a.y - l.breite - 2 * tinte.b;
+}
+
 // What is found wrong on one page, one line each: a text with no room, one
 // whose ink is cut at its box, at the paper's edge or at a clip by more than
 // the few units the text rule leaves a text too wide, one shortened so that
 // a number it carries is lost or a part of a title to a stub, two texts
-// whose ink meets, and a text whose ink a line across or down runs into by
-// more than those few units, such as a row under its frame.
+// whose ink meets, a text whose ink a line across or down runs into by
+// more than those few units, such as a row under its frame, and a row of a
+// list whose ink comes no farther from its frame than that.
 std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
                                        const std::vector<int>& arten,
                                        const std::vector<Messflaeche::Linie>& linien)
@@ -969,7 +987,19 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         for (const auto& [tinte, i] : tinten) {
             if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
             const int tiefe = durchstrich(l, tinte, ENTLANG);
-            if (tiefe > 2 * TOLERANZ)
+            // A list's rows keep off its frame: a capital's bar that lies
+            // on the line reads as another letter ("Ieam" for "Team").
+            const int art = arten[i];
+            const std::optional<int> frei = art == PI_ERGEBNISLISTE || art == PI_ENDSTAND
+                                                ? abstand_zum_rahmen(l, tinte, ENTLANG)
+                                                : std::nullopt;
+            if (tiefe <= 2 * TOLERANZ && frei && *frei <= 2 * TOLERANZ)
+                fehler.push_back("on the frame: " + zitat(texte[i].text) + ", its ink " + rechteck(tinte) +
+                                 " " + std::to_string(*frei / 2) + (*frei % 2 ? ".5" : "") +
+                                 " units from the frame " + std::to_string(l.a.x) + "," + std::to_string(l.a.y) +
+                                 "-" + std::to_string(l.b.x) + "," + std::to_string(l.b.y) + " " +
+                                 std::to_string(l.breite) + " wide");
+            else if (tiefe > 2 * TOLERANZ)
                 fehler.push_back("under a line: " + zitat(texte[i].text) + ", " + std::to_string(tiefe / 2) +
                                  (tiefe % 2 ? ".5" : "") + " units into its ink " + rechteck(tinte) + ", the line " +
                                  std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) +
@@ -1315,6 +1345,36 @@ TEST(DruckPasstImPdf, ErgebnislisteVon176TeamsHoch)
     const std::vector<std::string> fehler = pdf_fehler(*t, false, 5, PI_ERGEBNISLISTE, seiten);
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// A list printed over several pages takes one size on all of them: the
+// results list of a round of 952 games upright, whose first page's names
+// carry dots and the others' do not, and its final standings, each in
+// the PDF as the program prints it.
+TEST(DruckPasstImPdf, EineListeEineGroesseAufAllenSeiten)
+{
+    const std::pair<int, std::unique_ptr<Turnier>> faelle[] = {
+        {PI_ERGEBNISLISTE, nur_ergebnisliste(druckfall_lesen("final-standings-176.qel"))},
+        {PI_ENDSTAND, nur_endstand(druckfall_lesen("final-standings-176.qel"))},
+        {PI_ENDSTAND, nur_endstand(druckfall_lesen("final-standings-160.qel"))},
+    };
+    for (const auto& [art, t] : faelle) {
+        SCOPED_TRACE(art);
+        std::map<int, int> groessen;  // the rows' sizes in tenths, and on how many pages
+        int seiten = 0;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, false, 5, art, seiten, [&](const auto& texte, const auto& arten) {
+                std::set<int> hier;
+                // The page's title comes first.
+                for (std::size_t i = 1; i < texte.size(); ++i)
+                    if (arten[i] == art) hier.insert(texte[i].font.spec.tenths);
+                for (const int g : hier) ++groessen[g];
+            });
+        EXPECT_GT(seiten, 1);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        ASSERT_FALSE(groessen.empty());
+        EXPECT_EQ(groessen.size(), 1u) << "sizes " << groessen.begin()->first << " and " << groessen.rbegin()->first;
+    }
 }
 
 // The result matrices of 44 groups of 4 across, whose cells are a sliver
