@@ -647,6 +647,7 @@ const Turnierfall TURNIERE[] = {
     {"Lange Vereinsteams mit Nummer", [] { return lange_vereinsteams(false); }, true},
     {"Lange Vereinsteams mit Nummer, kleine Schrift", [] { return lange_vereinsteams(true); }, true},
     {"Vereinsteams in einer Gruppe zu 4", vereinsteams_zu_4, true},
+    {"game-boxes-long-names", [] { return druckfall_lesen("game-boxes-long-names.qel"); }},
 };
 
 // -1: as the tournament holds it.
@@ -1344,6 +1345,20 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_EQ(andere_schrift, 0);
     EXPECT_GE(groessen.begin()->first, 100) << groessen.size() << " sizes, the smallest " << groessen.begin()->first;
     EXPECT_LT(groessen.rbegin()->first, 120);
+}
+
+// Score sheets across of a group of 6 whose names of 28 and 29 characters
+// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
+// each name in its half of the team row stays clear of the "-" between the
+// teams and of the sheet's frame, shortened where it must be, and the
+// referee's name clear of the frame right of the whistle.
+TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
