@@ -1361,6 +1361,45 @@ TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
+// The receipts of the clubs' file across as it is set, four to a page, at
+// a printer's resolution: a receipt names who paid, so a name that one or
+// two points smaller holds whole is printed whole in that size and not
+// shortened in the receipt's; only names too long for every size down to
+// the place and date line's are shortened.
+TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("matrix-heads-clubs.qel");
+    int seiten = 0;
+    struct Zeile {
+        std::string text;
+        int zehntel;
+    };
+    std::map<std::string, std::vector<Zeile>> fuer;  // each "f\xFCr" line by its whole text, as drawn
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_QUITTUNG_STARTGELD, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i)
+                if (arten[i] == PI_QUITTUNG_STARTGELD && texte[i].original.rfind("f\xFCr ", 0) == 0)
+                    fuer[texte[i].original].push_back({texte[i].text, texte[i].font.spec.tenths});
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const char* name : {"SV Blau-Wei\xDF Ost", "SV Blau-Wei\xDF Nord", "SV Blau-Wei\xDF West",
+                             "1. FC Sandhausen", "VC Olympia Berlin", "Aufschlagasse", "Sandhasen"}) {
+        const std::string ganz = std::string("f\xFCr ") + name;
+        ASSERT_TRUE(fuer.count(ganz)) << zitat(ganz) << " on no receipt";
+        for (const Zeile& z : fuer[ganz]) {
+            EXPECT_EQ(z.text, ganz);
+            EXPECT_GE(z.zehntel, 80) << zitat(ganz);
+        }
+    }
+    for (const auto& [ganz, zeilen] : fuer)
+        for (const Zeile& z : zeilen)
+            if (z.text != ganz)
+                EXPECT_TRUE(ganz.find("Pritschen-Paradies") != std::string::npos ||
+                            ganz.find("Unbezwingbaren") != std::string::npos)
+                    << zitat(ganz) << " as " << zitat(z.text);
+}
+
 // The referee strips of a schedule across, at a printer's resolution, on
 // A4 with the 5 mm border of the command line's PDF: where a strip is lower
 // than its name's line, a name whose ink the strip holds clear of its
