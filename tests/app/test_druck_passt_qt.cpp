@@ -1400,6 +1400,35 @@ TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
                     << zitat(ganz) << " as " << zitat(z.text);
 }
 
+// The beach-volleyball score sheets of a tournament named "Beach-Cup
+// J\xFClich 2025", upright and across, at a printer's resolution: the name
+// in the competition field keeps its descenders, not cut at the line under
+// it, and is drawn whole; the service order's caption keeps the "g" of
+// "Reihenfolge" off the frame under it. (The form's other labels are not
+// judged here.)
+TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
+{
+    for (const bool quer : {false, true}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+        const std::string titel = t->get_titel();
+        int seiten = 0;
+        int titel_ganz = 0;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
+                for (const auto& x : texte) titel_ganz += x.text == titel;
+            });
+        EXPECT_GT(seiten, 0);
+        EXPECT_GE(titel_ganz, seiten);
+        std::vector<std::string> hier;
+        for (const std::string& f : fehler)
+            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+                f.find("\"Aufschlag\"") != std::string::npos)
+                hier.push_back(f);
+        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
+    }
+}
+
 // The referee strips of a schedule across, at a printer's resolution, on
 // A4 with the 5 mm border of the command line's PDF: where a strip is lower
 // than its name's line, a name whose ink the strip holds clear of its
