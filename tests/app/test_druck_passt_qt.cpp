@@ -1241,11 +1241,12 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 
 // Every fault of the pages that hold an item of that kind, printed into a
 // PDF on A4 as the program prints it, with the page's margins in mm (the
-// printer's own where negative).
+// printer's own where negative). je_seite sees each such page's texts, with
+// its symbols (whistles, circles, fills) in symbole where one is given.
 using Seitentexte = std::function<void(const std::vector<Messflaeche::Text>&, const std::vector<int>&)>;
 
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
-                                    const Seitentexte& je_seite = {})
+                                    const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
     std::vector<std::string> fehler;
     seiten = 0;
@@ -1276,6 +1277,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
         if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
         ++seiten;
+        if (symbole) *symbole = m.dc.symbole;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
         for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
             fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
@@ -1427,6 +1429,41 @@ TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
                 hier.push_back(f);
         EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
     }
+}
+
+// The schedule of the group of 6 with long names across in the smallest
+// size, at a printer's resolution: a referee's name too wide in the normal
+// size for the room between the whistle and its mirror image stands right
+// of the whistle, as it always did, also where the strip's lines give it a
+// size smaller that would fit between them; every text whole and clear.
+TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    t->druckparameter.DP_Spielplan_Gross = 0;
+    int seiten = 0;
+    int rechts = 0;
+    int mitte = 0;
+    std::vector<Rect> symbole;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                const Messflaeche::Text& x = texte[i];
+                if (arten[i] != PI_SPIELPLAN || x.text.rfind("Volleyball Freunde ", 0) != 0) continue;
+                // The whistle's parts in the strip's band, left of the name or
+                // inside the box it is centred in.
+                for (const Rect& p : symbole) {
+                    if (p.t < x.box.t || p.b > x.box.b) continue;
+                    if (p.l >= x.box.l && p.r <= x.box.r)
+                        ++mitte;
+                    else if (p.r <= x.box.l && p.l >= x.box.l - x.box.breite() / 4)
+                        ++rechts;
+                }
+            }
+        }, &symbole);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_GT(rechts, 0);
+    EXPECT_EQ(mitte, 0);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
