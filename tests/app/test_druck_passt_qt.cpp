@@ -1466,6 +1466,56 @@ TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
     EXPECT_EQ(mitte, 0);
 }
 
+// Team time plans of 105 and 190 slots, every team's, upright and across,
+// at 600 and 1200 dots an inch: rows lower than even the small sizes' line
+// keep each time's ink within its row by the fit's unit, tops and feet
+// alike, and every text whole or shortened with its numbers.
+TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
+{
+    for (const int teams : {15, 20}) {
+        std::unique_ptr<Turnier> t = eine_gruppe(teams, 1, teams * (teams - 1) / 2);
+        for (const int dpi : {600, 1200})
+            for (const bool quer : {false, true}) {
+                SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
+                auto liste = std::make_unique<printinfo_liste>();
+                druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
+                QTemporaryDir ordner;
+                ASSERT_TRUE(ordner.isValid());
+                QPrinter drucker(QPrinter::HighResolution);
+                drucker.setResolution(dpi);
+                drucker.setOutputFormat(QPrinter::PdfFormat);
+                drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
+                drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                                  quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+                drucker.setFullPage(false);
+                RueckfragenRecorder meldungen;
+                QtSurface echt(drucker);
+                ASSERT_TRUE(echt.aktiv());
+                Messdruck m(echt, *t, meldungen);
+                int zeiten = 0;
+                for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+                    if (s > 0) {
+                        ASSERT_TRUE(echt.neue_seite());
+                    }
+                    std::string arten;
+                    const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+                    for (const Messflaeche::Text& x : m.dc.texte) {
+                        // A time "hh:mm" of the plan's first column.
+                        if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
+                        ++zeiten;
+                        EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
+                            << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
+                    }
+                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
+                    EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
+                }
+                EXPECT_GE(zeiten, teams * (teams - 1) / 2);
+                EXPECT_TRUE(echt.beenden());
+            }
+    }
+}
+
 // The referee strips of a schedule across, at a printer's resolution, on
 // A4 with the 5 mm border of the command line's PDF: where a strip is lower
 // than its name's line, a name whose ink the strip holds clear of its
