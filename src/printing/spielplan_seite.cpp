@@ -91,8 +91,9 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         // shortened there, clear of the cell's line, when none does.
         // Which of the two rooms a name takes is settled by its width in
         // the normal size, or in the next where the strip is too low for
-        // its ink: a name a size smaller for the strip's lines stays where
-        // it stood, right of the whistle, rather than move under it.
+        // its ink: a name that takes a smaller size for the strip's lines
+        // stays right of the whistle, where it stood, rather than move
+        // left to the strip's middle.
         const int frei = (x1 - x0) - 2 * (pfeife_rechts - x0);
         const auto breite_in = [&](const Font* f) {
             FontWahl wahl(dc, f);
