@@ -147,9 +147,27 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
         }
     }
     {
-        FontWahl font(dc, k.get_font(2, 1, 1));
+        // The row is cut to its box at the line under it: a title whose
+        // descenders would reach the line takes the largest smaller size
+        // that holds it above the line, whole where one does, rather than
+        // lose the feet of its "p", "g" or "J".
         const std::string titel = t.get_titel();
-        k.draw_text(L1 + 18 + skaliere(x1 - L1 - 18, 1, 6), zeilen[0].o, x1, zeilen[0].u, titel.c_str(), 0);
+        const Rect box{L1 + 18 + skaliere(x1 - L1 - 18, 1, 6), zeilen[0].o, x1, zeilen[0].u};
+        const Linien linien{0, 0, 0, k.linienrand(Zeichenkontext::pen_duenn)};
+        const Font* gross = k.get_font(2, 1, 1);
+        const Font* klein = k.get_font(0, 1, 1);
+        const Font* ganz = k.erste_passende({gross, klein}, [&] {
+            return k.bleibt_ganz(titel, box.breite(), Align::Left) && k.passt(box, titel, Align::Left, linien);
+        });
+        bool passt_ganz = false;
+        {
+            FontWahl probe(dc, ganz);
+            passt_ganz = k.bleibt_ganz(titel, box.breite(), Align::Left) && k.passt(box, titel, Align::Left, linien);
+        }
+        FontWahl font(dc, passt_ganz ? ganz : k.erste_passende({gross, klein}, [&] {
+            return k.passt(box, titel, Align::Left, linien, Zeichenkontext::Richtung::Hoch);
+        }));
+        k.draw_text(box.l, box.t, box.r, box.b, titel.c_str(), 0);
     }
 
     // Boxes, right-aligned in their cells; a double-out game crosses its kind.

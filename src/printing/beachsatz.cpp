@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -179,10 +180,21 @@ void draw_bb_aufschlag(Zeichenkontext& k, int a, int b, int c, int d, int r, int
         k.draw_text_mitte(a, y2, xa, y3, z2.c_str());
     }
     {
-        FontWahl font(dc, k.get_font_sizesmall());
         const int ym = mittelwert(b, y1);
-        k.draw_text_id_mitte(a, b, xa, ym, txt::BB_AUFSCHLAG);
-        k.draw_text_id_mitte(a, ym, xa, y1, txt::BB_REIHENFOLGE);
+        {
+            // The caption's two lines between the frame above and below
+            // and the line at its right take one size, the largest that
+            // keeps the "g" of its second line off the frame under it.
+            const int rand = k.linienrand(k.get_rahmenstift());
+            const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+            const std::vector<Zeichenkontext::TextInBox> zeilen{
+                {lade_text(txt::BB_AUFSCHLAG), {a, b, xa, ym}, {rand, rand, strich, 0}},
+                {lade_text(txt::BB_REIHENFOLGE), {a, ym, xa, y1}, {rand, 0, strich, rand}},
+            };
+            FontWahl font(dc, k.erste_passende({k.get_font_sizesmall(), k.get_font_sizemini()}, zeilen, Align::Center));
+            for (const Zeichenkontext::TextInBox& z : zeilen) k.draw_text_mitte_rect(z.box, z.text.c_str());
+        }
+        FontWahl font(dc, k.get_font_sizesmall());
         k.draw_text_id_mitte(xa, b, xt, ym, txt::WORT_TEAM);
         k.draw_text_id_mitte(xt, b, xb, ym, txt::WORT_SPIELER);
         k.draw_text_id_mitte(xb, b, c, ym, txt::BB_SANKTIONEN);

@@ -230,7 +230,15 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
         if (dp.DP_SR_anzeigen != 0) {
             const int xw = xr + skaliere(W, ko_spiel ? 100 : 65, 900);
             k.draw_pfeife(xr, top, xw, y1);
-            if (!sr.empty()) k.draw_text_mitte(xw, top, right, y1, sr.c_str());
+            // Right of the whistle, under the frame and above the title
+            // band's line: a name too wide for that is shortened clear of
+            // both lines rather than drawn onto the frame.
+            if (!sr.empty()) {
+                const Rect box{xw, top, right, y1};
+                const int rand = k.linienrand(k.get_rahmenstift());
+                const Linien linien{0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
+                k.draw_text_mitte_rect(box, k.eingepasst(box, sr, Align::Center, linien).c_str());
+            }
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);
             const int xl = xr - (ko_spiel ? 20 : 8);
             k.draw_linie(xl, top, xl, y1);
@@ -260,8 +268,20 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
         y2 = y1t + skaliere(bottom - y1t, a, b);
     }
     const int c = (left + right) / 2;
-    k.draw_text_mitte(left, y1t, c, y2, team_a.c_str());
-    k.draw_text_mitte(c, y1t, right, y2, team_b.c_str());
+    {
+        // Each name in its half, clear of the frame, of the title band's
+        // line above and of the "-" between them: a name too wide for that
+        // is shortened like its neighbour rather than drawn into the "-" or
+        // onto the frame.
+        const Rect strich = dc.textInk({c - 100, y1t, c + 100, y2}, "-", Align::Center);
+        const int halb = strich.r > strich.l ? std::max(strich.r - c, c - strich.l) : 0;
+        const int rand = k.linienrand(k.get_rahmenstift());
+        const int oben = k.linienrand(Zeichenkontext::pen_duenn);
+        const Rect box_a{left, y1t, c, y2};
+        const Rect box_b{c, y1t, right, y2};
+        k.draw_text_mitte_rect(box_a, k.eingepasst(box_a, team_a, Align::Center, {rand, oben, halb, 0}).c_str());
+        k.draw_text_mitte_rect(box_b, k.eingepasst(box_b, team_b, Align::Center, {halb, oben, rand, 0}).c_str());
+    }
     k.draw_text_mitte(c - 100, y1t, c + 100, y2, "-");
 
     // Set rows.

@@ -89,8 +89,24 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         // is drawn over it. Such a name takes the room right of the
         // whistle, in a font that fits there when one does, and is
         // shortened there, clear of the cell's line, when none does.
+        // Which of the two rooms a name takes is settled by its width in
+        // the normal size, or in the next where the strip is too low for
+        // its ink: a name that takes a smaller size for the strip's lines
+        // stays right of the whistle, where it stood, rather than move
+        // left to the strip's middle.
         const int frei = (x1 - x0) - 2 * (pfeife_rechts - x0);
-        if (dc.textExtent(name).cx <= frei) {
+        const auto breite_in = [&](const Font* f) {
+            FontWahl wahl(dc, f);
+            return dc.textExtent(name).cx;
+        };
+        const auto hoch_genug = [&](const Font* f) {
+            FontWahl wahl(dc, f);
+            return k.passt(streifen, name, Align::Center, {}, Zeichenkontext::Richtung::Hoch);
+        };
+        const Font* normal = k.get_font(1, 0, 0);
+        const int breite = std::max(dc.textExtent(name).cx,
+                                    breite_in(hoch_genug(normal) ? normal : k.get_font(0, 0, 0)));
+        if (breite <= frei) {
             k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
         } else {
             const Rect box{pfeife_rechts, yb, x1, y1};

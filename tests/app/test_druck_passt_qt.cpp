@@ -649,6 +649,7 @@ const Turnierfall TURNIERE[] = {
     {"Lange Vereinsteams mit Nummer", [] { return lange_vereinsteams(false); }, true},
     {"Lange Vereinsteams mit Nummer, kleine Schrift", [] { return lange_vereinsteams(true); }, true},
     {"Vereinsteams in einer Gruppe zu 4", vereinsteams_zu_4, true},
+    {"game-boxes-long-names", [] { return druckfall_lesen("game-boxes-long-names.qel"); }},
 };
 
 // -1: as the tournament holds it.
@@ -1270,11 +1271,12 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 
 // Every fault of the pages that hold an item of that kind, printed into a
 // PDF on A4 as the program prints it, with the page's margins in mm (the
-// printer's own where negative).
+// printer's own where negative). je_seite sees each such page's texts, with
+// its symbols (whistles, circles, fills) in symbole where one is given.
 using Seitentexte = std::function<void(const std::vector<Messflaeche::Text>&, const std::vector<int>&)>;
 
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
-                                    const Seitentexte& je_seite = {})
+                                    const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
     std::vector<std::string> fehler;
     seiten = 0;
@@ -1305,6 +1307,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
         if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
         ++seiten;
+        if (symbole) *symbole = m.dc.symbole;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
         for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
             fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
@@ -1404,6 +1407,173 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_EQ(andere_schrift, 0);
     EXPECT_GE(groessen.begin()->first, 100) << groessen.size() << " sizes, the smallest " << groessen.begin()->first;
     EXPECT_LT(groessen.rbegin()->first, 120);
+}
+
+// Score sheets across of a group of 6 whose names of 28 and 29 characters
+// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
+// each name in its half of the team row stays clear of the "-" between the
+// teams and of the sheet's frame, shortened where it must be, and the
+// referee's name clear of the frame right of the whistle.
+TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// The receipts of the clubs' file across as it is set, four to a page, at
+// a printer's resolution: a receipt names who paid, so a name that one or
+// two points smaller holds whole is printed whole in that size and not
+// shortened in the receipt's; only names too long for every size down to
+// the place and date line's are shortened.
+TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("matrix-heads-clubs.qel");
+    int seiten = 0;
+    struct Zeile {
+        std::string text;
+        int zehntel;
+    };
+    std::map<std::string, std::vector<Zeile>> fuer;  // each "f\xFCr" line by its whole text, as drawn
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_QUITTUNG_STARTGELD, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i)
+                if (arten[i] == PI_QUITTUNG_STARTGELD && texte[i].original.rfind("f\xFCr ", 0) == 0)
+                    fuer[texte[i].original].push_back({texte[i].text, texte[i].font.spec.tenths});
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const char* name : {"SV Blau-Wei\xDF Ost", "SV Blau-Wei\xDF Nord", "SV Blau-Wei\xDF West",
+                             "1. FC Sandhausen", "VC Olympia Berlin", "Aufschlagasse", "Sandhasen"}) {
+        const std::string ganz = std::string("f\xFCr ") + name;
+        ASSERT_TRUE(fuer.count(ganz)) << zitat(ganz) << " on no receipt";
+        for (const Zeile& z : fuer[ganz]) {
+            EXPECT_EQ(z.text, ganz);
+            EXPECT_GE(z.zehntel, 80) << zitat(ganz);
+        }
+    }
+    for (const auto& [ganz, zeilen] : fuer)
+        for (const Zeile& z : zeilen)
+            if (z.text != ganz)
+                EXPECT_TRUE(ganz.find("Pritschen-Paradies") != std::string::npos ||
+                            ganz.find("Unbezwingbaren") != std::string::npos)
+                    << zitat(ganz) << " as " << zitat(z.text);
+}
+
+// The beach-volleyball score sheets of a tournament named "Beach-Cup
+// J\xFClich 2025", upright and across, at a printer's resolution: the name
+// in the competition field keeps its descenders, not cut at the line under
+// it, and is drawn whole; the service order's caption keeps the "g" of
+// "Reihenfolge" off the frame under it. (The form's other labels are not
+// judged here.)
+TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
+{
+    for (const bool quer : {false, true}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+        const std::string titel = t->get_titel();
+        int seiten = 0;
+        int titel_ganz = 0;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
+                for (const auto& x : texte) titel_ganz += x.text == titel;
+            });
+        EXPECT_GT(seiten, 0);
+        EXPECT_GE(titel_ganz, seiten);
+        std::vector<std::string> hier;
+        for (const std::string& f : fehler)
+            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+                f.find("\"Aufschlag\"") != std::string::npos)
+                hier.push_back(f);
+        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
+    }
+}
+
+// The schedule of the group of 6 with long names across in the smallest
+// size, at a printer's resolution: a referee's name too wide in the normal
+// size for the room between the whistle and its mirror image stands right
+// of the whistle, as it always did, also where the strip's lines give it a
+// size smaller that would fit between them; every text whole and clear.
+TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    t->druckparameter.DP_Spielplan_Gross = 0;
+    int seiten = 0;
+    int rechts = 0;
+    int mitte = 0;
+    std::vector<Rect> symbole;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                const Messflaeche::Text& x = texte[i];
+                if (arten[i] != PI_SPIELPLAN || x.text.rfind("Volleyball Freunde ", 0) != 0) continue;
+                // The whistle's parts in the strip's band, left of the name or
+                // inside the box it is centred in.
+                for (const Rect& p : symbole) {
+                    if (p.t < x.box.t || p.b > x.box.b) continue;
+                    if (p.l >= x.box.l && p.r <= x.box.r)
+                        ++mitte;
+                    else if (p.r <= x.box.l && p.l >= x.box.l - x.box.breite() / 4)
+                        ++rechts;
+                }
+            }
+        }, &symbole);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_GT(rechts, 0);
+    EXPECT_EQ(mitte, 0);
+}
+
+// Team time plans of 105 and 190 slots, every team's, upright and across,
+// at 600 and 1200 dots an inch: rows lower than even the small sizes' line
+// keep each time's ink within its row by the fit's unit, tops and feet
+// alike, and every text whole or shortened with its numbers.
+TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
+{
+    for (const int teams : {15, 20}) {
+        std::unique_ptr<Turnier> t = eine_gruppe(teams, 1, teams * (teams - 1) / 2);
+        for (const int dpi : {600, 1200})
+            for (const bool quer : {false, true}) {
+                SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
+                auto liste = std::make_unique<printinfo_liste>();
+                druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
+                QTemporaryDir ordner;
+                ASSERT_TRUE(ordner.isValid());
+                QPrinter drucker(QPrinter::HighResolution);
+                drucker.setResolution(dpi);
+                drucker.setOutputFormat(QPrinter::PdfFormat);
+                drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
+                drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                                  quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+                drucker.setFullPage(false);
+                RueckfragenRecorder meldungen;
+                QtSurface echt(drucker);
+                ASSERT_TRUE(echt.aktiv());
+                Messdruck m(echt, *t, meldungen);
+                int zeiten = 0;
+                for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+                    if (s > 0) {
+                        ASSERT_TRUE(echt.neue_seite());
+                    }
+                    std::string arten;
+                    const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+                    for (const Messflaeche::Text& x : m.dc.texte) {
+                        // A time "hh:mm" of the plan's first column.
+                        if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
+                        ++zeiten;
+                        EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
+                            << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
+                    }
+                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
+                    EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
+                }
+                EXPECT_GE(zeiten, teams * (teams - 1) / 2);
+                EXPECT_TRUE(echt.beenden());
+            }
+    }
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
