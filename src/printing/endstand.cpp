@@ -193,29 +193,65 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
             // the outline.
             const bool neu = satz.spalten > 1 || satz.abruecken != 0;
             if (neu && dc.textExtent(nummer(seite, 0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
+            // As it is, a row's ink may reach past its row where the rows
+            // beside it leave room: it keeps the same gap from their ink.
+            int ink_davor = 0;
             for (int z = 0; z < n; ++z) {
                 const Rect nb = nummernbox(z);
                 const std::string platz = nummer(seite, z);
-                if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie)) ||
-                    !k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), zeilenrand), Zeichenkontext::Richtung::Hoch))
+                if (neu) {
+                    if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie)) ||
+                        !k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), zeilenrand), Zeichenkontext::Richtung::Hoch))
+                        return false;
+                    const Rect mb = namenbox(z);
+                    if (z < static_cast<int>(zeilen.size()) &&
+                        !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), zeilenrand),
+                                 Zeichenkontext::Richtung::Hoch))
+                        return false;
+                    continue;
+                }
+                if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie), Zeichenkontext::Richtung::Quer))
                     return false;
-                const Rect mb = namenbox(z);
-                if (z < static_cast<int>(zeilen.size()) &&
-                    !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), zeilenrand),
-                             Zeichenkontext::Richtung::Hoch))
-                    return false;
+                Rect tinte = dc.textInk(nb, platz, Align::Center);
+                if (z < static_cast<int>(zeilen.size())) {
+                    const Rect mb = namenbox(z);
+                    const std::string name = k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left,
+                                                          im_rahmen(mb, umriss(z), linie));
+                    const Rect t = dc.textInk(mb, name, Align::Left);
+                    if (t.b > t.t) tinte = tinte.b > tinte.t ? Rect{0, std::min(tinte.t, t.t), 0, std::max(tinte.b, t.b)} : t;
+                }
+                if (tinte.b <= tinte.t) continue;
+                // The outline's reach for the first and the last row, as
+                // passt takes it; between rows the gap it leaves there.
+                constexpr int SPIEL = Zeichenkontext::TINTENSPIEL;
+                const Linien rahmen = im_rahmen(nb, umriss(z), zeilenrand);
+                if (z == 0 ? tinte.t < nb.t + rahmen.t - SPIEL : tinte.t < ink_davor + SPIEL + 1) return false;
+                if (rahmen.b > 0 && tinte.b > nb.b - rahmen.b + SPIEL) return false;
+                ink_davor = tinte.b;
             }
             return true;
         }
+        // A text whose ink reaches past its row by more than the unit of
+        // slack, where the rows beside it leave room, is drawn in its row
+        // grown alike up and down, so that it stands where it did and the
+        // row does not cut it.
+        const auto ungeschnitten = [&](const Rect& box, const std::string& text, Align align) {
+            const Rect tinte = dc.textInk(box, text, align);
+            const int mehr = tinte.b > tinte.t ? std::max({box.t - tinte.t, tinte.b - box.b, 0}) : 0;
+            if (mehr <= Zeichenkontext::TINTENSPIEL) return box;
+            return Rect{box.l, box.t - mehr, box.r, box.b + mehr};
+        };
         // A name as wide as its column keeps clear of the outline.
         for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
             const Rect mb = namenbox(z);
-            k.draw_text_rect(mb, k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left,
-                                              im_rahmen(mb, umriss(z), linie))
-                                     .c_str(),
-                             0);
+            const std::string name =
+                k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left, im_rahmen(mb, umriss(z), linie));
+            k.draw_text_rect(ungeschnitten(mb, name, Align::Left), name.c_str(), 0);
         }
-        for (int z = 0; z < n; ++z) k.draw_text_mitte_rect(nummernbox(z), nummer(seite, z).c_str());
+        for (int z = 0; z < n; ++z) {
+            const std::string platz = nummer(seite, z);
+            k.draw_text_mitte_rect(ungeschnitten(nummernbox(z), platz, Align::Center), platz.c_str());
+        }
         for (int spalte = 0; spalte < satz.spalten; ++spalte) {
             const int links = erste_links + spalte * (breite + abstand);
             k.draw_rahmen(links, r.t, links + breite, r.b);

@@ -1380,6 +1380,43 @@ TEST(DruckPasstImPdf, EineListeEineGroesseAufAllenSeiten)
     }
 }
 
+// The final standings of 144 teams upright, in 24 groups of 6 played: 72
+// rows a page in the 10-pt font, each a few units lower than its line, but
+// no name's accents meet the descenders of the name above. They keep that
+// size in one column, every row clear of the rows beside it and of the
+// frame, and none cut by its row.
+TEST(DruckPasstImPdf, EndstandBehaeltSeineGroesseWoDieZeilenFreiBleiben)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 144, 36, "Hallenturnier");
+    namen_von_gruppen_176(*t);
+    std::string formel = "[(6";
+    for (int i = 1; i < 24; ++i) formel += ",6";
+    t->turniersystem.set_formal(formel + ")]");
+    {
+        RecorderScope r;
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    }
+    runde_spielen(*t, 0);
+    t = nur_endstand(std::move(t));
+    int seiten = 0;
+    std::set<int> groessen;
+    std::set<int> spalten;  // the left edges of the places' boxes
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, false, 5, PI_ENDSTAND, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 1; i < texte.size(); ++i) {
+                if (arten[i] != PI_ENDSTAND) continue;
+                groessen.insert(texte[i].font.spec.tenths);
+                const std::string& x = texte[i].text;
+                if (!x.empty() && x.back() == '.' && x.find_first_not_of("0123456789.") == std::string::npos)
+                    spalten.insert(texte[i].box.l);
+            }
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_EQ(groessen, std::set<int>{100});
+    EXPECT_EQ(spalten.size(), 1u);
+}
+
 // The result matrices of 44 groups of 4 across, whose cells are a sliver
 // narrower than the scores in the score font's size: at a printer's
 // resolution, every score whole, in the score font a point or two smaller,
