@@ -87,10 +87,13 @@ struct Kopf {
 
 // Which of the heads or labels drawn do not tell their names apart: two
 // that read alike although their names differ, and one that stands for
-// another name too ("Beachf...nd Ost" for "Beachfreunde S\xFC" "dstrand Ost"
-// and "Beachfreunde Nordstrand Ost").
+// another name of the matrix too ("Beachf...nd Ost" for "Beachfreunde
+// S\xFC" "dstrand Ost" and "Beachfreunde Nordstrand Ost"), also one whose
+// column or row a share of the matrix on another page draws (alle: every
+// team of the group).
 std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::string>& namen,
-                                      const std::vector<Kopf>& koepfe, Align align)
+                                      const std::vector<std::string>& alle, const std::vector<Kopf>& koepfe,
+                                      Align align)
 {
     std::vector<std::string> gezeigt(koepfe.size());
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
@@ -102,10 +105,11 @@ std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::
     for (std::size_t i = 0; i < gezeigt.size(); ++i) {
         // Without a "..." a text stands for itself only.
         const bool gekuerzt = gezeigt[i].find("...") != std::string::npos;
-        for (std::size_t j = 0; j < gezeigt.size(); ++j) {
-            if (j == i || namen[i] == namen[j]) continue;
-            if (gezeigt[i] == gezeigt[j] || (gekuerzt && steht_fuer(gezeigt[i], namen[j]))) gleich[i] = true;
-        }
+        for (std::size_t j = 0; j < gezeigt.size(); ++j)
+            if (j != i && namen[i] != namen[j] && gezeigt[i] == gezeigt[j]) gleich[i] = true;
+        if (gekuerzt)
+            for (const std::string& anderer : alle)
+                if (anderer != namen[i] && steht_fuer(gezeigt[i], anderer)) gleich[i] = true;
     }
     return gleich;
 }
@@ -115,10 +119,21 @@ std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::
 // on screen) and half of u.
 int halber_rand(const Zeichenkontext& k, int u) { return (k.printing() ? 16 : 3) / 2 + u / 2; }
 
-// A size (none: the one selected) and a box a text may take.
+// A size (none: the one selected) and a box a text may take. With
+// linien, the box runs to the middle of the lines around it, which the
+// text's ink keeps clear of as the one test of fit asks it.
 struct Versuch {
     const Font* font;
     Rect box;
+    std::optional<Linien> linien{};
+};
+
+// The tries of a head or a label: in turn in its box, in more room and in
+// the smallest size; last, where none of those holds a form that tells its
+// name apart, in the smallest size in all the room its lines leave.
+struct Versuche {
+    std::array<Versuch, 3> zuerst;
+    Versuch zuletzt;
 };
 
 // The one test of fit of the heads and labels that must tell their names
@@ -129,7 +144,8 @@ struct Versuch {
 class Passprobe {
 public:
     Passprobe(const Zeichenkontext& k, const Versuch& v, Suchbudget& budget, Align align)
-        : k_(k), breite_(v.box.breite()), align_(align), masse_(budget.masse(v.font))
+        : k_(k), box_(v.box), breite_(v.box.breite()), align_(align), linien_(v.linien),
+          masse_(budget.masse(v.font))
     {
     }
     int breite_von(std::string_view text) const
@@ -141,6 +157,9 @@ public:
     bool operator()(std::string_view text) const
     {
         const int w = breite_von(text);
+        if (linien_)
+            return w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_) &&
+                   k_.passt(box_, text, align_, *linien_, Zeichenkontext::Richtung::Quer);
         return w <= breite_ || (w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_));
     }
     // No text wider than this passes: the search builds none wider.
@@ -148,29 +167,34 @@ public:
 
 private:
     const Zeichenkontext& k_;
+    Rect box_;
     int breite_;
     Align align_;
+    std::optional<Linien> linien_;
     std::unordered_map<std::string, int>& masse_;
 };
 
-// Where texts drawn do not tell their names apart, each of them is drawn
-// whole where one of its tries (versuche_von) holds its whole name: in the
-// first that holds it and every other name of its length drawn whole, so
-// that names of one width take one size in a row or a column, even where a
-// font draws some a few units narrower ("TSV Jahn 11 Gie\xDF" "en" beside
-// "TSV Jahn 12 Gie\xDF" "en"). Where none holds the whole name, the first try
-// that holds a shortening telling its name from the others without a stub,
-// or else one with a stub. Where not even that is found, it stays as it is.
-void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, std::vector<Kopf>& texte, Align align,
-                       const std::function<std::array<Versuch, 3>(std::size_t)>& versuche_von)
+// Where texts drawn do not tell their names apart from every team of the
+// matrix (alle), each of them is drawn whole where one of its first tries
+// (versuche_von) holds its whole name: in the first that holds it and every
+// other name of its length drawn whole, so that names of one width take one
+// size in a row or a column, even where a font draws some a few units
+// narrower ("TSV Jahn 11 Gie\xDF" "en" beside "TSV Jahn 12 Gie\xDF" "en").
+// Where none holds the whole name, the first try that holds a shortening
+// telling its name from the others without a stub, or else one with a stub.
+// Where none of the first tries holds either, the last, whole or shortened
+// so. Where not even that is found, it stays as it is.
+void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<std::string>& alle,
+                       std::vector<Kopf>& texte, Align align,
+                       const std::function<Versuche(std::size_t)>& versuche_von)
 {
     Surface& dc = k.dc();
-    const std::vector<bool> gleich = nicht_unterschieden(k, namen, texte, align);
+    const std::vector<bool> gleich = nicht_unterschieden(k, namen, alle, texte, align);
     // By text: its tries, what the searches for its name learnt in them,
     // and the first that holds its whole name.
     struct Text {
         std::size_t i;
-        std::array<Versuch, 3> versuche;
+        Versuche versuche;
         std::unique_ptr<Suchbudget> budget;
         std::size_t ganz;
     };
@@ -180,12 +204,12 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
     for (std::size_t i = 0; i < gleich.size(); ++i) {
         if (!gleich[i]) continue;
         Text t{i, versuche_von(i), std::make_unique<Suchbudget>(), 0};
-        for (; t.ganz < t.versuche.size(); ++t.ganz) {
-            const Versuch& v = t.versuche[t.ganz];
+        for (; t.ganz < t.versuche.zuerst.size(); ++t.ganz) {
+            const Versuch& v = t.versuche.zuerst[t.ganz];
             FontWahl wahl(dc, v.font);
             if (Passprobe(k, v, *t.budget, align)(namen[i])) break;
         }
-        if (t.ganz < t.versuche.size()) {
+        if (t.ganz < t.versuche.zuerst.size()) {
             std::size_t& in = ganz_in[namen[i].size()];
             in = std::max(in, t.ganz);
         }
@@ -193,21 +217,22 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
     }
     for (Text& t : zu_aendern) {
         const std::string& name = namen[t.i];
-        if (t.ganz < t.versuche.size()) {
+        if (t.ganz < t.versuche.zuerst.size()) {
             // A later try holds what an earlier one holds: the same size
             // in more room, or a smaller size.
-            const Versuch& v = t.versuche[ganz_in[name.size()]];
+            const Versuch& v = t.versuche.zuerst[ganz_in[name.size()]];
             FontWahl wahl(dc, v.font);
-            const Versuch& ganz = Passprobe(k, v, *t.budget, align)(name) ? v : t.versuche[t.ganz];
+            const Versuch& ganz = Passprobe(k, v, *t.budget, align)(name) ? v : t.versuche.zuerst[t.ganz];
             texte[t.i] = {name, ganz.font, ganz.box};
             continue;
         }
         std::vector<std::string> andere;
-        for (const std::string& n : namen)
+        for (const std::string& n : alle)
             if (n != name && std::find(andere.begin(), andere.end(), n) == andere.end()) andere.push_back(n);
         Suchbudget& budget = *t.budget;
         std::optional<Kopf> mit_stummel;
-        for (const Versuch& v : t.versuche) {
+        bool gefunden = false;
+        const auto versuchen = [&](const Versuch& v) {
             FontWahl wahl(dc, v.font);
             const Passprobe passt(k, v, budget, align);
             Unterscheidung kurz = unterscheidende_kurzform(
@@ -215,16 +240,37 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
                 [&](std::string_view s) { return passt(s); }, budget);
             if (budget.erschoepft()) {
                 mit_stummel.reset();
-                break;
+                return true;
             }
-            if (kurz.text.empty()) continue;
+            if (kurz.text.empty()) return false;
             if (!kurz.stummel) {
                 texte[t.i] = {std::move(kurz.text), v.font, v.box};
                 mit_stummel.reset();
-                break;
+                gefunden = true;
+                return true;
             }
             if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), v.font, v.box};
+            return false;
+        };
+        bool fertig = false;
+        for (const Versuch& v : t.versuche.zuerst)
+            if ((fertig = versuchen(v))) break;
+        if (mit_stummel) {
+            texte[t.i] = *mit_stummel;
+            continue;
         }
+        if (fertig || gefunden) continue;
+        // None of the first tries holds a form that tells the name apart:
+        // the last, the whole name where it holds it.
+        const Versuch& v = t.versuche.zuletzt;
+        {
+            FontWahl wahl(dc, v.font);
+            if (Passprobe(k, v, budget, align)(name)) {
+                texte[t.i] = {name, v.font, v.box};
+                continue;
+            }
+        }
+        versuchen(v);
         if (mit_stummel) texte[t.i] = *mit_stummel;
     }
 }
@@ -239,8 +285,9 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
 // its number keeps that ("S...3"), and any other name its start, as far as
 // it goes ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule
 // draws it, but for a head that stands for another name of the row too.
-std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& x,
-                                int oben, int unten, int u, const Font* kleiner)
+std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen,
+                                const std::vector<std::string>& alle, const std::vector<int>& x, int oben, int unten,
+                                int u, const Font* kleiner)
 {
     Surface& dc = k.dc();
     std::vector<Kopf> koepfe(namen.size());
@@ -301,17 +348,20 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // Where heads still read alike, names that start alike ("TSV Neustadt"
     // and "TSV Neuburg" both as "TSV N...") or differ only in a number inside
     // them ("Team 1 Nord" and "Team 10 Nord" both as "Team..."), or a head
-    // stands for another name of the row too ("TSV N..." beside "TSV
-    // Nord"), each of them shows what tells its name from the row's others:
-    // its end ("...stadt"), its start and end ("TSV...stadt"), or a part from
-    // the middle ("...1 N..."). Where no part that fits its box does, it
-    // comes half as near to its column's lines as the other heads, and then
-    // takes the smallest size.
+    // stands for another name of the matrix too ("TSV N..." beside "TSV
+    // Nord", also where a share of the matrix on another page draws "TSV
+    // Nord"), each of them shows what tells its name from the matrix's
+    // others: its end ("...stadt"), its start and end ("TSV...stadt"), or a
+    // part from the middle ("...1 N..."). Where no part that fits its box
+    // does, it comes half as near to its column's lines as the other heads,
+    // then takes the smallest size, and last runs to the lines of the band,
+    // its ink clear of them ("...001..." in a column of 24).
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, koepfe, Align::Center, [&](std::size_t i) {
+    const Linien linien = k.rundum(k.get_rahmenstift());
+    auseinanderhalten(k, namen, alle, koepfe, Align::Center, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
-        return std::array<Versuch, 3>{
-            {{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}};
+        return Versuche{{{{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}},
+                        {k.get_font_sizemini(), {x[i], oben, x[i + 1], unten}, linien}};
     });
     return koepfe;
 }
@@ -324,16 +374,17 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
 // "TSV Ja...Gie\xDF" "en"), or one stands for another name of the rows too.
 // Those tell their names apart as the heads do, in the same size, then half
 // as near to the lines, then in the smallest size.
-std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& y,
-                              int l, int r, int u)
+std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen,
+                              const std::vector<std::string>& alle, const std::vector<int>& y, int l, int r, int u)
 {
     std::vector<Kopf> zeilen(namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) zeilen[i] = {namen[i], nullptr, {l + u, y[i], r - u, y[i + 1]}};
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, zeilen, Align::Left, [&](std::size_t i) {
+    const Linien linien = k.rundum(k.get_rahmenstift());
+    auseinanderhalten(k, namen, alle, zeilen, Align::Left, [&](std::size_t i) {
         const Rect breiter{l + rand, y[i], r - rand, y[i + 1]};
-        return std::array<Versuch, 3>{
-            {{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}};
+        return Versuche{{{{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}},
+                        {k.get_font_sizemini(), {l, y[i], r, y[i + 1]}, linien}};
     });
     return zeilen;
 }
@@ -707,8 +758,12 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     std::vector<std::string> spaltennamen(static_cast<std::size_t>(spalten));
     for (int j = 0; j < spalten; ++j)
         spaltennamen[static_cast<std::size_t>(j)] = t.get_teamname_gruppenplatz(runde, gruppe, a.spalte_von + j);
-    const std::vector<Kopf> zeilenkoepfe = zeilennamen(k, namen, g.y, l + dx, X(0), u);
-    const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, g.x, t0 + dy + u, Y(0) - u, u,
+    // A share of the matrix tells its heads and labels from every team of
+    // the group: its reader has the other shares beside it.
+    std::vector<std::string> alle(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) alle[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, i);
+    const std::vector<Kopf> zeilenkoepfe = zeilennamen(k, namen, alle, g.y, l + dx, X(0), u);
+    const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, alle, g.x, t0 + dy + u, Y(0) - u, u,
                                                    klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
     // Each row's name, then its column's head, as far as each goes.
     for (std::size_t i = 0; i < std::max(zeilenkoepfe.size(), koepfe.size()); ++i) {

@@ -647,6 +647,15 @@ const Turnierfall TURNIERE[] = {
     {"Lange Vereinsteams mit Nummer", [] { return lange_vereinsteams(false); }, true},
     {"Lange Vereinsteams mit Nummer, kleine Schrift", [] { return lange_vereinsteams(true); }, true},
     {"Vereinsteams in einer Gruppe zu 4", vereinsteams_zu_4, true},
+    // Six groups of 28 of names that begin with another of the group ("VC
+    // Nordheim", "VC Nordheim II"), each matrix upright in two shares of
+    // half its columns: a head reads apart from the teams of the other
+    // share too.
+    {"heads-split-pages-28", [] { return nur_ergebnismatrix(druckfall_lesen("heads-split-pages-28.qel"), false); },
+     true},
+    // Two groups of 24, the second of names that differ only in a number
+    // after their first word: the heads keep it.
+    {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -777,22 +786,29 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
 {
     std::vector<std::string> fehler;
     // Each head or label stands for its name, and for no other name of its
-    // matrix: those of different names differ.
+    // matrix (alle: every team of the group, where a share of the matrix
+    // draws only some of them, whose reader has the others on the next
+    // page): those of different names differ.
     const auto pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& k,
-                             const std::string& was) {
+                             const std::string& was, const std::vector<std::string>& alle) {
         for (std::size_t x = 0; x < namen.size() && x < k.size(); ++x) {
             if (!steht_fuer(k[x], namen[x]))
                 fehler.push_back("a " + was + " that is not its name's: " + zitat(k[x]) + " for " + zitat(namen[x]));
-            for (std::size_t y = 0; y < namen.size(); ++y) {
-                if (y == x || namen[x] == namen[y]) continue;
-                if (y < k.size() && y > x && k[x] == k[y])
+            for (std::size_t y = x + 1; y < namen.size() && y < k.size(); ++y)
+                if (namen[x] != namen[y] && k[x] == k[y])
                     fehler.push_back(was + "s alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
                                      zitat(k[x]));
-                else if (k[x] != namen[x] && steht_fuer(k[x], namen[y]))
+            if (k[x] == namen[x]) continue;
+            for (const std::string& anderer : alle)
+                if (anderer != namen[x] && steht_fuer(k[x], anderer))
                     fehler.push_back("a " + was + " that stands for two names: " + zitat(k[x]) + " for " +
-                                     zitat(namen[x]) + " and " + zitat(namen[y]));
-            }
+                                     zitat(namen[x]) + " and " + zitat(anderer));
         }
+    };
+    const auto gruppe = [&](int runde, int g, int n) {
+        std::vector<std::string> namen;
+        for (int i = 0; i < n; ++i) namen.push_back(t.get_teamname_gruppenplatz(runde, g, i));
+        return namen;
     };
     std::map<int, std::vector<std::size_t>> je_item;
     for (std::size_t i = 0; i < texte.size(); ++i) je_item[items[i]].push_back(i);
@@ -828,8 +844,9 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
             }
             if (namen.size() != static_cast<std::size_t>(spalten))
                 fehler.push_back("the heads of a share of a matrix not found");
-            pruefen(namen, koepfe, "head");
-            pruefen(zeilennamen, labels, "row label");
+            const std::vector<std::string> alle = gruppe(item.Runde, erste, teams);
+            pruefen(namen, koepfe, "head", alle);
+            pruefen(zeilennamen, labels, "row label", alle);
             continue;
         }
         std::vector<std::pair<std::string, std::string>> paare;  // the drawn name and the head after it
@@ -851,8 +868,8 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                 fehler.push_back("the heads of group " + std::to_string(g + 1) + " not found");
                 break;
             }
-            pruefen(namen, koepfe, "head");
-            pruefen(namen, zeilen, "row label");
+            pruefen(namen, koepfe, "head", namen);
+            pruefen(namen, zeilen, "row label", namen);
         }
         if (naechstes != paare.size()) fehler.push_back("more names drawn in a matrix than its groups have");
     }
