@@ -231,7 +231,6 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
             if (n != name && std::find(andere.begin(), andere.end(), n) == andere.end()) andere.push_back(n);
         Suchbudget& budget = *t.budget;
         std::optional<Kopf> mit_stummel;
-        bool gefunden = false;
         const auto versuchen = [&](const Versuch& v) {
             FontWahl wahl(dc, v.font);
             const Passprobe passt(k, v, budget, align);
@@ -246,7 +245,6 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
             if (!kurz.stummel) {
                 texte[t.i] = {std::move(kurz.text), v.font, v.box};
                 mit_stummel.reset();
-                gefunden = true;
                 return true;
             }
             if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), v.font, v.box};
@@ -259,7 +257,7 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
             texte[t.i] = *mit_stummel;
             continue;
         }
-        if (fertig || gefunden) continue;
+        if (fertig) continue;
         // None of the first tries holds a form that tells the name apart:
         // the last, the whole name where it holds it.
         const Versuch& v = t.versuche.zuletzt;

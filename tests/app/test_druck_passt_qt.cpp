@@ -283,6 +283,15 @@ const std::vector<std::string> LANGE_MITTEN = {
     "Sportgemeinschaft Gr\xFCn-Wei\xDF Ost", "Sportgemeinschaft Gr\xFCn-Gelb Ost",
     "Die ganz wilden Baggerer vom See", "Die ganz schnellen Baggerer vom See",
     "Sandkastenfreunde Team 1 Nordstrand", "Sandkastenfreunde Team 11 Nordstrand"};
+// Long club names (37 to 40 bytes) with numbers inside, six of them
+// beginning with "Volleyball", some alike but for a number or a word.
+const std::vector<std::string> LANGE_NUMMERN = {
+    "Volleyballgemeinschaft 1 Sonnenhang S\xFC" "d", "Volleyballgemeinschaft 1 Sonnenberg S\xFC" "d",
+    "Volleyballfreunde 2 Sonnenhang Nordost", "Volleyballgemeinschaft 12 Sonnenberg S\xFC" "d",
+    "Volleyballclub 1 Oberkirchberg am See", "Volleyballclub 11 Oberkirchberg am See",
+    "2. Beachvolleyballclub Oberkirchberg 1", "2. Beachvolleyballclub Oberkirchberg 11",
+    "1. Beachvolleyballclub Unterkirchberg 2", "Sportgemeinschaft 1 Blau-Wei\xDF Neustadt",
+    "Sportgemeinschaft 10 Blau-Wei\xDF Neustadt", "Sportgemeinschaft 1 Blau-Gelb Neustadt 2"};
 // The numbered teams of one club, the number in the middle of the name.
 std::vector<std::string> vereinsteams()
 {
@@ -656,6 +665,7 @@ const Turnierfall TURNIERE[] = {
     // Two groups of 24, the second of names that differ only in a number
     // after their first word: the heads keep it.
     {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
+    {"Lange Namen mit Nummern", [] { return namensatz(LANGE_NUMMERN, false); }, true},
 };
 
 // -1: as the tournament holds it.
