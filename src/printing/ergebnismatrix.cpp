@@ -622,26 +622,40 @@ bool saetze_passen(Zeichenkontext& k, const Matrixgitter& g, const Matrixsaetze&
 }
 
 // The score font of a group of n: the size class for the first cell, or
-// the smallest where the smaller size is chosen or the group is large.
-const Font* matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g)
+// the smallest where the smaller size is chosen or the group is large; and
+// the body font of that class, as wide a size as the score font is high.
+struct Satzschrift {
+    const Font* font;
+    const Font* text;
+};
+
+Satzschrift matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g)
 {
     int klasse = 0;
     if (!klein && g.n < 13) {
         const Rect erste{g.X(0), g.Y(0), g.X(1), g.Y(1)};
         k.get_passenden_font(2, 0, 0, &erste, "123 : 456", &klasse);
     }
-    return k.get_font(klasse, 0, 0);
+    return {k.get_font(klasse, 0, 0), k.get_font(klasse, 1, 0)};
 }
 
 // The score font where the matrix's own is too large for its cells: on
 // paper the largest smaller size that holds every score, in the score
-// font's face while there is one, then the two small print sizes. The
-// screen has no smaller sizes.
-const Font* satzfont_waehlen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
+// font's face while there is one; where none is, the largest size of the
+// body font that does, whose digits are narrower than the score font's
+// (a group of 4 in a third of a page across holds "25" at 7 pt in it, not
+// in the score font's face), down to the two small print sizes. The screen
+// has no smaller sizes.
+const Font* satzfont_waehlen(Zeichenkontext& k, const Satzschrift& schrift, const Matrixgitter& g,
+                             const Matrixsaetze& m)
 {
-    if (!k.printing()) return font;
-    return k.erste_passende({font, k.get_font_sizesmall(), k.get_font_sizemini()},
-                            [&] { return saetze_passen(k, g, m); });
+    if (!k.printing()) return schrift.font;
+    const auto passen = [&] { return saetze_passen(k, g, m); };
+    const Font* klein = k.get_font_sizesmall();
+    const Font* kleinste = k.get_font_sizemini();
+    const Font* gewaehlt = k.erste_passende({schrift.font, klein, kleinste}, passen);
+    if (gewaehlt != klein && gewaehlt != kleinste) return gewaehlt;
+    return k.erste_passende({schrift.text, klein, kleinste}, passen);
 }
 
 } // namespace
@@ -679,7 +693,7 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
         const bool klein = dp.DP_Small_Font != 0;
         const Matrixgitter halb = matrixgitter(
             k, {bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b}, klein, teams, item);
-        FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb));
+        FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb).font);
         if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb))) spalten = 1;
     }
 
@@ -721,7 +735,7 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     const int zeilen = g.zeilen();
     const auto X = [&](int i) { return g.X(i); };
     const auto Y = [&](int i) { return g.Y(i); };
-    const Font* satzfont = matrix_satzfont(k, klein, g);
+    const Satzschrift satzfont = matrix_satzfont(k, klein, g);
 
     FontWahl textfont(dc, matrix_textfont(k, klein, n));
     {

@@ -573,6 +573,15 @@ std::unique_ptr<Turnier> vereinsteams_zu_4()
     return nur_ergebnismatrix(std::move(t), false);
 }
 
+// n teams in groups of 4, the first round played, with only its result
+// matrices to print.
+std::unique_ptr<Turnier> gruppen_von_4_gespielt(int n)
+{
+    auto t = gruppen_mit_drucken(n, 20, ("[(" + std::to_string(n / 4) + "x4)]").c_str(), DRR_ERGEBNISMATRIX);
+    runde_spielen(*t, 0);
+    return nur_ergebnismatrix(std::move(t), false);
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -666,6 +675,7 @@ const Turnierfall TURNIERE[] = {
     // after their first word: the heads keep it.
     {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
     {"Lange Namen mit Nummern", [] { return namensatz(LANGE_NUMMERN, false); }, true},
+    {"100 Teams in Gruppen von 4, Ergebnismatrix", [] { return gruppen_von_4_gespielt(100); }, true},
 };
 
 // -1: as the tournament holds it.
