@@ -469,6 +469,39 @@ Matrixgitter matrixgitter(Zeichenkontext& k, const Rect& rect, bool klein, int n
     return g;
 }
 
+// The labels of a group's rows and the heads of its columns that the grid
+// of its matrix in rect draws, in the text font, which is selected while
+// they are made; and whether each reads apart from every team of the group.
+struct Beschriftung {
+    std::vector<Kopf> zeilen;
+    std::vector<Kopf> koepfe;
+    bool unterschieden = true;
+};
+
+Beschriftung matrixbeschriftung(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, const Matrixgitter& g,
+                                const Rect& rect, bool klein)
+{
+    FontWahl textfont(k.dc(), matrix_textfont(k, klein, g.n));
+    const Matrixausschnitt& a = g.a;
+    std::vector<std::string> namen;
+    for (int i = a.zeile_von; i <= a.zeile_bis; ++i) namen.push_back(t.get_teamname_gruppenplatz(runde, gruppe, i));
+    std::vector<std::string> spaltennamen;
+    for (int j = a.spalte_von; j <= a.spalte_bis; ++j)
+        spaltennamen.push_back(t.get_teamname_gruppenplatz(runde, gruppe, j));
+    // A share of the matrix tells its heads and labels from every team of
+    // the group: its reader has the other shares beside it.
+    std::vector<std::string> alle;
+    for (int i = 0; i < g.n; ++i) alle.push_back(t.get_teamname_gruppenplatz(runde, gruppe, i));
+    Beschriftung b;
+    b.zeilen = zeilennamen(k, namen, alle, g.y, rect.l + g.dx, g.X(0), g.u);
+    b.koepfe = spaltenkoepfe(k, spaltennamen, alle, g.x, rect.t + g.dy + g.u, g.Y(0) - g.u, g.u,
+                             klein || g.n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    const auto liest_gleich = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), true) != v.end(); };
+    b.unterschieden = !liest_gleich(nicht_unterschieden(k, namen, alle, b.zeilen, Align::Left)) &&
+                      !liest_gleich(nicht_unterschieden(k, spaltennamen, alle, b.koepfe, Align::Center));
+    return b;
+}
+
 // The game of a cell of the block drawn, with its two sides' set scores as
 // the cell shows them.
 struct Zellergebnis {
@@ -683,18 +716,21 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
     int zeilen = 1;
     matrixraster(k.is_querformat(), n, spalten, zeilen);
     // A lone matrix across stands in the left half of the page. Where its
-    // scores do not fit there in their size, and on the pages of a matrix
-    // spread over several, it takes the whole width, which the half beside
-    // it leaves empty.
+    // scores do not fit there in their size, where a label or head there
+    // reads like another team's even in the smallest size, and on the pages
+    // of a matrix spread over several, it takes the whole width, which the
+    // half beside it leaves empty.
     if (n == 1 && spalten == 2) {
         int g = std::max(item.eg, 0);
         while (!spielt(g)) ++g;
         const int teams = std::min(rd->Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
         const bool klein = dp.DP_Small_Font != 0;
-        const Matrixgitter halb = matrixgitter(
-            k, {bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b}, klein, teams, item);
+        const Rect halb_rect{bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b};
+        const Matrixgitter halb = matrixgitter(k, halb_rect, klein, teams, item);
         FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb).font);
-        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb))) spalten = 1;
+        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb)) ||
+            !matrixbeschriftung(k, t, item.Runde, g, halb, halb_rect, klein).unterschieden)
+            spalten = 1;
     }
 
     int j = 0;
@@ -764,19 +800,9 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
-    std::vector<std::string> namen(static_cast<std::size_t>(zeilen));
-    for (int i = 0; i < zeilen; ++i)
-        namen[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, a.zeile_von + i);
-    std::vector<std::string> spaltennamen(static_cast<std::size_t>(spalten));
-    for (int j = 0; j < spalten; ++j)
-        spaltennamen[static_cast<std::size_t>(j)] = t.get_teamname_gruppenplatz(runde, gruppe, a.spalte_von + j);
-    // A share of the matrix tells its heads and labels from every team of
-    // the group: its reader has the other shares beside it.
-    std::vector<std::string> alle(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) alle[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, i);
-    const std::vector<Kopf> zeilenkoepfe = zeilennamen(k, namen, alle, g.y, l + dx, X(0), u);
-    const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, alle, g.x, t0 + dy + u, Y(0) - u, u,
-                                                   klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    const Beschriftung beschriftung = matrixbeschriftung(k, t, runde, gruppe, g, rect, klein);
+    const std::vector<Kopf>& zeilenkoepfe = beschriftung.zeilen;
+    const std::vector<Kopf>& koepfe = beschriftung.koepfe;
     // Each row's name, then its column's head, as far as each goes.
     for (std::size_t i = 0; i < std::max(zeilenkoepfe.size(), koepfe.size()); ++i) {
         if (i < zeilenkoepfe.size()) {

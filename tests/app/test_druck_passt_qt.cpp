@@ -1309,12 +1309,14 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
             break;
         }
         std::string arten;
-        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
         if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
         ++seiten;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
-        for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
-            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+        std::vector<std::string> hier = seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, m.dc.texte, item_der_texte)) hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
     return fehler;
@@ -1381,6 +1383,21 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_EQ(andere_schrift, 0);
     EXPECT_GE(groessen.begin()->first, 100) << groessen.size() << " sizes, the smallest " << groessen.begin()->first;
     EXPECT_LT(groessen.rbegin()->first, 120);
+}
+
+// Long club names with numbers inside across, at a printer's resolution,
+// on A4 with the 5 mm border of the command line's PDF, where the heads of a
+// group of 12 in the left half of the page are narrower than on the sweep's
+// paper image: every head and label reads apart from every team of its
+// group, the matrix taking the whole width where the half holds no form
+// that does.
+TEST(DruckPasstImPdf, MatrixkoepfeLangerNamenMitNummernQuer)
+{
+    std::unique_ptr<Turnier> t = namensatz(LANGE_NUMMERN, false);
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_ERGEBNISMATRIX, seiten);
+    EXPECT_EQ(seiten, 4);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
