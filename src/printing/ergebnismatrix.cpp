@@ -129,11 +129,13 @@ struct Versuch {
 };
 
 // The tries of a head or a label: in turn in its box, in more room and in
-// the smallest size; last, where none of those holds a form that tells its
-// name apart, in the smallest size in all the room its lines leave.
+// the smallest size; last, for a head, where none of those holds a form
+// that tells its name apart, in the smallest size in all the room its lines
+// leave. A label's name column leaves little more room than its third try,
+// and the search there would mostly be spent in vain.
 struct Versuche {
     std::array<Versuch, 3> zuerst;
-    Versuch zuletzt;
+    std::optional<Versuch> zuletzt;
 };
 
 // The one test of fit of the heads and labels that must tell their names
@@ -257,10 +259,10 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
             texte[t.i] = *mit_stummel;
             continue;
         }
-        if (fertig) continue;
+        if (fertig || !t.versuche.zuletzt) continue;
         // None of the first tries holds a form that tells the name apart:
         // the last, the whole name where it holds it.
-        const Versuch& v = t.versuche.zuletzt;
+        const Versuch& v = *t.versuche.zuletzt;
         {
             FontWahl wahl(dc, v.font);
             if (Passprobe(k, v, budget, align)(name)) {
@@ -359,7 +361,7 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     auseinanderhalten(k, namen, alle, koepfe, Align::Center, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
         return Versuche{{{{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}},
-                        {k.get_font_sizemini(), {x[i], oben, x[i + 1], unten}, linien}};
+                        Versuch{k.get_font_sizemini(), {x[i], oben, x[i + 1], unten}, linien}};
     });
     return koepfe;
 }
@@ -369,7 +371,7 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
 // unless two read alike although their names differ ("Beachclub
 // Sonnenschein Nord" and "Beachclub Seestern Nord" both as "Beachc...n
 // Nord", "TSV Jahn 11 Gie\xDF" "en" and "TSV Jahn 12 Gie\xDF" "en" both as
-// "TSV Ja...Gie\xDF" "en"), or one stands for another name of the rows too.
+// "TSV Ja...Gie\xDF" "en"), or one stands for another team of the group too.
 // Those tell their names apart as the heads do, in the same size, then half
 // as near to the lines, then in the smallest size.
 std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen,
@@ -378,11 +380,9 @@ std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>&
     std::vector<Kopf> zeilen(namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) zeilen[i] = {namen[i], nullptr, {l + u, y[i], r - u, y[i + 1]}};
     const int rand = halber_rand(k, u);
-    const Linien linien = k.rundum(k.get_rahmenstift());
     auseinanderhalten(k, namen, alle, zeilen, Align::Left, [&](std::size_t i) {
         const Rect breiter{l + rand, y[i], r - rand, y[i + 1]};
-        return Versuche{{{{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}},
-                        {k.get_font_sizemini(), {l, y[i], r, y[i + 1]}, linien}};
+        return Versuche{{{{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}}, {}};
     });
     return zeilen;
 }
