@@ -87,10 +87,13 @@ struct Kopf {
 
 // Which of the heads or labels drawn do not tell their names apart: two
 // that read alike although their names differ, and one that stands for
-// another name too ("Beachf...nd Ost" for "Beachfreunde S\xFC" "dstrand Ost"
-// and "Beachfreunde Nordstrand Ost").
+// another name of the matrix too ("Beachf...nd Ost" for "Beachfreunde
+// S\xFC" "dstrand Ost" and "Beachfreunde Nordstrand Ost"), also one whose
+// column or row a share of the matrix on another page draws (alle: every
+// team of the group).
 std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::string>& namen,
-                                      const std::vector<Kopf>& koepfe, Align align)
+                                      const std::vector<std::string>& alle, const std::vector<Kopf>& koepfe,
+                                      Align align)
 {
     std::vector<std::string> gezeigt(koepfe.size());
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
@@ -102,10 +105,11 @@ std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::
     for (std::size_t i = 0; i < gezeigt.size(); ++i) {
         // Without a "..." a text stands for itself only.
         const bool gekuerzt = gezeigt[i].find("...") != std::string::npos;
-        for (std::size_t j = 0; j < gezeigt.size(); ++j) {
-            if (j == i || namen[i] == namen[j]) continue;
-            if (gezeigt[i] == gezeigt[j] || (gekuerzt && steht_fuer(gezeigt[i], namen[j]))) gleich[i] = true;
-        }
+        for (std::size_t j = 0; j < gezeigt.size(); ++j)
+            if (j != i && namen[i] != namen[j] && gezeigt[i] == gezeigt[j]) gleich[i] = true;
+        if (gekuerzt)
+            for (const std::string& anderer : alle)
+                if (anderer != namen[i] && steht_fuer(gezeigt[i], anderer)) gleich[i] = true;
     }
     return gleich;
 }
@@ -115,10 +119,23 @@ std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::
 // on screen) and half of u.
 int halber_rand(const Zeichenkontext& k, int u) { return (k.printing() ? 16 : 3) / 2 + u / 2; }
 
-// A size (none: the one selected) and a box a text may take.
+// A size (none: the one selected) and a box a text may take. With
+// linien, the box runs to the middle of the lines around it, which the
+// text's ink keeps clear of as the one test of fit asks it.
 struct Versuch {
     const Font* font;
     Rect box;
+    std::optional<Linien> linien{};
+};
+
+// The tries of a head or a label: in turn in its box, in more room and in
+// the smallest size; last, for a head, where none of those holds a form
+// that tells its name apart, in the smallest size in all the room its lines
+// leave. A label's name column leaves little more room than its third try,
+// and the search there would mostly be spent in vain.
+struct Versuche {
+    std::array<Versuch, 3> zuerst;
+    std::optional<Versuch> zuletzt;
 };
 
 // The one test of fit of the heads and labels that must tell their names
@@ -129,7 +146,8 @@ struct Versuch {
 class Passprobe {
 public:
     Passprobe(const Zeichenkontext& k, const Versuch& v, Suchbudget& budget, Align align)
-        : k_(k), breite_(v.box.breite()), align_(align), masse_(budget.masse(v.font))
+        : k_(k), box_(v.box), breite_(v.box.breite()), align_(align), linien_(v.linien),
+          masse_(budget.masse(v.font))
     {
     }
     int breite_von(std::string_view text) const
@@ -141,6 +159,9 @@ public:
     bool operator()(std::string_view text) const
     {
         const int w = breite_von(text);
+        if (linien_)
+            return w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_) &&
+                   k_.passt(box_, text, align_, *linien_, Zeichenkontext::Richtung::Quer);
         return w <= breite_ || (w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_));
     }
     // No text wider than this passes: the search builds none wider.
@@ -148,29 +169,34 @@ public:
 
 private:
     const Zeichenkontext& k_;
+    Rect box_;
     int breite_;
     Align align_;
+    std::optional<Linien> linien_;
     std::unordered_map<std::string, int>& masse_;
 };
 
-// Where texts drawn do not tell their names apart, each of them is drawn
-// whole where one of its tries (versuche_von) holds its whole name: in the
-// first that holds it and every other name of its length drawn whole, so
-// that names of one width take one size in a row or a column, even where a
-// font draws some a few units narrower ("TSV Jahn 11 Gie\xDF" "en" beside
-// "TSV Jahn 12 Gie\xDF" "en"). Where none holds the whole name, the first try
-// that holds a shortening telling its name from the others without a stub,
-// or else one with a stub. Where not even that is found, it stays as it is.
-void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, std::vector<Kopf>& texte, Align align,
-                       const std::function<std::array<Versuch, 3>(std::size_t)>& versuche_von)
+// Where texts drawn do not tell their names apart from every team of the
+// matrix (alle), each of them is drawn whole where one of its first tries
+// (versuche_von) holds its whole name: in the first that holds it and every
+// other name of its length drawn whole, so that names of one width take one
+// size in a row or a column, even where a font draws some a few units
+// narrower ("TSV Jahn 11 Gie\xDF" "en" beside "TSV Jahn 12 Gie\xDF" "en").
+// Where none holds the whole name, the first try that holds a shortening
+// telling its name from the others without a stub, or else one with a stub.
+// Where none of the first tries holds either, the last, whole or shortened
+// so. Where not even that is found, it stays as it is.
+void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<std::string>& alle,
+                       std::vector<Kopf>& texte, Align align,
+                       const std::function<Versuche(std::size_t)>& versuche_von)
 {
     Surface& dc = k.dc();
-    const std::vector<bool> gleich = nicht_unterschieden(k, namen, texte, align);
+    const std::vector<bool> gleich = nicht_unterschieden(k, namen, alle, texte, align);
     // By text: its tries, what the searches for its name learnt in them,
     // and the first that holds its whole name.
     struct Text {
         std::size_t i;
-        std::array<Versuch, 3> versuche;
+        Versuche versuche;
         std::unique_ptr<Suchbudget> budget;
         std::size_t ganz;
     };
@@ -180,12 +206,12 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
     for (std::size_t i = 0; i < gleich.size(); ++i) {
         if (!gleich[i]) continue;
         Text t{i, versuche_von(i), std::make_unique<Suchbudget>(), 0};
-        for (; t.ganz < t.versuche.size(); ++t.ganz) {
-            const Versuch& v = t.versuche[t.ganz];
+        for (; t.ganz < t.versuche.zuerst.size(); ++t.ganz) {
+            const Versuch& v = t.versuche.zuerst[t.ganz];
             FontWahl wahl(dc, v.font);
             if (Passprobe(k, v, *t.budget, align)(namen[i])) break;
         }
-        if (t.ganz < t.versuche.size()) {
+        if (t.ganz < t.versuche.zuerst.size()) {
             std::size_t& in = ganz_in[namen[i].size()];
             in = std::max(in, t.ganz);
         }
@@ -193,21 +219,21 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
     }
     for (Text& t : zu_aendern) {
         const std::string& name = namen[t.i];
-        if (t.ganz < t.versuche.size()) {
+        if (t.ganz < t.versuche.zuerst.size()) {
             // A later try holds what an earlier one holds: the same size
             // in more room, or a smaller size.
-            const Versuch& v = t.versuche[ganz_in[name.size()]];
+            const Versuch& v = t.versuche.zuerst[ganz_in[name.size()]];
             FontWahl wahl(dc, v.font);
-            const Versuch& ganz = Passprobe(k, v, *t.budget, align)(name) ? v : t.versuche[t.ganz];
+            const Versuch& ganz = Passprobe(k, v, *t.budget, align)(name) ? v : t.versuche.zuerst[t.ganz];
             texte[t.i] = {name, ganz.font, ganz.box};
             continue;
         }
         std::vector<std::string> andere;
-        for (const std::string& n : namen)
+        for (const std::string& n : alle)
             if (n != name && std::find(andere.begin(), andere.end(), n) == andere.end()) andere.push_back(n);
         Suchbudget& budget = *t.budget;
         std::optional<Kopf> mit_stummel;
-        for (const Versuch& v : t.versuche) {
+        const auto versuchen = [&](const Versuch& v) {
             FontWahl wahl(dc, v.font);
             const Passprobe passt(k, v, budget, align);
             Unterscheidung kurz = unterscheidende_kurzform(
@@ -215,16 +241,36 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
                 [&](std::string_view s) { return passt(s); }, budget);
             if (budget.erschoepft()) {
                 mit_stummel.reset();
-                break;
+                return true;
             }
-            if (kurz.text.empty()) continue;
+            if (kurz.text.empty()) return false;
             if (!kurz.stummel) {
                 texte[t.i] = {std::move(kurz.text), v.font, v.box};
                 mit_stummel.reset();
-                break;
+                return true;
             }
             if (!mit_stummel) mit_stummel = Kopf{std::move(kurz.text), v.font, v.box};
+            return false;
+        };
+        bool fertig = false;
+        for (const Versuch& v : t.versuche.zuerst)
+            if ((fertig = versuchen(v))) break;
+        if (mit_stummel) {
+            texte[t.i] = *mit_stummel;
+            continue;
         }
+        if (fertig || !t.versuche.zuletzt) continue;
+        // None of the first tries holds a form that tells the name apart:
+        // the last, the whole name where it holds it.
+        const Versuch& v = *t.versuche.zuletzt;
+        {
+            FontWahl wahl(dc, v.font);
+            if (Passprobe(k, v, budget, align)(name)) {
+                texte[t.i] = {name, v.font, v.box};
+                continue;
+            }
+        }
+        versuchen(v);
         if (mit_stummel) texte[t.i] = *mit_stummel;
     }
 }
@@ -239,8 +285,9 @@ void auseinanderhalten(Zeichenkontext& k, const std::vector<std::string>& namen,
 // its number keeps that ("S...3"), and any other name its start, as far as
 // it goes ("TSV Gr\xFC..."). A row the rule reads apart stays as the rule
 // draws it, but for a head that stands for another name of the row too.
-std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& x,
-                                int oben, int unten, int u, const Font* kleiner)
+std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string>& namen,
+                                const std::vector<std::string>& alle, const std::vector<int>& x, int oben, int unten,
+                                int u, const Font* kleiner)
 {
     Surface& dc = k.dc();
     std::vector<Kopf> koepfe(namen.size());
@@ -301,17 +348,20 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // Where heads still read alike, names that start alike ("TSV Neustadt"
     // and "TSV Neuburg" both as "TSV N...") or differ only in a number inside
     // them ("Team 1 Nord" and "Team 10 Nord" both as "Team..."), or a head
-    // stands for another name of the row too ("TSV N..." beside "TSV
-    // Nord"), each of them shows what tells its name from the row's others:
-    // its end ("...stadt"), its start and end ("TSV...stadt"), or a part from
-    // the middle ("...1 N..."). Where no part that fits its box does, it
-    // comes half as near to its column's lines as the other heads, and then
-    // takes the smallest size.
+    // stands for another name of the matrix too ("TSV N..." beside "TSV
+    // Nord", also where a share of the matrix on another page draws "TSV
+    // Nord"), each of them shows what tells its name from the matrix's
+    // others: its end ("...stadt"), its start and end ("TSV...stadt"), or a
+    // part from the middle ("...1 N..."). Where no part that fits its box
+    // does, it comes half as near to its column's lines as the other heads,
+    // then takes the smallest size, and last runs to the lines of the band,
+    // its ink clear of them ("...001..." in a column of 24).
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, koepfe, Align::Center, [&](std::size_t i) {
+    const Linien linien = k.rundum(k.get_rahmenstift());
+    auseinanderhalten(k, namen, alle, koepfe, Align::Center, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
-        return std::array<Versuch, 3>{
-            {{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}};
+        return Versuche{{{{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}},
+                        Versuch{k.get_font_sizemini(), {x[i], oben, x[i + 1], unten}, linien}};
     });
     return koepfe;
 }
@@ -321,19 +371,18 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
 // unless two read alike although their names differ ("Beachclub
 // Sonnenschein Nord" and "Beachclub Seestern Nord" both as "Beachc...n
 // Nord", "TSV Jahn 11 Gie\xDF" "en" and "TSV Jahn 12 Gie\xDF" "en" both as
-// "TSV Ja...Gie\xDF" "en"), or one stands for another name of the rows too.
+// "TSV Ja...Gie\xDF" "en"), or one stands for another team of the group too.
 // Those tell their names apart as the heads do, in the same size, then half
 // as near to the lines, then in the smallest size.
-std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen, const std::vector<int>& y,
-                              int l, int r, int u)
+std::vector<Kopf> zeilennamen(Zeichenkontext& k, const std::vector<std::string>& namen,
+                              const std::vector<std::string>& alle, const std::vector<int>& y, int l, int r, int u)
 {
     std::vector<Kopf> zeilen(namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i) zeilen[i] = {namen[i], nullptr, {l + u, y[i], r - u, y[i + 1]}};
     const int rand = halber_rand(k, u);
-    auseinanderhalten(k, namen, zeilen, Align::Left, [&](std::size_t i) {
+    auseinanderhalten(k, namen, alle, zeilen, Align::Left, [&](std::size_t i) {
         const Rect breiter{l + rand, y[i], r - rand, y[i + 1]};
-        return std::array<Versuch, 3>{
-            {{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}};
+        return Versuche{{{{nullptr, zeilen[i].box}, {nullptr, breiter}, {k.get_font_sizemini(), breiter}}}, {}};
     });
     return zeilen;
 }
@@ -418,6 +467,39 @@ Matrixgitter matrixgitter(Zeichenkontext& k, const Rect& rect, bool klein, int n
     for (int i = 0; i <= spalten; ++i) g.x[static_cast<std::size_t>(i)] = x0 + skaliere(rect.r - g.dx - x0, i, spalten);
     for (int i = 0; i <= zeilen; ++i) g.y[static_cast<std::size_t>(i)] = y0 + skaliere(rect.b - g.dy - y0, i, zeilen);
     return g;
+}
+
+// The labels of a group's rows and the heads of its columns that the grid
+// of its matrix in rect draws, in the text font, which is selected while
+// they are made; and whether each reads apart from every team of the group.
+struct Beschriftung {
+    std::vector<Kopf> zeilen;
+    std::vector<Kopf> koepfe;
+    bool unterschieden = true;
+};
+
+Beschriftung matrixbeschriftung(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, const Matrixgitter& g,
+                                const Rect& rect, bool klein)
+{
+    FontWahl textfont(k.dc(), matrix_textfont(k, klein, g.n));
+    const Matrixausschnitt& a = g.a;
+    std::vector<std::string> namen;
+    for (int i = a.zeile_von; i <= a.zeile_bis; ++i) namen.push_back(t.get_teamname_gruppenplatz(runde, gruppe, i));
+    std::vector<std::string> spaltennamen;
+    for (int j = a.spalte_von; j <= a.spalte_bis; ++j)
+        spaltennamen.push_back(t.get_teamname_gruppenplatz(runde, gruppe, j));
+    // A share of the matrix tells its heads and labels from every team of
+    // the group: its reader has the other shares beside it.
+    std::vector<std::string> alle;
+    for (int i = 0; i < g.n; ++i) alle.push_back(t.get_teamname_gruppenplatz(runde, gruppe, i));
+    Beschriftung b;
+    b.zeilen = zeilennamen(k, namen, alle, g.y, rect.l + g.dx, g.X(0), g.u);
+    b.koepfe = spaltenkoepfe(k, spaltennamen, alle, g.x, rect.t + g.dy + g.u, g.Y(0) - g.u, g.u,
+                             klein || g.n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    const auto liest_gleich = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), true) != v.end(); };
+    b.unterschieden = !liest_gleich(nicht_unterschieden(k, namen, alle, b.zeilen, Align::Left)) &&
+                      !liest_gleich(nicht_unterschieden(k, spaltennamen, alle, b.koepfe, Align::Center));
+    return b;
 }
 
 // The game of a cell of the block drawn, with its two sides' set scores as
@@ -573,26 +655,40 @@ bool saetze_passen(Zeichenkontext& k, const Matrixgitter& g, const Matrixsaetze&
 }
 
 // The score font of a group of n: the size class for the first cell, or
-// the smallest where the smaller size is chosen or the group is large.
-const Font* matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g)
+// the smallest where the smaller size is chosen or the group is large; and
+// the body font of that class, as wide a size as the score font is high.
+struct Satzschrift {
+    const Font* font;
+    const Font* text;
+};
+
+Satzschrift matrix_satzfont(Zeichenkontext& k, bool klein, const Matrixgitter& g)
 {
     int klasse = 0;
     if (!klein && g.n < 13) {
         const Rect erste{g.X(0), g.Y(0), g.X(1), g.Y(1)};
         k.get_passenden_font(2, 0, 0, &erste, "123 : 456", &klasse);
     }
-    return k.get_font(klasse, 0, 0);
+    return {k.get_font(klasse, 0, 0), k.get_font(klasse, 1, 0)};
 }
 
 // The score font where the matrix's own is too large for its cells: on
 // paper the largest smaller size that holds every score, in the score
-// font's face while there is one, then the two small print sizes. The
-// screen has no smaller sizes.
-const Font* satzfont_waehlen(Zeichenkontext& k, const Font* font, const Matrixgitter& g, const Matrixsaetze& m)
+// font's face while there is one; where none is, the largest size of the
+// body font that does, whose digits are narrower than the score font's
+// (a group of 4 in a third of a page across holds "25" at 7 pt in it, not
+// in the score font's face), down to the two small print sizes. The screen
+// has no smaller sizes.
+const Font* satzfont_waehlen(Zeichenkontext& k, const Satzschrift& schrift, const Matrixgitter& g,
+                             const Matrixsaetze& m)
 {
-    if (!k.printing()) return font;
-    return k.erste_passende({font, k.get_font_sizesmall(), k.get_font_sizemini()},
-                            [&] { return saetze_passen(k, g, m); });
+    if (!k.printing()) return schrift.font;
+    const auto passen = [&] { return saetze_passen(k, g, m); };
+    const Font* klein = k.get_font_sizesmall();
+    const Font* kleinste = k.get_font_sizemini();
+    const Font* gewaehlt = k.erste_passende({schrift.font, klein, kleinste}, passen);
+    if (gewaehlt != klein && gewaehlt != kleinste) return gewaehlt;
+    return k.erste_passende({schrift.text, klein, kleinste}, passen);
 }
 
 } // namespace
@@ -620,18 +716,21 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
     int zeilen = 1;
     matrixraster(k.is_querformat(), n, spalten, zeilen);
     // A lone matrix across stands in the left half of the page. Where its
-    // scores do not fit there in their size, and on the pages of a matrix
-    // spread over several, it takes the whole width, which the half beside
-    // it leaves empty.
+    // scores do not fit there in their size, where a label or head there
+    // reads like another team's even in the smallest size, and on the pages
+    // of a matrix spread over several, it takes the whole width, which the
+    // half beside it leaves empty.
     if (n == 1 && spalten == 2) {
         int g = std::max(item.eg, 0);
         while (!spielt(g)) ++g;
         const int teams = std::min(rd->Gruppen[static_cast<std::size_t>(g)].groesse(), MAX_GRUPPENGROESSE);
         const bool klein = dp.DP_Small_Font != 0;
-        const Matrixgitter halb = matrixgitter(
-            k, {bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b}, klein, teams, item);
-        FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb));
-        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb))) spalten = 1;
+        const Rect halb_rect{bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b};
+        const Matrixgitter halb = matrixgitter(k, halb_rect, klein, teams, item);
+        FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb).font);
+        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb)) ||
+            !matrixbeschriftung(k, t, item.Runde, g, halb, halb_rect, klein).unterschieden)
+            spalten = 1;
     }
 
     int j = 0;
@@ -672,7 +771,7 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     const int zeilen = g.zeilen();
     const auto X = [&](int i) { return g.X(i); };
     const auto Y = [&](int i) { return g.Y(i); };
-    const Font* satzfont = matrix_satzfont(k, klein, g);
+    const Satzschrift satzfont = matrix_satzfont(k, klein, g);
 
     FontWahl textfont(dc, matrix_textfont(k, klein, n));
     {
@@ -701,15 +800,9 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
-    std::vector<std::string> namen(static_cast<std::size_t>(zeilen));
-    for (int i = 0; i < zeilen; ++i)
-        namen[static_cast<std::size_t>(i)] = t.get_teamname_gruppenplatz(runde, gruppe, a.zeile_von + i);
-    std::vector<std::string> spaltennamen(static_cast<std::size_t>(spalten));
-    for (int j = 0; j < spalten; ++j)
-        spaltennamen[static_cast<std::size_t>(j)] = t.get_teamname_gruppenplatz(runde, gruppe, a.spalte_von + j);
-    const std::vector<Kopf> zeilenkoepfe = zeilennamen(k, namen, g.y, l + dx, X(0), u);
-    const std::vector<Kopf> koepfe = spaltenkoepfe(k, spaltennamen, g.x, t0 + dy + u, Y(0) - u, u,
-                                                   klein || n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    const Beschriftung beschriftung = matrixbeschriftung(k, t, runde, gruppe, g, rect, klein);
+    const std::vector<Kopf>& zeilenkoepfe = beschriftung.zeilen;
+    const std::vector<Kopf>& koepfe = beschriftung.koepfe;
     // Each row's name, then its column's head, as far as each goes.
     for (std::size_t i = 0; i < std::max(zeilenkoepfe.size(), koepfe.size()); ++i) {
         if (i < zeilenkoepfe.size()) {

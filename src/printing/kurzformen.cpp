@@ -405,6 +405,13 @@ private:
 
 bool steht_fuer(std::string_view kurz, std::string_view name)
 {
+    // What stands before its first "..." and after its last stands as it
+    // is at the name's start and its end: most names fail there, before
+    // anything is remembered.
+    const std::size_t erste = kurz.find(PUNKTE);
+    if (erste == std::string_view::npos) return kurz == name;
+    const std::string_view ende = kurz.substr(kurz.rfind(PUNKTE) + PUNKTE.size());
+    if (!name.starts_with(kurz.substr(0, erste)) || !name.ends_with(ende)) return false;
     // Whether kurz from byte i on stands for name from byte j on. A "..."
     // stands for one byte of the name or more, not beginning or ending
     // inside a number, or for three dots of the name itself.

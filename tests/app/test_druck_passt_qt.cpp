@@ -285,6 +285,15 @@ const std::vector<std::string> LANGE_MITTEN = {
     "Sportgemeinschaft Gr\xFCn-Wei\xDF Ost", "Sportgemeinschaft Gr\xFCn-Gelb Ost",
     "Die ganz wilden Baggerer vom See", "Die ganz schnellen Baggerer vom See",
     "Sandkastenfreunde Team 1 Nordstrand", "Sandkastenfreunde Team 11 Nordstrand"};
+// Long club names (37 to 40 bytes) with numbers inside, six of them
+// beginning with "Volleyball", some alike but for a number or a word.
+const std::vector<std::string> LANGE_NUMMERN = {
+    "Volleyballgemeinschaft 1 Sonnenhang S\xFC" "d", "Volleyballgemeinschaft 1 Sonnenberg S\xFC" "d",
+    "Volleyballfreunde 2 Sonnenhang Nordost", "Volleyballgemeinschaft 12 Sonnenberg S\xFC" "d",
+    "Volleyballclub 1 Oberkirchberg am See", "Volleyballclub 11 Oberkirchberg am See",
+    "2. Beachvolleyballclub Oberkirchberg 1", "2. Beachvolleyballclub Oberkirchberg 11",
+    "1. Beachvolleyballclub Unterkirchberg 2", "Sportgemeinschaft 1 Blau-Wei\xDF Neustadt",
+    "Sportgemeinschaft 10 Blau-Wei\xDF Neustadt", "Sportgemeinschaft 1 Blau-Gelb Neustadt 2"};
 // The numbered teams of one club, the number in the middle of the name.
 std::vector<std::string> vereinsteams()
 {
@@ -566,6 +575,15 @@ std::unique_ptr<Turnier> vereinsteams_zu_4()
     return nur_ergebnismatrix(std::move(t), false);
 }
 
+// n teams in groups of 4, the first round played, with only its result
+// matrices to print.
+std::unique_ptr<Turnier> gruppen_von_4_gespielt(int n)
+{
+    auto t = gruppen_mit_drucken(n, 20, ("[(" + std::to_string(n / 4) + "x4)]").c_str(), DRR_ERGEBNISMATRIX);
+    runde_spielen(*t, 0);
+    return nur_ergebnismatrix(std::move(t), false);
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -650,6 +668,17 @@ const Turnierfall TURNIERE[] = {
     {"Lange Vereinsteams mit Nummer, kleine Schrift", [] { return lange_vereinsteams(true); }, true},
     {"Vereinsteams in einer Gruppe zu 4", vereinsteams_zu_4, true},
     {"game-boxes-long-names", [] { return druckfall_lesen("game-boxes-long-names.qel"); }},
+    // Six groups of 28 of names that begin with another of the group ("VC
+    // Nordheim", "VC Nordheim II"), each matrix upright in two shares of
+    // half its columns: a head reads apart from the teams of the other
+    // share too.
+    {"heads-split-pages-28", [] { return nur_ergebnismatrix(druckfall_lesen("heads-split-pages-28.qel"), false); },
+     true},
+    // Two groups of 24, the second of names that differ only in a number
+    // after their first word: the heads keep it.
+    {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
+    {"Lange Namen mit Nummern", [] { return namensatz(LANGE_NUMMERN, false); }, true},
+    {"100 Teams in Gruppen von 4, Ergebnismatrix", [] { return gruppen_von_4_gespielt(100); }, true},
 };
 
 // -1: as the tournament holds it.
@@ -780,22 +809,29 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
 {
     std::vector<std::string> fehler;
     // Each head or label stands for its name, and for no other name of its
-    // matrix: those of different names differ.
+    // matrix (alle: every team of the group, where a share of the matrix
+    // draws only some of them, whose reader has the others on the next
+    // page): those of different names differ.
     const auto pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& k,
-                             const std::string& was) {
+                             const std::string& was, const std::vector<std::string>& alle) {
         for (std::size_t x = 0; x < namen.size() && x < k.size(); ++x) {
             if (!steht_fuer(k[x], namen[x]))
                 fehler.push_back("a " + was + " that is not its name's: " + zitat(k[x]) + " for " + zitat(namen[x]));
-            for (std::size_t y = 0; y < namen.size(); ++y) {
-                if (y == x || namen[x] == namen[y]) continue;
-                if (y < k.size() && y > x && k[x] == k[y])
+            for (std::size_t y = x + 1; y < namen.size() && y < k.size(); ++y)
+                if (namen[x] != namen[y] && k[x] == k[y])
                     fehler.push_back(was + "s alike: " + zitat(namen[x]) + " and " + zitat(namen[y]) + " both as " +
                                      zitat(k[x]));
-                else if (k[x] != namen[x] && steht_fuer(k[x], namen[y]))
+            if (k[x] == namen[x]) continue;
+            for (const std::string& anderer : alle)
+                if (anderer != namen[x] && steht_fuer(k[x], anderer))
                     fehler.push_back("a " + was + " that stands for two names: " + zitat(k[x]) + " for " +
-                                     zitat(namen[x]) + " and " + zitat(namen[y]));
-            }
+                                     zitat(namen[x]) + " and " + zitat(anderer));
         }
+    };
+    const auto gruppe = [&](int runde, int g, int n) {
+        std::vector<std::string> namen;
+        for (int i = 0; i < n; ++i) namen.push_back(t.get_teamname_gruppenplatz(runde, g, i));
+        return namen;
     };
     std::map<int, std::vector<std::size_t>> je_item;
     for (std::size_t i = 0; i < texte.size(); ++i) je_item[items[i]].push_back(i);
@@ -831,8 +867,9 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
             }
             if (namen.size() != static_cast<std::size_t>(spalten))
                 fehler.push_back("the heads of a share of a matrix not found");
-            pruefen(namen, koepfe, "head");
-            pruefen(zeilennamen, labels, "row label");
+            const std::vector<std::string> alle = gruppe(item.Runde, erste, teams);
+            pruefen(namen, koepfe, "head", alle);
+            pruefen(zeilennamen, labels, "row label", alle);
             continue;
         }
         std::vector<std::pair<std::string, std::string>> paare;  // the drawn name and the head after it
@@ -854,8 +891,8 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
                 fehler.push_back("the heads of group " + std::to_string(g + 1) + " not found");
                 break;
             }
-            pruefen(namen, koepfe, "head");
-            pruefen(namen, zeilen, "row label");
+            pruefen(namen, koepfe, "head", namen);
+            pruefen(namen, zeilen, "row label", namen);
         }
         if (naechstes != paare.size()) fehler.push_back("more names drawn in a matrix than its groups have");
     }
@@ -1304,13 +1341,15 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
             break;
         }
         std::string arten;
-        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten);
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
         if ((arten + " ").find(" " + std::to_string(art) + " ") == std::string::npos) continue;
         ++seiten;
         if (symbole) *symbole = m.dc.symbole;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
-        for (const std::string& f : seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien))
-            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+        std::vector<std::string> hier = seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, m.dc.texte, item_der_texte)) hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
     return fehler;
@@ -1611,6 +1650,21 @@ TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
                 EXPECT_TRUE(echt.beenden());
             }
     }
+}
+
+// Long club names with numbers inside across, at a printer's resolution,
+// on A4 with the 5 mm border of the command line's PDF, where the heads of a
+// group of 12 in the left half of the page are narrower than on the sweep's
+// paper image: every head and label reads apart from every team of its
+// group, the matrix taking the whole width where the half holds no form
+// that does.
+TEST(DruckPasstImPdf, MatrixkoepfeLangerNamenMitNummernQuer)
+{
+    std::unique_ptr<Turnier> t = namensatz(LANGE_NUMMERN, false);
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_ERGEBNISMATRIX, seiten);
+    EXPECT_EQ(seiten, 4);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // The referee strips of a schedule across, at a printer's resolution, on
