@@ -1355,6 +1355,18 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
     return fehler;
 }
 
+// A printer into a PDF file in the folder at dpi dots an inch, on A4 with
+// the 5 mm border of the command line's PDF.
+void pdf_drucker_einrichten(QPrinter& drucker, const QTemporaryDir& ordner, int dpi, bool quer)
+{
+    drucker.setResolution(dpi);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
+    drucker.setFullPage(false);
+}
+
 std::string erste(const std::vector<std::string>& fehler)
 {
     std::string l;
@@ -1618,13 +1630,7 @@ TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
                 QTemporaryDir ordner;
                 ASSERT_TRUE(ordner.isValid());
                 QPrinter drucker(QPrinter::HighResolution);
-                drucker.setResolution(dpi);
-                drucker.setOutputFormat(QPrinter::PdfFormat);
-                drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
-                drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                                  quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                                  QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-                drucker.setFullPage(false);
+                pdf_drucker_einrichten(drucker, ordner, dpi, quer);
                 RueckfragenRecorder meldungen;
                 QtSurface echt(drucker);
                 ASSERT_TRUE(echt.aktiv());
@@ -1725,12 +1731,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
         QTemporaryDir ordner;
         ASSERT_TRUE(ordner.isValid());
         QPrinter drucker(QPrinter::HighResolution);
-        drucker.setResolution(dpi);
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
-        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
-                                          QPageLayout::Millimeter));
-        drucker.setFullPage(false);
+        pdf_drucker_einrichten(drucker, ordner, dpi, true);
         RueckfragenRecorder meldungen;
         QtSurface echt(drucker);
         ASSERT_TRUE(echt.aktiv());
