@@ -235,7 +235,10 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         // slack, where the rows beside it leave room, is drawn in its row
         // grown alike up and down, so that it stands where it did and the
         // row does not cut it.
+        const bool wie_sie_ist = satz.spalten == 1 && satz.abruecken == 0;
         const auto ungeschnitten = [&](const Rect& box, const std::string& text, Align align) {
+            // Rows laid out anew are as high as their lines.
+            if (!wie_sie_ist) return box;
             const Rect tinte = dc.textInk(box, text, align);
             const int mehr = tinte.b > tinte.t ? std::max({box.t - tinte.t, tinte.b - box.b, 0}) : 0;
             if (mehr <= Zeichenkontext::TINTENSPIEL) return box;
