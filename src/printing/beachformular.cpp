@@ -156,15 +156,8 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
         const Linien linien{0, 0, 0, k.linienrand(Zeichenkontext::pen_duenn)};
         const Font* gross = k.get_font(2, 1, 1);
         const Font* klein = k.get_font(0, 1, 1);
-        const Font* ganz = k.erste_passende({gross, klein}, [&] {
-            return k.bleibt_ganz(titel, box.breite(), Align::Left) && k.passt(box, titel, Align::Left, linien);
-        });
-        bool passt_ganz = false;
-        {
-            FontWahl probe(dc, ganz);
-            passt_ganz = k.bleibt_ganz(titel, box.breite(), Align::Left) && k.passt(box, titel, Align::Left, linien);
-        }
-        FontWahl font(dc, passt_ganz ? ganz : k.erste_passende({gross, klein}, [&] {
+        const Font* ganz = k.ganz_passende({gross, klein}, box, titel, Align::Left, linien);
+        FontWahl font(dc, ganz ? ganz : k.erste_passende({gross, klein}, [&] {
             return k.passt(box, titel, Align::Left, linien, Zeichenkontext::Richtung::Hoch);
         }));
         k.draw_text(box.l, box.t, box.r, box.b, titel.c_str(), 0);

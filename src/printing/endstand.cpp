@@ -266,13 +266,8 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     // split over pages takes one size and one number of columns on all of
     // them. Its pages are alike in size and differ in their names only.
     std::vector<Seite> seiten{diese};
-    if (liste)
-        for (int i = 0; i < liste->genutzt(); ++i) {
-            const printinfo& p = liste->items[static_cast<std::size_t>(i)];
-            if (p.dp == item.dp && p.Runde == item.Runde && !(p.eg == item.eg && p.lg == item.lg) &&
-                p.viertel_bis - p.viertel_von == item.viertel_bis - item.viertel_von && p.lg >= p.eg)
-                seiten.push_back(seite_von(p));
-        }
+    for (const printinfo* p : teile_der_liste(liste, item))
+        if (p != &item && p->lg >= p->eg) seiten.push_back(seite_von(*p));
     int meiste = 0;
     for (const Seite& s : seiten) meiste = std::max(meiste, s.n);
     const int groesse = dp.DP_Small_Font != 0 ? 0 : meiste > 20 ? 1 : 2;

@@ -134,15 +134,8 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
     if (!k.printing()) r.r -= 10;
     // The parts of the printed list, this page's among them: they are laid
     // out alike, each a whole page, and differ in their games only.
-    std::vector<const printinfo*> teile{&item};
-    if (liste)
-        for (int i = 0; i < liste->genutzt(); ++i) {
-            const printinfo& p = liste->items[static_cast<std::size_t>(i)];
-            if (&p != &item && p.dp == item.dp && p.Runde == item.Runde && p.lsp >= p.esp &&
-                !(p.esp == item.esp && p.lsp == item.lsp) &&
-                p.viertel_bis - p.viertel_von == item.viertel_bis - item.viertel_von)
-                teile.push_back(&p);
-        }
+    std::vector<const printinfo*> teile = teile_der_liste(liste, item);
+    std::erase_if(teile, [](const printinfo* p) { return p->lsp < p->esp; });
     int bis = item.lsp;
     for (const printinfo* p : teile) bis = std::max(bis, p->lsp);
     const RuEint* spiele = spielliste(t, item.Runde, bis);

@@ -80,3 +80,17 @@ int printinfo_liste::freien_platz_suchen(int n, int& von, int& bis) const
             belegung.belegen(pi.seite, pi.viertel_von, pi.viertel_bis);
     return belegung.suchen(n, von, bis);
 }
+
+std::vector<const printinfo*> teile_der_liste(const printinfo_liste* liste, const printinfo& item)
+{
+    std::vector<const printinfo*> teile{&item};
+    if (!liste) return teile;
+    for (int i = 0; i < liste->genutzt(); ++i) {
+        const printinfo& p = liste->items[static_cast<std::size_t>(i)];
+        const bool dasselbe = p.eg == item.eg && p.lg == item.lg && p.esp == item.esp && p.lsp == item.lsp;
+        if (&p != &item && !dasselbe && p.dp == item.dp && p.Runde == item.Runde &&
+            p.viertel_bis - p.viertel_von == item.viertel_bis - item.viertel_von)
+            teile.push_back(&p);
+    }
+    return teile;
+}

@@ -155,3 +155,8 @@ struct printinfo_liste {
 
     bool operator==(const printinfo_liste&) const = default;
 };
+
+// The items that print one list split over pages, item first: the others
+// of its kind and round, each taking as many quarters of its page, whose
+// places or games differ from item's. Without a list, item alone.
+std::vector<const printinfo*> teile_der_liste(const printinfo_liste* liste, const printinfo& item);

@@ -189,15 +189,8 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
             // place and date line, that holds it whole; only where none
             // does is it shortened, in the receipt's size.
             const Rect box{layout.links, oben(2), layout.rechts, unten(2)};
-            const auto ganz = [&] {
-                return k.bleibt_ganz(layout.fuer, box.breite(), Align::Left) && k.passt(box, layout.fuer, Align::Left);
-            };
-            const Font* passend = ganz() ? nullptr : k.erste_passende({k.get_font(1, 1, 0), k.get_font(0, 1, 0)}, ganz);
-            if (passend) {
-                FontWahl probe(dc, passend);
-                if (!ganz()) passend = nullptr;
-            }
-            FontWahl kleiner(dc, passend);
+            FontWahl kleiner(dc, k.ganz_passende({k.get_font(1, 1, 0), k.get_font(0, 1, 0)}, box, layout.fuer,
+                                                 Align::Left));
             k.draw_text(box.l, box.t, box.r, box.b, layout.fuer, 0);
         }
         k.draw_text(layout.links, oben(3), layout.rechts, unten(3), layout.dank, 0);

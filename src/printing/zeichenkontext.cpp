@@ -174,6 +174,17 @@ const Font* Zeichenkontext::erste_passende(std::initializer_list<const Font*> fo
     });
 }
 
+const Font* Zeichenkontext::ganz_passende(std::initializer_list<const Font*> fonts, const Rect& box,
+                                          std::string_view text, Align align, const Linien& linien)
+{
+    const auto ganz = [&] { return bleibt_ganz(text, box.breite(), align) && passt(box, text, align, linien); };
+    // The last size is taken where none holds it: asked once more there.
+    const Font* f = erste_passende(fonts, ganz);
+    if (!f) return nullptr;
+    FontWahl wahl(dc_, f);
+    return ganz() ? f : nullptr;
+}
+
 const Font* Zeichenkontext::get_ueberschrift_font() const
 {
     const int ueb = printing() ? FONTINFO_UEBERSCHRIFT_DRUCKER : FONTINFO_UEBERSCHRIFT_BILDSCHIRM;

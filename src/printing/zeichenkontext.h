@@ -160,6 +160,12 @@ public:
     };
     const Font* erste_passende(std::initializer_list<const Font*> fonts, const std::vector<TextInBox>& texte,
                                Align align);
+    // The largest of those sizes in which the text rule draws text in the
+    // box as it stands, and passt holds with the alignment and the lines;
+    // null where none does, so that the caller shortens it in a size of
+    // its own.
+    const Font* ganz_passende(std::initializer_list<const Font*> fonts, const Rect& box, std::string_view text,
+                              Align align, const Linien& linien = {});
     const Font* get_ueberschrift_font() const;
     const Font* get_font_kopf(const Rect* box = nullptr, const char* text = nullptr) const;
     const Font* get_font_text(const Rect* box = nullptr, const char* text = nullptr) const;
