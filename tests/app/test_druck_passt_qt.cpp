@@ -1312,6 +1312,37 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
 // its symbols (whistles, circles, fills) in symbole where one is given.
 using Seitentexte = std::function<void(const std::vector<Messflaeche::Text>&, const std::vector<int>&)>;
 
+// A print job into a PDF file in a folder of its own, on A4 upright or
+// across with a border of rand_mm millimetres (the printer's own where
+// negative), at dpi dots an inch (the printer's where 0), every drawing
+// call recorded, measured as a print job measures it.
+struct PdfDruck {
+    QTemporaryDir ordner;
+    QPrinter drucker{QPrinter::HighResolution};
+    RueckfragenRecorder meldungen;
+    QtSurface echt;
+    Messdruck m;
+    PdfDruck(const Turnier& t, bool quer, double rand_mm, int dpi = 0)
+        : echt((einrichten(quer, rand_mm, dpi), drucker)), m(echt, t, meldungen)
+    {
+    }
+
+private:
+    void einrichten(bool quer, double rand_mm, int dpi)
+    {
+        if (dpi > 0) drucker.setResolution(dpi);
+        const QPageLayout::Orientation lage = quer ? QPageLayout::Landscape : QPageLayout::Portrait;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ordner.filePath(QStringLiteral("druck.pdf")));
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        drucker.setPageOrientation(lage);
+        if (rand_mm >= 0)
+            drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), lage,
+                                              QMarginsF(rand_mm, rand_mm, rand_mm, rand_mm), QPageLayout::Millimeter));
+        drucker.setFullPage(false);
+    }
+};
+
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
                                     const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
@@ -1319,21 +1350,11 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
     seiten = 0;
     auto liste = std::make_unique<printinfo_liste>();
     druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
-    QTemporaryDir ordner;
-    EXPECT_TRUE(ordner.isValid());
-    QPrinter drucker(QPrinter::HighResolution);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner.filePath(QStringLiteral("liste.pdf")));
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (rand_mm >= 0)
-        drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                          QMarginsF(rand_mm, rand_mm, rand_mm, rand_mm), QPageLayout::Millimeter));
-    drucker.setFullPage(false);
-    RueckfragenRecorder meldungen;
-    QtSurface echt(drucker);
+    PdfDruck pdf(t, quer, rand_mm);
+    EXPECT_TRUE(pdf.ordner.isValid());
+    QtSurface& echt = pdf.echt;
     EXPECT_TRUE(echt.aktiv());
-    Messdruck m(echt, t, meldungen);
+    Messdruck& m = pdf.m;
     EXPECT_EQ(m.k.is_querformat(), quer);
     for (int s = 0; s < liste->get_anz_seiten(); ++s) {
         if (s > 0 && !echt.neue_seite()) {
@@ -1353,18 +1374,6 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
     }
     EXPECT_TRUE(echt.beenden());
     return fehler;
-}
-
-// A printer into a PDF file in the folder at dpi dots an inch, on A4 with
-// the 5 mm border of the command line's PDF.
-void pdf_drucker_einrichten(QPrinter& drucker, const QTemporaryDir& ordner, int dpi, bool quer)
-{
-    drucker.setResolution(dpi);
-    drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner.filePath(QStringLiteral("plan.pdf")));
-    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), quer ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-    drucker.setFullPage(false);
 }
 
 std::string erste(const std::vector<std::string>& fehler)
@@ -1627,14 +1636,11 @@ TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
                 SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
                 auto liste = std::make_unique<printinfo_liste>();
                 druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
-                QTemporaryDir ordner;
-                ASSERT_TRUE(ordner.isValid());
-                QPrinter drucker(QPrinter::HighResolution);
-                pdf_drucker_einrichten(drucker, ordner, dpi, quer);
-                RueckfragenRecorder meldungen;
-                QtSurface echt(drucker);
+                PdfDruck pdf(*t, quer, 5, dpi);
+                ASSERT_TRUE(pdf.ordner.isValid());
+                QtSurface& echt = pdf.echt;
                 ASSERT_TRUE(echt.aktiv());
-                Messdruck m(echt, *t, meldungen);
+                Messdruck& m = pdf.m;
                 int zeiten = 0;
                 for (int s = 0; s < liste->get_anz_seiten(); ++s) {
                     if (s > 0) {
@@ -1728,14 +1734,11 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
             if (item.dp == PI_SPIELPLAN && item.Runde == 0 && seiten.empty()) seiten = {item.seite, item.seite + 1};
         }
         ASSERT_EQ(seiten.size(), 2u);
-        QTemporaryDir ordner;
-        ASSERT_TRUE(ordner.isValid());
-        QPrinter drucker(QPrinter::HighResolution);
-        pdf_drucker_einrichten(drucker, ordner, dpi, true);
-        RueckfragenRecorder meldungen;
-        QtSurface echt(drucker);
+        PdfDruck pdf(*t, true, 5, dpi);
+        ASSERT_TRUE(pdf.ordner.isValid());
+        QtSurface& echt = pdf.echt;
         ASSERT_TRUE(echt.aktiv());
-        Messdruck m(echt, *t, meldungen);
+        Messdruck& m = pdf.m;
         ASSERT_TRUE(m.k.is_querformat());
         const Font normal = *m.k.get_font(1, 0, 0);
         const Font kleinste = *m.k.get_font_sizesmall();
