@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -679,6 +680,24 @@ const Turnierfall TURNIERE[] = {
     {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
     {"Lange Namen mit Nummern", [] { return namensatz(LANGE_NUMMERN, false); }, true},
     {"100 Teams in Gruppen von 4, Ergebnismatrix", [] { return gruppen_von_4_gespielt(100); }, true},
+    // Clubs whose names differ in a colour or a district only ("SV
+    // Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen", "VC Phoenix
+    // Duisburg-Hamborn"): their receipts, as the file chooses them.
+    {"receipts-alike-clubs", [] { return druckfall_lesen("receipts-alike-clubs.qel"); }, true},
+    // Names of 32 to 40 characters, a club's teams told apart by their
+    // end ("... 1. Herren", "... 2. Herren"), printed as the file is set.
+    {"long-club-names", [] { return druckfall_lesen("long-club-names.qel"); }},
+    // Beach score sheets of pairs' names of 38 to 40 characters.
+    {"beach-long-names", [] { return druckfall_lesen("beach-long-names.qel"); }},
+    // A double-out of 20 teams in a bracket of 24, not begun: as the file
+    // is set, and with every printout chosen, the receipts among them.
+    {"double-out-before-start", [] { return druckfall_lesen("double-out-before-start.qel"); }},
+    {"double-out-before-start, alles",
+     [] {
+         auto t = druckfall_lesen("double-out-before-start.qel");
+         alles_waehlen(*t);
+         return t;
+     }},
 };
 
 // -1: as the tournament holds it.
@@ -954,19 +973,41 @@ int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
     return std::max(std::min(2 * a.y + w - 2 * t.t, 2 * t.b - 2 * a.y + w), 0);
 }
 
-// How near a frame across comes to a text's ink, from the line's inner edge
-// to the ink's nearer edge, in half units, where the line runs along the
-// ink for more than a few units within its clip and lies above or below it;
-// none where it does not.
-std::optional<int> abstand_zum_rahmen(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
+// How near a line comes to a text's ink, from the line's inner edge to the
+// ink's nearer edge, in half units, where the line runs along the ink for
+// more than a few units within its clip and lies beside it, above or below
+// a line across, left or right of one down; none where it does not.
+std::optional<int> abstand_zur_linie(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
 {
-    if (l.pen != Pen::PrintFrame && l.pen != Pen::Frame) return std::nullopt;
-    if (l.a.y != l.b.y || l.a.y < l.clip.t || l.a.y > l.clip.b) return std::nullopt;
-    const int von = std::max({std::min(l.a.x, l.b.x), tinte.l, l.clip.l});
-    const int bis = std::min({std::max(l.a.x, l.b.x), tinte.r, l.clip.r});
+    // A line down is one across with x and y swapped.
+    const auto gedreht = [](const Rect& r) { return Rect{r.t, r.l, r.b, r.r}; };
+    Point a = l.a;
+    Point b = l.b;
+    Rect t = tinte;
+    Rect clip = l.clip;
+    if (a.y != b.y) {
+        if (a.x != b.x) return std::nullopt;
+        a = {a.y, a.x};
+        b = {b.y, b.x};
+        t = gedreht(t);
+        clip = gedreht(clip);
+    }
+    if (a.y < clip.t || a.y > clip.b) return std::nullopt;
+    const int von = std::max({std::min(a.x, b.x), t.l, clip.l});
+    const int bis = std::min({std::max(a.x, b.x), t.r, clip.r});
     if (bis - von <= entlang) return std::nullopt;
-    if (2 * l.a.y <= tinte.t + tinte.b) return 2 * tinte.t - (2 * l.a.y + l.breite);
-    return 2 * l.a.y - l.breite - 2 * tinte.b;
+    if (2 * a.y <= t.t + t.b) return 2 * t.t - (2 * a.y + l.breite);
+    return 2 * a.y - l.breite - 2 * t.b;
+}
+
+// The printouts whose rows, header labels and heads keep a gap from every
+// line beside them: a capital's bar that lies on a line reads as another
+// letter ("Ieam" for "Team"), a figure on the header's line as part of it.
+bool haelt_abstand(int art)
+{
+    static const bool alle = std::getenv("QUARNEL_ABSTAND_ALLE") != nullptr;
+    return alle || art == PI_ERGEBNISLISTE || art == PI_ENDSTAND || art == PI_TABELLEN ||
+           art == PI_GRUPPENERGEBNISSE || art == PI_ERGEBNISMATRIX;
 }
 
 // What is found wrong on one page, one line each: a text with no room, one
@@ -976,16 +1017,88 @@ std::optional<int> abstand_zum_rahmen(const Messflaeche::Linie& l, const Rect& t
 // whose ink meets, a text whose ink a line across or down runs into by
 // more than those few units, such as a row under its frame, and a row of a
 // list whose ink comes no farther from its frame than that.
-std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
-                                       const std::vector<int>& arten,
-                                       const std::vector<Messflaeche::Linie>& linien)
+// The names of the tournament's teams (its players in a pair tournament),
+// each once, without the byes, which name nobody.
+std::vector<std::string> teamnamen(const Turnier& t)
 {
+    std::set<std::string> namen;
+    for (int i = 0; i < t.AnzTeams && i < MAX_TEAMS; ++i) {
+        const Team& team = t.teams[static_cast<std::size_t>(i)];
+        if (team.Freilos == 0 && !team.get_name().empty()) namen.insert(std::string(team.get_name()));
+    }
+    return {namen.begin(), namen.end()};
+}
+
+// The teams a shortened text stands for, with the words around a name kept
+// as they stand: "f\xFCr SV ...rhausen" on a receipt stands for every
+// "SV ...rhausen" of the tournament, "M\xFCller / Sch...dt" for every
+// "Sch...dt". A name begins at the text's start or after one of the words
+// and marks that join a name to others ("f\xFCr ", " / ", " - ", "(", "+"),
+// and ends at the text's end or before one; the "..." lies in it, and it
+// keeps some of its own characters.
+std::vector<std::string> namen_fuer(const std::string& text, const std::vector<std::string>& namen)
+{
+    const std::size_t erste = text.find("...");
+    if (erste == std::string::npos) return {};
+    const std::size_t letzte = text.rfind("...");
+    static const char* const davor[] = {"f\xFCr ", " / ", " - ", ": ", "(", "+", "/"};
+    static const char* const danach[] = {" / ", " - ", ")", " (", "+", "/"};
+    std::vector<std::size_t> anfaenge{0};
+    for (const char* w : davor)
+        for (std::size_t p = text.find(w); p != std::string::npos && p + std::strlen(w) <= erste; p = text.find(w, p + 1))
+            anfaenge.push_back(p + std::strlen(w));
+    std::vector<std::size_t> enden{text.size()};
+    for (const char* w : danach)
+        for (std::size_t p = text.find(w, letzte + 3); p != std::string::npos; p = text.find(w, p + 1)) enden.push_back(p);
+    const std::size_t mitte = letzte > erste ? letzte - erste - 3 : 0;
+    std::vector<std::string> fuer;
+    for (const std::string& name : namen) {
+        bool steht = false;
+        for (const std::size_t a : anfaenge) {
+            if (steht || !name.starts_with(std::string_view(text).substr(a, erste - a))) continue;
+            for (const std::size_t e : enden) {
+                const std::string_view ende = std::string_view(text).substr(letzte + 3, e - letzte - 3);
+                if (erste - a + ende.size() + mitte == 0 || !name.ends_with(ende)) continue;
+                if ((steht = steht_fuer(text, text.substr(0, a) + name + text.substr(e)))) break;
+            }
+        }
+        if (steht) fuer.push_back(name);
+    }
+    return fuer;
+}
+
+// Whether the ink, a unit less on every side, meets a shape: a black one
+// anywhere, an ellipse filled white (a circle drawn around a mark) where
+// its outline runs through the ink.
+bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
+{
+    const Rect innen{tinte.l + 1, tinte.t + 1, tinte.r - 1, tinte.b - 1};
+    if (leer(innen) || !ueberlappen(innen, Messflaeche::schnitt(f.box, f.clip))) return false;
+    if (!f.ellipse) return f.schwarz;
+    const double rx = f.box.breite() / 2.0;
+    const double ry = f.box.hoehe() / 2.0;
+    if (rx <= 0 || ry <= 0) return false;
+    const double cx = f.box.l + rx;
+    const double cy = f.box.t + ry;
+    const auto mass = [&](double x, double y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry); };
+    const double naechstes = mass(std::clamp(cx, double(innen.l), double(innen.r)), std::clamp(cy, double(innen.t), double(innen.b)));
+    double fernstes = 0;
+    for (const int x : {innen.l, innen.r})
+        for (const int y : {innen.t, innen.b}) fernstes = std::max(fernstes, mass(x, y));
+    return naechstes < 1 && (f.schwarz || fernstes > 1);
+}
+
+std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten)
+{
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    const std::vector<Messflaeche::Linie>& linien = dc.linien;
     // Ink may pass the inner edge of its box, or of a line, by the unit its
     // outline's box is rounded out to.
     constexpr int TOLERANZ = 1;
     // A line runs along a text where it passes more than a few units of it.
     constexpr int ENTLANG = 5;
     std::vector<std::string> fehler;
+    const std::vector<std::string> namen = teamnamen(t);
     std::vector<std::pair<Rect, std::size_t>> tinten;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const Messflaeche::Text& a = texte[i];
@@ -1012,8 +1125,23 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         }
         const std::string st = stummel(a.text);
         if (!st.empty()) fehler.push_back("a part shortened to a stub " + zitat(st) + ": " + zitat(a.text));
+        // A shortened name names one team of the tournament; a matrix's
+        // heads and labels are held to their group's below.
+        if (art != PI_ERGEBNISMATRIX && a.text.find("...") != std::string::npos) {
+            const std::vector<std::string> fuer = namen_fuer(a.text, namen);
+            if (fuer.size() > 1) {
+                std::string welche;
+                for (std::size_t n = 0; n < fuer.size() && n < 4; ++n) welche += (n ? ", " : "") + zitat(fuer[n]);
+                fehler.push_back("a name that stands for " + std::to_string(fuer.size()) + " teams: " + zitat(a.text) +
+                                 " for " + welche);
+            }
+        }
         const Rect s = sichtbar(a);
         if (!leer(s)) tinten.emplace_back(s, i);
+        for (const Messflaeche::Form& f : dc.formen)
+            if (!leer(s) && ueber_form(s, f))
+                fehler.push_back("over a symbol: " + zitat(a.text) + ", its ink " + rechteck(s) + ", the " +
+                                 (f.ellipse ? "ellipse " : "fill ") + rechteck(f.box));
     }
     std::sort(tinten.begin(), tinten.end(), [](const auto& x, const auto& y) { return x.first.l < y.first.l; });
     for (std::size_t i = 0; i < tinten.size(); ++i)
@@ -1025,16 +1153,14 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         for (const auto& [tinte, i] : tinten) {
             if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
             const int tiefe = durchstrich(l, tinte, ENTLANG);
-            // A list's rows keep off its frame: a capital's bar that lies
-            // on the line reads as another letter ("Ieam" for "Team").
-            const int art = arten[i];
-            const std::optional<int> frei = art == PI_ERGEBNISLISTE || art == PI_ENDSTAND
-                                                ? abstand_zum_rahmen(l, tinte, ENTLANG)
-                                                : std::nullopt;
+            const std::optional<int> frei =
+                haelt_abstand(arten[i]) ? abstand_zur_linie(l, tinte, ENTLANG) : std::nullopt;
             if (tiefe <= 2 * TOLERANZ && frei && *frei <= 2 * TOLERANZ)
-                fehler.push_back("on the frame: " + zitat(texte[i].text) + ", its ink " + rechteck(tinte) +
+                fehler.push_back(std::string(l.pen == Pen::PrintFrame || l.pen == Pen::Frame ? "on the frame: "
+                                                                                             : "on a line: ") +
+                                 zitat(texte[i].text) + ", its ink " + rechteck(tinte) +
                                  " " + std::to_string(*frei / 2) + (*frei % 2 ? ".5" : "") +
-                                 " units from the frame " + std::to_string(l.a.x) + "," + std::to_string(l.a.y) +
+                                 " units from the line " + std::to_string(l.a.x) + "," + std::to_string(l.a.y) +
                                  "-" + std::to_string(l.b.x) + "," + std::to_string(l.b.y) + " " +
                                  std::to_string(l.breite) + " wide");
             else if (tiefe > 2 * TOLERANZ)
@@ -1226,9 +1352,15 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     if (neu) ausgabe.open(neu, std::ios::app);
     // Set to a file, every page's texts are appended to it, with what was
     // found wrong on it: to see what a change of the painters changed.
+    // A folder (ending in "/"): a file of its own for each test, named by
+    // the tournament's place and the share, for tests run side by side.
     const char* texte_datei = std::getenv("QUARNEL_SEITENTEXTE");
     std::ofstream texte_aus;
-    if (texte_datei) texte_aus.open(texte_datei, std::ios::app);
+    if (texte_datei) {
+        std::string datei = texte_datei;
+        if (datei.ends_with('/')) datei += std::to_string(anteil.fall) + "_" + std::to_string(anteil.teil) + ".txt";
+        texte_aus.open(datei, std::ios::app);
+    }
     std::string schriften;
     const std::map<std::string, Abdruecke> vorher = neu ? std::map<std::string, Abdruecke>{} : abdruecke_lesen(schriften);
     int seiten = 0;
@@ -1238,6 +1370,9 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     const std::vector<Layout> layouts = alle_layouts(fall.nur_hoch_und_quer);
     for (std::size_t l = static_cast<std::size_t>(anteil.teil); l < layouts.size(); l += static_cast<std::size_t>(anteil.teile)) {
         const Layout& layout = layouts[l];
+        // The beach score sheet is a form across: a print job on paper
+        // upright asks before it turns the paper, and never prints it so.
+        if (!layout.quer && gespeichert.is_beachformular() && gespeichert.has_spielberichtsboegen()) continue;
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
@@ -1261,7 +1396,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
-            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte, dc.linien);
+            std::vector<std::string> hier = seite_pruefen(*t, dc, art_der_texte);
             for (std::string& f : matrixkoepfe_pruefen(*t, *liste, dc.texte, item_der_texte)) hier.push_back(std::move(f));
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
             jetzt.push_back(seitenabdruck(dc.abdruck()));
@@ -1368,7 +1503,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         ++seiten;
         if (symbole) *symbole = m.dc.symbole;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
-        std::vector<std::string> hier = seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien);
+        std::vector<std::string> hier = seite_pruefen(t, m.dc, art_der_texte);
         for (std::string& f : matrixkoepfe_pruefen(t, *liste, m.dc.texte, item_der_texte)) hier.push_back(std::move(f));
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
@@ -1655,7 +1790,7 @@ TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
                         EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
                             << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
                     }
-                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
+                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
                     EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
                 }
                 EXPECT_GE(zeiten, teams * (teams - 1) / 2);
@@ -1774,7 +1909,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
             }
             for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
                 for (const std::string& name : *namen) EXPECT_GT(gesehen[name], 0) << zitat(name) << " in no strip";
-            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
+            std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
             EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << (fehler.empty() ? "" : fehler[0]);
         }
         EXPECT_TRUE(echt.beenden());
