@@ -237,7 +237,23 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
         FontWahl klein(dc, k.get_font_klein());
         const int hoehe = static_cast<int>(1.25 * dc.textExtent(layout.unterschrift).cy);
         const int y = oben(ZEILE_UNTERSCHRIFT);
-        k.draw_text_mitte(layout.links, y, layout.rechts, std::min(y + hoehe, rect.b), layout.unterschrift);
+        const Rect box{layout.links, y, layout.rechts, std::min(y + hoehe, rect.b)};
+        // A deposit return is signed by its team: the caption names it.
+        const std::string name = teamname(t, team);
+        char von_team[256];
+        text_fuellen(von_team, txt::QUITTUNG_UNTERSCHRIFT, name.c_str());
+        const std::string vorlage = lade_text(txt::QUITTUNG_UNTERSCHRIFT);
+        const std::size_t p = vorlage.find("%0");
+        if (name.empty() || p == std::string::npos || std::string(layout.unterschrift) != von_team) {
+            k.draw_text_mitte_rect(box, layout.unterschrift);
+        } else {
+            Zeichenkontext::Namensfeld feld;
+            feld.box = box;
+            feld.groessen = {k.get_font_klein()};
+            feld.davor = vorlage.substr(0, p);
+            feld.danach = vorlage.substr(p + 2);
+            k.name_zeichnen(name, feld);
+        }
     }
 
     draw_quittungsrahmen(k, rect.l, rect.t, rect.r, rect.b);
