@@ -1662,7 +1662,9 @@ TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 // the place and date line's are shortened.
 TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("matrix-heads-clubs.qel");
+    // Only the receipts: the other printouts leave them as they are.
+    std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("matrix-heads-clubs.qel"), 0,
+                                             DRG_QUITTUNG_STARTGELD | DRG_QUITTUNG_KAUTIONRUECKGABE);
     int seiten = 0;
     struct Zeile {
         std::string text;
@@ -1758,46 +1760,62 @@ TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
     EXPECT_EQ(mitte, 0);
 }
 
-// Team time plans of 105 and 190 slots, every team's, upright and across,
-// at 600 and 1200 dots an inch: rows lower than even the small sizes' line
-// keep each time's ink within its row by the fit's unit, tops and feet
-// alike, and every text whole or shortened with its numbers.
-TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
+// Team time plans of 105 and 190 slots, upright and across, at 600 and 1200
+// dots an inch: rows lower than even the small sizes' line keep each time's
+// ink within its row by the fit's unit, tops and feet alike, and every text
+// whole or shortened with its numbers. Every team's plan has the same rows
+// of times: the first team's shows them all.
+struct Zeitplanfall {
+    int teams;
+    int dpi;
+    bool quer;
+};
+
+void PrintTo(const Zeitplanfall& f, std::ostream* os)
 {
-    for (const int teams : {15, 20}) {
-        std::unique_ptr<Turnier> t = eine_gruppe(teams, 1, teams * (teams - 1) / 2);
-        for (const int dpi : {600, 1200})
-            for (const bool quer : {false, true}) {
-                SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
-                auto liste = std::make_unique<printinfo_liste>();
-                druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
-                PdfDruck pdf(*t, quer, 5, dpi);
-                ASSERT_TRUE(pdf.ordner.isValid());
-                QtSurface& echt = pdf.echt;
-                ASSERT_TRUE(echt.aktiv());
-                Messdruck& m = pdf.m;
-                int zeiten = 0;
-                for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-                    if (s > 0) {
-                        ASSERT_TRUE(echt.neue_seite());
-                    }
-                    std::string arten;
-                    const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
-                    for (const Messflaeche::Text& x : m.dc.texte) {
-                        // A time "hh:mm" of the plan's first column.
-                        if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
-                        ++zeiten;
-                        EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
-                            << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
-                    }
-                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
-                    EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
-                }
-                EXPECT_GE(zeiten, teams * (teams - 1) / 2);
-                EXPECT_TRUE(echt.beenden());
-            }
-    }
+    *os << f.teams << " teams, " << f.dpi << " dpi" << (f.quer ? ", across" : "");
 }
+
+class TeamzeitplanVieleTermine : public ::testing::TestWithParam<Zeitplanfall> {};
+
+TEST_P(TeamzeitplanVieleTermine, ZeitenGanz)
+{
+    const Zeitplanfall f = GetParam();
+    std::unique_ptr<Turnier> t = eine_gruppe(f.teams, 1, f.teams * (f.teams - 1) / 2);
+    t->druckparameter.runden[0].DP_IndTeamPlan = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, f.quer ? 1 : 0, Druckauftrag{});
+    PdfDruck pdf(*t, f.quer, 5, f.dpi);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    QtSurface& echt = pdf.echt;
+    ASSERT_TRUE(echt.aktiv());
+    Messdruck& m = pdf.m;
+    int zeiten = 0;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0) {
+            ASSERT_TRUE(echt.neue_seite());
+        }
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+        for (const Messflaeche::Text& x : m.dc.texte) {
+            // A time "hh:mm" of the plan's first column.
+            if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
+            ++zeiten;
+            EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
+                << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
+        }
+        const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
+        EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
+    }
+    EXPECT_GE(zeiten, f.teams * (f.teams - 1) / 2);
+    EXPECT_TRUE(echt.beenden());
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TeamzeitplanVieleTermine,
+                         ::testing::Values(Zeitplanfall{15, 600, false}, Zeitplanfall{15, 600, true},
+                                           Zeitplanfall{15, 1200, false}, Zeitplanfall{15, 1200, true},
+                                           Zeitplanfall{20, 600, false}, Zeitplanfall{20, 600, true},
+                                           Zeitplanfall{20, 1200, false}, Zeitplanfall{20, 1200, true}));
 
 // Long club names with numbers inside across, at a printer's resolution,
 // on A4 with the 5 mm border of the command line's PDF, where the heads of a
@@ -1917,6 +1935,75 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+
+// The receipts of clubs whose names differ in a colour or a district only
+// ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and
+// upright at a printer's resolution: each "f\xFCr" line and each deposit
+// return's signature names its own team, whole where a size down to the
+// place and date line's holds it, else shortened so that it names that team
+// only.
+TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
+{
+    for (const bool quer : {true, false}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        std::unique_ptr<Turnier> t = druckfall_lesen("receipts-alike-clubs.qel");
+        const std::vector<std::string> namen = teamnamen(*t);
+        int seiten = 0;
+        int ganz = 0;
+        std::set<std::string> gesehen;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, quer, 5, PI_QUITTUNG_STARTGELD, seiten, [&](const auto& texte, const auto& arten) {
+                for (std::size_t i = 0; i < texte.size(); ++i) {
+                    if (arten[i] != PI_QUITTUNG_STARTGELD || texte[i].text.rfind("f\xFCr ", 0) != 0) continue;
+                    const std::string name = texte[i].text.substr(4);
+                    ganz += std::find(namen.begin(), namen.end(), name) != namen.end();
+                    for (const std::string& n : namen)
+                        if (n == name || namen_fuer(texte[i].text, namen) == std::vector<std::string>{n})
+                            gesehen.insert(n);
+                }
+            });
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        EXPECT_EQ(gesehen.size(), namen.size()) << "receipts that name their team: " << gesehen.size();
+        // Upright every name is whole; across a receipt is an eighth of
+        // the page wide, too narrow for most of them even in the small size.
+        if (!quer) EXPECT_EQ(ganz, static_cast<int>(namen.size()));
+    }
+}
+
+// A schedule across in the small size, its referees' names of 35 to 40
+// characters told apart only by a number or a word inside them ("DJK
+// Oberkirchberg 4. Mannschaft Beach"), at a printer's resolution: a name
+// the strip holds whole in the small size is printed whole, and every
+// other one is shortened so that it names its own team only.
+TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, 3, "Beach-Cup");
+    const char* namen[] = {"DJK Oberkirchberg 1. Mannschaft Beach", "DJK Oberkirchberg 2. Mannschaft Beach",
+                           "DJK Oberkirchberg 3. Mannschaft Beach", "DJK Oberkirchberg 4. Mannschaft Beach",
+                           "VC Olympia Sandhausen-Nord Herren 1", "VC Olympia Sandhausen-Nord Herren 2",
+                           "VC Olympia Sandhausen-S\xFC" "d Herren 1", "Beachfreunde \xDC" "berlingen am Bodensee",
+                           "Beachfreunde \xDC" "berlingen am Ammersee", "SG Schw\xE4" "bisch Hall Volleyball",
+                           "SSV Ulm 1846 Volleyball Mixed", "TSG Backnang Volleyball Damen"};
+    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    {
+        RecorderScope r;
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    }
+    t = nur_drucken(std::move(t), DRR_SPIELPLAN);
+    t->druckparameter.DP_Spielplan_Gross = 0;
+    int seiten = 0;
+    std::map<std::string, int> ganz;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) ++ganz[x.text];
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_GT(ganz["DJK Oberkirchberg 4. Mannschaft Beach"], 0);
+}
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
