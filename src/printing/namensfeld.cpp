@@ -190,6 +190,12 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
                               ? 0
                               : dc_.textExtent(feld.davor).cx + dc_.textExtent(feld.danach).cx);
         std::unordered_map<std::string, int>& masse = budget.masse(f);
+        // The search estimates a part's width from the widths of the name's
+        // starts: measured in one go.
+        if (masse.empty()) {
+            const std::vector<int> anfaenge = dc_.anfangsbreiten(name);
+            for (std::size_t n = 1; n < anfaenge.size(); ++n) masse.try_emplace(name.substr(0, n), anfaenge[n]);
+        }
         const auto breite_von = [&](std::string_view s) {
             const auto [it, neu] = masse.try_emplace(std::string(s), 0);
             if (neu) it->second = dc_.textExtent(s).cx;
