@@ -31,6 +31,7 @@
 #include "messflaeche.h"
 #include "papierbild.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -1518,6 +1519,55 @@ std::string erste(const std::vector<std::string>& fehler)
     return l;
 }
 
+// Every fault of the pages of the items that waehlen picks, each page once,
+// printed on A4 with the 5 mm border at the printer's resolution: only
+// those pages are drawn, for a fault that shows on some pages of a long
+// job. seiten: how many were drawn.
+std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
+                                           const std::function<bool(const printinfo&)>& waehlen, int& seiten,
+                                           const Seitentexte& je_seite = {})
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    std::set<int> gewaehlt;
+    for (int i = 0; i < liste->anz; ++i) {
+        const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+        if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
+    }
+    PdfDruck pdf(t, quer, 5);
+    EXPECT_TRUE(pdf.ordner.isValid());
+    EXPECT_TRUE(pdf.echt.aktiv());
+    EXPECT_EQ(pdf.m.k.is_querformat(), quer);
+    for (const int s : gewaehlt) {
+        if (seiten > 0 && !pdf.echt.neue_seite()) {
+            fehler.push_back("no page for page " + std::to_string(s + 1));
+            break;
+        }
+        ++seiten;
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
+        if (je_seite) je_seite(pdf.m.dc.texte, art_der_texte);
+        std::vector<std::string> hier = seite_pruefen(t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    // Set to a folder, the PDF is kept there, named by the test, to be
+    // looked at.
+    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
+                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
+        QFile::remove(ziel);
+        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+    }
+    return fehler;
+}
+
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
 // paper image: a name that fits the image may be too wide for its box in
 // the PDF. The double-out's results list across, with names of 7 to 12
@@ -1694,33 +1744,36 @@ TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
                     << zitat(ganz) << " as " << zitat(z.text);
 }
 
-// The beach-volleyball score sheets of a tournament named "Beach-Cup
-// J\xFClich 2025", upright and across, at a printer's resolution: the name
-// in the competition field keeps its descenders, not cut at the line under
-// it, and is drawn whole; the service order's caption keeps the "g" of
-// "Reihenfolge" off the frame under it. (The form's other labels are not
-// judged here.)
+// The beach-volleyball score sheet of a tournament named "Beach-Cup
+// J\xFClich 2025" across, as it is printed, at a printer's resolution: the
+// name in the competition field of its first page keeps its descenders, not
+// cut at the line under it, and is drawn whole; the service order's caption
+// on both pages keeps the "g" of "Reihenfolge" off the frame under it. (The
+// form's other labels are not judged here.) Every sheet is drawn alike: the
+// first game's two pages show it.
 TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
 {
-    for (const bool quer : {false, true}) {
-        SCOPED_TRACE(quer ? "across" : "upright");
-        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
-        const std::string titel = t->get_titel();
-        int seiten = 0;
-        int titel_ganz = 0;
-        const std::vector<std::string> fehler =
-            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
-                for (const auto& x : texte) titel_ganz += x.text == titel;
-            });
-        EXPECT_GT(seiten, 0);
-        EXPECT_GE(titel_ganz, seiten);
-        std::vector<std::string> hier;
-        for (const std::string& f : fehler)
-            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
-                f.find("\"Aufschlag\"") != std::string::npos)
-                hier.push_back(f);
-        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
-    }
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+    const std::string titel = t->get_titel();
+    std::set<int> bogenseiten;
+    int seiten = 0;
+    int titel_ganz = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            return item.dp == PI_SPIELBERICHTSBOEGEN && bogenseiten.insert(item.bogenseite).second;
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) titel_ganz += x.text == titel;
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_GE(titel_ganz, 1);
+    std::vector<std::string> hier;
+    for (const std::string& f : fehler)
+        if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+            f.find("\"Aufschlag\"") != std::string::npos)
+            hier.push_back(f);
+    EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
 }
 
 // The schedule of the group of 6 with long names across in the smallest
