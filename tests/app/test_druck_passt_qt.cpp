@@ -1691,18 +1691,26 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_LT(groessen.rbegin()->first, 120);
 }
 
-// Score sheets across of a group of 6 whose names of 28 and 29 characters
-// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
-// each name in its half of the team row stays clear of the "-" between the
-// teams and of the sheet's frame, shortened where it must be, and the
-// referee's name clear of the frame right of the whistle.
+// Score sheets across of a group of 6 whose names of 28 to 38 characters
+// agree at both ends ("Volleyball Freunde Alfa Oberhausen", "... Alpha
+// ...", "... Beta ..."), at a printer's resolution on A4 with the 5 mm
+// border: each name in its half of the team row stays clear of the "-"
+// between the teams and of the sheet's frame, the referee's name clear of
+// the frame right of the whistle, and so do the signature lines' captions;
+// each whole in a smaller size where it must be, or shortened so that it
+// names its own team only, never both teams of a game alike.
 TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
-    int seiten = 0;
-    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
-    EXPECT_GT(seiten, 0);
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "as set");
+        std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
 }
 
 // The receipts of the clubs' file across as it is set, four to a page, at
@@ -1970,6 +1978,42 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+
+// Score sheets across in columns, of courts named "Sandfeld Nordseite",
+// whose referees' names leave the head no more room than up to the
+// whistle, at a printer's resolution: each head stands left of the
+// whistle's line, not under the whistle, the court word giving way before
+// the court's number, the round and the start time, which stay whole.
+TEST(DruckPasstImPdf, SpielberichtsbogenKopfLinksDerPfeife)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    text_kopieren(t->Feldname, "Sandfeld Nordseite");
+    int seiten = 0;
+    int koepfe = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+        [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) {
+                const std::size_t rd = x.text.find("/Rd ");
+                if (rd == std::string::npos) continue;
+                ++koepfe;
+                // "<court word> 4/Rd 1/12:00", the court word whole or
+                // shortened, the rest whole.
+                const std::size_t blank = x.text.rfind(' ', rd);
+                ASSERT_NE(blank, std::string::npos) << zitat(x.text);
+                const std::string wort = x.text.substr(0, blank);
+                EXPECT_TRUE(wort == "Sandfeld Nordseite" || steht_fuer(wort, "Sandfeld Nordseite")) << zitat(x.text);
+                const std::string rest = x.text.substr(blank + 1);
+                const std::size_t zeit = rest.rfind('/');
+                EXPECT_TRUE(rest.find_first_not_of("0123456789") == rd - blank - 1 && zeit != std::string::npos &&
+                            rest.size() - zeit - 1 >= 4 && rest[rest.size() - 3] == ':')
+                    << zitat(x.text);
+            }
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_GE(koepfe, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
