@@ -21,6 +21,7 @@
 #include "printing/fonttabelle.h"
 #include "printing/kurzformen.h"
 #include "printing/printinfo.h"
+#include "printing/spielformular.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
@@ -1978,6 +1979,57 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+
+// The teams of every game an item of score sheets draws.
+std::vector<std::string> teams_der_boegen(const Turnier& t, const printinfo& item)
+{
+    std::vector<std::string> namen;
+    const bool freispiele = item.einzelspiel != 0 && t.is_double_out();
+    for (int n = item.esp; n >= 0 && n <= item.lsp; ++n) {
+        RuEint spiel;
+        spiel.init();
+        int termin = -1;
+        int feld = -1;
+        int ko = -1;
+        t.get_spiel_nr(item.Runde, n, &spiel, freispiele, termin, feld, ko);
+        if ((termin < 0 || feld < 0) && ko < 0) continue;
+        std::string a;
+        std::string b;
+        formular_teamnamen(t, item.Runde, spiel, ko, a, b);
+        namen.push_back(a);
+        namen.push_back(b);
+    }
+    return namen;
+}
+
+// The beach sheets of a double-out whose names have up to 40 characters
+// ("Beachfreunde \xDCberlingen am Bodensee e.V.", "Volleyballabteilung
+// T\xFCrkheim-\xD6tisheim"), across as they are printed, at a printer's
+// resolution: on a sheet's first page each name stands right of the circle
+// before it, not through its outline, whole in a smaller size where it
+// must be, else shortened so that it names its own team only. The first
+// pages of the games of such names are printed.
+TEST(DruckPasstImPdf, BeachbogenNamenRechtsVomKreis)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-long-names.qel");
+    int seiten = 0;
+    int namen = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            if (item.dp != PI_SPIELBERICHTSBOEGEN || item.bogenseite != 0) return false;
+            const std::vector<std::string> teams = teams_der_boegen(*t, item);
+            return std::any_of(teams.begin(), teams.end(), [](const std::string& n) { return n.size() >= 35; });
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte)
+                namen += x.original.size() >= 35 && x.original.find("Beachvolleyball") == std::string::npos &&
+                         x.original.find(':') == std::string::npos;
+        });
+    EXPECT_GE(seiten, 4);
+    EXPECT_GE(namen, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
 
 // Score sheets across in columns, of courts named "Sandfeld Nordseite",
 // whose referees' names leave the head no more room than up to the
