@@ -2067,6 +2067,30 @@ TEST(DruckPasstImPdf, SpielberichtsbogenKopfLinksDerPfeife)
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
+// A pair tournament's sheets of the first round across, four to a page in
+// two columns, of persons named as long as the team dialog takes and alike
+// at both ends ("Beachvolleyballclub Sonnenschein Nordost", "...
+// Sommerschein ...", "Volleyballclub 1 Oberkirchberg am See", "... 11
+// ..."), with the signature lines, at a printer's resolution: each person
+// beside a set's boxes and each caption is whole in a smaller size where it
+// must be, else shortened so that it names that person only, every text
+// clear of the lines.
+TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = vorab_geplant(leeres_turnier(MODUS_KOTB, 16, 4));
+    for (std::size_t i = 0; i < 16; ++i)
+        t->teams[i].set_name(i < LANGE_MITTEN.size() ? LANGE_MITTEN[i] : LANGE_NUMMERN[i - LANGE_MITTEN.size()]);
+    alles_waehlen(*t);
+    t->druckparameter.DP_FoUnt = 1;
+    t->druckparameter.DP_Formulare_Gross = 10;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN && item.Runde == 0; },
+        seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
 INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::ValuesIn(anteile()), [](const auto& info) {
