@@ -21,6 +21,7 @@
 #include "printing/fonttabelle.h"
 #include "printing/kurzformen.h"
 #include "printing/printinfo.h"
+#include "printing/spielformular.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
@@ -31,6 +32,7 @@
 #include "messflaeche.h"
 #include "papierbild.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -1518,6 +1520,55 @@ std::string erste(const std::vector<std::string>& fehler)
     return l;
 }
 
+// Every fault of the pages of the items that waehlen picks, each page once,
+// printed on A4 with the 5 mm border at the printer's resolution: only
+// those pages are drawn, for a fault that shows on some pages of a long
+// job. seiten: how many were drawn.
+std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
+                                           const std::function<bool(const printinfo&)>& waehlen, int& seiten,
+                                           const Seitentexte& je_seite = {})
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    std::set<int> gewaehlt;
+    for (int i = 0; i < liste->anz; ++i) {
+        const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+        if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
+    }
+    PdfDruck pdf(t, quer, 5);
+    EXPECT_TRUE(pdf.ordner.isValid());
+    EXPECT_TRUE(pdf.echt.aktiv());
+    EXPECT_EQ(pdf.m.k.is_querformat(), quer);
+    for (const int s : gewaehlt) {
+        if (seiten > 0 && !pdf.echt.neue_seite()) {
+            fehler.push_back("no page for page " + std::to_string(s + 1));
+            break;
+        }
+        ++seiten;
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
+        if (je_seite) je_seite(pdf.m.dc.texte, art_der_texte);
+        std::vector<std::string> hier = seite_pruefen(t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    // Set to a folder, the PDF is kept there, named by the test, to be
+    // looked at.
+    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
+                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
+        QFile::remove(ziel);
+        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+    }
+    return fehler;
+}
+
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
 // paper image: a name that fits the image may be too wide for its box in
 // the PDF. The double-out's results list across, with names of 7 to 12
@@ -1641,18 +1692,26 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_LT(groessen.rbegin()->first, 120);
 }
 
-// Score sheets across of a group of 6 whose names of 28 and 29 characters
-// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
-// each name in its half of the team row stays clear of the "-" between the
-// teams and of the sheet's frame, shortened where it must be, and the
-// referee's name clear of the frame right of the whistle.
+// Score sheets across of a group of 6 whose names of 28 to 38 characters
+// agree at both ends ("Volleyball Freunde Alfa Oberhausen", "... Alpha
+// ...", "... Beta ..."), at a printer's resolution on A4 with the 5 mm
+// border: each name in its half of the team row stays clear of the "-"
+// between the teams and of the sheet's frame, the referee's name clear of
+// the frame right of the whistle, and so do the signature lines' captions;
+// each whole in a smaller size where it must be, or shortened so that it
+// names its own team only, never both teams of a game alike.
 TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
-    int seiten = 0;
-    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
-    EXPECT_GT(seiten, 0);
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "as set");
+        std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
 }
 
 // The receipts of the clubs' file across as it is set, four to a page, at
@@ -1696,33 +1755,36 @@ TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
                     << zitat(ganz) << " as " << zitat(z.text);
 }
 
-// The beach-volleyball score sheets of a tournament named "Beach-Cup
-// J\xFClich 2025", upright and across, at a printer's resolution: the name
-// in the competition field keeps its descenders, not cut at the line under
-// it, and is drawn whole; the service order's caption keeps the "g" of
-// "Reihenfolge" off the frame under it. (The form's other labels are not
-// judged here.)
+// The beach-volleyball score sheet of a tournament named "Beach-Cup
+// J\xFClich 2025" across, as it is printed, at a printer's resolution: the
+// name in the competition field of its first page keeps its descenders, not
+// cut at the line under it, and is drawn whole; the service order's caption
+// on both pages keeps the "g" of "Reihenfolge" off the frame under it. (The
+// form's other labels are not judged here.) Every sheet is drawn alike: the
+// first game's two pages show it.
 TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
 {
-    for (const bool quer : {false, true}) {
-        SCOPED_TRACE(quer ? "across" : "upright");
-        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
-        const std::string titel = t->get_titel();
-        int seiten = 0;
-        int titel_ganz = 0;
-        const std::vector<std::string> fehler =
-            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
-                for (const auto& x : texte) titel_ganz += x.text == titel;
-            });
-        EXPECT_GT(seiten, 0);
-        EXPECT_GE(titel_ganz, seiten);
-        std::vector<std::string> hier;
-        for (const std::string& f : fehler)
-            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
-                f.find("\"Aufschlag\"") != std::string::npos)
-                hier.push_back(f);
-        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
-    }
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+    const std::string titel = t->get_titel();
+    std::set<int> bogenseiten;
+    int seiten = 0;
+    int titel_ganz = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            return item.dp == PI_SPIELBERICHTSBOEGEN && bogenseiten.insert(item.bogenseite).second;
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) titel_ganz += x.text == titel;
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_GE(titel_ganz, 1);
+    std::vector<std::string> hier;
+    for (const std::string& f : fehler)
+        if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+            f.find("\"Aufschlag\"") != std::string::npos)
+            hier.push_back(f);
+    EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
 }
 
 // The schedule of the group of 6 with long names across in the smallest
@@ -2003,6 +2065,117 @@ TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
     EXPECT_GT(ganz["DJK Oberkirchberg 4. Mannschaft Beach"], 0);
+}
+
+// The teams of every game an item of score sheets draws.
+std::vector<std::string> teams_der_boegen(const Turnier& t, const printinfo& item)
+{
+    std::vector<std::string> namen;
+    const bool freispiele = item.einzelspiel != 0 && t.is_double_out();
+    for (int n = item.esp; n >= 0 && n <= item.lsp; ++n) {
+        RuEint spiel;
+        spiel.init();
+        int termin = -1;
+        int feld = -1;
+        int ko = -1;
+        t.get_spiel_nr(item.Runde, n, &spiel, freispiele, termin, feld, ko);
+        if ((termin < 0 || feld < 0) && ko < 0) continue;
+        std::string a;
+        std::string b;
+        formular_teamnamen(t, item.Runde, spiel, ko, a, b);
+        namen.push_back(a);
+        namen.push_back(b);
+    }
+    return namen;
+}
+
+// The beach sheets of a double-out whose names have up to 40 characters
+// ("Beachfreunde \xDCberlingen am Bodensee e.V.", "Volleyballabteilung
+// T\xFCrkheim-\xD6tisheim"), across as they are printed, at a printer's
+// resolution: on a sheet's first page each name stands right of the circle
+// before it, not through its outline, whole in a smaller size where it
+// must be, else shortened so that it names its own team only. The first
+// pages of the games of such names are printed.
+TEST(DruckPasstImPdf, BeachbogenNamenRechtsVomKreis)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-long-names.qel");
+    int seiten = 0;
+    int namen = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            if (item.dp != PI_SPIELBERICHTSBOEGEN || item.bogenseite != 0) return false;
+            const std::vector<std::string> teams = teams_der_boegen(*t, item);
+            return std::any_of(teams.begin(), teams.end(), [](const std::string& n) { return n.size() >= 35; });
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte)
+                namen += x.original.size() >= 35 && x.original.find("Beachvolleyball") == std::string::npos &&
+                         x.original.find(':') == std::string::npos;
+        });
+    EXPECT_GE(seiten, 4);
+    EXPECT_GE(namen, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// Score sheets across in columns, of courts named "Sandfeld Nordseite",
+// whose referees' names leave the head no more room than up to the
+// whistle, at a printer's resolution: each head stands left of the
+// whistle's line, not under the whistle, the court word giving way before
+// the court's number, the round and the start time, which stay whole.
+TEST(DruckPasstImPdf, SpielberichtsbogenKopfLinksDerPfeife)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    text_kopieren(t->Feldname, "Sandfeld Nordseite");
+    int seiten = 0;
+    int koepfe = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+        [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) {
+                const std::size_t rd = x.text.find("/Rd ");
+                if (rd == std::string::npos) continue;
+                ++koepfe;
+                // "<court word> 4/Rd 1/12:00", the court word whole or
+                // shortened, the rest whole.
+                const std::size_t blank = x.text.rfind(' ', rd);
+                ASSERT_NE(blank, std::string::npos) << zitat(x.text);
+                const std::string wort = x.text.substr(0, blank);
+                EXPECT_TRUE(wort == "Sandfeld Nordseite" || steht_fuer(wort, "Sandfeld Nordseite")) << zitat(x.text);
+                const std::string rest = x.text.substr(blank + 1);
+                const std::size_t zeit = rest.rfind('/');
+                EXPECT_TRUE(rest.find_first_not_of("0123456789") == rd - blank - 1 && zeit != std::string::npos &&
+                            rest.size() - zeit - 1 >= 4 && rest[rest.size() - 3] == ':')
+                    << zitat(x.text);
+            }
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_GE(koepfe, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// A pair tournament's sheets of the first round across, four to a page in
+// two columns, of persons named as long as the team dialog takes and alike
+// at both ends ("Beachvolleyballclub Sonnenschein Nordost", "...
+// Sommerschein ...", "Volleyballclub 1 Oberkirchberg am See", "... 11
+// ..."), with the signature lines, at a printer's resolution: each person
+// beside a set's boxes and each caption is whole in a smaller size where it
+// must be, else shortened so that it names that person only, every text
+// clear of the lines.
+TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = vorab_geplant(leeres_turnier(MODUS_KOTB, 16, 4));
+    for (std::size_t i = 0; i < 16; ++i)
+        t->teams[i].set_name(i < LANGE_MITTEN.size() ? LANGE_MITTEN[i] : LANGE_NUMMERN[i - LANGE_MITTEN.size()]);
+    alles_waehlen(*t);
+    t->druckparameter.DP_FoUnt = 1;
+    t->druckparameter.DP_Formulare_Gross = 10;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN && item.Runde == 0; },
+        seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
 // Named by the tournament's place in the list and the share: "7_2" is the
