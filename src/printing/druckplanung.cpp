@@ -781,8 +781,8 @@ void druckseiten_quittungen_kautionrueckgabe(Druckplanung& p)
 
 void druckseiten_gesamtzeitplan(Druckplanung& p)
 {
-    if (!p.dp.get_gesamtzeitplan()) return;
     const Turnier& t = p.turnier;
+    if (!p.dp.get_gesamtzeitplan() || !t.has_gesamtzeitplan()) return;
     p.platzieren(neues_item(PI_GESAMTZEITPLAN, -1), t.get_anz_pausen() + t.anz_runden() < 13 ? 2 : 4);
 }
 

@@ -478,6 +478,31 @@ inline std::vector<Fall> alle()
              return t;
          },
          0, {"Gesamtzeitplan S0 0-1"}, 1},
+        // The overall time plan only where the kind offers it.
+        {"Gesamtzeitplan im Paarturnier",
+         [] {
+             Testturnier t(8, 2, MODUS_KOTB);
+             t->AnzRunden = 3;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {"Gesamtzeitplan S0 0-1"}, 1},
+        {"kein Gesamtzeitplan im Double-Out",
+         [] {
+             Testturnier t(8, 3, MODUS_DOUBLE_OUT);
+             t->AnzRunden = 1;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {}, 0},
+        {"kein Gesamtzeitplan im Schweizer System",
+         [] {
+             Testturnier t(8, 4, MODUS_SCHWEIZER_SYSTEM);
+             t->AnzRunden = 3;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {}, 0},
         {"Turniermodus auf zwei Seiten",
          [] {
              Testturnier t(12);
