@@ -266,6 +266,30 @@ TEST_F(Druckjobs, QuittungenFuerNeunTeams)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
+// A double-out before its start, as its file sets it: 20 teams and 4 bye
+// places. With the receipts of both kinds chosen, two to a quarter, each
+// team gets one of each kind and no bye place gets one.
+TEST_F(Druckjobs, DoubleOutQuittungenNurFuerTeams)
+{
+    auto t = druckfall_lesen("double-out-before-start.qel");
+    ASSERT_EQ(t->get_anz_freilose(), 4);
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_quittung_startgeld(1);
+    t->druckparameter.set_quittung_kautionrueckgabe(1);
+    t->druckparameter.set_quittungsgroesse(1);
+    oeffnen(*t);
+    const int seiten = view->drucken(Druckweg::OhneDialog);
+    ASSERT_EQ(pdf_seiten(pdf), seiten);
+    QString alles;
+    for (int s = 1; s <= seiten; ++s) alles += pdf_text(pdf, s);
+    EXPECT_EQ(alles.count(QStringLiteral("Quittung")), 40);
+    // Each "für" line of the fee names a team.
+    EXPECT_EQ(alles.count(QRegularExpression(QStringLiteral("für\\s*\\n"))), 0) << alles.toStdString();
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "double-out-quittungen.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 // A choice that plans nothing: 41774, and no file is begun; a file of that
 // name stays as it was.
 TEST_F(Druckjobs, LeererPlanSchreibtNichts)
