@@ -33,7 +33,7 @@ void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nu
 void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                     const Rect& rect, int team, Quittungsart art)
 {
-    if (team < 0 || team >= t.anz_teams()) return;
+    if (team < 0 || team >= t.anz_teams() || t.teams[static_cast<std::size_t>(team)].Freilos != 0) return;
     QuittungLayout layout;
     Rect r = rect;
     quittung_layout(k, t, item, dp, art, team, r, layout);
@@ -43,11 +43,16 @@ void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, 
 void druck_quittungen(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                       const Rect& rect, Quittungsart art)
 {
-    // The planner puts one or two receipts into an item.
+    // The planner puts one or two receipts into an item: its team, and the
+    // next one that gets a receipt.
     const int n = std::clamp(item.anzahl, 1, 2);
     Rect teile[2];
     quittungen_aufteilen(rect, teile, n);
-    for (int i = 0; i < n; ++i) druck_quittung(k, t, item, dp, teile[i], item.team + i, art);
+    int team = item.team;
+    for (int i = 0; i < n; ++i) {
+        druck_quittung(k, t, item, dp, teile[i], team, art);
+        team = quittungsteam_ab(t, team + 1);
+    }
 }
 
 // The amount in the receipt's size as the text rule draws it, where it
@@ -104,6 +109,14 @@ void betrag_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const ch
 }
 
 } // namespace
+
+int quittungsteam_ab(const Turnier& t, int ab)
+{
+    const int n = t.anz_teams();
+    int team = std::max(ab, 0);
+    while (team < n && t.teams[static_cast<std::size_t>(team)].Freilos != 0) ++team;
+    return std::min(team, n);
+}
 
 void quittungen_aufteilen(const Rect& rect, Rect* out, int n)
 {
