@@ -6,6 +6,7 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/tagesdrucke.h"
+#include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -122,13 +123,28 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
                 t.get_titel(), platz, [&](const std::string& w) { return w + " / " + eigenes; }, 3);
             nur_eigenes = dc.textExtent(text).cx - platz > 5;
         }
+        // Where the text rule cuts into the name so that the title could be
+        // another team's, the tournament's title gives way to the name.
+        if (!nur_eigenes) {
+            bool wenige = false;
+            const std::string zeile = k.regel_text(text, platz, wenige);
+            if (zeile.find(name) == std::string::npos) {
+                const std::string vorn = text.substr(0, text.size() - name.size());
+                for (const std::string& anderer : k.teamnamen())
+                    if (anderer != name && steht_fuer(zeile, vorn + anderer)) {
+                        nur_eigenes = true;
+                        break;
+                    }
+            }
+        }
     }
     if (nur_eigenes) {
         // The plan says whose it is: the team's name whole, or shortened
         // so that it names that team only, in the size of every title.
         Zeichenkontext::Namensfeld feld;
         feld.box = titel;
-        feld.groessen = {k.get_ueberschrift_font()};
+        // Down to the plan's own size before a shortening.
+        feld.groessen = {k.get_ueberschrift_font(), k.get_font(1, 0, 0)};
         feld.davor = vor_dem_namen;
         k.name_zeichnen(name, feld);
     } else {

@@ -690,7 +690,7 @@ const Turnierfall TURNIERE[] = {
     // end ("... 1. Herren", "... 2. Herren"), printed as the file is set.
     {"long-club-names", [] { return druckfall_lesen("long-club-names.qel"); }},
     // Beach score sheets of pairs' names of 38 to 40 characters.
-    {"beach-long-names", [] { return druckfall_lesen("beach-long-names.qel"); }},
+    {"beach-long-names", [] { return druckfall_lesen("beach-long-names.qel"); }, true},
     // A double-out of 20 teams in a bracket of 24, not begun: as the file
     // is set, and with every printout chosen, the receipts among them.
     {"double-out-before-start", [] { return druckfall_lesen("double-out-before-start.qel"); }},
