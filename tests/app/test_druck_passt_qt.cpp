@@ -1151,7 +1151,9 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, 
                                  zitat(texte[tinten[j].second].text));
     for (const Messflaeche::Linie& l : linien)
         for (const auto& [tinte, i] : tinten) {
-            if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
+            // Ink that begins right of a line down may still lie within
+            // the gap it must keep from it.
+            if (tinte.l > std::max(l.a.x, l.b.x) + (l.breite + 1) / 2 + TOLERANZ) break;
             const int tiefe = durchstrich(l, tinte, ENTLANG);
             const std::optional<int> frei =
                 haelt_abstand(arten[i]) ? abstand_zur_linie(l, tinte, ENTLANG) : std::nullopt;
