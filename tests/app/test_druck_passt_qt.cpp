@@ -1918,7 +1918,64 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
     }
 }
 
+// Result matrices of one group of 20 to 35 club teams ("TSV Neustadt",
+// "VC Ulm 12", "44er"), printed into a PDF at 1200 dots an inch on A4 with
+// the 5 mm border of the command line's PDF: every score, head and label
+// keeps a gap from the frame and the lines beside it, so that no figure or
+// letter runs into a line, and the heads still read apart. Across, two or
+// three sets a game; upright, three sets in the small font, the matrix
+// over two pages. Each in a test of its own, to keep each short.
+struct Matrixabstandsfall {
+    const char* name;
+    int teams;
+    Satzmodus modus;
+    bool kleine_schrift;
+    std::uint32_t saat;
+    bool quer;
+    int seiten;
+};
+
+const Matrixabstandsfall MATRIXABSTAND[] = {
+    {"Gruppe20DreiSaetzeQuer", 20, Satzmodus::zwei_gewinnsaetze, false, 11, true, 1},
+    {"Gruppe28DreiSaetzeQuer", 28, Satzmodus::zwei_gewinnsaetze, false, 7, true, 1},
+    {"Gruppe32KleinHoch", 32, Satzmodus::zwei_gewinnsaetze, true, 11, false, 2},
+    {"Gruppe35ZweiSaetzeQuer", 35, Satzmodus::zwei_saetze_getrennt, false, 3, true, 1},
+};
+
+class MatrixImPdf : public ::testing::TestWithParam<int> {};
+
+TEST_P(MatrixImPdf, HaeltAbstandZuRahmenUndLinien)
+{
+    const Matrixabstandsfall& fall = MATRIXABSTAND[GetParam()];
+    const std::unique_ptr<Turnier> t =
+        mit_vereinsnamen(nur_ergebnismatrix(gruppe_gespielt(fall.teams, fall.modus), fall.kleine_schrift), fall.saat);
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, fall.quer ? 1 : 0, Druckauftrag{});
+    PdfDruck pdf(*t, fall.quer, 5, 1200);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    ASSERT_TRUE(pdf.echt.aktiv());
+    std::vector<std::string> fehler;
+    int seiten = 0;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        ASSERT_TRUE(s == 0 || pdf.echt.neue_seite());
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
+        if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISMATRIX) + " ") == std::string::npos) continue;
+        ++seiten;
+        std::vector<std::string> hier = seite_pruefen(*t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(*t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    EXPECT_EQ(seiten, fall.seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+INSTANTIATE_TEST_SUITE_P(Vereinsnamen1200, MatrixImPdf, ::testing::Range(0, static_cast<int>(std::size(MATRIXABSTAND))),
+                         [](const auto& info) { return std::string(MATRIXABSTAND[info.param].name); });
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
