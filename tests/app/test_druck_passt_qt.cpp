@@ -1482,6 +1482,20 @@ private:
     }
 };
 
+// With QUARNEL_PDF_ORDNER set to a folder, the finished PDF is kept there,
+// named by the test, to be looked at.
+void pdf_behalten(PdfDruck& pdf)
+{
+    const char* ordner = std::getenv("QUARNEL_PDF_ORDNER");
+    if (!ordner) return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString::fromLatin1(test ? test->name() : "druck");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    QFile::remove(ziel);
+    QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+}
+
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
                                     const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
@@ -1559,15 +1573,7 @@ std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(pdf.echt.beenden());
-    // Set to a folder, the PDF is kept there, named by the test, to be
-    // looked at.
-    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
-                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
-        QFile::remove(ziel);
-        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
-    }
+    pdf_behalten(pdf);
     return fehler;
 }
 
@@ -2049,6 +2055,7 @@ TEST_P(MatrixImPdf, HaeltAbstandZuRahmenUndLinien)
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
     EXPECT_EQ(seiten, fall.seiten);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
