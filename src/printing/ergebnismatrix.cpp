@@ -119,9 +119,18 @@ std::vector<bool> nicht_unterschieden(Zeichenkontext& k, const std::vector<std::
 // on screen) and half of u.
 int halber_rand(const Zeichenkontext& k, int u) { return (k.printing() ? 16 : 3) / 2 + u / 2; }
 
+// How far a line of the pen reaches into the boxes beside it as the texts
+// there must keep clear of it: its pen's reach, the unit of slack by which
+// passt lets ink pass an inner edge, and a unit besides, so that ink keeps
+// a gap from the line, as a list's rows do from their frame.
+int mit_abstand(const Zeichenkontext& k, Pen pen)
+{
+    return k.linienrand(pen) + 2 * Zeichenkontext::TINTENSPIEL + 1;
+}
+
 // A size (none: the one selected) and a box a text may take. With
-// linien, the box runs to the middle of the lines around it, which the
-// text's ink keeps clear of as the one test of fit asks it.
+// linien, the box runs to the middle of the lines around it, from which the
+// text's ink keeps the gap they give as the one test of fit asks it.
 struct Versuch {
     const Font* font;
     Rect box;
@@ -142,11 +151,16 @@ struct Versuche {
 // apart, for whole names and shortenings alike: whether the text rule draws
 // a text, in the font of a try, which is selected while it is asked, in the
 // try's box as it stands, so that the rule does not shorten again what the
-// search chose. Each text is measured once a font.
+// search chose. Each text is measured once a font. In a box that runs to
+// the middle of its lines, the room is what their reach and the gap from
+// them leave of it: a text may be wider than that room by the rule's few
+// units, as any other than its box, and its ink keeps the gap. The search
+// builds none wider, whose ink it would measure in vain.
 class Passprobe {
 public:
     Passprobe(const Zeichenkontext& k, const Versuch& v, Suchbudget& budget, Align align)
-        : k_(k), box_(v.box), breite_(v.box.breite()), align_(align), linien_(v.linien),
+        : k_(k), box_(v.box), breite_(v.box.breite()),
+          raum_(v.linien ? breite_ - v.linien->l - v.linien->r : breite_), align_(align), linien_(v.linien),
           masse_(budget.masse(v.font))
     {
     }
@@ -160,17 +174,18 @@ public:
     {
         const int w = breite_von(text);
         if (linien_)
-            return w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_) &&
+            return w - raum_ <= 5 && k_.bleibt_ganz(text, breite_, align_) &&
                    k_.passt(box_, text, align_, *linien_, Zeichenkontext::Richtung::Quer);
         return w <= breite_ || (w - breite_ <= 5 && k_.bleibt_ganz(text, breite_, align_));
     }
     // No text wider than this passes: the search builds none wider.
-    int hoechstens() const { return breite_ + 5; }
+    int hoechstens() const { return raum_ + 5; }
 
 private:
     const Zeichenkontext& k_;
     Rect box_;
     int breite_;
+    int raum_;
     Align align_;
     std::optional<Linien> linien_;
     std::unordered_map<std::string, int>& masse_;
@@ -355,9 +370,10 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // part from the middle ("...1 N..."). Where no part that fits its box
     // does, it comes half as near to its column's lines as the other heads,
     // then takes the smallest size, and last runs to the lines of the band,
-    // its ink clear of them ("...001..." in a column of 24).
+    // its ink keeping a gap from them ("...001..." in a column of 24).
     const int rand = halber_rand(k, u);
-    const Linien linien = k.rundum(k.get_rahmenstift());
+    const int seite = mit_abstand(k, k.get_rahmenstift());
+    const Linien linien{seite, k.linienrand(k.get_rahmenstift()), seite, k.linienrand(k.get_rahmenstift())};
     auseinanderhalten(k, namen, alle, koepfe, Align::Center, [&](std::size_t i) {
         const Rect spalte{x[i] + rand, oben, x[i + 1] - rand, unten};
         return Versuche{{{{kleiner, koepfe[i].box}, {kleiner, spalte}, {k.get_font_sizemini(), spalte}}},
@@ -471,7 +487,8 @@ Matrixgitter matrixgitter(Zeichenkontext& k, const Rect& rect, bool klein, int n
 
 // The labels of a group's rows and the heads of its columns that the grid
 // of its matrix in rect draws, in the text font, which is selected while
-// they are made; and whether each reads apart from every team of the group.
+// they are made; and, where asked (pruefen), whether each reads apart from
+// every team of the group.
 struct Beschriftung {
     std::vector<Kopf> zeilen;
     std::vector<Kopf> koepfe;
@@ -479,7 +496,7 @@ struct Beschriftung {
 };
 
 Beschriftung matrixbeschriftung(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, const Matrixgitter& g,
-                                const Rect& rect, bool klein)
+                                const Rect& rect, bool klein, bool pruefen)
 {
     FontWahl textfont(k.dc(), matrix_textfont(k, klein, g.n));
     const Matrixausschnitt& a = g.a;
@@ -496,6 +513,7 @@ Beschriftung matrixbeschriftung(Zeichenkontext& k, const Turnier& t, int runde, 
     b.zeilen = zeilennamen(k, namen, alle, g.y, rect.l + g.dx, g.X(0), g.u);
     b.koepfe = spaltenkoepfe(k, spaltennamen, alle, g.x, rect.t + g.dy + g.u, g.Y(0) - g.u, g.u,
                              klein || g.n > 7 ? k.get_font_sizesmall() : k.get_font(0, 1, 0));
+    if (!pruefen) return b;
     const auto liest_gleich = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), true) != v.end(); };
     b.unterschieden = !liest_gleich(nicht_unterschieden(k, namen, alle, b.zeilen, Align::Left)) &&
                       !liest_gleich(nicht_unterschieden(k, spaltennamen, alle, b.koepfe, Align::Center));
@@ -600,59 +618,149 @@ Satzboxen satzboxen(const Rect& zelle, int spalte, int zeile, int spalten, int z
     return {{l + d, o, m - 2 * d, u}, {m + d, o, r - d, u}, {m - d, o, m + d, u}};
 }
 
+// Every score text the matrix shows, each once.
+std::vector<std::string> satztexte(const Matrixsaetze& m)
+{
+    std::vector<std::string> texte;
+    for (const Zellergebnis& zelle : m.zellen) {
+        const bool d = dreistellig(zelle.heim, zelle.gast, m.plaetze.anz);
+        for (int satz = 0; satz < m.plaetze.anz; ++satz) {
+            if (zelle.heim[satz] < 0 || zelle.gast[satz] < 0) continue;
+            for (const int wert : {zelle.heim[satz], zelle.gast[satz]}) {
+                std::string text = satzzahl(wert, d);
+                if (std::find(texte.begin(), texte.end(), text) == texte.end()) texte.push_back(std::move(text));
+            }
+        }
+    }
+    return texte;
+}
+
 // Whether every score of the matrix fits (passt) in the selected font the
 // boxes draw_matrixsaetze gives its numbers, in the narrowest and the
 // lowest of the cells, clear of the lines around them: the frame round the
 // matrix, the thin lines between its cells, and the dotted line that parts
 // the sets of the first round of a double round robin. All cells share one
 // font, so the cells next to the frame decide for all. The ":" between the
-// numbers, a tenth of the set's width, holds its dots wherever they fit.
-bool saetze_passen(Zeichenkontext& k, const Matrixgitter& g, const Matrixsaetze& m)
-{
-    if (m.zellen.empty()) return true;
-    const int rahmen = k.linienrand(k.get_rahmenstift());
-    const int punktiert = m.hinrunde && m.saetze > 1 ? k.linienrand(Zeichenkontext::pen_punktiert) : 0;
-    std::vector<std::string> gesehen;
-    for (int s = 0; s < m.spalten; ++s)
-        for (int z = 0; z < m.zeilen; ++z) {
-            int links = INT_MAX;
-            int rechts = INT_MAX;
-            int hoehe = INT_MAX;
-            int abstand = INT_MAX;
-            for (int j = 0; j < g.spalten(); ++j) {
-                const Satzboxen b = satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, z, m.spalten, m.zeilen);
-                links = std::min(links, b.heim.breite());
-                rechts = std::min(rechts, b.gast.breite());
-                abstand = std::min({abstand, b.heim.l - g.X(j), g.X(j + 1) - b.gast.r});
-            }
-            for (int i = 0; i < g.zeilen(); ++i)
-                hoehe = std::min(hoehe, satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, s, z, m.spalten, m.zeilen)
-                                            .heim.hoehe());
-            // The frame at the sides of the outer cells, and above the first
-            // set and below the last of the cells at the top and the bottom;
-            // the dotted line between the sets of a cell.
-            const int seite = std::max(rahmen - abstand, 0);
-            const Linien linien{seite, z == 0 ? rahmen : punktiert, seite, z == m.zeilen - 1 ? rahmen : punktiert};
-            const Rect heim{0, 0, links, hoehe};
-            const Rect gast{0, 0, rechts, hoehe};
-            for (const Zellergebnis& zelle : m.zellen) {
-                const bool d = dreistellig(zelle.heim, zelle.gast, m.plaetze.anz);
-                for (int satz = 0; satz < m.plaetze.anz; ++satz) {
-                    if (zelle.heim[satz] < 0 || zelle.gast[satz] < 0) continue;
-                    for (const int wert : {zelle.heim[satz], zelle.gast[satz]}) {
-                        std::string text = satzzahl(wert, d);
-                        if (std::find(gesehen.begin(), gesehen.end(), text) != gesehen.end()) continue;
-                        if (!k.passt(heim, text, Align::Right, {linien.l, linien.t, 0, linien.b}) ||
-                            !k.passt(gast, text, Align::Right, {0, linien.t, linien.r, linien.b}))
-                            return false;
-                        gesehen.push_back(std::move(text));
-                    }
+// numbers, a tenth of the set's width, holds its dots wherever they fit,
+// and lies within the height of the digits beside it.
+//
+// Besides, each number keeps a gap from the line beside it, as a list's
+// rows keep it from their frame, so that a figure does not read as part of
+// the line: asked where the numbers stand, column by column and row by row,
+// of the line that bounds each there, the frame at the outer cells, the
+// thin line between two cells, or the dotted line. Where the numbers keep
+// that gap, the first test decides as it did.
+//
+// The boxes and the texts do not depend on the font: they are found once a
+// matrix, each box once however many cells share its size and lines.
+class Satzprobe {
+public:
+    Satzprobe(const Zeichenkontext& k, const Matrixgitter& g, const Matrixsaetze& m) : texte_(satztexte(m))
+    {
+        if (texte_.empty()) return;
+        using Richtung = Zeichenkontext::Richtung;
+        const bool punktiert_da = m.hinrunde && m.saetze > 1;
+        const int rahmen = k.linienrand(k.get_rahmenstift());
+        const int punktiert = punktiert_da ? k.linienrand(Zeichenkontext::pen_punktiert) : 0;
+        for (int s = 0; s < m.spalten; ++s)
+            for (int z = 0; z < m.zeilen; ++z) {
+                int links = INT_MAX;
+                int rechts = INT_MAX;
+                int hoehe = INT_MAX;
+                int abstand = INT_MAX;
+                for (int j = 0; j < g.spalten(); ++j) {
+                    const Satzboxen b =
+                        satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, z, m.spalten, m.zeilen);
+                    links = std::min(links, b.heim.breite());
+                    rechts = std::min(rechts, b.gast.breite());
+                    abstand = std::min({abstand, b.heim.l - g.X(j), g.X(j + 1) - b.gast.r});
                 }
+                for (int i = 0; i < g.zeilen(); ++i)
+                    hoehe = std::min(
+                        hoehe, satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, s, z, m.spalten, m.zeilen)
+                                   .heim.hoehe());
+                // The frame at the sides of the outer cells, and above the
+                // first set and below the last of the cells at the top and
+                // the bottom; the dotted line between the sets of a cell.
+                const int seite = std::max(rahmen - abstand, 0);
+                const int oben = z == 0 ? rahmen : punktiert;
+                const int unten = z == m.zeilen - 1 ? rahmen : punktiert;
+                aufnehmen({{0, 0, links, hoehe}, {seite, oben, 0, unten}, Richtung::Beide});
+                aufnehmen({{0, 0, rechts, hoehe}, {0, oben, seite, unten}, Richtung::Beide});
             }
-            gesehen.clear();
-        }
-    return true;
-}
+
+        // The gaps. The dotted line runs across between the two sets of a
+        // cell above each other, down between two columns of sets.
+        const int rahmen_frei = mit_abstand(k, k.get_rahmenstift());
+        const int duenn_frei = mit_abstand(k, Zeichenkontext::pen_duenn);
+        const int punktiert_frei = mit_abstand(k, Zeichenkontext::pen_punktiert);
+        const bool punktiert_quer = punktiert_da && m.spalten == 1 && m.zeilen == 2;
+        const bool punktiert_hoch = punktiert_da && m.spalten == 2;
+        const int spalten = g.spalten();
+        const int zeilen = g.zeilen();
+        for (int s = 0; s < m.spalten; ++s)
+            for (int j = 0; j < spalten; ++j) {
+                const Satzboxen b = satzboxen({g.X(j), g.Y(0), g.X(j + 1), g.Y(1)}, s, 0, m.spalten, m.zeilen);
+                const int xm = mittelwert_aufgerundet(g.X(j), g.X(j + 1));
+                int links = 0;
+                if (s == 0)
+                    links = (j == 0 ? rahmen_frei : duenn_frei) - (b.heim.l - g.X(j));
+                else if (punktiert_hoch)
+                    links = punktiert_frei - (b.heim.l - xm);
+                int rechts = 0;
+                if (s == m.spalten - 1)
+                    rechts = (j == spalten - 1 ? rahmen_frei : duenn_frei) - (g.X(j + 1) - b.gast.r);
+                else if (punktiert_hoch)
+                    rechts = punktiert_frei - (xm - b.gast.r);
+                aufnehmen({{0, 0, b.heim.breite(), 1}, {std::max(links, 0), 0, 0, 0}, Richtung::Quer});
+                aufnehmen({{0, 0, b.gast.breite(), 1}, {0, 0, std::max(rechts, 0), 0}, Richtung::Quer});
+            }
+        for (int z = 0; z < m.zeilen; ++z)
+            for (int i = 0; i < zeilen; ++i) {
+                const Satzboxen b = satzboxen({g.X(0), g.Y(i), g.X(1), g.Y(i + 1)}, 0, z, m.spalten, m.zeilen);
+                const int ym = mittelwert_aufgerundet(g.Y(i), g.Y(i + 1));
+                int oben = 0;
+                if (z == 0)
+                    oben = (i == 0 ? rahmen_frei : duenn_frei) - (b.heim.t - g.Y(i));
+                else if (punktiert_quer)
+                    oben = punktiert_frei - (b.heim.t - ym);
+                int unten = 0;
+                if (z == m.zeilen - 1)
+                    unten = (i == zeilen - 1 ? rahmen_frei : duenn_frei) - (g.Y(i + 1) - b.heim.b);
+                else if (punktiert_quer)
+                    unten = punktiert_frei - (ym - b.heim.b);
+                aufnehmen({{0, 0, b.heim.breite(), b.heim.hoehe()}, {0, std::max(oben, 0), 0, std::max(unten, 0)},
+                           Richtung::Hoch});
+            }
+    }
+
+    // In the selected font.
+    bool passen(const Zeichenkontext& k) const
+    {
+        for (const Probe& p : proben_)
+            for (const std::string& text : texte_)
+                if (!k.passt(p.box, text, Align::Right, p.linien, p.richtung)) return false;
+        return true;
+    }
+
+private:
+    struct Probe {
+        Rect box;
+        Linien linien;
+        Zeichenkontext::Richtung richtung;
+    };
+    void aufnehmen(const Probe& p)
+    {
+        const auto gleich = [&](const Probe& q) {
+            return q.box.r == p.box.r && q.box.b == p.box.b && q.linien.l == p.linien.l && q.linien.t == p.linien.t &&
+                   q.linien.r == p.linien.r && q.linien.b == p.linien.b && q.richtung == p.richtung;
+        };
+        if (std::none_of(proben_.begin(), proben_.end(), gleich)) proben_.push_back(p);
+    }
+
+    std::vector<std::string> texte_;
+    std::vector<Probe> proben_;
+};
 
 // The score font of a group of n: the size class for the first cell, or
 // the smallest where the smaller size is chosen or the group is large; and
@@ -683,7 +791,8 @@ const Font* satzfont_waehlen(Zeichenkontext& k, const Satzschrift& schrift, cons
                              const Matrixsaetze& m)
 {
     if (!k.printing()) return schrift.font;
-    const auto passen = [&] { return saetze_passen(k, g, m); };
+    const Satzprobe probe(k, g, m);
+    const auto passen = [&] { return probe.passen(k); };
     const Font* klein = k.get_font_sizesmall();
     const Font* kleinste = k.get_font_sizemini();
     const Font* gewaehlt = k.erste_passende({schrift.font, klein, kleinste}, passen);
@@ -728,8 +837,8 @@ void druck_ergebnismatrix(Zeichenkontext& k, const Turnier& t, printinfo& item, 
         const Rect halb_rect{bereich.l, bereich.t, bereich.l + skaliere(bereich.breite(), 1, 2), bereich.b};
         const Matrixgitter halb = matrixgitter(k, halb_rect, klein, teams, item);
         FontWahl satzfont(k.dc(), matrix_satzfont(k, klein, halb).font);
-        if (ist_matrixteil(item) || !saetze_passen(k, halb, matrixsaetze(t, item.Runde, g, halb)) ||
-            !matrixbeschriftung(k, t, item.Runde, g, halb, halb_rect, klein).unterschieden)
+        if (ist_matrixteil(item) || !Satzprobe(k, halb, matrixsaetze(t, item.Runde, g, halb)).passen(k) ||
+            !matrixbeschriftung(k, t, item.Runde, g, halb, halb_rect, klein, true).unterschieden)
             spalten = 1;
     }
 
@@ -800,7 +909,7 @@ void draw_ergebnismatrix(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
         if (n <= 9) k.draw_text_mitte(xl, yo, xr, yu, gruppenname.c_str());
     }
     k.draw_text_mitte(l + dx + u, t0 + dy + u, X(0) - u, Y(0) - u, gruppenname.c_str());
-    const Beschriftung beschriftung = matrixbeschriftung(k, t, runde, gruppe, g, rect, klein);
+    const Beschriftung beschriftung = matrixbeschriftung(k, t, runde, gruppe, g, rect, klein, false);
     const std::vector<Kopf>& zeilenkoepfe = beschriftung.zeilen;
     const std::vector<Kopf>& koepfe = beschriftung.koepfe;
     // Each row's name, then its column's head, as far as each goes.

@@ -27,6 +27,17 @@ bool trenner(char c) { return c == ' ' || c == '-' || c == '/'; }
 // badly ("1....Sand", "Blau-...").
 bool satzzeichen(char c) { return c == '.' || c == '-' || c == '/' || c == ','; }
 
+// Whether bytes [von, bis) of s may be kept as a part: where bytes are left
+// out beside it, not inside a number, and not beside a blank, which goes
+// with them, or a mark, which would read badly beside the "...".
+bool teil_erlaubt(std::string_view s, std::size_t von, std::size_t bis)
+{
+    if (von >= bis) return false;
+    if (von > 0 && (in_zahl(s, von) || s[von] == ' ' || satzzeichen(s[von]))) return false;
+    if (bis < s.size() && (in_zahl(s, bis) || s[bis - 1] == ' ' || satzzeichen(s[bis - 1]))) return false;
+    return true;
+}
+
 // One shortening: up to three kept parts of the name, each a range of bytes,
 // with a "..." before, between and after them wherever bytes are left out.
 // Small, as a search may hold thousands of them.
@@ -129,6 +140,22 @@ struct Suchbudget::Wissen {
         return name == name_ && andere == andere_namen_;
     }
 
+    // Whether any shortening, however wide, tells the name apart. One that
+    // keeps more of the name stands for no name the other does not stand
+    // for: its kept parts hold the other's, beside the same bytes. So where
+    // one with two "..." tells the name apart, the one with a single "..."
+    // that keeps its start through its middle part does too; and where one
+    // with a single "..." does, so does the one that keeps, with the same
+    // start, the longest end that leaves out more than blanks. Those are
+    // few, and their test needs only what is learnt of one "...". Where
+    // none tells the name apart, no search need build a shortening, in any
+    // box or size.
+    bool unterscheidbar()
+    {
+        if (unterscheidbar_ < 0) unterscheidbar_ = irgendeine_unterscheidet() ? 1 : 0;
+        return unterscheidbar_ != 0;
+    }
+
     // Some name holds "...", which a "..." of a shortening may stand for
     // too: each shortening is then tested as a whole as well.
     bool punkte = false;
@@ -188,6 +215,26 @@ private:
         int hinten = 0;
     };
 
+    bool irgendeine_unterscheidet() const
+    {
+        const std::string_view s(name_);
+        // Bytes [von, bis) hold more than blanks.
+        const auto ausgelassen = [&](std::size_t von, std::size_t bis) {
+            return s.substr(von, bis - von).find_first_not_of(' ') != std::string_view::npos;
+        };
+        for (std::size_t anfang = 0; anfang < n_; ++anfang) {
+            if (anfang > 0 && !teil_erlaubt(s, 0, anfang)) continue;
+            const int laenge = eine_[anfang];
+            if (anfang > 0 && laenge < 0 && ausgelassen(anfang, n_)) return true;
+            // An end kept longer than laenge.
+            const std::size_t mindestens = static_cast<std::size_t>(std::max(laenge, 0)) + 1;
+            if (mindestens >= n_) continue;
+            for (std::size_t e = n_ - mindestens; e > anfang; --e)
+                if (teil_erlaubt(s, e, n_) && ausgelassen(anfang, e)) return true;
+        }
+        return false;
+    }
+
     // A start of the name kept as it is stands at the other's start, a
     // "..." beginning after it not inside a number of the other.
     static bool anfang_steht(const Anderer& x, std::size_t anfang)
@@ -200,6 +247,8 @@ private:
     std::size_t n_;
     std::vector<Anderer> andere_;
     std::vector<int> eine_;
+    // Whether any shortening tells the name apart; -1 while not yet asked.
+    int unterscheidbar_ = -1;
     // By b * n + c, where its lengths begin in zwei_; -1 while not yet
     // learnt.
     std::vector<long> zwei_ab_;
@@ -253,10 +302,11 @@ public:
     bool mit_zwei_auslassungen(std::vector<Kandidat>& k) const
     {
         const std::size_t n = s_.size();
-        for (std::size_t b = 1; b < n; ++b)
-            for (std::size_t c = b + 1; c < n && breite({b, c}) + 2 * punkte_ <= breite_; ++c) {
+        for (std::size_t b = 1; b < n; ++b) {
+            const int anfang = kuerzester_anfang(b);
+            for (std::size_t c = b + 1; c < n && anfang + breite({b, c}) + 2 * punkte_ <= breite_; ++c) {
                 const Teil m{b, c};
-                if (!teil(m)) continue;
+                if (!teil(m) || anfang + breite(m) + kuerzestes_ende(c) + 2 * punkte_ > breite_) continue;
                 const int* ende = wissen_.ende_bei_zwei(b, c, budget_);
                 if (!ende) return false;
                 if (ende[0] < 0) aufnehmen(k, {m}, 3);
@@ -271,6 +321,7 @@ public:
                      --e)
                     if (teil({e, n})) aufnehmen(k, {m, {e, n}}, 5);
             }
+        }
         return true;
     }
 
@@ -322,6 +373,36 @@ private:
     // The width of a part by the estimate.
     int breite(Teil t) const { return anfang_[t.bis] - anfang_[t.von]; }
 
+    // The width of the shortest start a shortening with two "..." whose
+    // middle part begins at b keeps where it tells the name apart, by the
+    // estimate, none counting nothing: with its middle part and its end, the
+    // name's end from b is kept too, which with the same start and one "..."
+    // must tell the name apart as well, as it keeps more. Too wide for any
+    // box where no start does so.
+    int kuerzester_anfang(std::size_t b) const
+    {
+        const int ende = static_cast<int>(s_.size() - b);
+        for (std::size_t a = 0; a < b; ++a)
+            if ((a == 0 || teil({0, a})) && wissen_.ende_bei_einer(a) < ende) return breite({0, a});
+        return breite_ + 1;
+    }
+
+    // The width of the shortest end a shortening with two "..." whose middle
+    // part ends at c keeps where it tells the name apart, by the estimate:
+    // it keeps an end longer than the longest with which the name's start
+    // through c and one "..." still stands for another name (see
+    // Wissen::unterscheidbar), and none where that start alone tells the name
+    // apart. Too wide for any box where no such end fits after c. A middle
+    // part that leaves no room for it need not be learnt.
+    int kuerzestes_ende(std::size_t c) const
+    {
+        const int laenge = wissen_.ende_bei_einer(c);
+        if (laenge < 0) return 0;
+        const std::size_t n = s_.size();
+        if (static_cast<std::size_t>(laenge) + 1 >= n - c) return breite_ + 1;
+        return breite({n - static_cast<std::size_t>(laenge) - 1, n});
+    }
+
     // Where the end kept with a start (and a middle part) that stands for
     // another name with ends up to laenge begins, kept longer by a byte:
     // the longest end that may tell the name apart begins there at the
@@ -332,17 +413,7 @@ private:
         return mindestens < s_.size() ? s_.size() - mindestens : 0;
     }
 
-    // Whether a part may be kept: where bytes are left out beside it, not
-    // inside a number, and not beside a blank, which goes with them, or a
-    // mark, which would read badly beside the "...".
-    bool teil(Teil t) const
-    {
-        if (t.von >= t.bis) return false;
-        if (t.von > 0 && (in_zahl(s_, t.von) || s_[t.von] == ' ' || satzzeichen(s_[t.von]))) return false;
-        if (t.bis < s_.size() && (in_zahl(s_, t.bis) || s_[t.bis - 1] == ' ' || satzzeichen(s_[t.bis - 1])))
-            return false;
-        return true;
-    }
+    bool teil(Teil t) const { return teil_erlaubt(s_, t.von, t.bis); }
 
     // Leaves out more than blanks.
     bool auslassung(std::size_t von, std::size_t bis) const
@@ -455,6 +526,7 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
         budget.wissen = std::make_unique<Suchbudget::Wissen>(name, andere);
     }
     Suchbudget::Wissen& wissen = *budget.wissen;
+    if (!wissen.unterscheidbar()) return {};
     const Suche suche(name, breite, breite_von, wissen, budget);
     if (std::any_of(andere.begin(), andere.end(), [&](const std::string& a) { return suche.ohne_chance_gegen(a); }))
         return {};

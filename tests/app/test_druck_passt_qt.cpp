@@ -1153,7 +1153,9 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, 
                                  zitat(texte[tinten[j].second].text));
     for (const Messflaeche::Linie& l : linien)
         for (const auto& [tinte, i] : tinten) {
-            if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
+            // Ink that begins right of a line down may still lie within
+            // the gap it must keep from it.
+            if (tinte.l > std::max(l.a.x, l.b.x) + (l.breite + 1) / 2 + TOLERANZ) break;
             const int tiefe = durchstrich(l, tinte, ENTLANG);
             const std::optional<int> frei =
                 haelt_abstand(arten[i]) ? abstand_zur_linie(l, tinte, ENTLANG) : std::nullopt;
@@ -1480,6 +1482,20 @@ private:
     }
 };
 
+// With QUARNEL_PDF_ORDNER set to a folder, the finished PDF is kept there,
+// named by the test, to be looked at.
+void pdf_behalten(PdfDruck& pdf)
+{
+    const char* ordner = std::getenv("QUARNEL_PDF_ORDNER");
+    if (!ordner) return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString::fromLatin1(test ? test->name() : "druck");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    QFile::remove(ziel);
+    QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+}
+
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
                                     const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
@@ -1557,15 +1573,7 @@ std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(pdf.echt.beenden());
-    // Set to a folder, the PDF is kept there, named by the test, to be
-    // looked at.
-    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
-                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
-        QFile::remove(ziel);
-        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
-    }
+    pdf_behalten(pdf);
     return fehler;
 }
 
@@ -1996,7 +2004,65 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
     }
 }
 
+// Result matrices of one group of 20 to 35 club teams ("TSV Neustadt",
+// "VC Ulm 12", "44er"), printed into a PDF at 1200 dots an inch on A4 with
+// the 5 mm border of the command line's PDF: every score, head and label
+// keeps a gap from the frame and the lines beside it, so that no figure or
+// letter runs into a line, and the heads still read apart. Across, two or
+// three sets a game; upright, three sets in the small font, the matrix
+// over two pages. Each in a test of its own, to keep each short.
+struct Matrixabstandsfall {
+    const char* name;
+    int teams;
+    Satzmodus modus;
+    bool kleine_schrift;
+    std::uint32_t saat;
+    bool quer;
+    int seiten;
+};
+
+const Matrixabstandsfall MATRIXABSTAND[] = {
+    {"Gruppe20DreiSaetzeQuer", 20, Satzmodus::zwei_gewinnsaetze, false, 11, true, 1},
+    {"Gruppe28DreiSaetzeQuer", 28, Satzmodus::zwei_gewinnsaetze, false, 7, true, 1},
+    {"Gruppe32KleinHoch", 32, Satzmodus::zwei_gewinnsaetze, true, 11, false, 2},
+    {"Gruppe35ZweiSaetzeQuer", 35, Satzmodus::zwei_saetze_getrennt, false, 3, true, 1},
+};
+
+class MatrixImPdf : public ::testing::TestWithParam<int> {};
+
+TEST_P(MatrixImPdf, HaeltAbstandZuRahmenUndLinien)
+{
+    const Matrixabstandsfall& fall = MATRIXABSTAND[GetParam()];
+    const std::unique_ptr<Turnier> t =
+        mit_vereinsnamen(nur_ergebnismatrix(gruppe_gespielt(fall.teams, fall.modus), fall.kleine_schrift), fall.saat);
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, fall.quer ? 1 : 0, Druckauftrag{});
+    PdfDruck pdf(*t, fall.quer, 5, 1200);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    ASSERT_TRUE(pdf.echt.aktiv());
+    std::vector<std::string> fehler;
+    int seiten = 0;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        ASSERT_TRUE(s == 0 || pdf.echt.neue_seite());
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
+        if ((arten + " ").find(" " + std::to_string(PI_ERGEBNISMATRIX) + " ") == std::string::npos) continue;
+        ++seiten;
+        std::vector<std::string> hier = seite_pruefen(*t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(*t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
+    EXPECT_EQ(seiten, fall.seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+INSTANTIATE_TEST_SUITE_P(Vereinsnamen1200, MatrixImPdf, ::testing::Range(0, static_cast<int>(std::size(MATRIXABSTAND))),
+                         [](const auto& info) { return std::string(MATRIXABSTAND[info.param].name); });
 
 // The receipts of clubs whose names differ in a colour or a district only
 // ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and

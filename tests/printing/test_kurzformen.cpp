@@ -175,7 +175,8 @@ std::set<int> zahlen(const std::string& text)
 // ends, finds nothing, and measures nothing more. A longer name that begins
 // with the name and ends with all of it but its first character stands for
 // each of its shortenings: the search knows at once that none tells them
-// apart, builds and measures nothing.
+// apart, builds and measures nothing; so too where what it learns of the
+// name shows that no shortening, however wide, tells it apart.
 TEST(Kurzformen, SucheEinesTeamnamensEndetNieVorIhrerZeit)
 {
     const std::vector<std::vector<std::string>> gruppen = [] {
@@ -220,9 +221,13 @@ TEST(Kurzformen, SucheEinesTeamnamensEndetNieVorIhrerZeit)
          std::vector<std::tuple<std::string, std::vector<std::string>, bool>>{
              {silben("Ba", 37), {silben("Ba", 39)}, false},
              {silben("Ba", 38), {silben("Ba", 40), silben("Ca", 38)}, false},
-             // The other's end part beside a digit where the name has none:
-             // a search it is.
-             {"2aaaa", {"2aaaaa"}, true},
+             // The other's end part beside a digit where the name has none
+             // ("...1x1" stands for "A1x1" only): a search it is.
+             {"A1x1", {"A1x11x1"}, true},
+             // Nothing tells these apart, though the other is no such
+             // longer name: what is learnt of the name says so, before any
+             // box is measured.
+             {"2aaaa", {"2aaaaa"}, false},
              {"TSV Jahn", {"TSV Jahn Nord"}, true}}) {
         Suchbudget eigenes;
         int mal = 0;

@@ -23,7 +23,8 @@
 // upright and across; beside it the same names made to start differently.
 // And the result matrices of five groups of 35 with such names, as the
 // print preview paints them: every page of the job recorded by the
-// preview's own widget.
+// preview's own widget; and the same five groups with their plain names
+// or with club names printed into a PDF across.
 //
 // With QUARNEL_BENCH_PDF naming a folder, the last PDF of the run is saved
 // there under the benchmark's name, for pdftotext and pdftoppm.
@@ -243,6 +244,43 @@ void BM_VorschauFuenfGruppenVon35(benchmark::State& state)
     state.counters["seiten"] = seiten;
 }
 BENCHMARK(BM_VorschauFuenfGruppenVon35)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same five groups of 35, the first round played, with their plain
+// names ("Mannschaft 1" to "Mannschaft 175", 0) or with club names of 6 to
+// 22 bytes ("TSV Neustadt", "VC Oberursel 12") and two sets each counted
+// on its own (1): their result matrices into a PDF across, a page for each
+// group.
+void BM_MatrixFuenfGruppenVon35Quer(benchmark::State& state)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 175, 20);
+    t->turniersystem.set_formal("[(35,35,35,35,35)]");
+    if (state.range(0) != 0) t->spielparameter[0].set_satzmodus(Satzmodus::zwei_saetze_getrennt);
+    if (t->spielplan_erzeugen() != KEIN_FEHLER) {
+        state.SkipWithError("the tournament could not be built");
+        return;
+    }
+    erste_runde_spielen(*t);
+    if (state.range(0) != 0) {
+        const char* vereine[] = {"TSV", "VC", "SV", "DJK", "TuS", "SC", "VfB"};
+        const char* orte[] = {"Neustadt", "Oberursel", "Ulm", "Sand", "Hof", "Gera", "Nord", "Ost"};
+        for (int i = 0; i < t->AnzTeams; ++i) {
+            std::string name = vereine[i % 7];
+            name.append(1, ' ').append(orte[(i / 7) % 8]);
+            if (i % 3) name.append(1, ' ').append(std::to_string(i / 3 + 1));
+            t->teams[static_cast<std::size_t>(i)].set_name(name);
+        }
+    }
+    for (auto& runde : t->druckparameter.runden) runde.Flags = 0;
+    t->druckparameter.Flags = 0;
+    t->druckparameter.runden[0].Flags = DRR_ERGEBNISMATRIX;
+    const auto doc = als_dokument(*t, "matrix35.qel");
+    if (!doc) {
+        state.SkipWithError("the tournament could not be written or opened");
+        return;
+    }
+    pdf_drucken(state, *doc, QPageLayout::Landscape, state.range(0) ? "matrix35_vereine_quer.pdf" : "matrix35_quer.pdf");
+}
+BENCHMARK(BM_MatrixFuenfGruppenVon35Quer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name)
 {
