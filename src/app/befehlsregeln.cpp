@@ -21,7 +21,7 @@ bool modusregel(int id, const Turnier* t, Befehlsstatus& st)
         return true;
     case cmd::SPIELPLAN: st = {t != nullptr, m == FENSTER_SPIELPLAN}; return true;
     case cmd::GRUPPENEINTEILUNG: st = {t && t->has_gruppeneinteilung(), m == FENSTER_GRUPPENEINTEILUNG}; return true;
-    case cmd::TABELLEN: st = {t != nullptr, m == FENSTER_TABELLEN}; return true;
+    case cmd::TABELLEN: st = {t && t->has_tabellen(), m == FENSTER_TABELLEN}; return true;
     case cmd::SPIELERGEBNISSE:
         st = {t && t->has_ergebnisliste(), m == FENSTER_SPIELERGEBNISSE || m == FENSTER_ERGEBNISSE_NACH_GRUPPEN};
         return true;

@@ -300,17 +300,21 @@ bool Druckjob::vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jet
             return false;
         }
     }
-    const bool quer = drucker_.pageLayout().orientation() == QPageLayout::Landscape;
-    const Druckparameter& dp = t->druckparameter;
-    if (!quer && dp.is_beachformular() && (dp.has_spielberichtsboegen() || auftrag_.aktiv)) {
-        if (!frage_ja_nein_mit_parametern(txt::BEACHFORMULAR_HOCHFORMAT)) {
-            auswahl_zuruecksetzen();
-            return false;
-        }
-        // The printer stays in landscape for later jobs, as a change made in
-        // the printer set-up would.
-        drucker_.setPageOrientation(QPageLayout::Landscape);
+    if (!beachboegen_quer(drucker_)) {
+        auswahl_zuruecksetzen();
+        return false;
     }
+    return true;
+}
+
+bool Druckjob::beachboegen_quer(QPrinter& drucker)
+{
+    const Turnier* t = dokument_.get_turnier();
+    if (!t || drucker.pageLayout().orientation() == QPageLayout::Landscape) return true;
+    const Druckparameter& dp = t->druckparameter;
+    if (!dp.is_beachformular() || !(dp.has_spielberichtsboegen() || auftrag_.aktiv)) return true;
+    if (!frage_ja_nein_mit_parametern(txt::BEACHFORMULAR_HOCHFORMAT)) return false;
+    drucker.setPageOrientation(QPageLayout::Landscape);
     return true;
 }
 
@@ -518,6 +522,15 @@ protected:
     }
 };
 
+// The preview's tool bar marks the paper across, after the paper was
+// turned across under it.
+void querformat_zeigen(QPrintPreviewDialog& dlg)
+{
+    const QString quer = QCoreApplication::translate("QPrintPreviewDialog", "Landscape");
+    for (QAction* a : dlg.findChildren<QAction*>())
+        if (a->isCheckable() && a->text() == quer) a->setChecked(true);
+}
+
 } // namespace
 
 int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt,
@@ -560,30 +573,45 @@ int drucken(CTamberDoc& dokument, CTamberView* view, Druckweg weg, bool aus_kont
         // out as any other. Stopped, the preview does not open, or closes
         // when it was open.
         bool abgebrochen = false;
+        const auto beenden = [&] {
+            abgebrochen = true;
+            if (!dlg.isVisible()) dlg.setAttribute(Qt::WA_DontShowOnScreen);
+            QMetaObject::invokeMethod(&dlg, &QDialog::reject, Qt::QueuedConnection);
+        };
         QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
-            job.planen();
             const QPaintEngine* e = p->paintEngine();
-            QWidget* ueber = dlg.isVisible() ? &dlg : eltern;
-            if (e && e->type() != QPaintEngine::Picture) {
-                ausgeben(job, *p, ueber);
+            const bool vorschauseiten = !(e && e->type() != QPaintEngine::Picture);
+            // Drawn anew, the preview has let go of the pages it shows: its
+            // view of them paints nothing until the new ones are in place,
+            // and nothing at all when the job ends here.
+            auto* vorschau = vorschauseiten && dlg.isVisible() ? dlg.findChild<QPrintPreviewWidget*>() : nullptr;
+            auto* ansicht = vorschau ? vorschau->findChild<QGraphicsView*>() : nullptr;
+            if (ansicht) ansicht->viewport()->hide();
+            // Beach sheets stay across, as the job's preparation keeps them:
+            // paper set upright in the preview (its orientation, its page
+            // set-up) or in its print button's dialog asks 41879 again. Yes
+            // draws across and the tool bar shows it so; No ends the job,
+            // and the preview with it.
+            const bool hoch = p->pageLayout().orientation() != QPageLayout::Landscape;
+            if (!job.beachboegen_quer(*p)) {
+                beenden();
+                return;
+            }
+            if (hoch && p->pageLayout().orientation() == QPageLayout::Landscape) querformat_zeigen(dlg);
+            if (ansicht)
+                QObject::connect(vorschau, &QPrintPreviewWidget::previewChanged, ansicht->viewport(), &QWidget::show,
+                                 Qt::SingleShotConnection);
+            job.planen();
+            if (!vorschauseiten) {
+                ausgeben(job, *p, dlg.isVisible() ? &dlg : eltern);
                 return;
             }
             int von = 0;
             int bis = 0;
             druckbereich(*p, job.seiten(), von, bis);
-            // Drawn anew, the preview has let go of the pages it shows: its
-            // view of them paints nothing until the new ones are in place.
-            auto* vorschau = dlg.isVisible() ? dlg.findChild<QPrintPreviewWidget*>() : nullptr;
-            if (auto* ansicht = vorschau ? vorschau->findChild<QGraphicsView*>() : nullptr) {
-                ansicht->viewport()->hide();
-                QObject::connect(vorschau, &QPrintPreviewWidget::previewChanged, ansicht->viewport(), &QWidget::show,
-                                 Qt::SingleShotConnection);
-            }
+            QWidget* ueber = dlg.isVisible() ? &dlg : eltern;
             Fortschritt fortschritt(ueber, std::max(bis - von + 1, 0), txt::VORSCHAU_FORTSCHRITT);
-            if (job.seiten_malen(*p, von, bis, fortschritt.rueckmeldung()) != Druckjob::ABGEBROCHEN) return;
-            abgebrochen = true;
-            if (!dlg.isVisible()) dlg.setAttribute(Qt::WA_DontShowOnScreen);
-            QMetaObject::invokeMethod(&dlg, &QDialog::reject, Qt::QueuedConnection);
+            if (job.seiten_malen(*p, von, bis, fortschritt.rueckmeldung()) == Druckjob::ABGEBROCHEN) beenden();
         });
         dlg.exec();
         return abgebrochen ? 0 : job.seiten();

@@ -68,6 +68,12 @@ public:
     // here (the selection is reset then). jetzt and zeit_kontextmenue are in
     // whole seconds: a request of the context menu counts for 3 of them.
     bool vorbereiten(Druckweg weg, bool aus_kontextmenue, std::int64_t jetzt, std::int64_t zeit_kontextmenue);
+    // The beach form's score sheets need paper across: when they will be
+    // printed and the printer is set upright, 41879. Yes turns the paper
+    // across, and it stays so for later jobs, as a change in the printer
+    // set-up would; No ends the job (false). Asked before the plan and again
+    // whenever the preview draws for paper set upright.
+    bool beachboegen_quer(QPrinter& drucker);
     // Plans for the printer's paper as it is now; the number of pages.
     int planen();
     // The printouts the last plan left out, as it could not hold them all.

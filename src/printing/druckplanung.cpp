@@ -5,6 +5,7 @@
 #include "model/positionen.h"
 #include "model/text_ids.h"
 #include "model/turnier.h"
+#include "printing/quittungen.h"
 #include "printing/turniermodus.h"
 
 #include <algorithm>
@@ -746,9 +747,12 @@ void druckseiten_feldnummern(Druckplanung& p)
 namespace {
 
 // Receipts of one kind for the chosen team, or for every team; the smallest
-// receipt size for every team puts two receipts into one quarter.
+// receipt size for every team puts two receipts into one quarter. A bye
+// place names nobody and gets none: an item of two holds its team and the
+// next one that gets a receipt, as the painter draws them.
 void quittungen(Druckplanung& p, int art, int wahl)
 {
+    const Turnier& t = p.turnier;
     const int groesse = p.dp.get_quittungsgroesse();  // eighths of a page
     int viertel = 1;
     int pro_item = 1;
@@ -756,12 +760,15 @@ void quittungen(Druckplanung& p, int art, int wahl)
         pro_item = 2;
     else
         viertel = std::max(groesse / 2, 1);
-    for (int team = 0; team < p.turnier.anz_teams() && !p.voll(); team += pro_item) {
-        if (wahl != -1 && wahl != team) continue;
-        printinfo pi = neues_item(art, -1);
-        pi.team = team;
-        pi.anzahl = pro_item;
-        p.platzieren(pi, viertel);
+    for (int team = quittungsteam_ab(t, 0); team < t.anz_teams() && !p.voll();) {
+        const int naechstes = quittungsteam_ab(t, team + 1);
+        if (wahl == -1 || wahl == team) {
+            printinfo pi = neues_item(art, -1);
+            pi.team = team;
+            pi.anzahl = pro_item;
+            p.platzieren(pi, viertel);
+        }
+        team = pro_item == 2 ? quittungsteam_ab(t, naechstes + 1) : naechstes;
     }
 }
 
@@ -781,8 +788,8 @@ void druckseiten_quittungen_kautionrueckgabe(Druckplanung& p)
 
 void druckseiten_gesamtzeitplan(Druckplanung& p)
 {
-    if (!p.dp.get_gesamtzeitplan()) return;
     const Turnier& t = p.turnier;
+    if (!p.dp.get_gesamtzeitplan() || !t.has_gesamtzeitplan()) return;
     p.platzieren(neues_item(PI_GESAMTZEITPLAN, -1), t.get_anz_pausen() + t.anz_runden() < 13 ? 2 : 4);
 }
 

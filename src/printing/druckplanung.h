@@ -61,7 +61,8 @@ std::vector<Auslassung> druckseiten_planen(const Turnier& t, printinfo_liste& li
                                            const Druckauftrag& auftrag);
 
 // The steps of a plan, in the order the plan takes them. Each checks its own
-// choice and makes items only while the list is not full.
+// choice and that the tournament's kind offers the printout, and makes items
+// only while the list is not full.
 void druckseiten_leere_seite(Druckplanung& p);
 void druckseiten_spielplan(Druckplanung& p, int runde);
 void druckseiten_gruppenergebnisse(Druckplanung& p, int runde);

@@ -86,6 +86,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
                       (feld.nur_gegebene ? "g|" : "s|");
         linien_schluessel(schluessel, feld.linien);
         for (const Font* f : gegeben) font_schluessel(schluessel, f);
+        font_schluessel(schluessel, feld.kuerzen_ab);
         if (feld.weit) {
             const Rect& w = *feld.weit;
             schluessel += std::to_string(w.l - feld.box.l) + ',' + std::to_string(w.t - feld.box.t) + ',' +
@@ -150,33 +151,51 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     andere.reserve(alle.size());
     for (const std::string& n : alle)
         if (n != name) andere.push_back(n);
-    const auto namensteil = [&](const std::string& zeile) -> std::optional<std::string> {
-        if (zeile.size() < feld.davor.size() + feld.danach.size() || !zeile.starts_with(feld.davor) ||
-            !zeile.ends_with(feld.danach))
-            return std::nullopt;
-        return zeile.substr(feld.davor.size(), zeile.size() - feld.davor.size() - feld.danach.size());
+    // A line names its team only where it stands for the whole line and
+    // for no other team's in its place, the words around the name as they
+    // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
+    const auto liest_apart = [&](const std::string& zeile) {
+        if (zeile.find("...") == std::string::npos) return zeile == ganz;
+        if (!steht_fuer(zeile, ganz)) return false;
+        std::string anders;
+        for (const std::string& n : andere) {
+            anders.assign(feld.davor).append(n).append(feld.danach);
+            if (steht_fuer(zeile, anders)) return false;
+        }
+        return true;
     };
-    const auto eindeutig = [&](const std::string& kurz) {
-        return kurz.find("...") == std::string::npos ||
-               std::none_of(andere.begin(), andere.end(), [&](const std::string& n) { return steht_fuer(kurz, n); });
-    };
+    // Of the search's shortenings, one with a single "..." and no stub is
+    // taken in the largest size that holds one; else the best of the others,
+    // fewer stubs and fewer "..." first, then the larger size: "Team 6..."
+    // in a smaller size reads better than "...6..." in a larger one.
     Suchbudget budget;
-    std::optional<Namenszeile> mit_stummel;
-    for (const Font* f : liste) {
+    std::optional<Namenszeile> bester;
+    int bester_rang = 0;
+    std::vector<const Font*> kuerzen_in = liste;
+    if (feld.kuerzen_ab) {
+        const auto ab = std::find_if(kuerzen_in.begin(), kuerzen_in.end(),
+                                     [&](const Font* f) { return *f == *feld.kuerzen_ab; });
+        if (ab != kuerzen_in.end()) kuerzen_in.erase(kuerzen_in.begin(), ab);
+    }
+    for (const Font* f : kuerzen_in) {
         FontWahl wahl(dc_, f);
         // The line must fit the box down, whatever is left out across.
         if (feld.richtung != Richtung::Quer && !passt(box, ganz, feld.align, feld.linien, Richtung::Hoch))
             continue;
         const std::string regel = gezogen(ganz);
-        if (const auto teil = namensteil(regel);
-            teil && steht_fuer(*teil, name) && eindeutig(*teil) && haelt(box, regel, feld.linien))
-            return merken({regel, f, box});
+        if (liest_apart(regel) && haelt(box, regel, feld.linien)) return merken({regel, f, box});
         if (budget.erschoepft()) continue;
         const int rest = box.breite() - feld.linien.l - feld.linien.r -
                          (feld.davor.empty() && feld.danach.empty()
                               ? 0
                               : dc_.textExtent(feld.davor).cx + dc_.textExtent(feld.danach).cx);
         std::unordered_map<std::string, int>& masse = budget.masse(f);
+        // The search estimates a part's width from the widths of the name's
+        // starts: measured in one go.
+        if (masse.empty()) {
+            const std::vector<int> anfaenge = dc_.anfangsbreiten(name);
+            for (std::size_t n = 1; n < anfaenge.size(); ++n) masse.try_emplace(name.substr(0, n), anfaenge[n]);
+        }
         const auto breite_von = [&](std::string_view s) {
             const auto [it, neu] = masse.try_emplace(std::string(s), 0);
             if (neu) it->second = dc_.textExtent(s).cx;
@@ -187,11 +206,18 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
             [&](std::string_view s) { return haelt(box, feld.davor + std::string(s) + feld.danach, feld.linien); },
             budget);
         if (kurz.text.empty()) continue;
+        int auslassungen = 0;
+        for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
+            ++auslassungen;
+        const int rang = (kurz.stummel ? 4 : 0) + auslassungen - 1;
         Namenszeile z{feld.davor + kurz.text + feld.danach, f, box};
-        if (!kurz.stummel) return merken(z);
-        if (!mit_stummel) mit_stummel = z;
+        if (rang == 0) return merken(z);
+        if (!bester || rang < bester_rang) {
+            bester = z;
+            bester_rang = rang;
+        }
     }
-    if (mit_stummel) return merken(*mit_stummel);
+    if (bester) return merken(*bester);
 
     // None reads apart: the whole name in the smallest size, in all the
     // room it may take.
@@ -199,10 +225,11 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         FontWahl wahl(dc_, liste.back());
         if (haelt(*feld.weit, ganz, feld.weit_linien)) return merken({ganz, liste.back(), *feld.weit});
     }
-    // Else as the text rule shortens it in the box's own size, clear of
-    // the lines.
-    FontWahl wahl(dc_, groesster);
-    return merken({gezogen(ganz), groesster, box});
+    // Else as the text rule shortens it in the box's own size, or the size
+    // a shortening takes first, clear of the lines.
+    const Font* kuerzen = kuerzen_in.empty() ? groesster : kuerzen_in.front();
+    FontWahl wahl(dc_, kuerzen);
+    return merken({gezogen(ganz), kuerzen, box});
 }
 
 void Zeichenkontext::name_zeichnen(const std::string& name, const Namensfeld& feld)

@@ -33,7 +33,7 @@ void text_fuellen(char (&ziel)[256], int id, const char* p0, const char* p1 = nu
 void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                     const Rect& rect, int team, Quittungsart art)
 {
-    if (team < 0 || team >= t.anz_teams()) return;
+    if (team < 0 || team >= t.anz_teams() || t.teams[static_cast<std::size_t>(team)].Freilos != 0) return;
     QuittungLayout layout;
     Rect r = rect;
     quittung_layout(k, t, item, dp, art, team, r, layout);
@@ -43,11 +43,16 @@ void druck_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, 
 void druck_quittungen(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                       const Rect& rect, Quittungsart art)
 {
-    // The planner puts one or two receipts into an item.
+    // The planner puts one or two receipts into an item: its team, and the
+    // next one that gets a receipt.
     const int n = std::clamp(item.anzahl, 1, 2);
     Rect teile[2];
     quittungen_aufteilen(rect, teile, n);
-    for (int i = 0; i < n; ++i) druck_quittung(k, t, item, dp, teile[i], item.team + i, art);
+    int team = item.team;
+    for (int i = 0; i < n; ++i) {
+        druck_quittung(k, t, item, dp, teile[i], team, art);
+        team = quittungsteam_ab(t, team + 1);
+    }
 }
 
 // The amount in the receipt's size as the text rule draws it, where it
@@ -104,6 +109,14 @@ void betrag_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const ch
 }
 
 } // namespace
+
+int quittungsteam_ab(const Turnier& t, int ab)
+{
+    const int n = t.anz_teams();
+    int team = std::max(ab, 0);
+    while (team < n && t.teams[static_cast<std::size_t>(team)].Freilos != 0) ++team;
+    return std::min(team, n);
+}
 
 void quittungen_aufteilen(const Rect& rect, Rect* out, int n)
 {
@@ -237,7 +250,23 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
         FontWahl klein(dc, k.get_font_klein());
         const int hoehe = static_cast<int>(1.25 * dc.textExtent(layout.unterschrift).cy);
         const int y = oben(ZEILE_UNTERSCHRIFT);
-        k.draw_text_mitte(layout.links, y, layout.rechts, std::min(y + hoehe, rect.b), layout.unterschrift);
+        const Rect box{layout.links, y, layout.rechts, std::min(y + hoehe, rect.b)};
+        // A deposit return is signed by its team: the caption names it.
+        const std::string name = teamname(t, team);
+        char von_team[256];
+        text_fuellen(von_team, txt::QUITTUNG_UNTERSCHRIFT, name.c_str());
+        const std::string vorlage = lade_text(txt::QUITTUNG_UNTERSCHRIFT);
+        const std::size_t p = vorlage.find("%0");
+        if (name.empty() || p == std::string::npos || std::string(layout.unterschrift) != von_team) {
+            k.draw_text_mitte_rect(box, layout.unterschrift);
+        } else {
+            Zeichenkontext::Namensfeld feld;
+            feld.box = box;
+            feld.groessen = {k.get_font_klein()};
+            feld.davor = vorlage.substr(0, p);
+            feld.danach = vorlage.substr(p + 2);
+            k.name_zeichnen(name, feld);
+        }
     }
 
     draw_quittungsrahmen(k, rect.l, rect.t, rect.r, rect.b);

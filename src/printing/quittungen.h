@@ -29,6 +29,10 @@ struct QuittungLayout {
 
 enum class Quittungsart { Startgeld, Kautionrueckgabe };
 
+// The first team from ab on that gets a receipt: a bye place names nobody.
+// The number of teams when there is none.
+int quittungsteam_ab(const Turnier& t, int ab);
+
 // Cuts the rectangle into n receipts side by side, a fortieth of its width
 // between them; n up to 1 gives the whole rectangle. out needs room for n.
 void quittungen_aufteilen(const Rect& rect, Rect* out, int n);
@@ -42,7 +46,7 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo& item, c
 void draw_quittungsrahmen(Zeichenkontext& k, int x0, int y0, int x1, int y1);
 
 // One receipt for the team; nothing for a team number that is no team (the
-// empty second half of the last item).
+// empty second half of the last item) or a bye.
 void druck_quittung_startgeld(Zeichenkontext& k, const Turnier& t, const printinfo& item, const Druckparameter& dp,
                               const Rect& rect, int team);
 void druck_quittung_kautionrueckgabe(Zeichenkontext& k, const Turnier& t, const printinfo& item,

@@ -303,6 +303,10 @@ public:
         // only these; else every whole point between them as well.
         std::vector<const Font*> groessen;
         bool nur_gegebene = false;
+        // The size a shortening takes first, one of those: a painter that
+        // shortens in its smallest size says so. The largest where none is
+        // given.
+        const Font* kuerzen_ab = nullptr;
         // The words around the name in its line ("f\xFCr " on a receipt),
         // which stay as they are.
         std::string davor;

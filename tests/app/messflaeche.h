@@ -91,6 +91,7 @@ public:
         if (gemessen_.size() > 4096) gemessen_.pop_front();
         return echt_.textExtent(text);
     }
+    std::vector<int> anfangsbreiten(std::string_view text) override { return echt_.anfangsbreiten(text); }
     void line(Point a, Point b) override
     {
         mischen('L');

@@ -117,10 +117,14 @@ TEST(Befehlsregeln, ZustandJeLageUndBefehl)
         {"results", Art::Standard, ergebnisse, cmd::SPIELERGEBNISSE, "an+"},
         {"results by group", Art::Standard, nach_gruppen, cmd::SPIELERGEBNISSE, "an+"},
         {"chart", Art::Standard, turniermodus, cmd::TURNIERMODUS, "an+"},
-        // ... and of a double-out: no one-line schedule, no group assignment.
+        // ... and of a double-out: no one-line schedule, no group assignment,
+        // no tables.
         {"double-out", Art::DoubleOut, spielplan, cmd::SPIELPLAN_MEHRSPALTIG, "an+"},
         {"double-out", Art::DoubleOut, spielplan, cmd::SPIELPLAN_EINSPALTIG, "aus"},
         {"double-out", Art::DoubleOut, nichts, cmd::GRUPPENEINTEILUNG, "aus"},
+        {"double-out", Art::DoubleOut, nichts, cmd::TABELLEN, "aus"},
+        {"Swiss", Art::Schweizer, tabellen, cmd::TABELLEN, "an+"},
+        {"pair tournament", Art::Paare, tabellen, cmd::TABELLEN, "an+"},
         {"double-out", Art::DoubleOut, turniermodus, cmd::TURNIERMODUS, "an+"},
         {"pair tournament", Art::Paare, nichts, cmd::TURNIERMODUS, "aus"},
         // Begin result entry.

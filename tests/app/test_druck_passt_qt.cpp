@@ -21,6 +21,7 @@
 #include "printing/fonttabelle.h"
 #include "printing/kurzformen.h"
 #include "printing/printinfo.h"
+#include "printing/spielformular.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
@@ -31,6 +32,7 @@
 #include "messflaeche.h"
 #include "papierbild.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -1518,6 +1520,55 @@ std::string erste(const std::vector<std::string>& fehler)
     return l;
 }
 
+// Every fault of the pages of the items that waehlen picks, each page once,
+// printed on A4 with the 5 mm border at the printer's resolution: only
+// those pages are drawn, for a fault that shows on some pages of a long
+// job. seiten: how many were drawn.
+std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
+                                           const std::function<bool(const printinfo&)>& waehlen, int& seiten,
+                                           const Seitentexte& je_seite = {})
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    std::set<int> gewaehlt;
+    for (int i = 0; i < liste->anz; ++i) {
+        const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+        if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
+    }
+    PdfDruck pdf(t, quer, 5);
+    EXPECT_TRUE(pdf.ordner.isValid());
+    EXPECT_TRUE(pdf.echt.aktiv());
+    EXPECT_EQ(pdf.m.k.is_querformat(), quer);
+    for (const int s : gewaehlt) {
+        if (seiten > 0 && !pdf.echt.neue_seite()) {
+            fehler.push_back("no page for page " + std::to_string(s + 1));
+            break;
+        }
+        ++seiten;
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
+        if (je_seite) je_seite(pdf.m.dc.texte, art_der_texte);
+        std::vector<std::string> hier = seite_pruefen(t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    // Set to a folder, the PDF is kept there, named by the test, to be
+    // looked at.
+    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
+                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
+        QFile::remove(ziel);
+        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+    }
+    return fehler;
+}
+
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
 // paper image: a name that fits the image may be too wide for its box in
 // the PDF. The double-out's results list across, with names of 7 to 12
@@ -1641,18 +1692,26 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_LT(groessen.rbegin()->first, 120);
 }
 
-// Score sheets across of a group of 6 whose names of 28 and 29 characters
-// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
-// each name in its half of the team row stays clear of the "-" between the
-// teams and of the sheet's frame, shortened where it must be, and the
-// referee's name clear of the frame right of the whistle.
+// Score sheets across of a group of 6 whose names of 28 to 38 characters
+// agree at both ends ("Volleyball Freunde Alfa Oberhausen", "... Alpha
+// ...", "... Beta ..."), at a printer's resolution on A4 with the 5 mm
+// border: each name in its half of the team row stays clear of the "-"
+// between the teams and of the sheet's frame, the referee's name clear of
+// the frame right of the whistle, and so do the signature lines' captions;
+// each whole in a smaller size where it must be, or shortened so that it
+// names its own team only, never both teams of a game alike.
 TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
-    int seiten = 0;
-    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
-    EXPECT_GT(seiten, 0);
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "as set");
+        std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
 }
 
 // The receipts of the clubs' file across as it is set, four to a page, at
@@ -1662,7 +1721,9 @@ TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 // the place and date line's are shortened.
 TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("matrix-heads-clubs.qel");
+    // Only the receipts: the other printouts leave them as they are.
+    std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("matrix-heads-clubs.qel"), 0,
+                                             DRG_QUITTUNG_STARTGELD | DRG_QUITTUNG_KAUTIONRUECKGABE);
     int seiten = 0;
     struct Zeile {
         std::string text;
@@ -1694,33 +1755,36 @@ TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
                     << zitat(ganz) << " as " << zitat(z.text);
 }
 
-// The beach-volleyball score sheets of a tournament named "Beach-Cup
-// J\xFClich 2025", upright and across, at a printer's resolution: the name
-// in the competition field keeps its descenders, not cut at the line under
-// it, and is drawn whole; the service order's caption keeps the "g" of
-// "Reihenfolge" off the frame under it. (The form's other labels are not
-// judged here.)
+// The beach-volleyball score sheet of a tournament named "Beach-Cup
+// J\xFClich 2025" across, as it is printed, at a printer's resolution: the
+// name in the competition field of its first page keeps its descenders, not
+// cut at the line under it, and is drawn whole; the service order's caption
+// on both pages keeps the "g" of "Reihenfolge" off the frame under it. (The
+// form's other labels are not judged here.) Every sheet is drawn alike: the
+// first game's two pages show it.
 TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
 {
-    for (const bool quer : {false, true}) {
-        SCOPED_TRACE(quer ? "across" : "upright");
-        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
-        const std::string titel = t->get_titel();
-        int seiten = 0;
-        int titel_ganz = 0;
-        const std::vector<std::string> fehler =
-            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
-                for (const auto& x : texte) titel_ganz += x.text == titel;
-            });
-        EXPECT_GT(seiten, 0);
-        EXPECT_GE(titel_ganz, seiten);
-        std::vector<std::string> hier;
-        for (const std::string& f : fehler)
-            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
-                f.find("\"Aufschlag\"") != std::string::npos)
-                hier.push_back(f);
-        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
-    }
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+    const std::string titel = t->get_titel();
+    std::set<int> bogenseiten;
+    int seiten = 0;
+    int titel_ganz = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            return item.dp == PI_SPIELBERICHTSBOEGEN && bogenseiten.insert(item.bogenseite).second;
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) titel_ganz += x.text == titel;
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_GE(titel_ganz, 1);
+    std::vector<std::string> hier;
+    for (const std::string& f : fehler)
+        if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+            f.find("\"Aufschlag\"") != std::string::npos)
+            hier.push_back(f);
+    EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
 }
 
 // The schedule of the group of 6 with long names across in the smallest
@@ -1758,46 +1822,62 @@ TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
     EXPECT_EQ(mitte, 0);
 }
 
-// Team time plans of 105 and 190 slots, every team's, upright and across,
-// at 600 and 1200 dots an inch: rows lower than even the small sizes' line
-// keep each time's ink within its row by the fit's unit, tops and feet
-// alike, and every text whole or shortened with its numbers.
-TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
+// Team time plans of 105 and 190 slots, upright and across, at 600 and 1200
+// dots an inch: rows lower than even the small sizes' line keep each time's
+// ink within its row by the fit's unit, tops and feet alike, and every text
+// whole or shortened with its numbers. Every team's plan has the same rows
+// of times: the first team's shows them all.
+struct Zeitplanfall {
+    int teams;
+    int dpi;
+    bool quer;
+};
+
+void PrintTo(const Zeitplanfall& f, std::ostream* os)
 {
-    for (const int teams : {15, 20}) {
-        std::unique_ptr<Turnier> t = eine_gruppe(teams, 1, teams * (teams - 1) / 2);
-        for (const int dpi : {600, 1200})
-            for (const bool quer : {false, true}) {
-                SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
-                auto liste = std::make_unique<printinfo_liste>();
-                druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
-                PdfDruck pdf(*t, quer, 5, dpi);
-                ASSERT_TRUE(pdf.ordner.isValid());
-                QtSurface& echt = pdf.echt;
-                ASSERT_TRUE(echt.aktiv());
-                Messdruck& m = pdf.m;
-                int zeiten = 0;
-                for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-                    if (s > 0) {
-                        ASSERT_TRUE(echt.neue_seite());
-                    }
-                    std::string arten;
-                    const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
-                    for (const Messflaeche::Text& x : m.dc.texte) {
-                        // A time "hh:mm" of the plan's first column.
-                        if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
-                        ++zeiten;
-                        EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
-                            << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
-                    }
-                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
-                    EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
-                }
-                EXPECT_GE(zeiten, teams * (teams - 1) / 2);
-                EXPECT_TRUE(echt.beenden());
-            }
-    }
+    *os << f.teams << " teams, " << f.dpi << " dpi" << (f.quer ? ", across" : "");
 }
+
+class TeamzeitplanVieleTermine : public ::testing::TestWithParam<Zeitplanfall> {};
+
+TEST_P(TeamzeitplanVieleTermine, ZeitenGanz)
+{
+    const Zeitplanfall f = GetParam();
+    std::unique_ptr<Turnier> t = eine_gruppe(f.teams, 1, f.teams * (f.teams - 1) / 2);
+    t->druckparameter.runden[0].DP_IndTeamPlan = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, f.quer ? 1 : 0, Druckauftrag{});
+    PdfDruck pdf(*t, f.quer, 5, f.dpi);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    QtSurface& echt = pdf.echt;
+    ASSERT_TRUE(echt.aktiv());
+    Messdruck& m = pdf.m;
+    int zeiten = 0;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0) {
+            ASSERT_TRUE(echt.neue_seite());
+        }
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+        for (const Messflaeche::Text& x : m.dc.texte) {
+            // A time "hh:mm" of the plan's first column.
+            if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
+            ++zeiten;
+            EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
+                << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
+        }
+        const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
+        EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
+    }
+    EXPECT_GE(zeiten, f.teams * (f.teams - 1) / 2);
+    EXPECT_TRUE(echt.beenden());
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TeamzeitplanVieleTermine,
+                         ::testing::Values(Zeitplanfall{15, 600, false}, Zeitplanfall{15, 600, true},
+                                           Zeitplanfall{15, 1200, false}, Zeitplanfall{15, 1200, true},
+                                           Zeitplanfall{20, 600, false}, Zeitplanfall{20, 600, true},
+                                           Zeitplanfall{20, 1200, false}, Zeitplanfall{20, 1200, true}));
 
 // Long club names with numbers inside across, at a printer's resolution,
 // on A4 with the 5 mm border of the command line's PDF, where the heads of a
@@ -2114,6 +2194,187 @@ TEST_P(EndstandWieErWar, GroesseUndSpalten)
 }
 
 INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, EndstandWieErWar, ::testing::Range(0, 3));
+
+// The receipts of clubs whose names differ in a colour or a district only
+// ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and
+// upright at a printer's resolution: each "f\xFCr" line and each deposit
+// return's signature names its own team, whole where a size down to the
+// place and date line's holds it, else shortened so that it names that team
+// only.
+TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
+{
+    for (const bool quer : {true, false}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        std::unique_ptr<Turnier> t = druckfall_lesen("receipts-alike-clubs.qel");
+        const std::vector<std::string> namen = teamnamen(*t);
+        int seiten = 0;
+        int ganz = 0;
+        std::set<std::string> gesehen;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, quer, 5, PI_QUITTUNG_STARTGELD, seiten, [&](const auto& texte, const auto& arten) {
+                for (std::size_t i = 0; i < texte.size(); ++i) {
+                    if (arten[i] != PI_QUITTUNG_STARTGELD || texte[i].text.rfind("f\xFCr ", 0) != 0) continue;
+                    const std::string name = texte[i].text.substr(4);
+                    ganz += std::find(namen.begin(), namen.end(), name) != namen.end();
+                    for (const std::string& n : namen)
+                        if (n == name || namen_fuer(texte[i].text, namen) == std::vector<std::string>{n})
+                            gesehen.insert(n);
+                }
+            });
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        EXPECT_EQ(gesehen.size(), namen.size()) << "receipts that name their team: " << gesehen.size();
+        // Upright every name is whole; across a receipt is an eighth of
+        // the page wide, too narrow for most of them even in the small size.
+        if (!quer) EXPECT_EQ(ganz, static_cast<int>(namen.size()));
+    }
+}
+
+// A schedule across in the small size, its referees' names of 35 to 40
+// characters told apart only by a number or a word inside them ("DJK
+// Oberkirchberg 4. Mannschaft Beach"), at a printer's resolution: a name
+// the strip holds whole in the small size is printed whole, and every
+// other one is shortened so that it names its own team only.
+TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, 3, "Beach-Cup");
+    const char* namen[] = {"DJK Oberkirchberg 1. Mannschaft Beach", "DJK Oberkirchberg 2. Mannschaft Beach",
+                           "DJK Oberkirchberg 3. Mannschaft Beach", "DJK Oberkirchberg 4. Mannschaft Beach",
+                           "VC Olympia Sandhausen-Nord Herren 1", "VC Olympia Sandhausen-Nord Herren 2",
+                           "VC Olympia Sandhausen-S\xFC" "d Herren 1", "Beachfreunde \xDC" "berlingen am Bodensee",
+                           "Beachfreunde \xDC" "berlingen am Ammersee", "SG Schw\xE4" "bisch Hall Volleyball",
+                           "SSV Ulm 1846 Volleyball Mixed", "TSG Backnang Volleyball Damen"};
+    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    {
+        RecorderScope r;
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    }
+    t = nur_drucken(std::move(t), DRR_SPIELPLAN);
+    t->druckparameter.DP_Spielplan_Gross = 0;
+    int seiten = 0;
+    std::map<std::string, int> ganz;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) ++ganz[x.text];
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_GT(ganz["DJK Oberkirchberg 4. Mannschaft Beach"], 0);
+}
+
+// The teams of every game an item of score sheets draws.
+std::vector<std::string> teams_der_boegen(const Turnier& t, const printinfo& item)
+{
+    std::vector<std::string> namen;
+    const bool freispiele = item.einzelspiel != 0 && t.is_double_out();
+    for (int n = item.esp; n >= 0 && n <= item.lsp; ++n) {
+        RuEint spiel;
+        spiel.init();
+        int termin = -1;
+        int feld = -1;
+        int ko = -1;
+        t.get_spiel_nr(item.Runde, n, &spiel, freispiele, termin, feld, ko);
+        if ((termin < 0 || feld < 0) && ko < 0) continue;
+        std::string a;
+        std::string b;
+        formular_teamnamen(t, item.Runde, spiel, ko, a, b);
+        namen.push_back(a);
+        namen.push_back(b);
+    }
+    return namen;
+}
+
+// The beach sheets of a double-out whose names have up to 40 characters
+// ("Beachfreunde \xDCberlingen am Bodensee e.V.", "Volleyballabteilung
+// T\xFCrkheim-\xD6tisheim"), across as they are printed, at a printer's
+// resolution: on a sheet's first page each name stands right of the circle
+// before it, not through its outline, whole in a smaller size where it
+// must be, else shortened so that it names its own team only. The first
+// pages of the games of such names are printed.
+TEST(DruckPasstImPdf, BeachbogenNamenRechtsVomKreis)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-long-names.qel");
+    int seiten = 0;
+    int namen = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            if (item.dp != PI_SPIELBERICHTSBOEGEN || item.bogenseite != 0) return false;
+            const std::vector<std::string> teams = teams_der_boegen(*t, item);
+            return std::any_of(teams.begin(), teams.end(), [](const std::string& n) { return n.size() >= 35; });
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte)
+                namen += x.original.size() >= 35 && x.original.find("Beachvolleyball") == std::string::npos &&
+                         x.original.find(':') == std::string::npos;
+        });
+    EXPECT_GE(seiten, 4);
+    EXPECT_GE(namen, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// Score sheets across in columns, of courts named "Sandfeld Nordseite",
+// whose referees' names leave the head no more room than up to the
+// whistle, at a printer's resolution: each head stands left of the
+// whistle's line, not under the whistle, the court word giving way before
+// the court's number, the round and the start time, which stay whole.
+TEST(DruckPasstImPdf, SpielberichtsbogenKopfLinksDerPfeife)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    text_kopieren(t->Feldname, "Sandfeld Nordseite");
+    int seiten = 0;
+    int koepfe = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+        [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) {
+                const std::size_t rd = x.text.find("/Rd ");
+                if (rd == std::string::npos) continue;
+                ++koepfe;
+                // "<court word> 4/Rd 1/12:00", the court word whole or
+                // shortened, the rest whole.
+                const std::size_t blank = x.text.rfind(' ', rd);
+                ASSERT_NE(blank, std::string::npos) << zitat(x.text);
+                const std::string wort = x.text.substr(0, blank);
+                EXPECT_TRUE(wort == "Sandfeld Nordseite" || steht_fuer(wort, "Sandfeld Nordseite")) << zitat(x.text);
+                const std::string rest = x.text.substr(blank + 1);
+                const std::size_t zeit = rest.rfind('/');
+                EXPECT_TRUE(rest.find_first_not_of("0123456789") == rd - blank - 1 && zeit != std::string::npos &&
+                            rest.size() - zeit - 1 >= 4 && rest[rest.size() - 3] == ':')
+                    << zitat(x.text);
+            }
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_GE(koepfe, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// A pair tournament's sheets of the first round across, four to a page in
+// two columns, of persons named as long as the team dialog takes and alike
+// at both ends ("Beachvolleyballclub Sonnenschein Nordost", "...
+// Sommerschein ...", "Volleyballclub 1 Oberkirchberg am See", "... 11
+// ..."), with the signature lines, at a printer's resolution: each person
+// beside a set's boxes and each caption is whole in a smaller size where it
+// must be, else shortened so that it names that person only, every text
+// clear of the lines.
+TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = vorab_geplant(leeres_turnier(MODUS_KOTB, 16, 4));
+    for (std::size_t i = 0; i < 16; ++i)
+        t->teams[i].set_name(i < LANGE_MITTEN.size() ? LANGE_MITTEN[i] : LANGE_NUMMERN[i - LANGE_MITTEN.size()]);
+    alles_waehlen(*t);
+    t->druckparameter.DP_FoUnt = 1;
+    t->druckparameter.DP_Formulare_Gross = 10;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN && item.Runde == 0; },
+        seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.

@@ -50,6 +50,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -145,6 +146,16 @@ protected:
         t->AnzFelder = 8;
         t.dp().set_spielplan(0, 1);
         oeffnen(*t);
+    }
+    // The beach form's score sheets of round 1 chosen, the printer across.
+    void beachboegen_oeffnen()
+    {
+        auto t = standard_12();
+        t->druckparameter.init_ohne_runden();
+        t->druckparameter.DP_FormTyp = 1;
+        t->druckparameter.set_spielberichtsboegen(0, 1);
+        oeffnen(*t);
+        anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
     }
     int geplant() const { return doc->druckliste->get_anz_seiten(); }
     // The context menu's request for a cell of the current round, closed at
@@ -263,6 +274,30 @@ TEST_F(Druckjobs, QuittungenFuerNeunTeams)
     EXPECT_TRUE(zwei.contains(QStringLiteral("dankend erhalten."))) << zwei.toStdString();
     if (const char* ordner = std::getenv("QUARNEL_BILDER"))
         std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "quittungen.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+// A double-out before its start, as its file sets it: 20 teams and 4 bye
+// places. With the receipts of both kinds chosen, two to a quarter, each
+// team gets one of each kind and no bye place gets one.
+TEST_F(Druckjobs, DoubleOutQuittungenNurFuerTeams)
+{
+    auto t = druckfall_lesen("double-out-before-start.qel");
+    ASSERT_EQ(t->get_anz_freilose(), 4);
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_quittung_startgeld(1);
+    t->druckparameter.set_quittung_kautionrueckgabe(1);
+    t->druckparameter.set_quittungsgroesse(1);
+    oeffnen(*t);
+    const int seiten = view->drucken(Druckweg::OhneDialog);
+    ASSERT_EQ(pdf_seiten(pdf), seiten);
+    QString alles;
+    for (int s = 1; s <= seiten; ++s) alles += pdf_text(pdf, s);
+    EXPECT_EQ(alles.count(QStringLiteral("Quittung")), 40);
+    // Each "für" line of the fee names a team.
+    EXPECT_EQ(alles.count(QRegularExpression(QStringLiteral("für\\s*\\n"))), 0) << alles.toStdString();
+    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / "double-out-quittungen.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -747,6 +782,120 @@ TEST_F(Druckjobs, Seitenansicht)
     EXPECT_GT(seiten, 1);
     EXPECT_EQ(auswahl_aufrufe, 1);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+void druckdialog_in_datei(const std::filesystem::path& datei, bool& offen);
+
+// Lets events run until the state holds, for at most a few seconds.
+bool bis(const std::function<bool()>& zustand)
+{
+    const auto frist = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!zustand()) {
+        if (std::chrono::steady_clock::now() > frist) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// The preview's tool-bar action of that (untranslated) name.
+QAction* vorschauaktion(QWidget* vorschau, const char* name)
+{
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", name);
+    for (QAction* a : vorschau->findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+// Every page the preview shows lies across.
+bool alle_seiten_quer(QPrintPreviewWidget& vorschau)
+{
+    const std::vector<QGraphicsItem*> seiten = vorschau_hilfen::seiten(vorschau);
+    return !seiten.empty() && std::all_of(seiten.begin(), seiten.end(), [](const QGraphicsItem* s) {
+        return s->boundingRect().width() > s->boundingRect().height();
+    });
+}
+
+// The beach sheets need paper across, in the preview as in the print: the
+// preview switched upright asks 41879 as the print does, and Yes turns its
+// pages across again.
+TEST_F(Druckjobs, SeitenansichtHochkantFragtUndBleibtQuer)
+{
+    beachboegen_oeffnen();
+    const char* bilder = std::getenv("QUARNEL_BILDER");
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        vorschau->updatePreview();
+        ASSERT_TRUE(alle_seiten_quer(*vorschau));
+        EXPECT_TRUE(r.rec.ids().empty());
+        QAction* hoch = vorschauaktion(w, "Portrait");
+        QAction* quer = vorschauaktion(w, "Landscape");
+        ASSERT_TRUE(hoch && quer);
+        r.rec.antworte_ja_nein(true);
+        hoch->trigger();
+        EXPECT_TRUE(bis([&] { return r.rec.ids() == std::vector<int>{txt::BEACHFORMULAR_HOCHFORMAT}; }));
+        EXPECT_TRUE(bis([&] { return alle_seiten_quer(*vorschau); }));
+        EXPECT_EQ(vorschau->orientation(), QPageLayout::Landscape);
+        EXPECT_TRUE(quer->isChecked());
+        EXPECT_FALSE(hoch->isChecked());
+        if (bilder) {
+            w->resize(1100, 800);
+            vorschau->fitInView();
+            QCoreApplication::processEvents();
+            w->grab().save(QString::fromLocal8Bit(bilder) + QStringLiteral("/seitenansicht_beach.png"));
+        }
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_GT(view->drucken(Druckweg::Vorschau), 0);
+    EXPECT_EQ(anwendungsdrucker().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// ... No ends the preview, and it shows nothing upright meanwhile.
+TEST_F(Druckjobs, SeitenansichtHochkantNeinEndetSie)
+{
+    beachboegen_oeffnen();
+    bool zu = false;
+    bool hoch_gezeigt = false;
+    bei_modalem_fenster([&](QWidget* w) {
+        auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(vorschau, nullptr);
+        QAction* hoch = vorschauaktion(w, "Portrait");
+        ASSERT_NE(hoch, nullptr);
+        r.rec.antworte_ja_nein(false);
+        hoch->trigger();
+        hoch_gezeigt = vorschau->findChild<QGraphicsView*>()->viewport()->isVisible() &&
+                       !vorschau_hilfen::seiten(*vorschau).empty() && !alle_seiten_quer(*vorschau);
+        zu = bis([&] { return !w->isVisible(); });
+    });
+    EXPECT_EQ(view->drucken(Druckweg::Vorschau), 0);
+    EXPECT_TRUE(zu);
+    EXPECT_FALSE(hoch_gezeigt);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::BEACHFORMULAR_HOCHFORMAT});
+}
+
+// ... and its print button's job on a printer set upright meanwhile (as a
+// page set-up leaves it) asks the same; Yes prints across.
+TEST_F(Druckjobs, SeitenansichtDruckknopfFragtImHochformat)
+{
+    beachboegen_oeffnen();
+    std::filesystem::remove(pdf);
+    bool offen = true;
+    bei_modalem_fenster([&](QWidget* w) {
+        QAction* drucken = vorschauaktion(w, "Print");
+        ASSERT_NE(drucken, nullptr);
+        anwendungsdrucker().setPageOrientation(QPageLayout::Portrait);
+        r.rec.antworte_ja_nein(true);
+        druckdialog_in_datei(pdf, offen);
+        drucken->trigger();
+        bis([&] { return !w->isVisible(); });
+        if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+    });
+    view->drucken(Druckweg::Vorschau);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(r.rec.ids(), std::vector<int>{txt::BEACHFORMULAR_HOCHFORMAT});
+    ASSERT_GT(pdf_seiten(pdf), 0);
+    const QSizeF groesse = pdf_groesse(pdf);
+    EXPECT_GT(groesse.width(), groesse.height());
 }
 
 // Drawn anew in the open preview (here for another orientation), under the

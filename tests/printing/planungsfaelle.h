@@ -10,6 +10,7 @@
 #include "testturnier.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,14 @@ inline Testturnier gruppen_von_35(int gruppen)
     // A long name: one game a row.
     t->teams[0].set_name("Mannschaft 1");
     t.dp().set_ergebnisliste(0, 1);
+    return t;
+}
+
+// That many teams, the ones named byes.
+inline Testturnier mit_freilosen(int teams, std::initializer_list<int> freilose)
+{
+    Testturnier t(teams);
+    for (int f : freilose) t->teams[static_cast<std::size_t>(f)].Freilos = 1;
     return t;
 }
 
@@ -453,6 +462,41 @@ inline std::vector<Fall> alle()
              return t;
          },
          0, {"QuittungKaution S0 0-1 team=0", "QuittungKaution S0 2-3 team=1", "QuittungKaution S1 0-1 team=2"}, 2},
+        // ---- bye places name nobody: they get no receipt, and two to an
+        // item are two teams (teams 3, 8 and 9 of 10 are byes)
+        {"Quittungen Startgeld klein ohne die Freilose",
+         [] {
+             Testturnier t = mit_freilosen(10, {3, 8, 9});
+             t.dp().set_quittung_startgeld(1);
+             t.dp().set_quittungsgroesse(1);
+             return t;
+         },
+         0,
+         {"QuittungStartgeld S0 0-0 team=0 anzahl=2", "QuittungStartgeld S0 1-1 team=2 anzahl=2",
+          "QuittungStartgeld S0 2-2 team=5 anzahl=2", "QuittungStartgeld S0 3-3 team=7 anzahl=2"},
+         1},
+        {"Quittungen Kaution je eine ohne die Freilose",
+         [] {
+             Testturnier t = mit_freilosen(10, {3, 8, 9});
+             t.dp().set_quittung_kautionrueckgabe(1);
+             t.dp().set_quittungsgroesse(2);
+             return t;
+         },
+         0,
+         {"QuittungKaution S0 0-0 team=0", "QuittungKaution S0 1-1 team=1", "QuittungKaution S0 2-2 team=2",
+          "QuittungKaution S0 3-3 team=4", "QuittungKaution S1 0-0 team=5", "QuittungKaution S1 1-1 team=6",
+          "QuittungKaution S1 2-2 team=7"},
+         2},
+        {"Quittung Startgeld fuer ein Freilos",
+         [] {
+             Testturnier t = mit_freilosen(10, {3, 8, 9});
+             t.dp().set_quittung_startgeld(1);
+             t.dp().set_quittungsgroesse(1);
+             t.dp().IndTeamQuittungStartgeld = 3;
+             return t;
+         },
+         0, {}, 0},
+
         {"Gesamtzeitplan mit 3 Pausen und 9 Runden",
          [] {
              Testturnier t(12);
@@ -478,6 +522,31 @@ inline std::vector<Fall> alle()
              return t;
          },
          0, {"Gesamtzeitplan S0 0-1"}, 1},
+        // The overall time plan only where the kind offers it.
+        {"Gesamtzeitplan im Paarturnier",
+         [] {
+             Testturnier t(8, 2, MODUS_KOTB);
+             t->AnzRunden = 3;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {"Gesamtzeitplan S0 0-1"}, 1},
+        {"kein Gesamtzeitplan im Double-Out",
+         [] {
+             Testturnier t(8, 3, MODUS_DOUBLE_OUT);
+             t->AnzRunden = 1;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {}, 0},
+        {"kein Gesamtzeitplan im Schweizer System",
+         [] {
+             Testturnier t(8, 4, MODUS_SCHWEIZER_SYSTEM);
+             t->AnzRunden = 3;
+             t.dp().set_gesamtzeitplan(1);
+             return t;
+         },
+         0, {}, 0},
         {"Turniermodus auf zwei Seiten",
          [] {
              Testturnier t(12);

@@ -284,6 +284,35 @@ TEST(Druckplanung, UebergrosserAuftragNenntWasFehlt)
                                                   {PI_GESAMTZEITPLAN, -1, false}}));
 }
 
+// A double-out before its start, as its file sets it: 20 teams and 4 bye
+// places after them. The overall time plan it has chosen is not offered for
+// the kind and plans nothing. With the receipts of both kinds chosen, two to
+// a quarter, each item holds two of the teams and none a bye place.
+TEST(Druckplanung, DoubleOutVorDemStart)
+{
+    const auto t = druckfall_lesen("double-out-before-start.qel");
+    ASSERT_TRUE(t->is_double_out());
+    ASSERT_EQ(t->druckparameter.get_gesamtzeitplan(), 1);
+    for (const std::string& item : planen(*t, 0).texte)
+        EXPECT_NE(item.rfind("Gesamtzeitplan", 0), 0u) << item;
+
+    ASSERT_EQ(t->anz_teams(), 24);
+    for (int i = 20; i < 24; ++i) ASSERT_NE(t->teams[static_cast<std::size_t>(i)].Freilos, 0);
+    t->druckparameter.preset_alles_aus();
+    t->druckparameter.set_quittung_startgeld(1);
+    t->druckparameter.set_quittung_kautionrueckgabe(1);
+    t->druckparameter.set_quittungsgroesse(1);
+    Texte soll;
+    int n = 0;
+    for (const char* art : {"QuittungStartgeld", "QuittungKaution"})
+        for (int team = 0; team < 20; team += 2, ++n)
+            soll.push_back(std::string(art) + " S" + std::to_string(n / 4) + " " + std::to_string(n % 4) + "-" +
+                           std::to_string(n % 4) + " team=" + std::to_string(team) + " anzahl=2");
+    const Plan p = planen(*t, 0);
+    EXPECT_EQ(p.texte, soll);
+    EXPECT_EQ(p.seiten, 5);
+}
+
 TEST(Druckplanung, OhnePlatzZaehltDasItemTrotzdem)
 {
     auto t = std::make_unique<Turnier>();

@@ -291,3 +291,44 @@ TEST(Quittung, LetztesItemMitNurEinerQuittung)
     malen(z, druck_quittungen_startgeld, item, {0, 0, 4000, 500});
     EXPECT_EQ(text_aufruf(z.dc, w1252("für Team 8")).box.l, 2050 + 48);
 }
+
+// A bye place names nobody: an item of two receipts holds its team and the
+// next team after it that is no bye, and a bye alone gets no receipt.
+TEST(Quittung, FreilosBekommtKeineQuittung)
+{
+    struct Fall {
+        const char* name;
+        int team;
+        int anzahl;
+        std::vector<std::string> fuer;  // the receipts' "für" lines, left to right
+    };
+    // Teams 3 and 8 of 9 are byes.
+    const Fall faelle[] = {
+        {"Paar ueber ein Freilos", 2, 2, {"für Team 2", "für Team 4"}},
+        {"Paar vor einem Freilos am Ende", 7, 2, {"für Team 7"}},
+        {"Freilos allein", 3, 1, {}},
+        {"Team allein", 4, 1, {"für Team 4"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zeichnung z(true);
+        z.fonts_anlegen();
+        quittungsdaten(*z.turnier, false);
+        z.turnier->teams[3].Freilos = 1;
+        z.turnier->teams[8].Freilos = 1;
+        printinfo item = tages_item(PI_QUITTUNG_STARTGELD);
+        item.team = f.team;
+        item.anzahl = f.anzahl;
+        malen(z, druck_quittungen_startgeld, item, {0, 0, 4000, 500});
+        std::vector<std::string> fuer;
+        int titel = 0;
+        for (const auto& a : text_aufrufe(z.dc)) {
+            if (a.text.rfind(w1252("für "), 0) == 0) fuer.push_back(a.text);
+            if (a.text == "Quittung") ++titel;
+        }
+        std::vector<std::string> soll;
+        for (const std::string& s : f.fuer) soll.push_back(w1252(s.c_str()));
+        EXPECT_EQ(fuer, soll);
+        EXPECT_EQ(titel, static_cast<int>(f.fuer.size()));
+    }
+}
