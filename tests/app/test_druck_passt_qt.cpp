@@ -1480,6 +1480,20 @@ private:
     }
 };
 
+// Set to a folder, QUARNEL_PDF_ORDNER keeps the job's PDF there, named by
+// the test (a parameter's "/" as "_"), to be looked at.
+void pdf_behalten(PdfDruck& pdf)
+{
+    const char* ordner = std::getenv("QUARNEL_PDF_ORDNER");
+    if (!ordner) return;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    QString name = QString::fromLatin1(test ? test->name() : "druck");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') + name + QStringLiteral(".pdf");
+    QFile::remove(ziel);
+    QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+}
+
 std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm, int art, int& seiten,
                                     const Seitentexte& je_seite = {}, std::vector<Rect>* symbole = nullptr)
 {
@@ -1510,6 +1524,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
+    pdf_behalten(pdf);
     return fehler;
 }
 
@@ -1557,15 +1572,7 @@ std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(pdf.echt.beenden());
-    // Set to a folder, the PDF is kept there, named by the test, to be
-    // looked at.
-    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
-                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
-        QFile::remove(ziel);
-        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
-    }
+    pdf_behalten(pdf);
     return fehler;
 }
 
