@@ -77,6 +77,10 @@ struct RuEint {
     {
         get_spieltexte(t, runde, text1, text2, ergebnis, 0);
     }
+    // The same with the round's positions resolved once by the caller, who
+    // asks after many games of the round.
+    void get_spieltexte(const Turnier& t, const Positionstabelle& positionen, int runde, std::string& text1,
+                        std::string& text2, std::string& ergebnis, int blanks) const;
 
     // The ">>RuEint>>" section.
     void schreiben(Archiv& ar) const;

@@ -5,6 +5,7 @@
 #include "model/rueckfragen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/listenzeilen.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 #include "results/tabellen.h"
@@ -151,10 +152,16 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     const int linie = k.linienrand(k.get_rahmenstift());
     const int zeilenrand = k.listenrand();
 
+    // How a satz is asked of a page's rows: each row holding its texts'
+    // ink, or, for the list as it is, each row's ink clear of the ink of
+    // the rows beside it though it reaches past its own row.
+    enum class Modus { Zeichnen, Zeilen, Tinte };
     // Draws the page's list in the satz, or only tells whether every row of
-    // a page holds its texts' ink; false where the columns leave the names
-    // no room.
-    const auto zeichnen_oder_pruefen = [&](const Endstandsatz& satz, const Seite& seite, bool zeichnen) {
+    // a page holds its texts as the mode asks; false where the columns
+    // leave the names no room. Drawn as the ink rule took it, a text is
+    // drawn in its row grown alike up and down where its ink reaches past
+    // the row, so that the row does not cut it.
+    const auto liste_legen = [&](const Endstandsatz& satz, const Seite& seite, Modus modus, bool ungeschnitten = false) {
         const int n = seite.n;
         const std::vector<std::string>& zeilen = seite.zeilen;
         FontWahl font(dc, k.get_font(satz.klasse, 1, 0));
@@ -186,38 +193,53 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
             const int links = erste_links + z / pro_spalte * (breite + abstand);
             return Rect{links, r.t, links + breite, r.b};
         };
-        if (!zeichnen) {
-            // Every row's texts fit it, clear of the outline and of the rows
-            // beside it; a list laid out anew has rows as high as their
-            // lines, which keeps them apart. Down, a row keeps a gap from
-            // the outline.
+        // A name as wide as its column keeps clear of the outline, and
+        // names its own team only.
+        const auto name_in = [&](int z) {
+            const Rect mb = namenbox(z);
+            return listenname(k, zeilen[static_cast<std::size_t>(z)], mb, Align::Left, im_rahmen(mb, umriss(z), linie),
+                              satz.klasse > 0 ? k.get_font(0, 1, 0) : nullptr);
+        };
+        if (modus == Modus::Zeilen) {
+            // Every row's texts fit it, clear of the outline across and of
+            // the rows beside it; down, the first and the last keep a gap
+            // from the outline. A list laid out anew has rows as high as
+            // their lines, which keeps them apart.
             const bool neu = satz.spalten > 1 || satz.abruecken != 0;
-            if (neu && dc.textExtent(nummer(seite, 0)).cy > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
-            // As it is, a row's ink may reach past its row where the rows
-            // beside it leave room: it keeps the same gap from their ink.
+            const int linienhoehe = dc.textExtent(nummer(seite, 0)).cy;
+            if (neu && linienhoehe > (hoehe - 2 * satz.abruecken) / pro_spalte) return false;
+            for (int z = 0; z < n; ++z) {
+                const Rect nb = nummernbox(z);
+                const std::string platz = nummer(seite, z);
+                if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie), Zeichenkontext::Richtung::Quer))
+                    return false;
+                // A row that holds the font's line asks none of its texts down.
+                if (zeile_haelt_linie(nb, im_rahmen(nb, umriss(z), zeilenrand), linienhoehe)) continue;
+                if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), zeilenrand), Zeichenkontext::Richtung::Hoch))
+                    return false;
+                const Rect mb = namenbox(z);
+                if (z < static_cast<int>(zeilen.size()) &&
+                    !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), zeilenrand),
+                             Zeichenkontext::Richtung::Hoch))
+                    return false;
+            }
+            return true;
+        }
+        if (modus == Modus::Tinte) {
+            // The list as it is: a row's ink may reach past its row where
+            // the rows beside it leave room, keeping the same gap from
+            // their ink as from the outline.
             int ink_davor = 0;
             for (int z = 0; z < n; ++z) {
                 const Rect nb = nummernbox(z);
                 const std::string platz = nummer(seite, z);
-                if (neu) {
-                    if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie)) ||
-                        !k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), zeilenrand), Zeichenkontext::Richtung::Hoch))
-                        return false;
-                    const Rect mb = namenbox(z);
-                    if (z < static_cast<int>(zeilen.size()) &&
-                        !k.passt(mb, zeilen[static_cast<std::size_t>(z)], 0, im_rahmen(mb, umriss(z), zeilenrand),
-                                 Zeichenkontext::Richtung::Hoch))
-                        return false;
-                    continue;
-                }
                 if (!k.passt(nb, platz, 1, im_rahmen(nb, umriss(z), linie), Zeichenkontext::Richtung::Quer))
                     return false;
                 Rect tinte = dc.textInk(nb, platz, Align::Center);
                 if (z < static_cast<int>(zeilen.size())) {
-                    const Rect mb = namenbox(z);
-                    const std::string name = k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left,
-                                                          im_rahmen(mb, umriss(z), linie));
-                    const Rect t = dc.textInk(mb, name, Align::Left);
+                    const Zeichenkontext::Namenszeile name = name_in(z);
+                    FontWahl kleiner(dc, name.font);
+                    const Rect t = dc.textInk(name.box, name.text, Align::Left);
                     if (t.b > t.t) tinte = tinte.b > tinte.t ? Rect{0, std::min(tinte.t, t.t), 0, std::max(tinte.b, t.b)} : t;
                 }
                 if (tinte.b <= tinte.t) continue;
@@ -231,29 +253,21 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
             }
             return true;
         }
-        // A text whose ink reaches past its row by more than the unit of
-        // slack, where the rows beside it leave room, is drawn in its row
-        // grown alike up and down, so that it stands where it did and the
-        // row does not cut it.
-        const bool wie_sie_ist = satz.spalten == 1 && satz.abruecken == 0;
-        const auto ungeschnitten = [&](const Rect& box, const std::string& text, Align align) {
-            // Rows laid out anew are as high as their lines.
-            if (!wie_sie_ist) return box;
+        const auto ganz = [&](const Rect& box, const std::string& text, Align align) {
+            if (!ungeschnitten) return box;
             const Rect tinte = dc.textInk(box, text, align);
             const int mehr = tinte.b > tinte.t ? std::max({box.t - tinte.t, tinte.b - box.b, 0}) : 0;
             if (mehr <= Zeichenkontext::TINTENSPIEL) return box;
             return Rect{box.l, box.t - mehr, box.r, box.b + mehr};
         };
-        // A name as wide as its column keeps clear of the outline.
         for (int z = 0; z < static_cast<int>(zeilen.size()); ++z) {
-            const Rect mb = namenbox(z);
-            const std::string name =
-                k.eingepasst(mb, zeilen[static_cast<std::size_t>(z)], Align::Left, im_rahmen(mb, umriss(z), linie));
-            k.draw_text_rect(ungeschnitten(mb, name, Align::Left), name.c_str(), 0);
+            const Zeichenkontext::Namenszeile name = name_in(z);
+            FontWahl kleiner(dc, name.font);
+            k.draw_text_rect(ganz(name.box, name.text, Align::Left), name.text.c_str(), 0);
         }
         for (int z = 0; z < n; ++z) {
             const std::string platz = nummer(seite, z);
-            k.draw_text_mitte_rect(ungeschnitten(nummernbox(z), platz, Align::Center), platz.c_str());
+            k.draw_text_mitte_rect(ganz(nummernbox(z), platz, Align::Center), platz.c_str());
         }
         for (int spalte = 0; spalte < satz.spalten; ++spalte) {
             const int links = erste_links + spalte * (breite + abstand);
@@ -271,25 +285,36 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     int meiste = 0;
     for (const Seite& s : seiten) meiste = std::max(meiste, s.n);
     const int groesse = dp.DP_Small_Font != 0 ? 0 : meiste > 20 ? 1 : 2;
-    const auto ueberall = [&](const Endstandsatz& satz) {
-        return std::all_of(seiten.begin(), seiten.end(),
-                           [&](const Seite& s) { return zeichnen_oder_pruefen(satz, s, false); });
+    const auto ueberall = [&](const Endstandsatz& satz, Modus modus) {
+        return std::all_of(seiten.begin(), seiten.end(), [&](const Seite& s) { return liste_legen(satz, s, modus); });
     };
 
-    // As it is where every row holds its text; else with the rows off the
+    // As it is where every row holds its texts; else with the rows off the
     // outline, in a smaller size down to the smallest class, and where even
-    // that is too large, over more columns beside each other.
+    // that is too large, over more columns beside each other. Only where
+    // that takes a smaller size does the list keep its size as it is by
+    // the ink of its rows: where more columns keep the size, they read
+    // better than rows that reach into each other.
     Endstandsatz satz{groesse, 1, 0};
-    if (!ueberall(satz)) {
+    bool ungeschnitten = false;
+    if (!ueberall(satz, Modus::Zeilen)) {
         bool gefunden = false;
+        Endstandsatz anders = satz;
         for (int spalten = 1; spalten <= std::min(meiste, MAX_ENDSTANDSPALTEN) && !gefunden; ++spalten)
             for (int klasse = groesse; klasse >= 0 && !gefunden; --klasse)
-                if (ueberall({klasse, spalten, rand})) {
-                    satz = {klasse, spalten, rand};
+                if (ueberall({klasse, spalten, rand}, Modus::Zeilen)) {
+                    anders = {klasse, spalten, rand};
                     gefunden = true;
                 }
+        if (gefunden && anders.klasse == groesse)
+            satz = anders;
+        else if (!ueberall(satz, Modus::Tinte) && gefunden)
+            satz = anders;
+        // Rows as they are that hold their texts only with their ink
+        // reaching past them.
+        ungeschnitten = satz.spalten == 1 && satz.abruecken == 0;
     }
-    zeichnen_oder_pruefen(satz, diese, true);
+    liste_legen(satz, diese, Modus::Zeichnen, ungeschnitten);
 }
 
 void draw_ko_endstand(Zeichenkontext& k, const printinfo&, const Rect& rect, const Turnier& t)
@@ -324,7 +349,7 @@ void draw_ko_endstand(Zeichenkontext& k, const printinfo&, const Rect& rect, con
         }
         if (team >= 0) {
             const std::string name(t.teams[static_cast<std::size_t>(team)].get_name());
-            k.draw_text(name_links, y0, r.r, y1, name.c_str(), 0);
+            listenname_zeichnen(k, name, {name_links, y0, r.r, y1}, Align::Left, {}, i == 0 ? k.get_font(1, 1, 0) : nullptr);
         }
     }
 }

@@ -3,10 +3,12 @@
 #include "model/druckparameter.h"
 #include "model/grenzen.h"
 #include "model/hilfen.h"
+#include "model/positionen.h"
 #include "model/rueint.h"
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/gruppenergebnisse.h"
+#include "printing/listenzeilen.h"
 #include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 
@@ -14,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,6 +64,25 @@ int spaltenzahl(const Zeichenkontext& k, const Turnier& t, const Rect& rect, con
     int spalten = n < 15 ? 1 : 2;
     if (t.get_max_saetze(item.Runde) < 3 && ((n >= 40 && item.Runde == 0) || n >= 61)) spalten = 3;
     return spalten;
+}
+
+// One layout for the columns of a whole list: the one its most crowded
+// column takes, asked again of the columns before it until none needs a
+// smaller one; then each column is drawn so without asking again. A single
+// column lays itself out as it is drawn.
+template <typename Spalte, typename Legen>
+Ergebniszeilensatz einheitlich(const std::vector<Spalte>& spalten, const Legen& legen)
+{
+    Ergebniszeilensatz satz;
+    if (spalten.size() <= 1) return satz;
+    std::size_t seit_der_letzten_aenderung = 0;
+    for (std::size_t i = 0; seit_der_letzten_aenderung < spalten.size() && i < 4 * spalten.size(); ++i) {
+        const Ergebniszeilensatz neu = legen(spalten[i % spalten.size()], satz, true);
+        seit_der_letzten_aenderung = neu == satz ? seit_der_letzten_aenderung + 1 : 1;
+        satz = neu;
+    }
+    satz.fest = seit_der_letzten_aenderung >= spalten.size();
+    return satz;
 }
 
 } // namespace
@@ -118,7 +140,7 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
         return;
     }
     if (t.is_kotb()) {
-        draw_ergebnisliste_kotb(k, t, rect, dp, item);
+        draw_ergebnisliste_kotb(k, t, rect, dp, item, liste);
         return;
     }
     if (!t.is_double_out() && t.ergebnisse_nach_gruppen(item.Runde)) {
@@ -160,22 +182,12 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
             spalten.push_back({p, r.l + skaliere(r.breite(), i, anzahl), r.l + skaliere(r.breite(), i + 1, anzahl),
                                erste[i] + p->esp, letzte[i] + p->esp, zeilen});
     }
+    Namensspeicher namen;
     const auto spalte_legen = [&](const Spalte& s, Ergebniszeilensatz satz, bool nur_waehlen) {
         return draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
-                                   satz, nur_waehlen);
+                                   satz, nur_waehlen, &namen);
     };
-    // One layout for the whole list: the one its most crowded column takes,
-    // asked again of the columns before it until none needs a smaller one.
-    // A single column lays itself out as it is drawn.
-    Ergebniszeilensatz satz;
-    if (spalten.size() > 1) {
-        std::size_t seit_der_letzten_aenderung = 0;
-        for (std::size_t i = 0; seit_der_letzten_aenderung < spalten.size() && i < 4 * spalten.size(); ++i) {
-            const Ergebniszeilensatz neu = spalte_legen(spalten[i % spalten.size()], satz, true);
-            seit_der_letzten_aenderung = neu == satz ? seit_der_letzten_aenderung + 1 : 1;
-            satz = neu;
-        }
-    }
+    const Ergebniszeilensatz satz = einheitlich(spalten, spalte_legen);
     for (const Spalte& s : spalten)
         if (s.teil == &item) spalte_legen(s, satz, false);
 }
@@ -183,24 +195,29 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
 void draw_ergebnisliste_schweizer(Zeichenkontext&, const Turnier&, const Rect&, const printinfo&) {}
 
 void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter&,
-                             const printinfo& item)
+                             const printinfo& item, const printinfo_liste* liste)
 {
-    const int n = item.lsp - item.esp + 1;
-    if (n <= 0) return;
+    if (item.lsp < item.esp) return;
     Rect r = rect;
     if (!k.printing()) r.r -= 10;
-    const RuEint* liste = spielliste(t, item.Runde, item.lsp);
-    draw_ergebniszeilen(k, t, r, r.l, r.r, liste, item.esp, item.lsp, n, item.Runde);
+    // Each part of the list one column of a page, laid out alike.
+    std::vector<const printinfo*> teile = teile_der_liste(liste, item);
+    std::erase_if(teile, [](const printinfo* p) { return p->lsp < p->esp; });
+    int bis = item.lsp;
+    for (const printinfo* p : teile) bis = std::max(bis, p->lsp);
+    const RuEint* spiele = spielliste(t, item.Runde, bis);
+    const auto teil_legen = [&](const printinfo* p, Ergebniszeilensatz satz, bool nur_waehlen) {
+        return draw_kotb_saetze(k, t, r, r.l, r.r, spiele, p->esp, p->lsp, p->lsp - p->esp + 1, p->Runde, satz,
+                                nur_waehlen);
+    };
+    teil_legen(&item, einheitlich(teile, teil_legen), false);
 }
 
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
-                                       Ergebniszeilensatz vorgabe, bool nur_waehlen)
+                                       Ergebniszeilensatz vorgabe, bool nur_waehlen, Namensspeicher* namen)
 {
-    if (t.is_kotb()) {
-        if (!nur_waehlen) draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde);
-        return vorgabe;
-    }
+    if (t.is_kotb()) return draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde, vorgabe, nur_waehlen);
     if (zeilen <= 0 || !liste) return vorgabe;
     Surface& dc = k.dc();
     const bool ko = t.is_double_out();
@@ -220,7 +237,12 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
     std::string a;
     std::string b;
     std::string ergebnis;
-    musterspiel(t, runde, liste[0]).get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
+    // The texts of the column's games, the round's positions resolved once.
+    const Positionstabelle positionen(t.get_runde(runde));
+    const auto texte_von = [&](const RuEint& zelle, std::string& x, std::string& y, std::string& e) {
+        zelle.get_spieltexte(t, positionen, runde, x, y, e, 0);
+    };
+    texte_von(musterspiel(t, runde, liste[0]), a, b, ergebnis);
     const int fh = k.get_fonthoehe();
     const std::string spiel = lade_text(txt::SPIEL);
     // A printed double-out list in a narrow column: where the game's label
@@ -266,7 +288,7 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
             if (!zelle.is_spiel()) continue;
             std::array<std::string, 2> namen;
             std::string e;
-            zelle.get_spieltexte_ohne_abstand(t, runde, namen[0], namen[1], e);
+            texte_von(zelle, namen[0], namen[1], e);
             int fett_seite = -1;
             ko_spiel_von(zelle, fett_seite);
             for (int seite = 0; seite < 2; ++seite) {
@@ -286,17 +308,20 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         return k.passt(box, text, 0, im_rahmen(box, umriss, linie), Zeichenkontext::Richtung::Hoch);
     };
     const auto zeilen_halten = [&] {
-        if (abruecken != 0 && dc.textExtent(ergebnis).cy > (rect.hoehe() - 2 * abruecken) / zeilen) return false;
+        const int linienhoehe = dc.textExtent(ergebnis).cy;
+        if (abruecken != 0 && linienhoehe > (rect.hoehe() - 2 * abruecken) / zeilen) return false;
         for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
             const RuEint& zelle = liste[i];
             if (!zelle.is_spiel()) continue;
             const int z = i - erstes;
             const int oben = zeile_oben(z);
             const int unten = zeile_oben(z + 1);
+            const Rect zeile{rl, oben, text_r, unten};
+            if (zeile_haelt_linie(zeile, im_rahmen(zeile, umriss, linie), linienhoehe)) continue;
             std::string x;
             std::string y;
             std::string e;
-            zelle.get_spieltexte_ohne_abstand(t, runde, x, y, e);
+            texte_von(zelle, x, y, e);
             if (!zeile_haelt({rl, oben, text_r, unten}, e) ||
                 !zeile_haelt({text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten}, x) ||
                 !zeile_haelt({static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten}, y))
@@ -311,7 +336,7 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         // Rows lower than their texts move off the frame, then take a
         // smaller size, down to the smallest class; where even that is too
         // large the planner gives the list more parts.
-        if (!zeilen_halten() && (abruecken == 0 || klasse > 0)) {
+        if (!vorgabe.fest && !zeilen_halten() && (abruecken == 0 || klasse > 0)) {
             if (abruecken == 0)
                 abruecken = k.get_rahmenstift_rand();
             else
@@ -344,7 +369,7 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
             std::string x;
             std::string y;
             std::string e;
-            liste[i].get_spieltexte_ohne_abstand(t, runde, x, y, e);
+            texte_von(liste[i], x, y, e);
             breiteste_a = std::max(breiteste_a, dc.textExtent(x).cx);
             breiteste_b = std::max(breiteste_b, dc.textExtent(y).cx);
             breiteste = std::max(breiteste, dc.textExtent(e).cx);
@@ -365,8 +390,11 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         break;
     }
     if (nur_waehlen) return {klasse, abruecken};
-    FontWahl font(dc, k.get_font(klasse, 0, 0));
+    const Font* normal = k.get_font(klasse, 0, 0);
+    FontWahl font(dc, normal);
     const Font* fett = k.get_font(klasse, 0, 1);
+    Namensspeicher eigene;
+    if (!namen) namen = &eigene;
 
     for (int i = erstes; i <= letztes; ++i) {
         if (i < 0 || i >= MAX_LISTE) continue;
@@ -375,7 +403,7 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         const int unten = zeile_oben(z + 1);
         const RuEint& zelle = liste[i];
         if (!zelle.is_spiel()) continue;
-        zelle.get_spieltexte_ohne_abstand(t, runde, a, b, ergebnis);
+        texte_von(zelle, a, b, ergebnis);
 
         int fett_seite = -1;
         const int ko_spiel = ko ? ko_spiel_von(zelle, fett_seite) : -1;
@@ -390,19 +418,28 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
 
         k.draw_text(rl, oben, text_r, unten, ergebnis.c_str(), 0);
         k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
-        // A short name still too wide in the smallest size, which the text
-        // rule would draw as it is, is shortened too.
-        const bool kuerzen = ko && k.printing();
+        // Each name names its own team: a short name still too wide in the
+        // smallest size, which the text rule would draw as it is, is
+        // shortened too.
+        const auto kleinste = [&](int seite) {
+            return klasse > 0 ? k.get_font(0, 0, fett_seite == seite ? 1 : 0) : nullptr;
+        };
         {
             FontWahl seite(dc, fett_seite == 0 ? fett : nullptr);
-            const int x1 = static_cast<int>(dcx - 1.3 * fh);
-            k.draw_text(text_l + fh, oben, x1, unten, (kuerzen ? k.kurzform(a, x1 - text_l - fh) : a).c_str(), 0);
+            listenname_zeichnen(k,
+                                namen->platzieren(k, fett_seite == 0 ? fett : normal, a,
+                                                  {text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten},
+                                                  Align::Left, {}, kleinste(0)),
+                                Align::Left);
         }
         {
             FontWahl seite(dc, fett_seite == 1 ? fett : nullptr);
-            const int x0 = static_cast<int>(dcx + 1.3 * fh);
-            const int x1 = static_cast<int>(rl - 1.2 * fh);
-            k.draw_text(x0, oben, x1, unten, (kuerzen ? k.kurzform(b, x1 - x0) : b).c_str(), 0);
+            listenname_zeichnen(k,
+                                namen->platzieren(k, fett_seite == 1 ? fett : normal, b,
+                                                  {static_cast<int>(dcx + 1.3 * fh), oben,
+                                                   static_cast<int>(rl - 1.2 * fh), unten},
+                                                  Align::Left, {}, kleinste(1)),
+                                Align::Left);
         }
         if (ko && ko_spiel >= 0)
             k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, etikett_text(ko_spiel + 1).c_str(), 0);
@@ -413,13 +450,33 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
     return {klasse, abruecken};
 }
 
-void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
-                      int erstes, int letztes, int zeilen, int runde)
+namespace {
+
+// The lines of a text that a pair tournament's side stacks at each '+',
+// up to ten, as the text rule draws them: the tenth keeps whatever '+'
+// follow it.
+std::vector<std::string> gestapelt(const std::string& text)
+{
+    constexpr std::size_t MAX_TEILE = 10;
+    std::vector<std::string> teile{std::string()};
+    for (const char c : text) {
+        if (c == '+' && teile.size() < MAX_TEILE)
+            teile.emplace_back();
+        else
+            teile.back() += c;
+    }
+    return teile;
+}
+
+} // namespace
+
+Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
+                                    const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
+                                    Ergebniszeilensatz vorgabe, bool nur_waehlen)
 {
     const int saetze = std::clamp(t.AnzSaeKOTB, 1, ANZ_SAETZE);
-    if (zeilen <= 0 || !liste) return;
+    if (zeilen <= 0 || !liste) return vorgabe;
     Surface& dc = k.dc();
-    FontWahl font(dc, k.get_font(k.fontklasse_ergebnis, 0, 0));
     const int fh = k.get_fonthoehe();
     const int l = static_cast<int>(0.8 * fh);
     const int rahmen_l = links + l;
@@ -430,14 +487,90 @@ void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links,
     const int tr = rechts - l - 2 * fh;
     const int g = static_cast<int>(0.75 * fh);
     const int alle = zeilen * saetze;
-    const auto zeile_oben = [&](int z) { return rect.t + skaliere(rect.hoehe(), z, alle); };
+    int abruecken = vorgabe.abruecken;
+    const auto zeile_oben = [&](int z) { return rect.t + abruecken + skaliere(rect.hoehe() - 2 * abruecken, z, alle); };
+    const int spiele = letztes - erstes + 1;
+    // The line above set row z (alle: the frame below the last): the
+    // frame, a game's line, a set's dotted line or none; and how far a
+    // text keeps from it.
+    const int rahmenabstand = k.listenrand();
+    const int spielabstand = zeilenabstand(k, Zeichenkontext::pen_duenn);
+    const int satzabstand = zeilenabstand(k, Zeichenkontext::pen_punktiert);
+    const auto abstand_ueber = [&](int z) {
+        if (z == 0 || z == alle) return rahmenabstand;
+        const int spiel = z / saetze;
+        if (spiel >= spiele) return 0;
+        if (z % saetze == 0) return spielabstand;
+        return liste[erstes + spiel].is_spiel() ? satzabstand : 0;
+    };
 
     std::string a;
     std::string b;
     std::string ergebnis;
     get_kotb_satz_texte_einzeilig(t, musterspiel(t, runde, liste[0]), 0, a, b, ergebnis);
-    const int rl = tr - dc.textExtent(ergebnis).cx - g;
-    const int dcx = (o + rl) / 2;
+    int rl = 0;
+    int dcx = 0;
+    // The boxes of a set row's texts: its result, its dash and the lines of
+    // either side's names, each with the lines above and below it.
+    struct Text {
+        Rect box;
+        std::string text;
+        Linien linien;
+        bool name;
+    };
+    const auto satztexte = [&](const RuEint& zelle, int z, int s, std::vector<Text>& texte) {
+        texte.clear();
+        const int oben = zeile_oben(z);
+        const int unten = zeile_oben(z + 1);
+        const Linien zeile{0, abstand_ueber(z), 0, abstand_ueber(z + 1)};
+        get_kotb_satz_texte_einzeilig(t, zelle, s, a, b, ergebnis);
+        texte.push_back({{rl, oben, tr, unten}, ergebnis, zeile, false});
+        texte.push_back({{dcx - fh, oben, dcx + fh, unten}, "-", zeile, false});
+        for (const auto& [seite, x0, x1] : {std::tuple{&a, o + g, dcx - fh - g}, std::tuple{&b, dcx + fh + g, rl - g}}) {
+            const std::vector<std::string> teile = gestapelt(*seite);
+            const int anz = static_cast<int>(teile.size());
+            for (int p = 0; p < anz; ++p)
+                texte.push_back({{x0, oben + skaliere(unten - oben, p, anz), x1, oben + skaliere(unten - oben, p + 1, anz)},
+                                 teile[static_cast<std::size_t>(p)],
+                                 {0, p == 0 ? zeile.t : 0, 0, p == anz - 1 ? zeile.b : 0},
+                                 true});
+        }
+    };
+    std::vector<Text> texte;
+    // Whether every text of the column's sets keeps its ink in its line,
+    // clear of the lines above and below it.
+    const auto saetze_halten = [&] {
+        for (int i = std::max(erstes, 0); i <= letztes && i < MAX_LISTE; ++i) {
+            const RuEint& zelle = liste[i];
+            if (!zelle.is_spiel()) continue;
+            for (int s = 0; s < saetze; ++s) {
+                satztexte(zelle, (i - erstes) * saetze + s, s, texte);
+                for (const Text& x : texte)
+                    if (!x.text.empty() &&
+                        !k.passt(x.box, x.text, x.name ? Align::Left : Align::Center, x.linien, Zeichenkontext::Richtung::Hoch))
+                        return false;
+            }
+        }
+        return true;
+    };
+    // Rows whose texts come too near the lines move off the frame by its
+    // pen's reach, then take a smaller size, down to the smallest class.
+    int klasse = vorgabe.klasse >= 0 ? std::min(vorgabe.klasse, k.fontklasse_ergebnis) : k.fontklasse_ergebnis;
+    for (;;) {
+        FontWahl probe(dc, k.get_font(klasse, 0, 0));
+        get_kotb_satz_texte_einzeilig(t, musterspiel(t, runde, liste[0]), 0, a, b, ergebnis);
+        rl = tr - dc.textExtent(ergebnis).cx - g;
+        dcx = (o + rl) / 2;
+        if (vorgabe.fest || saetze_halten()) break;
+        if (abruecken == 0)
+            abruecken = k.get_rahmenstift_rand();
+        else if (klasse > 0)
+            --klasse;
+        else
+            break;
+    }
+    if (nur_waehlen) return {klasse, abruecken};
+    FontWahl font(dc, k.get_font(klasse, 0, 0));
 
     for (int i = erstes; i <= letztes; ++i) {
         if (i < 0 || i >= MAX_LISTE) continue;
@@ -450,15 +583,18 @@ void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links,
         }
         if (!zelle.is_spiel()) continue;
         for (int s = 0; s < saetze; ++s) {
-            const int oben = zeile_oben(spiel * saetze + s);
-            const int unten = zeile_oben(spiel * saetze + s + 1);
-            get_kotb_satz_texte_einzeilig(t, zelle, s, a, b, ergebnis);
-            k.draw_text(rl, oben, tr, unten, ergebnis.c_str(), 0);
-            k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
-            k.draw_text_basis(o + g, oben, dcx - fh - g, unten, a.c_str(), 0, true);
-            k.draw_text_basis(dcx + fh + g, oben, rl - g, unten, b.c_str(), 0, true);
+            satztexte(zelle, spiel * saetze + s, s, texte);
+            for (const Text& x : texte) {
+                if (x.name)
+                    listenname_zeichnen(k, x.text, x.box, Align::Left, {}, klasse > 0 ? k.get_font(0, 0, 0) : nullptr);
+                else if (x.text == "-")
+                    k.draw_text_mitte(x.box.l, x.box.t, x.box.r, x.box.b, x.text.c_str());
+                else
+                    k.draw_text(x.box.l, x.box.t, x.box.r, x.box.b, x.text.c_str(), 0);
+            }
             if (s > 0) {
                 StiftWahl stift(dc, Zeichenkontext::pen_punktiert);
+                const int oben = zeile_oben(spiel * saetze + s);
                 k.draw_linie(o + g, oben, tr - g, oben);
             }
         }
@@ -466,4 +602,5 @@ void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links,
 
     StiftWahl stift(dc, k.get_rahmenstift());
     k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);
+    return {klasse, abruecken};
 }

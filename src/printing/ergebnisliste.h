@@ -3,6 +3,7 @@
 #include "printing/printinfo.h"
 #include "printing/surface.h"
 
+class Namensspeicher;
 class Zeichenkontext;
 struct Druckparameter;
 struct RuEint;
@@ -24,23 +25,32 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
                         const printinfo& item, const printinfo_liste* liste = nullptr);
 // What a Swiss round's list should show is open: nothing yet.
 void draw_ergebnisliste_schweizer(Zeichenkontext& k, const Turnier& t, const Rect& rect, const printinfo& item);
+// A pair tournament's list, set by set; printed, its pages are laid out
+// alike as the results list's.
 void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& rect, const Druckparameter& dp,
-                             const printinfo& item);
+                             const printinfo& item, const printinfo_liste* liste = nullptr);
 // How a column's rows are laid out: their size class (-1: the page's) and
-// how far they keep off the frame at its top and bottom.
+// how far they keep off the frame at its top and bottom; fest where every
+// column of the list was asked and holds its rows so, which a column then
+// takes without asking again.
 struct Ergebniszeilensatz {
     int klasse = -1;
     int abruecken = 0;
+    bool fest = false;
     bool operator==(const Ergebniszeilensatz&) const = default;
 };
 // One column of rows: list entries erstes .. letztes in that many rows
 // between the column's edges, laid out as vorgabe or smaller where its rows
 // need it; with nur_waehlen nothing is drawn. Returns the layout taken.
+// A page's columns place their names in one store, which may be given.
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
-                                       Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false);
-void draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts, const RuEint* liste,
-                      int erstes, int letztes, int zeilen, int runde);
+                                       Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false,
+                                       Namensspeicher* namen = nullptr);
+// The same for a pair tournament's games, a row for each set.
+Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
+                                    const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
+                                    Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false);
 
 // Columns of a list of n games and the games each takes: the counts split
 // evenly, then no column longer than the one before it. erste and letzte

@@ -3,6 +3,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/listenzeilen.h"
 #include "printing/seitentexte.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
@@ -95,7 +96,8 @@ void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int
                               {rahmen, i == 0 ? strich : 0, rahmen, i == teams - 1 ? rahmen : 0}});
         FontWahl text(dc, k.erste_passende({k.get_font_text(), k.get_font(0, 1, 0), k.get_font_sizesmall()}, zeilen,
                                            Align::Center));
-        for (const auto& z : zeilen) k.draw_text_mitte(z.box.l, z.box.t, z.box.r, z.box.b, z.text.c_str());
+        for (const auto& z : zeilen)
+            listenname_zeichnen(k, z.text, z.box, Align::Center, z.linien, k.get_font_sizesmall());
     }
     StiftWahl rahmenstift(dc, k.get_rahmenstift());
     k.draw_rahmen(x0, y0, x1, y1);

@@ -4,6 +4,7 @@
 #include "model/hilfen.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/listenzeilen.h"
 #include "printing/seitentexte.h"
 #include "printing/tabellen_seite.h"
 #include "printing/zeichenkontext.h"
@@ -211,7 +212,8 @@ void draw_spielergebnis(Zeichenkontext& k, const Turnier& t, int runde, int term
     }
     const int xd = x0 + u + tw;
     k.draw_text_mitte(xd, y0, xd + dw, y1, "-");
-    k.draw_text(xd - tw, y0, xd - u, y1, a.c_str(), 0);
-    k.draw_text(xd + dw, y0, xd + dw + tw - u, y1, b.c_str(), 0);
+    // The small tables beside the games may take the small size.
+    listenname_zeichnen(k, a, {xd - tw, y0, xd - u, y1}, Align::Left, {}, k.get_font_sizesmall());
+    listenname_zeichnen(k, b, {xd + dw, y0, xd + dw + tw - u, y1}, Align::Left, {}, k.get_font_sizesmall());
     k.draw_text(xd + dw + tw, y0, x1 - u, y1, ergebnis.c_str(), 0);
 }

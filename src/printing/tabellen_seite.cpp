@@ -8,6 +8,7 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/gruppenergebnisse.h"
+#include "printing/listenzeilen.h"
 #include "printing/seitentexte.h"
 #include "printing/zeichenkontext.h"
 #include "results/tabellen.h"
@@ -280,9 +281,10 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
     const int start = kopf_oben + (kopfband ? kopfhoehe : 0);
     const int rest = y1 - start;
 
-    const int rahmen = k.linienrand(item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn
-                                                                     : k.get_rahmenstift());
-    const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+    const Pen rahmenstift = item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn : k.get_rahmenstift();
+    // Every text of the table keeps a gap from the frame and the lines.
+    const int rahmen = zeilenabstand(k, rahmenstift);
+    const int strich = zeilenabstand(k, Zeichenkontext::pen_duenn);
     std::unique_ptr<Positionstabelle> eigene;
     if (standard && !positionen) {
         eigene = std::make_unique<Positionstabelle>(&rd);
@@ -315,8 +317,7 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
         const std::string titel = item && item->tabellentitel == 1 ? lade_text(txt::TABELLE)
                                                                     : t.get_gruppenname(runde, gruppe, false);
         FontWahl font(dc, k.erste_passende({k.get_font(1, 1, 1), k.get_font(0, 1, 1), k.get_font_sizesmall()},
-                                           {{titel, Rect{x0, y0, x1, titelende},
-                                             {rahmen, rahmen, rahmen, k.linienrand(Zeichenkontext::pen_duenn)}}},
+                                           {{titel, Rect{x0, y0, x1, titelende}, {rahmen, rahmen, rahmen, strich}}},
                                            Align::Center));
         k.draw_text_mitte(x0, y0, x1, titelende, titel.c_str());
     }
@@ -378,7 +379,10 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
                     default: break;
                     }
                 }
-                k.draw_text(platzende + g, oben, namensende - g, unten, zeilenname(*zeile).c_str(), 0);
+                const int linie = anz_spalten > 0 ? strich : rahmen;
+                listenname_zeichnen(k, zeilenname(*zeile), {platzende + g, oben, namensende - g, unten}, Align::Left,
+                                    {0, 0, std::max(linie - g, 0), 0},
+                                    k.fontklasse_tabelle == KLEINE_TABELLENSCHRIFT ? nullptr : k.get_font_sizesmall());
             }
             if (n == 1 || n > 2) k.draw_text_mitte(x0 + g, oben, platzende - g, unten, platznummer(r).c_str());
         }
@@ -391,7 +395,7 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
     }
 
     {
-        StiftWahl stift(dc, item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn : k.get_rahmenstift());
+        StiftWahl stift(dc, rahmenstift);
         k.draw_rahmen(x0, y0, x1, y1);
     }
     StiftWahl stift(dc, Zeichenkontext::pen_duenn);
@@ -412,7 +416,8 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
             if (!kopfband) return k.get_font(0, 1, 0);
             return k.erste_passende({k.get_font(0, 1, 0), k.get_font_sizesmall(), k.get_font_sizemini()},
                                     {{lade_text(id), Rect{l, kopf_oben, r, kopf_unten},
-                                      {erste ? rahmen : strich, strich, letzte ? rahmen : strich, strich}}},
+                                      {erste ? rahmen : strich, standard ? strich : rahmen, letzte ? rahmen : strich,
+                                       strich}}},
                                     Align::Center);
         };
         {

@@ -1482,8 +1482,8 @@ private:
     }
 };
 
-// With QUARNEL_PDF_ORDNER set to a folder, the finished PDF is kept there,
-// named by the test, to be looked at.
+// Set to a folder, QUARNEL_PDF_ORDNER keeps the job's PDF there, named by
+// the test (a parameter's "/" as "_"), to be looked at.
 void pdf_behalten(PdfDruck& pdf)
 {
     const char* ordner = std::getenv("QUARNEL_PDF_ORDNER");
@@ -1526,6 +1526,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
     EXPECT_TRUE(echt.beenden());
+    pdf_behalten(pdf);
     return fehler;
 }
 
@@ -2064,6 +2065,203 @@ INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Val
 INSTANTIATE_TEST_SUITE_P(Vereinsnamen1200, MatrixImPdf, ::testing::Range(0, static_cast<int>(std::size(MATRIXABSTAND))),
                          [](const auto& info) { return std::string(MATRIXABSTAND[info.param].name); });
 
+// ---- the lists: results lists, final standings, standings
+
+// Only the first round's printouts of the flags, in every round.
+std::unique_ptr<Turnier> in_jeder_runde(std::unique_ptr<Turnier> t, int flags)
+{
+    nur_runden_drucken(*t, flags);
+    return t;
+}
+
+// A printout whose rows name teams: every name it shortens names its own
+// team only, where the text rule's shortening stands for several. The
+// results list of the long club names across as the file is set
+// ("Turnvere.... Herren" for "... 1. Herren" and "... 2. Herren"), their
+// standings upright, the results by group of the quarter schedule's file
+// ("T...\xDC\xDF" for 24 teams), each at a printer's resolution.
+struct Namensfall {
+    const char* name;
+    std::function<std::unique_ptr<Turnier>()> machen;
+    bool quer;
+    int art;
+};
+
+class ListenNamen : public ::testing::TestWithParam<int> {};
+
+TEST_P(ListenNamen, GekuerztNenntEinTeam)
+{
+    const Namensfall faelle[] = {
+        {"long-club-names, results lists across",
+         [] { return in_jeder_runde(druckfall_lesen("long-club-names.qel"), DRR_ERGEBNISLISTE); }, true,
+         PI_ERGEBNISLISTE},
+        {"long-club-names, standings upright",
+         [] { return in_jeder_runde(druckfall_lesen("long-club-names.qel"), DRR_TABELLEN); }, false, PI_TABELLEN},
+        {"schedule-quarter, results by group across",
+         [] { return in_jeder_runde(druckfall_lesen("schedule-quarter.qel"), DRR_ERGEBNISLISTE); }, true,
+         PI_GRUPPENERGEBNISSE},
+    };
+    const Namensfall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = fall.machen();
+    int seiten = 0;
+    int gekuerzt = 0;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, fall.quer, 5, fall.art, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 0; i < texte.size(); ++i)
+                gekuerzt += arten[i] == fall.art && texte[i].text.find("...") != std::string::npos &&
+                            texte[i].original != texte[i].text;
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_GT(gekuerzt, 0);
+    std::vector<std::string> namen;
+    for (const std::string& f : fehler)
+        if (f.find("a name that stands for") != std::string::npos) namen.push_back(f);
+    EXPECT_TRUE(namen.empty()) << namen.size() << " names, the first:\n" << erste(namen);
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, ListenNamen, ::testing::Range(0, 3));
+
+// A pair tournament of 120 players three a side, its first round played:
+// its results list across, on A4 with the printer's own margins, stacks
+// each side's three names in a set's row. Every name keeps a gap from the
+// frame ("Gr\xFCnwald" in the first row keeps its dots) and from the lines
+// between sets and games, and none is cut by its line: the rows move off
+// the frame or take a smaller size, alike on every page.
+TEST(DruckPasstImPdf, PaarturnierErgebnislisteQuerZeilenFrei)
+{
+    auto t = leeres_turnier(MODUS_KOTB, 120, 20, "Paarturnier");
+    t->Teams_pro_Team = 3;
+    t->AnzSaeKOTB = 3;
+    {
+        RecorderScope r;
+        ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
+    namen_von_gruppen_176(*t);
+    t->Wird_ausgewertet = 1;
+    jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}, {15, 3 + k % 11}}); });
+    t = nur_ergebnisliste(std::move(t));
+    int seiten = 0;
+    std::set<int> groessen;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, -1, PI_ERGEBNISLISTE, seiten, [&](const auto& texte, const auto& arten) {
+            for (std::size_t i = 1; i < texte.size(); ++i)
+                if (arten[i] == PI_ERGEBNISLISTE) groessen.insert(texte[i].font.spec.tenths);
+        });
+    EXPECT_GT(seiten, 1);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_EQ(groessen.size(), 1u);
+}
+
+// Standings whose header labels and first rows came too near their lines:
+// a pair tournament of 176 across, whose one table's header band lies
+// under the frame; two groups of 35 across ("Name" on the header's line);
+// a group of 22 with sets upright (the last column's figures on the
+// frame). Each label, figure and name keeps a gap from every line.
+class TabellenAbstand : public ::testing::TestWithParam<int> {};
+
+TEST_P(TabellenAbstand, TexteHaltenAbstandZuDenLinien)
+{
+    const Namensfall faelle[] = {
+        {"pair tournament of 176 across",
+         [] { return nur_drucken(erste_runde_gespielt(MODUS_KOTB, 176, 44), DRR_TABELLEN); }, true, PI_TABELLEN},
+        {"two groups of 35 across", [] { return gruppen_mit_drucken(70, 20, "[(35,35)]", DRR_TABELLEN); }, true,
+         PI_TABELLEN},
+        {"a group of 22 with sets upright", gruppe_22_mit_saetzen, false, PI_TABELLEN},
+    };
+    const Namensfall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = fall.machen();
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_fehler(*t, fall.quer, 5, fall.art, seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TabellenAbstand, ::testing::Range(0, 3));
+
+// Played groups of the sizes given as "n x size, m x size", one level,
+// named as the teams of groups-of-4-176.qel, with only the final standings
+// to print, in the small font where asked.
+std::unique_ptr<Turnier> endstand_der_gruppen(int teams, std::vector<std::pair<int, int>> gruppen, bool klein)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, teams, std::min(teams / 4, 40), "Hallenturnier");
+    namen_von_gruppen_176(*t);
+    std::string formel;
+    for (const auto& [anzahl, groesse] : gruppen)
+        for (int i = 0; i < anzahl; ++i) formel += (formel.empty() ? "" : ",") + std::to_string(groesse);
+    t->turniersystem.set_formal("[(" + formel + ")]");
+    {
+        RecorderScope r;
+        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    }
+    runde_spielen(*t, 0);
+    t->Wird_ausgewertet = 1;
+    t = nur_endstand(std::move(t));
+    t->druckparameter.DP_Small_Font = klein ? 1 : 0;
+    return t;
+}
+
+// A Swiss system of n teams played for one round, its only one, with only
+// its final standings to print.
+std::unique_ptr<Turnier> schweizer_endstand(int n, bool klein)
+{
+    auto t = erste_runde_gespielt(MODUS_SCHWEIZER_SYSTEM, n, std::min(n / 4, 44));
+    t->AnzRunden = 1;
+    t = nur_endstand(std::move(t));
+    t->druckparameter.DP_Small_Font = klein ? 1 : 0;
+    return t;
+}
+
+// Final standings that read whole in the size and the columns they took
+// keep them: the small font's two columns where one column would need its
+// rows' ink to reach into each other (Swiss 176 upright, groups of 4 at 128
+// across), and 10 pt where its rows hold their ink as the page gives them
+// (Swiss 134 upright). Every page alike, and every row clear of the frame.
+struct Endstandfall {
+    const char* name;
+    std::function<std::unique_ptr<Turnier>()> machen;
+    bool quer;
+    int zehntel;
+    std::size_t spalten;
+};
+
+class EndstandWieErWar : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndstandWieErWar, GroesseUndSpalten)
+{
+    const Endstandfall faelle[] = {
+        {"Swiss 176 in the small font upright", [] { return schweizer_endstand(176, true); }, false, 80, 2},
+        {"groups of 4 at 128 in the small font across", [] { return endstand_der_gruppen(128, {{32, 4}}, true); },
+         true, 80, 2},
+        {"Swiss 134 upright", [] { return schweizer_endstand(134, false); }, false, 100, 1},
+    };
+    const Endstandfall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = fall.machen();
+    int seiten = 0;
+    std::set<int> groessen;
+    std::vector<std::size_t> spalten;  // each page's columns: the left edges of its places' boxes
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, fall.quer, 5, PI_ENDSTAND, seiten, [&](const auto& texte, const auto& arten) {
+            std::set<int> links;
+            for (std::size_t i = 1; i < texte.size(); ++i) {
+                if (arten[i] != PI_ENDSTAND) continue;
+                groessen.insert(texte[i].font.spec.tenths);
+                const std::string& x = texte[i].text;
+                if (!x.empty() && x.back() == '.' && x.find_first_not_of("0123456789.") == std::string::npos)
+                    links.insert(texte[i].box.l);
+            }
+            spalten.push_back(links.size());
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_EQ(groessen, std::set<int>{fall.zehntel});
+    EXPECT_EQ(spalten, std::vector<std::size_t>(2, fall.spalten));
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, EndstandWieErWar, ::testing::Range(0, 3));
+
 // The receipts of clubs whose names differ in a colour or a district only
 // ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and
 // upright at a printer's resolution: each "f\xFCr" line and each deposit
@@ -2243,6 +2441,7 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
+
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.

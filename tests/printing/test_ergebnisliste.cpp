@@ -258,14 +258,15 @@ TEST(Ergebnisliste, PaarturnierSatzzeilen)
     saetze(zelle(*t, 0, 0, 0), {{21, 15}, {18, 21}, {21, 19}});
     Seite s(true, *t);
     s.k.fontklasse_ergebnis = 1;
-    const Rect r{0, 0, 4000, 1200};
+    // Rows high enough for their names one above the other.
+    const Rect r{0, 0, 4000, 2400};
     draw_ergebnisliste(s.k, s.t(), r, s.t().druckparameter, listenitem(0, 0, 1));
     const int fh = s.k.get_fonthoehe();
     const int l = static_cast<int>(0.8 * fh);
     const int o = l + 2 * fh;
     const int tr = 4000 - l - 2 * fh;
     const int g = static_cast<int>(0.75 * fh);
-    const auto zeile = [&](int z) { return l + skaliere(1200 - 2 * l, z, 6); };
+    const auto zeile = [&](int z) { return l + skaliere(2400 - 2 * l, z, 6); };
     EXPECT_EQ(s.dc.linien(Pen::Dotted), (std::vector<Linie>{{{o + g, zeile(1)}, {tr - g, zeile(1)}},
                                                             {{o + g, zeile(2)}, {tr - g, zeile(2)}},
                                                             {{o + g, zeile(4)}, {tr - g, zeile(4)}},

@@ -121,9 +121,10 @@ TEST(Tabellenseite, RasterDerTabellen)
     Seite eng(true, *t);
     draw_tabellen(eng.k, r, eng.t(), eng.t().druckparameter, tabellenitem(0, 0, 6, 2), *tabellen);
     EXPECT_LT(eng.k.fontklasse_tabelle, 0);
+    // Names of a few bytes too wide even there are shortened ("T...14").
     int namen = 0;
     for (const auto& a : eng.dc.aufrufe(Art::Text))
-        if (a.text.rfind("Team ", 0) == 0) {
+        if (a.text.rfind("T", 0) == 0) {
             ++namen;
             EXPECT_GT(a.box.breite(), 0) << a.text;
             EXPECT_TRUE(a.font == eng.k.get_font_sizesmall()->spec) << a.text;
