@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <tuple>
@@ -83,6 +84,37 @@ Ergebniszeilensatz einheitlich(const std::vector<Spalte>& spalten, const Legen& 
     }
     satz.fest = seit_der_letzten_aenderung >= spalten.size();
     return satz;
+}
+
+// einheitlich, settled once a print job for a list whose columns the key
+// names: the tournament does not change while it prints. A view, drawn
+// anew as results come in, settles it each time.
+template <typename Spalte, typename Legen>
+Ergebniszeilensatz einheitlich_gemerkt(Zeichenkontext& k, const std::string& schluessel,
+                                       const std::vector<Spalte>& spalten, const Legen& legen)
+{
+    if (!k.printing() || spalten.size() <= 1) return einheitlich(spalten, legen);
+    auto& gemerkt = k.listenlayouts();
+    if (const auto it = gemerkt.find(schluessel); it != gemerkt.end())
+        return {it->second[0], it->second[1], it->second[2] != 0};
+    const Ergebniszeilensatz satz = einheitlich(spalten, legen);
+    gemerkt.emplace(schluessel, std::array<int, 3>{satz.klasse, satz.abruecken, satz.fest ? 1 : 0});
+    return satz;
+}
+
+// What tells a list's layout apart: the tournament, the area, the size
+// class and each part's games.
+std::string listenschluessel(const Zeichenkontext& k, const Turnier& t, char art, const Rect& r,
+                             const std::vector<const printinfo*>& teile)
+{
+    std::string s(1, art);
+    s += std::to_string(reinterpret_cast<std::uintptr_t>(&t)) + '|' + std::to_string(r.l) + ',' +
+         std::to_string(r.t) + ',' + std::to_string(r.r) + ',' + std::to_string(r.b) + '|' +
+         std::to_string(k.fontklasse_ergebnis);
+    for (const printinfo* p : teile)
+        s += '|' + std::to_string(p->Runde) + ':' + std::to_string(p->esp) + '-' + std::to_string(p->lsp) + '/' +
+             std::to_string(p->viertel_von) + '-' + std::to_string(p->viertel_bis);
+    return s;
 }
 
 } // namespace
@@ -187,7 +219,7 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
         return draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
                                    satz, nur_waehlen, &namen);
     };
-    const Ergebniszeilensatz satz = einheitlich(spalten, spalte_legen);
+    const Ergebniszeilensatz satz = einheitlich_gemerkt(k, listenschluessel(k, t, 'E', r, teile), spalten, spalte_legen);
     for (const Spalte& s : spalten)
         if (s.teil == &item) spalte_legen(s, satz, false);
 }
@@ -210,7 +242,7 @@ void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& re
         return draw_kotb_saetze(k, t, r, r.l, r.r, spiele, p->esp, p->lsp, p->lsp - p->esp + 1, p->Runde, satz,
                                 nur_waehlen);
     };
-    teil_legen(&item, einheitlich(teile, teil_legen), false);
+    teil_legen(&item, einheitlich_gemerkt(k, listenschluessel(k, t, 'K', r, teile), teile, teil_legen), false);
 }
 
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,

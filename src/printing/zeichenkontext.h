@@ -342,6 +342,11 @@ public:
     // The names of the tournament's teams (its players in a pair
     // tournament), byes left out, each once.
     const std::vector<std::string>& teamnamen();
+    // A layout settled once for a whole printed list, by a key its painter
+    // makes of the list: every page of it takes the same, and asking every
+    // column of the list again on each page would cost the square of its
+    // pages. Kept for the context's life, which is one print job.
+    std::unordered_map<std::string, std::array<int, 3>>& listenlayouts() { return listenlayouts_; }
 
     // ---- page titles
     // Splits an area into the title box at its top and the body below,
@@ -386,6 +391,7 @@ private:
     // request, so that a name printed in many rows alike is searched once.
     std::optional<std::vector<std::string>> teamnamen_;
     std::unordered_map<std::string, Namenszeile> namenszeilen_;
+    std::unordered_map<std::string, std::array<int, 3>> listenlayouts_;
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
     int querformat_ = 0;
