@@ -976,11 +976,13 @@ TEST_F(Druckjobs, SeitenansichtZeigtDieTexteDesDrucks)
         std::filesystem::copy_file(pdf, std::filesystem::path(bilder) / "seitenansicht.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
     ASSERT_EQ(static_cast<int>(vorschau.size()), seiten);
+    QStringList gedruckt = pdf_texte_in_folge(pdf);
+    ASSERT_EQ(gedruckt.size(), seiten);
     const QRegularExpression leerraum(QStringLiteral("\\s"));
     for (int s = 1; s <= seiten; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(vorschau[static_cast<std::size_t>(s - 1)].remove(leerraum).toStdString(),
-                  pdf_text_in_folge(pdf, s).remove(leerraum).toStdString());
+                  gedruckt[s - 1].remove(leerraum).toStdString());
     }
 }
 
