@@ -147,14 +147,23 @@ protected:
         t.dp().set_spielplan(0, 1);
         oeffnen(*t);
     }
-    // The beach form's score sheets of round 1 chosen, the printer across.
-    void beachboegen_oeffnen()
+    // The beach form's score sheets chosen: two pages for each of the six
+    // games of one group of 4 (what the paper's orientation does to them
+    // shows on any), the printer across.
+    static std::unique_ptr<Turnier> beachboegen()
     {
-        auto t = standard_12();
+        auto t = leeres_turnier(MODUS_STANDARD, 4, 2);
+        t->turniersystem.set_formal("[(4)]");
+        RecorderScope r;
+        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
         t->druckparameter.init_ohne_runden();
         t->druckparameter.DP_FormTyp = 1;
         t->druckparameter.set_spielberichtsboegen(0, 1);
-        oeffnen(*t);
+        return t;
+    }
+    void beachboegen_oeffnen()
+    {
+        oeffnen(*beachboegen());
         anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
     }
     int geplant() const { return doc->druckliste->get_anz_seiten(); }
@@ -403,11 +412,7 @@ TEST_F(Druckjobs, KontextmenueDrucktEinmal)
 // Yes prints in landscape and leaves the printer so.
 TEST_F(Druckjobs, BeachformularImHochformat)
 {
-    auto t = standard_12();
-    t->druckparameter.init_ohne_runden();
-    t->druckparameter.DP_FormTyp = 1;
-    t->druckparameter.set_spielberichtsboegen(0, 1);
-    oeffnen(*t);
+    oeffnen(*beachboegen());
     r.rec.antworte_ja_nein(false);
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
     EXPECT_FALSE(std::filesystem::exists(pdf));
