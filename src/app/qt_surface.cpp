@@ -300,6 +300,23 @@ Extent QtSurface::textExtent(std::string_view text)
     return messen(text);
 }
 
+std::vector<int> QtSurface::anfangsbreiten(std::string_view text)
+{
+    if (!aktiv() || text.empty()) return Surface::anfangsbreiten(text);
+    // One layout of the line gives where each of its characters begins.
+    QTextLayout layout(aus_cp1252(text), qfont_, painter_.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    std::vector<int> b(text.size() + 1, 0);
+    if (!zeile.isValid()) return Surface::anfangsbreiten(text);
+    for (std::size_t k = 1; k <= text.size(); ++k) b[k] = qRound(zeile.cursorToX(static_cast<int>(k)));
+    return b;
+}
+
 Extent QtSurface::gemerktes_mass(std::unordered_map<std::string, Extent>& masse, std::size_t hoechstzahl,
                                  std::string_view text)
 {

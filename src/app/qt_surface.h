@@ -113,6 +113,7 @@ public:
     Pen selectPen(Pen pen) override;
     Brush selectBrush(Brush brush) override;
     Extent textExtent(std::string_view text) override;
+    std::vector<int> anfangsbreiten(std::string_view text) override;
     void line(Point a, Point b) override;
     void ellipse(const Rect& box) override;
     void polygon(const Point* punkte, int anzahl) override;

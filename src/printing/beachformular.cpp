@@ -10,6 +10,7 @@
 #include "printing/spielformular.h"
 #include "printing/zeichenkontext.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -194,8 +195,34 @@ void draw_bb_kopf(Zeichenkontext& k, const Rect& r, int w, const Turnier& t, int
         const int band_o = zeilen[0].u;
         const int band_u = zeilen[1].u;
         const int mitte = mittelwert(band_o, band_u);
-        k.draw_text_mitte(L1 + static_cast<int>(1.5 * kreis), band_o, R1, band_u, team_a.c_str());
-        k.draw_text_mitte(L2 + static_cast<int>(1.5 * kreis), band_o, x1, band_u, team_b.c_str());
+        // Each name right of its circle, whose outline the page's frame pen
+        // draws, between the lines above and below the band and left of
+        // the line at R1: a name that stands clear of the circle where it
+        // is centred stays there; any other is centred in the room right of
+        // the circle, in the band's size down to the labels', so that it
+        // names its own team only.
+        const int rand = k.linienrand(k.get_rahmenstift());
+        const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+        struct Seite {
+            int L;
+            int rechts;
+            int linie_rechts;
+            const std::string& name;
+        };
+        for (const Seite& seite : {Seite{L1, R1, strich, team_a}, Seite{L2, x1, 0, team_b}}) {
+            const int frei = seite.L + static_cast<int>(1.4 * kreis) + kreis + rand;
+            const Rect box{seite.L + static_cast<int>(1.5 * kreis), band_o, seite.rechts, band_u};
+            const Linien linien{frei - box.l, strich, seite.linie_rechts, strich};
+            if (k.bleibt_ganz(seite.name, box.breite()) && k.passt(box, seite.name, Align::Center, linien)) {
+                k.draw_text_mitte_rect(box, seite.name.c_str());
+                continue;
+            }
+            Zeichenkontext::Namensfeld feld;
+            feld.box = {frei, band_o, seite.rechts, band_u};
+            feld.linien = {0, strich, seite.linie_rechts, strich};
+            feld.groessen = {k.get_font(1, 1, 0), k.get_font(0, 1, 0)};
+            k.name_zeichnen(seite.name, feld);
+        }
         for (int L : {L1, L2}) {
             const int links = L + static_cast<int>(1.4 * kreis);
             k.draw_ellipse(links, mitte - kreis / 2, links + kreis, mitte - kreis / 2 + kreis);
@@ -344,9 +371,24 @@ void draw_bb_ergebnis(Zeichenkontext& k, const Rect& r, const std::string& team_
                                  kopf[s]);
     }
     {
-        FontWahl font(dc, k.get_font(1, 1, 0));
-        if (!team_a.empty()) k.draw_text_mitte(a + i, yc, xm - i, yn, team_a.c_str());
-        if (!team_b.empty()) k.draw_text_mitte(xm + i, yc, c - i, yn, team_b.c_str());
+        // Each name in its half, clear of the frame beside it, of the line
+        // at xm and of the line under the row, in the row's size down to
+        // the labels'.
+        const int rand = k.linienrand(k.get_rahmenstift());
+        const int strich = k.linienrand(Zeichenkontext::pen_duenn);
+        const auto rest = [i](int reicht) { return std::max(reicht - i, 0); };
+        Zeichenkontext::Namensfeld feld;
+        feld.groessen = {k.get_font(1, 1, 0), k.get_font(0, 1, 0)};
+        if (!team_a.empty()) {
+            feld.box = {a + i, yc, xm - i, yn};
+            feld.linien = {rest(rand), 0, rest(strich), strich};
+            k.name_zeichnen(team_a, feld);
+        }
+        if (!team_b.empty()) {
+            feld.box = {xm + i, yc, c - i, yn};
+            feld.linien = {rest(strich), 0, rest(rand), strich};
+            k.name_zeichnen(team_b, feld);
+        }
     }
     {
         FontWahl font(dc, k.get_font_sizemini());

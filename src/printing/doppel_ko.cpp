@@ -71,6 +71,15 @@ private:
         FontWahl wahl(dc_, font);
         k_.draw_text_mitte(x0, y0, x1, y1, s.c_str());
     }
+    // A side's name, whole in the column's size or a smaller one, else
+    // shortened so that it names its team only.
+    void name(const Font* font, int x0, int y0, int x1, int y1, const std::string& s)
+    {
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {x0, y0, x1, y1};
+        feld.groessen = {font, k_.get_font(0, 1, font == font_fett_ ? 1 : 0)};
+        k_.name_zeichnen(s, feld);
+    }
     void titel();
     void aussen_texte(int l, const KoSlot& slot);
     void aussen_linien(int l, const KoSlot& slot);
@@ -121,8 +130,8 @@ void Bracket::aussen_texte(int l, const KoSlot& slot)
     const int ax0 = lv.IstLinks ? lv.Left : lv.Left + nb_;
     const int ax1 = lv.IstLinks ? lv.right - nb_ : lv.right;
     const Spielstand stand(t_, g);
-    text(font_seite(stand, *si, 0), ax0, slot.Top - tt_, ax1, slot.Top, t_.get_ko_seitenname(g, 0));
-    text(font_seite(stand, *si, 1), ax0, slot.Bot - tt_, ax1, slot.Bot, t_.get_ko_seitenname(g, 1));
+    name(font_seite(stand, *si, 0), ax0, slot.Top - tt_, ax1, slot.Top, t_.get_ko_seitenname(g, 0));
+    name(font_seite(stand, *si, 1), ax0, slot.Bot - tt_, ax1, slot.Bot, t_.get_ko_seitenname(g, 1));
     draw_ko_spielinfo(k_, t_, dp_, ko_, slot, *si, ax0, ax0 + static_cast<int>(1.75 * nb_), slot.Top + 2, ax1,
                       slot.Bot - tt_ - 2, stand.entschieden, font_text_);
 }
@@ -160,9 +169,9 @@ void Bracket::halbfinale(const KoLevel& lv, const KoSlot& slot, const Spielinfo&
     k_.draw_linie(xm + hw, y, xm + hw, y + d * c_);
     k_.draw_linie(xm - hw, y + d * c_, xm + hw, y + d * c_);
 
-    text(font_seite(stand, si, 0), L, y - tt_, xm - hw, y, t_.get_ko_seitenname(g, 0));
+    name(font_seite(stand, si, 0), L, y - tt_, xm - hw, y, t_.get_ko_seitenname(g, 0));
     k_.draw_linie(L, y, xm - hw, y);
-    text(font_seite(stand, si, 1), xm + hw, y - tt_, R, y, t_.get_ko_seitenname(g, 1));
+    name(font_seite(stand, si, 1), xm + hw, y - tt_, R, y, t_.get_ko_seitenname(g, 1));
     k_.draw_linie(xm + hw, y, R, y);
 
     draw_pfeil_ganz(k_, xm, y + d * c_, xm, static_cast<int>(h_ - 0.5 * d * start_sh_));
@@ -197,8 +206,8 @@ void Bracket::finale(const KoLevel& lv, const KoSlot& slot, const Spielinfo& si)
     const int x1 = ist_finale ? xs - hw : R;
     const Spielstand stand(t_, g);
 
-    text(font_seite(stand, si, 0), x0, yT - tt_, x1, yT, t_.get_ko_seitenname(g, 0));
-    text(font_seite(stand, si, 1), x0, yB - tt_, x1, yB, t_.get_ko_seitenname(g, 1));
+    name(font_seite(stand, si, 0), x0, yT - tt_, x1, yT, t_.get_ko_seitenname(g, 0));
+    name(font_seite(stand, si, 1), x0, yB - tt_, x1, yB, t_.get_ko_seitenname(g, 1));
     k_.draw_linie(x0, yT, x1, yT);
     k_.draw_linie(x0, yB, x1, yB);
     const int verbindung = ist_finale ? x0 : x1;
@@ -209,7 +218,7 @@ void Bracket::finale(const KoLevel& lv, const KoSlot& slot, const Spielinfo& si)
     const int ba = ist_finale ? L - ko_.dx_level : R;
     const int bb = ist_finale ? L : R + ko_.dx_level;
     if (stand.entschieden)
-        text(font_fett_, ba, h_ - tt_, bb, h_, seitenname_von(t_, si, g, stand.sieger));
+        name(font_fett_, ba, h_ - tt_, bb, h_, seitenname_von(t_, si, g, stand.sieger));
     else
         text(font_text_, ba, h_ - tt_, bb, h_, text_und_zahl(txt::SIEGER, nummer, " #"));
     text(font_text_, ba, h_, bb, h_ + tt_, text_und_zahl(txt::PLATZ, platz_sieger));
@@ -236,7 +245,7 @@ void Bracket::finale(const KoLevel& lv, const KoSlot& slot, const Spielinfo& si)
     const int oben = static_cast<int>(y - 1.05 * tt_);
     const std::string verlierer =
         stand.entschieden ? seitenname_von(t_, si, g, stand.verlierer) : text_und_zahl(txt::VERLIERER, nummer, " #");
-    text(font_text_, la, oben - tt_, lb, oben, verlierer);
+    name(font_text_, la, oben - tt_, lb, oben, verlierer);
 }
 
 void Bracket::legende()
@@ -406,7 +415,10 @@ void draw_ko_spielinfo(Zeichenkontext& k, const Turnier& t, const Druckparameter
     if (text.empty()) return;
     if (schiedsrichter) {
         k.draw_pfeife(xt, y_a, xt + tt - 1, y_b);
-        k.draw_text_mitte(xt + tt + 1, y_a, xr, y_b, text.c_str());
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {xt + tt + 1, y_a, xr, y_b};
+        feld.groessen = {font, k.get_font(0, 1, 0)};
+        k.name_zeichnen(text, feld);
     } else {
         k.draw_text_mitte(xt, y_a, xr, y_b, text.c_str());
     }

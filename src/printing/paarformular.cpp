@@ -36,9 +36,15 @@ void seite_schreiben(Zeichenkontext& k, const Turnier& t, int face, int x0, int 
         const int person = personen[static_cast<std::size_t>(j)];
         if (person < 0) continue;
         const std::string name = personenname(t, person);
-        const Rect zeile{x0, oben + skaliere(hoehe, j, anzahl), x1, oben + skaliere(hoehe, j + 1, anzahl)};
-        FontWahl font(k.dc(), k.get_passenden_font(2, face, 0, &zeile, name.c_str(), nullptr));
-        k.draw_text_mitte_rect(zeile, name.c_str());
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {x0, oben + skaliere(hoehe, j, anzahl), x1, oben + skaliere(hoehe, j + 1, anzahl)};
+        // The size the estimate gives the line first, down to the title's,
+        // so that a name too long for it names its own person only.
+        const Font* geschaetzt = k.get_passenden_font(2, face, 0, &feld.box, name.c_str(), nullptr);
+        const Font* kleinste = k.get_font(0, face, 0);
+        feld.groessen = {geschaetzt};
+        if (geschaetzt && kleinste && !(*geschaetzt == *kleinste)) feld.groessen.push_back(kleinste);
+        k.name_zeichnen(name, feld);
     }
 }
 
@@ -162,7 +168,14 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         }
         if (mit_sr) {
             k.draw_pfeife(xr, top, xw, y1);
-            k.draw_text_mitte(xw, top, right, y1, sr.c_str());
+            // Right of the whistle, under the frame and above the title
+            // band's line, in the header's size down to the title's.
+            Zeichenkontext::Namensfeld feld;
+            feld.box = {xw, top, right, y1};
+            const int rand = k.linienrand(k.get_rahmenstift());
+            feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
+            feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
+            k.name_zeichnen(sr, feld);
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);
             k.draw_linie(xr - 20, top, xr - 20, y1);
         }

@@ -661,12 +661,17 @@ void Zeichenkontext::draw_unterschriften(int x0, int, int x1, int y, const char*
 
     {
         // The captions belong to the first n arguments, wherever the given
-        // names stand among the three.
-        FontWahl font(dc_, get_font_klein());
-        char zeile[TEXT_MAX + 1];
+        // names stand among the three. A caption says who signs: a name
+        // too long for it is shortened so that it names that team only,
+        // clear of the frame that may lie under the row.
+        Namensfeld feld;
+        feld.groessen = {get_font_klein()};
+        feld.davor = "(";
+        feld.danach = ")";
+        feld.linien.b = std::max(linienrand(get_rahmenstift()) - (y - yb), 0);
         for (int i = 0; i < n; ++i) {
-            std::snprintf(zeile, sizeof zeile, "(%s)", namen[i] ? namen[i] : "");
-            draw_text_mitte(von[i], yt, bis[i], yb, zeile);
+            feld.box = {von[i], yt, bis[i], yb};
+            name_zeichnen(std::string(namen[i] ? namen[i] : "").substr(0, TEXT_MAX - 2), feld);
         }
     }
     StiftWahl stift(dc_, pen_punktiert);

@@ -182,8 +182,8 @@ void quittung_layout(Zeichenkontext&, const Turnier& t, const printinfo&, const 
     text_fuellen(layout.unterschrift, txt::QUITTUNG_UNTERSCHRIFT, startgeld ? veranstalter.c_str() : name.c_str());
 }
 
-void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const Druckparameter&, int, const Rect& rect,
-                   const QuittungLayout& layout)
+void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const Druckparameter&, int team,
+                   const Rect& rect, const QuittungLayout& layout)
 {
     Surface& dc = k.dc();
     const auto oben = [&](int i) { return layout.zeile_oben[static_cast<std::size_t>(i)]; };
@@ -197,14 +197,30 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
         FontWahl text(dc, k.get_font(1, 1, 0));
         betrag_zeichnen(k, layout.links, oben(1), layout.rechts, unten(1), layout.betrag);
         {
-            // The line says who paid: where the text rule would shorten
-            // it, it takes the largest smaller size, down to that of the
-            // place and date line, that holds it whole; only where none
-            // does is it shortened, in the receipt's size.
+            // The line says who paid: the team's name whole in the largest
+            // size down to that of the place and date line, else shortened
+            // so that it names that team only.
             const Rect box{layout.links, oben(2), layout.rechts, unten(2)};
-            FontWahl kleiner(dc, k.ganz_passende({k.get_font(1, 1, 0), k.get_font(0, 1, 0)}, box, layout.fuer,
-                                                 Align::Left));
-            k.draw_text(box.l, box.t, box.r, box.b, layout.fuer, 0);
+            // An entry-fee receipt's line names its team; a deposit
+            // return's, the tournament.
+            const std::string name = teamname(t, team);
+            char fuer_team[256];
+            text_fuellen(fuer_team, txt::QUITTUNG_FUER_TEAM, name.c_str());
+            const std::string vorlage = lade_text(txt::QUITTUNG_FUER_TEAM);
+            const std::size_t p = vorlage.find("%0");
+            if (name.empty() || p == std::string::npos || std::string(layout.fuer) != fuer_team) {
+                FontWahl kleiner(dc, k.ganz_passende({k.get_font(1, 1, 0), k.get_font(0, 1, 0)}, box, layout.fuer,
+                                                     Align::Left));
+                k.draw_text(box.l, box.t, box.r, box.b, layout.fuer, 0);
+            } else {
+                Zeichenkontext::Namensfeld feld;
+                feld.box = box;
+                feld.align = Align::Left;
+                feld.groessen = {k.get_font(1, 1, 0), k.get_font(0, 1, 0)};
+                feld.davor = vorlage.substr(0, p);
+                feld.danach = vorlage.substr(p + 2);
+                k.name_zeichnen(name, feld);
+            }
         }
         k.draw_text(layout.links, oben(3), layout.rechts, unten(3), layout.dank, 0);
         const int platz = layout.rechts - layout.links;
@@ -234,7 +250,23 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
         FontWahl klein(dc, k.get_font_klein());
         const int hoehe = static_cast<int>(1.25 * dc.textExtent(layout.unterschrift).cy);
         const int y = oben(ZEILE_UNTERSCHRIFT);
-        k.draw_text_mitte(layout.links, y, layout.rechts, std::min(y + hoehe, rect.b), layout.unterschrift);
+        const Rect box{layout.links, y, layout.rechts, std::min(y + hoehe, rect.b)};
+        // A deposit return is signed by its team: the caption names it.
+        const std::string name = teamname(t, team);
+        char von_team[256];
+        text_fuellen(von_team, txt::QUITTUNG_UNTERSCHRIFT, name.c_str());
+        const std::string vorlage = lade_text(txt::QUITTUNG_UNTERSCHRIFT);
+        const std::size_t p = vorlage.find("%0");
+        if (name.empty() || p == std::string::npos || std::string(layout.unterschrift) != von_team) {
+            k.draw_text_mitte_rect(box, layout.unterschrift);
+        } else {
+            Zeichenkontext::Namensfeld feld;
+            feld.box = box;
+            feld.groessen = {k.get_font_klein()};
+            feld.davor = vorlage.substr(0, p);
+            feld.danach = vorlage.substr(p + 2);
+            k.name_zeichnen(name, feld);
+        }
     }
 
     draw_quittungsrahmen(k, rect.l, rect.t, rect.r, rect.b);

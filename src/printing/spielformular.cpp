@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,44 @@ int formular_slots(bool querformat, const Rect& rect, int k, std::array<Rect, MA
     return k;
 }
 
+// The header line left of the whistle's line, where it is too wide for
+// that: the court word gives way before the numbers that tell the sheets
+// apart (the court's, the round's, the time), in the header's size and,
+// where even without it the line is too wide, in the sizes down to the
+// title's. text_aus makes the line of a court word, wort being the
+// tournament's; rechts is the sheet's right edge, up to which a line that
+// fits is drawn as it always was.
+void kopf_vor_der_pfeife(Zeichenkontext& k, const Rect& box, int rechts, const std::string& kopf, bool kompakt,
+                         const std::string& wort, const std::function<std::string(const std::string&)>& text_aus)
+{
+    Surface& dc = k.dc();
+    const Linien linien{0, 0, k.linienrand(Zeichenkontext::pen_duenn), 0};
+    const auto haelt = [&](const std::string& text) {
+        return k.bleibt_ganz(text, box.breite(), Align::Left) &&
+               k.passt(box, text, Align::Left, linien, Zeichenkontext::Richtung::Quer);
+    };
+    if (haelt(kopf)) {
+        k.draw_text(box.l, box.t, rechts, box.b, kopf.c_str(), 0);
+        return;
+    }
+    // Both ends of the word as long as they fit, down to "..." alone.
+    std::vector<std::string> formen{kopf};
+    for (std::size_t h = wort.size() > 4 ? (wort.size() - 4) / 2 : 0; !wort.empty(); --h) {
+        formen.push_back(text_aus(h == 0 ? "..." : wort.substr(0, h) + "..." + wort.substr(wort.size() - h)));
+        if (h == 0) break;
+    }
+    const int face = kompakt ? 1 : 0;
+    std::string text = formen.back();
+    const Font* font = k.erste_passende({k.get_font(2, face, 0), k.get_font(0, face, 0)}, [&] {
+        const auto it = std::find_if(formen.begin(), formen.end(), haelt);
+        if (it == formen.end()) return false;
+        text = *it;
+        return true;
+    });
+    FontWahl wahl(dc, font);
+    k.draw_text(box.l, box.t, box.r, box.b, text.c_str(), 0);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- texts
@@ -107,9 +148,9 @@ std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld,
     return text;
 }
 
-std::string formular_ko_kopftext(const Turnier& t, int feld, int ko_index, bool mit_zeit)
+std::string formular_ko_kopftext(const Turnier& t, int feld, int ko_index, bool mit_zeit, const std::string* feldwort)
 {
-    const std::string feld_teil = feld >= 0 ? feldtext(t, feld) : std::string();
+    const std::string feld_teil = feld >= 0 ? feldtext(t, feld, feldwort) : std::string();
     const std::string zeit_teil = mit_zeit ? t.get_ko_termin_text(ko_index) : std::string();
     if (!feld_teil.empty() && !zeit_teil.empty()) return feld_teil + " / " + zeit_teil;
     return feld_teil + zeit_teil;
@@ -225,22 +266,30 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
             k.draw_linie(left, drittel, xr - 20, drittel);
             text_oben = drittel + 1;
         }
-        k.draw_text(left + 35, text_oben, right, y1, kopf.c_str(), 0);
+        const int xl = xr - (ko_spiel ? 20 : 8);
+        if (dp.DP_SR_anzeigen != 0)
+            kopf_vor_der_pfeife(k, {left + 35, text_oben, xl, y1}, right, kopf, kompakt,
+                                std::string(text_von(t.Feldname)), [&](const std::string& wort) {
+                return ko_spiel ? formular_ko_kopftext(t, feld, ko_index, dp.DP_Zeit_anzeigen != 0, &wort)
+                                : formular_kopftext(t, runde, termin, feld, dp.DP_Zeit_anzeigen != 0, kompakt, &wort);
+            });
+        else
+            k.draw_text(left + 35, text_oben, right, y1, kopf.c_str(), 0);
 
         if (dp.DP_SR_anzeigen != 0) {
             const int xw = xr + skaliere(W, ko_spiel ? 100 : 65, 900);
             k.draw_pfeife(xr, top, xw, y1);
             // Right of the whistle, under the frame and above the title
-            // band's line: a name too wide for that is shortened clear of
-            // both lines rather than drawn onto the frame.
+            // band's line, in the header's size down to the title's.
             if (!sr.empty()) {
-                const Rect box{xw, top, right, y1};
+                Zeichenkontext::Namensfeld feld;
+                feld.box = {xw, top, right, y1};
                 const int rand = k.linienrand(k.get_rahmenstift());
-                const Linien linien{0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
-                k.draw_text_mitte_rect(box, k.eingepasst(box, sr, Align::Center, linien).c_str());
+                feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
+                feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
+                k.name_zeichnen(sr, feld);
             }
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);
-            const int xl = xr - (ko_spiel ? 20 : 8);
             k.draw_linie(xl, top, xl, y1);
         }
     }
@@ -270,17 +319,24 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
     const int c = (left + right) / 2;
     {
         // Each name in its half, clear of the frame, of the title band's
-        // line above and of the "-" between them: a name too wide for that
-        // is shortened like its neighbour rather than drawn into the "-" or
-        // onto the frame.
+        // line above and of the "-" between them, in the row's size down to
+        // the title's: where one must be shortened, so that it names its
+        // own team only, never both of the game alike.
         const Rect strich = dc.textInk({c - 100, y1t, c + 100, y2}, "-", Align::Center);
-        const int halb = strich.r > strich.l ? std::max(strich.r - c, c - strich.l) : 0;
+        // The "-" has no pen: its ink is its edge, which the slack by which
+        // a name's ink may pass its room must not reach.
+        const int halb =
+            strich.r > strich.l ? std::max(strich.r - c, c - strich.l) + Zeichenkontext::TINTENSPIEL : 0;
         const int rand = k.linienrand(k.get_rahmenstift());
         const int oben = k.linienrand(Zeichenkontext::pen_duenn);
-        const Rect box_a{left, y1t, c, y2};
-        const Rect box_b{c, y1t, right, y2};
-        k.draw_text_mitte_rect(box_a, k.eingepasst(box_a, team_a, Align::Center, {rand, oben, halb, 0}).c_str());
-        k.draw_text_mitte_rect(box_b, k.eingepasst(box_b, team_b, Align::Center, {halb, oben, rand, 0}).c_str());
+        Zeichenkontext::Namensfeld feld;
+        feld.groessen = {k.get_font(2, kompakt ? 0 : 1, 0), k.get_font(0, kompakt ? 0 : 1, 0)};
+        feld.box = {left, y1t, c, y2};
+        feld.linien = {rand, oben, halb, 0};
+        k.name_zeichnen(team_a, feld);
+        feld.box = {c, y1t, right, y2};
+        feld.linien = {halb, oben, rand, 0};
+        k.name_zeichnen(team_b, feld);
     }
     k.draw_text_mitte(c - 100, y1t, c + 100, y2, "-");
 

@@ -61,8 +61,10 @@ std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld,
                               const std::string* feldwort = nullptr);
 
 // The header line of a double-out sheet: the court (when the game has one)
-// and the game's fixed start time (with the start time shown).
-std::string formular_ko_kopftext(const Turnier& t, int feld, int ko_index, bool mit_zeit);
+// and the game's fixed start time (with the start time shown); the court
+// word as with formular_kopftext.
+std::string formular_ko_kopftext(const Turnier& t, int feld, int ko_index, bool mit_zeit,
+                                 const std::string* feldwort = nullptr);
 
 // A sheet is compact in a column of a landscape page: narrower than two
 // thirds of the page.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int spiel)
 {
@@ -40,17 +42,32 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         FontWahl font(dc, k.get_font(k.fontklasse_ko_nummer, 0, 0));
         k.draw_text_mitte(r.l, r.t, r.l + nb, r.t + q, std::to_string(spiel + 1).c_str());
     }
-    // A cell of a small schedule across is narrower than a short name: a
-    // name too wide keeps clear of the frame, half the frame pen's width,
-    // takes a smaller size, and where even that is too wide it gives way
-    // before its number, rather than lose its ends at the box's edges.
-    const int rahmen = k.printing() ? 8 : 2;
-    const auto name_zeichnen = [&](int size, int face, int x0, int y0, int x1, int y1, const std::string& name) {
-        x1 -= rahmen;
-        const Zeichenkontext::Spaltenmass m = k.spaltenmass(size, face, 0, x1 - x0 + 5, {name});
-        FontWahl font(dc, k.get_font(m.klasse, face, 0));
-        k.draw_text_mitte(x0, y0, x1, y1, k.kurzform(name, x1 - x0).c_str());
+    // A name of the box, whole in its size or a smaller one down to the
+    // small size, else shortened so that it names its team only, clear of
+    // the lines around it.
+    const auto name_zeichnen = [&](const std::string& name, const Rect& box, const Linien& linien,
+                                   std::vector<const Font*> groessen, Zeichenkontext::Richtung richtung,
+                                   const Font* kuerzen_ab = nullptr) {
+        Zeichenkontext::Namensfeld feld;
+        feld.box = box;
+        feld.linien = linien;
+        feld.richtung = richtung;
+        feld.groessen = std::move(groessen);
+        feld.nur_gegebene = true;
+        feld.kuerzen_ab = kuerzen_ab;
+        k.name_zeichnen(name, feld);
     };
+    // The sizes from the one a box's height takes down to the small size.
+    const auto ab = [](const Font* von, std::vector<const Font*> groessen) {
+        const auto it = std::find(groessen.begin(), groessen.end(), von);
+        if (it != groessen.end()) groessen.erase(groessen.begin(), it);
+        return groessen;
+    };
+    // A cell of a small schedule across is narrower than a short name: a
+    // name too wide for the box in its size keeps clear of the frame, half
+    // the frame pen's width, takes a smaller size, and where even the small
+    // size is too wide, it is shortened in the smallest class.
+    const int rahmen = k.printing() ? 8 : 2;
     const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
     const int rand = k.linienrand(k.get_rahmenstift());
     const int strich = k.linienrand(Zeichenkontext::pen_duenn);
@@ -62,14 +79,16 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         const Linien linien{strich, strich, rand, rand};
         const Rect streifen{xs, yb, r.r, r.b};
         const Font* sr = k.get_font(k.fontklasse_ko_sr, 0, 0);
+        const std::vector<const Font*> groessen{sr, k.get_font(0, 0, 0), k.get_font_sizesmall()};
         const Font* hoch = k.erste_passende({sr, k.get_font(0, 0, 0), k.get_font_sizesmall()}, [&] {
             return k.passt(streifen, schiri, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
         }, true);
         FontWahl font(dc, hoch);
         if (hoch != sr || dc.textExtent(schiri).cx - (r.r - xs) <= 5)
-            k.draw_text_mitte_rect(streifen, k.eingepasst(streifen, schiri, Align::Center, linien).c_str());
+            name_zeichnen(schiri, streifen, linien, ab(hoch, groessen), Zeichenkontext::Richtung::Beide);
         else
-            name_zeichnen(k.fontklasse_ko_sr, 0, xs, yb, r.r, r.b, schiri);
+            name_zeichnen(schiri, {xs, yb, r.r - rahmen, r.b}, {}, groessen, Zeichenkontext::Richtung::Quer,
+                          k.get_font(0, 0, 0));
     }
     for (int seite = 0; seite < 2; ++seite) {
         const int y0 = seite == 0 ? r.t : ym;
@@ -82,25 +101,26 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
                             seite == 0 ? punktiert : yb < r.b ? strich : rand};
         const Rect seitenbox{r.l + nb, y0, r.r, y1};
         const Font* team = k.get_font(k.fontklasse_ko_team, 1, 0);
+        const std::vector<const Font*> groessen{team, k.get_font(0, 1, 0), k.get_font_sizesmall()};
         const Font* hoch = k.erste_passende({team, k.get_font(0, 1, 0), k.get_font_sizesmall()}, [&] {
             return k.passt(seitenbox, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch);
         }, true);
         if (hoch != team) {
-            FontWahl font(dc, hoch);
-            k.draw_text_mitte_rect(seitenbox, k.eingepasst(seitenbox, name, Align::Center, linien).c_str());
+            name_zeichnen(name, seitenbox, linien, ab(hoch, groessen), Zeichenkontext::Richtung::Beide);
             continue;
         }
         FontWahl font(dc, team);
         const Extent mass = dc.textExtent(name);
         if (mass.cx - (r.r - r.l - nb) <= 5) {
-            k.draw_text_mitte_rect(seitenbox, k.eingepasst(seitenbox, name, Align::Center, linien).c_str());
+            name_zeichnen(name, seitenbox, linien, groessen, Zeichenkontext::Richtung::Beide);
             continue;
         }
         // The number box, and the time box below, fill only a corner: a
         // line clear of them has the box's whole width.
         const int mitte = (y0 + y1) / 2;
         const bool frei = seite == 0 ? mitte - mass.cy / 2 > r.t + q : zeit.empty() || mitte + mass.cy / 2 < yb - q;
-        name_zeichnen(k.fontklasse_ko_team, 1, frei ? r.l + rahmen : r.l + nb, y0, r.r, y1, name);
+        name_zeichnen(name, {frei ? r.l + rahmen : r.l + nb, y0, r.r - rahmen, y1}, {}, groessen,
+                      Zeichenkontext::Richtung::Quer, k.get_font(0, 1, 0));
     }
     if (!zeit.empty()) {
         FontWahl font(dc, k.get_font(0, 0, 0));

@@ -109,12 +109,14 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         if (breite <= frei) {
             k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
         } else {
-            const Rect box{pfeife_rechts, yb, x1, y1};
-            const Linien rechts{0, linien.t, linien.r, linien.b};
-            const Font* passend = k.get_passenden_font(1, 0, 0, &box, name.c_str(), nullptr);
-            FontWahl wahl(dc, k.erste_passende({passend, k.get_font_sizesmall()},
-                                               [&] { return k.passt(box, name, Align::Center, rechts); }, true));
-            k.draw_text_mitte_rect(box, k.eingepasst(box, name, Align::Center, rechts).c_str());
+            // Whole in the sizes the strip's room gives, down to the small
+            // size, before it is shortened so that it names its team only.
+            Zeichenkontext::Namensfeld feld;
+            feld.box = {pfeife_rechts, yb, x1, y1};
+            feld.linien = {0, linien.t, linien.r, linien.b};
+            feld.groessen = {k.get_passenden_font(1, 0, 0, &feld.box, name.c_str(), nullptr), k.get_font_sizesmall()};
+            feld.nur_gegebene = true;
+            k.name_zeichnen(name, feld);
         }
     }
     {
@@ -189,6 +191,19 @@ Zeitspalte zeitspalte(Zeichenkontext& k, int breite, const std::vector<std::stri
     return s;
 }
 
+// The sizes of a schedule page's cells, largest first: the cell font, the
+// smaller classes and the small size.
+std::vector<const Font*> zellengroessen(const Zeichenkontext& k)
+{
+    const int klasse = k.fonts().fontklasse_zelle;
+    std::vector<const Font*> g{k.get_font_zelle()};
+    if (klasse > 1) g.push_back(k.get_font(1, 1, 0));
+    if (klasse > 0) g.push_back(k.get_font(0, 1, 0));
+    g.push_back(k.get_font_sizesmall());
+    std::erase(g, nullptr);
+    return g;
+}
+
 // The font of a schedule page's cells: the cell font where alle_passen,
 // asked in the font selected, holds in it, else the largest smaller size
 // where it does, down to the small size; the small size where none does.
@@ -201,6 +216,25 @@ const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_p
                                       klasse > 0 ? k.get_font(0, 1, 0) : nullptr, k.get_font_sizesmall()},
                                      alle_passen, true);
     return f == zelle ? nullptr : f;
+}
+
+// A name in its cell: whole in the page's cell size or, where that is too
+// wide, in a smaller one down to the small size, else shortened so that it
+// names that team only.
+void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, const Linien& linien)
+{
+    Zeichenkontext::Namensfeld feld;
+    feld.box = box;
+    feld.linien = linien;
+    feld.nur_gegebene = true;
+    const Font* seite = k.font_planzelle ? k.font_planzelle : k.get_font_zelle();
+    bool ab = false;
+    for (const Font* f : zellengroessen(k)) {
+        ab = ab || f == seite;
+        if (ab) feld.groessen.push_back(f);
+    }
+    if (feld.groessen.empty()) feld.groessen.push_back(seite);
+    k.name_zeichnen(name, feld);
 }
 
 // Where a pair tournament's cell draws its persons: one above the other
@@ -513,11 +547,8 @@ void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, in
     const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     if (nebeneinander) k.draw_text_mitte(x0, y0, x1, z.unten, "-");
-    for (int i = 0; i < 2; ++i) {
-        const Rect& box = z.boxen[i];
-        k.draw_text_mitte_rect(
-            box, k.eingepasst(box, z.namen[i], Align::Center, zellenlinien(k, z, i, nebeneinander, y1)).c_str());
-    }
+    for (int i = 0; i < 2; ++i)
+        zellenname_zeichnen(k, z.namen[i], z.boxen[i], zellenlinien(k, z, i, nebeneinander, y1));
 }
 
 void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int feld, int termin,
@@ -539,5 +570,5 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     for (const Personenzeile& p : personenzeilen(k, t, *zelle, dp, x0, y0, x1, y1))
-        k.draw_text_mitte_rect(p.box, k.eingepasst(p.box, p.name, Align::Center, p.linien).c_str());
+        zellenname_zeichnen(k, p.name, p.box, p.linien);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // What the painters draw on: paper or the screen, without any knowledge of
 // the graphics system behind it. Coordinates are ints in logical units with
@@ -123,6 +124,16 @@ public:
     // One line, vertically centred in the box, clipped to it; '&' is drawn
     // as it stands.
     virtual void textInBox(const Rect& box, std::string_view text, Align align) = 0;
+    // The width of every start of the text in the selected font, by its
+    // length (0 to the text's size): where a search estimates the widths of
+    // many parts of one name, a surface that lays the line out once need
+    // not shape each start anew.
+    virtual std::vector<int> anfangsbreiten(std::string_view text)
+    {
+        std::vector<int> b(text.size() + 1, 0);
+        for (std::size_t k = 1; k <= text.size(); ++k) b[k] = textExtent(text.substr(0, k)).cx;
+        return b;
+    }
     // Where the glyphs' ink of that line would lie, drawn so in the selected
     // font, before the box cuts anything: a line higher than its box loses
     // only what of its ink lies outside, which for a name without accents or

@@ -6,6 +6,7 @@
 #include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/tagesdrucke.h"
+#include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
 #include <algorithm>
@@ -101,11 +102,13 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
 
     Rect titel, inhalt;
     k.seitenkopf_layout(rect, titel, inhalt);
-    const std::string eigenes = lade_text(txt::RUNDE) + " " + std::to_string(runde + 1) + " / " +
-                                lade_text(txt::TERMINE) + " " +
-                                std::string(t.teams[static_cast<std::size_t>(team)].get_name());
+    const std::string name(t.teams[static_cast<std::size_t>(team)].get_name());
+    const std::string vor_dem_namen =
+        lade_text(txt::RUNDE) + " " + std::to_string(runde + 1) + " / " + lade_text(txt::TERMINE) + " ";
+    const std::string eigenes = vor_dem_namen + name;
     std::string text = t.get_titel() + " / " + eigenes;
     Surface& dc = k.dc();
+    bool nur_eigenes = false;
     {
         // On a narrow plan, shortened in its middle the title would lose
         // the round's number: the tournament's title gives way to it, and
@@ -118,10 +121,35 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
         if (!k.regel_behaelt_zahlen(text, platz)) {
             text = k.wort_kuerzen(
                 t.get_titel(), platz, [&](const std::string& w) { return w + " / " + eigenes; }, 3);
-            if (dc.textExtent(text).cx - platz > 5) text = eigenes;
+            nur_eigenes = dc.textExtent(text).cx - platz > 5;
+        }
+        // Where the text rule cuts into the name so that the title could be
+        // another team's, the tournament's title gives way to the name.
+        if (!nur_eigenes) {
+            bool wenige = false;
+            const std::string zeile = k.regel_text(text, platz, wenige);
+            if (zeile.find(name) == std::string::npos) {
+                const std::string vorn = text.substr(0, text.size() - name.size());
+                for (const std::string& anderer : k.teamnamen())
+                    if (anderer != name && steht_fuer(zeile, vorn + anderer)) {
+                        nur_eigenes = true;
+                        break;
+                    }
+            }
         }
     }
-    k.draw_seitenkopf(titel, text.c_str());
+    if (nur_eigenes) {
+        // The plan says whose it is: the team's name whole, or shortened
+        // so that it names that team only, in the size of every title.
+        Zeichenkontext::Namensfeld feld;
+        feld.box = titel;
+        // Down to the plan's own size before a shortening.
+        feld.groessen = {k.get_ueberschrift_font(), k.get_font(1, 0, 0)};
+        feld.davor = vor_dem_namen;
+        k.name_zeichnen(name, feld);
+    } else {
+        k.draw_seitenkopf(titel, text.c_str());
+    }
 
     const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
     const Zellenwerte werte(t, runde);
@@ -161,6 +189,17 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
                                            [&] { return k.passt(box, text, Align::Left); }));
         k.draw_text(box.l, box.t, box.r, box.b, text.c_str(), 0);
     };
+    // The other team of a game, whole or shortened so that it names that
+    // team only, before its mark of a home or an away game.
+    const auto gegner_schreiben = [&](const Rect& box, const std::string& name, const std::string& art) {
+        Zeichenkontext::Namensfeld feld;
+        feld.box = box;
+        feld.align = Align::Left;
+        feld.groessen = {k.get_passenden_font(1, 0, 0, &box, (name + " " + art).c_str(), nullptr),
+                         k.get_font_sizesmall(), k.get_font_sizemini()};
+        feld.danach = " " + art;
+        k.name_zeichnen(name, feld);
+    };
     int y = inhalt.t + h;
     for (int termin = erster; termin <= letzter; ++termin, y += h) {
         const int y1 = y + h - 1;
@@ -171,9 +210,10 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
         const Zeile zeile = dienst_im_termin(t, rd, werte, termin, team);
         if (zeile.dienst == Dienst::Keiner) continue;
         schreiben({feld_links, y, dienst_links, y1}, t.get_feldname(zeile.feld));
-        schreiben({dienst_links, y, rechts, y1},
-                  zeile.dienst == Dienst::Schiedsgericht
-                      ? schiedsgericht
-                      : werte.name(zeile.gegner) + " " + (zeile.dienst == Dienst::Heim ? heim : auswaerts));
+        if (zeile.dienst == Dienst::Schiedsgericht)
+            schreiben({dienst_links, y, rechts, y1}, schiedsgericht);
+        else
+            gegner_schreiben({dienst_links, y, rechts, y1}, werte.name(zeile.gegner),
+                             zeile.dienst == Dienst::Heim ? heim : auswaerts);
     }
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -287,6 +288,61 @@ public:
     // the "..." go. Empty where not even one character fits so.
     std::string anfang_kuerzen(const std::string& text, int breite, Align align = Align::Center) const;
 
+    // ---- a team's or referee's name in a box: the one service of every
+    // painter that prints one. A reader must know which team it names.
+    struct Namensfeld {
+        Rect box;
+        Align align = Align::Center;
+        // The lines around the box, which the name's ink keeps clear of.
+        Linien linien{};
+        // Down as well as across, or across only where the painter settles
+        // the rows' height itself (a list's rows).
+        Richtung richtung = Richtung::Beide;
+        // The box's own size first, down to the smallest size the printout
+        // uses elsewhere (a null font: the one selected). With nur_gegebene
+        // only these; else every whole point between them as well.
+        std::vector<const Font*> groessen;
+        bool nur_gegebene = false;
+        // The size a shortening takes first, one of those: a painter that
+        // shortens in its smallest size says so. The largest where none is
+        // given.
+        const Font* kuerzen_ab = nullptr;
+        // The words around the name in its line ("f\xFCr " on a receipt),
+        // which stay as they are.
+        std::string davor;
+        std::string danach;
+        // Where no shortening tells the name apart: the room the whole name
+        // may take in the smallest size, with its lines.
+        std::optional<Rect> weit;
+        Linien weit_linien{};
+        // The names it must read apart from; every other team of the
+        // tournament where none are given (a matrix gives its group).
+        const std::vector<std::string>* andere = nullptr;
+    };
+    struct Namenszeile {
+        std::string text;
+        const Font* font = nullptr;
+        Rect box;
+    };
+    // The name whole in the largest size that holds it, down to the
+    // smallest; else a shortening that names this team only (the text
+    // rule's where it does, else the one the matrix heads' search finds,
+    // its numbers whole), in the largest size that holds one; else, where
+    // none reads apart, the name whole in the smallest size in the wide
+    // room; else as the text rule shortens it in the box's own size. The
+    // words around it are part of the line.
+    Namenszeile name_einpassen(const std::string& name, const Namensfeld& feld);
+    // The same, drawn.
+    void name_zeichnen(const std::string& name, const Namensfeld& feld);
+    // Whether a name's shortening names no other team of andere (every
+    // other team of the tournament where null): a text without "..."
+    // names itself only.
+    bool liest_sich_eindeutig(const std::string& kurz, const std::string& name,
+                              const std::vector<std::string>* andere = nullptr);
+    // The names of the tournament's teams (its players in a pair
+    // tournament), byes left out, each once.
+    const std::vector<std::string>& teamnamen();
+
     // ---- page titles
     // Splits an area into the title box at its top and the body below,
     // both inset by 4 units, the box as high as 1.3 heading-font lines.
@@ -302,6 +358,8 @@ private:
     // (255 + 3 bytes).
     std::string_view regel_kuerzen(std::string_view zeile, int breite, Align align, char* kurz) const;
     bool small_font() const;
+    // The font selected, kept where a pointer to it stays good.
+    const Font* gewaehlte_schrift();
     // Whether a drawing within the box of the two points, grown by rand on
     // every side, can reach what the device shows.
     bool erreichbar(Point a, Point b, int rand) const;
@@ -324,6 +382,10 @@ private:
     // The sizes between the table's that stufen made, kept where a painter's
     // pointer to one stays good for the context's life.
     std::deque<Font> zwischengroessen_;
+    // The tournament's team names, made once; and each name placed, by its
+    // request, so that a name printed in many rows alike is searched once.
+    std::optional<std::vector<std::string>> teamnamen_;
+    std::unordered_map<std::string, Namenszeile> namenszeilen_;
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
     int querformat_ = 0;

@@ -46,6 +46,14 @@ public:
         // it is tiled over: what the clip cuts off is on the next page.
         bool kachel = false;
     };
+    // A shape as drawn: an ellipse in its box or a filled box, black or
+    // (an ellipse) filled white, with the clip in force.
+    struct Form {
+        Rect box;
+        bool ellipse = false;
+        bool schwarz = false;
+        Rect clip;
+    };
     // A line as drawn, with its pen, the pen's width and the clip in force.
     struct Linie {
         Point a;
@@ -83,6 +91,7 @@ public:
         if (gemessen_.size() > 4096) gemessen_.pop_front();
         return echt_.textExtent(text);
     }
+    std::vector<int> anfangsbreiten(std::string_view text) override { return echt_.anfangsbreiten(text); }
     void line(Point a, Point b) override
     {
         mischen('L');
@@ -96,6 +105,7 @@ public:
         mischen(box);
         mischen({static_cast<int>(pen_), static_cast<int>(brush_)});
         symbole.push_back(box);
+        formen.push_back({box, true, brush_ == Brush::Black, clip_ ? schnitt(*clip_, area()) : area()});
         echt_.ellipse(box);
     }
     void polygon(const Point* punkte, int anzahl) override
@@ -111,6 +121,7 @@ public:
         mischen(box);
         mischen({static_cast<int>(brush)});
         symbole.push_back(box);
+        if (brush == Brush::Black) formen.push_back({box, false, true, clip_ ? schnitt(*clip_, area()) : area()});
         echt_.fillRect(box, brush);
     }
     void fillRectRgb(const Rect& box, int r, int g, int b) override
@@ -164,6 +175,7 @@ public:
     {
         texte.clear();
         symbole.clear();
+        formen.clear();
         linien.clear();
         abdruck_ = FNV_ANFANG;
     }
@@ -178,6 +190,7 @@ public:
 
     std::vector<Text> texte;
     std::vector<Rect> symbole;
+    std::vector<Form> formen;
     std::vector<Linie> linien;
 
 private:

@@ -21,6 +21,7 @@
 #include "printing/fonttabelle.h"
 #include "printing/kurzformen.h"
 #include "printing/printinfo.h"
+#include "printing/spielformular.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
 
@@ -31,6 +32,7 @@
 #include "messflaeche.h"
 #include "papierbild.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -44,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -679,6 +682,24 @@ const Turnierfall TURNIERE[] = {
     {"heads-numbered-24", [] { return nur_ergebnismatrix(druckfall_lesen("heads-numbered-24.qel"), false); }, true},
     {"Lange Namen mit Nummern", [] { return namensatz(LANGE_NUMMERN, false); }, true},
     {"100 Teams in Gruppen von 4, Ergebnismatrix", [] { return gruppen_von_4_gespielt(100); }, true},
+    // Clubs whose names differ in a colour or a district only ("SV
+    // Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen", "VC Phoenix
+    // Duisburg-Hamborn"): their receipts, as the file chooses them.
+    {"receipts-alike-clubs", [] { return druckfall_lesen("receipts-alike-clubs.qel"); }, true},
+    // Names of 32 to 40 characters, a club's teams told apart by their
+    // end ("... 1. Herren", "... 2. Herren"), printed as the file is set.
+    {"long-club-names", [] { return druckfall_lesen("long-club-names.qel"); }},
+    // Beach score sheets of pairs' names of 38 to 40 characters.
+    {"beach-long-names", [] { return druckfall_lesen("beach-long-names.qel"); }, true},
+    // A double-out of 20 teams in a bracket of 24, not begun: as the file
+    // is set, and with every printout chosen, the receipts among them.
+    {"double-out-before-start", [] { return druckfall_lesen("double-out-before-start.qel"); }},
+    {"double-out-before-start, alles",
+     [] {
+         auto t = druckfall_lesen("double-out-before-start.qel");
+         alles_waehlen(*t);
+         return t;
+     }},
 };
 
 // -1: as the tournament holds it.
@@ -954,19 +975,41 @@ int durchstrich(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
     return std::max(std::min(2 * a.y + w - 2 * t.t, 2 * t.b - 2 * a.y + w), 0);
 }
 
-// How near a frame across comes to a text's ink, from the line's inner edge
-// to the ink's nearer edge, in half units, where the line runs along the
-// ink for more than a few units within its clip and lies above or below it;
-// none where it does not.
-std::optional<int> abstand_zum_rahmen(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
+// How near a line comes to a text's ink, from the line's inner edge to the
+// ink's nearer edge, in half units, where the line runs along the ink for
+// more than a few units within its clip and lies beside it, above or below
+// a line across, left or right of one down; none where it does not.
+std::optional<int> abstand_zur_linie(const Messflaeche::Linie& l, const Rect& tinte, int entlang)
 {
-    if (l.pen != Pen::PrintFrame && l.pen != Pen::Frame) return std::nullopt;
-    if (l.a.y != l.b.y || l.a.y < l.clip.t || l.a.y > l.clip.b) return std::nullopt;
-    const int von = std::max({std::min(l.a.x, l.b.x), tinte.l, l.clip.l});
-    const int bis = std::min({std::max(l.a.x, l.b.x), tinte.r, l.clip.r});
+    // A line down is one across with x and y swapped.
+    const auto gedreht = [](const Rect& r) { return Rect{r.t, r.l, r.b, r.r}; };
+    Point a = l.a;
+    Point b = l.b;
+    Rect t = tinte;
+    Rect clip = l.clip;
+    if (a.y != b.y) {
+        if (a.x != b.x) return std::nullopt;
+        a = {a.y, a.x};
+        b = {b.y, b.x};
+        t = gedreht(t);
+        clip = gedreht(clip);
+    }
+    if (a.y < clip.t || a.y > clip.b) return std::nullopt;
+    const int von = std::max({std::min(a.x, b.x), t.l, clip.l});
+    const int bis = std::min({std::max(a.x, b.x), t.r, clip.r});
     if (bis - von <= entlang) return std::nullopt;
-    if (2 * l.a.y <= tinte.t + tinte.b) return 2 * tinte.t - (2 * l.a.y + l.breite);
-    return 2 * l.a.y - l.breite - 2 * tinte.b;
+    if (2 * a.y <= t.t + t.b) return 2 * t.t - (2 * a.y + l.breite);
+    return 2 * a.y - l.breite - 2 * t.b;
+}
+
+// The printouts whose rows, header labels and heads keep a gap from every
+// line beside them: a capital's bar that lies on a line reads as another
+// letter ("Ieam" for "Team"), a figure on the header's line as part of it.
+bool haelt_abstand(int art)
+{
+    static const bool alle = std::getenv("QUARNEL_ABSTAND_ALLE") != nullptr;
+    return alle || art == PI_ERGEBNISLISTE || art == PI_ENDSTAND || art == PI_TABELLEN ||
+           art == PI_GRUPPENERGEBNISSE || art == PI_ERGEBNISMATRIX;
 }
 
 // What is found wrong on one page, one line each: a text with no room, one
@@ -976,16 +1019,88 @@ std::optional<int> abstand_zum_rahmen(const Messflaeche::Linie& l, const Rect& t
 // whose ink meets, a text whose ink a line across or down runs into by
 // more than those few units, such as a row under its frame, and a row of a
 // list whose ink comes no farther from its frame than that.
-std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messflaeche::Text>& texte,
-                                       const std::vector<int>& arten,
-                                       const std::vector<Messflaeche::Linie>& linien)
+// The names of the tournament's teams (its players in a pair tournament),
+// each once, without the byes, which name nobody.
+std::vector<std::string> teamnamen(const Turnier& t)
 {
+    std::set<std::string> namen;
+    for (int i = 0; i < t.AnzTeams && i < MAX_TEAMS; ++i) {
+        const Team& team = t.teams[static_cast<std::size_t>(i)];
+        if (team.Freilos == 0 && !team.get_name().empty()) namen.insert(std::string(team.get_name()));
+    }
+    return {namen.begin(), namen.end()};
+}
+
+// The teams a shortened text stands for, with the words around a name kept
+// as they stand: "f\xFCr SV ...rhausen" on a receipt stands for every
+// "SV ...rhausen" of the tournament, "M\xFCller / Sch...dt" for every
+// "Sch...dt". A name begins at the text's start or after one of the words
+// and marks that join a name to others ("f\xFCr ", " / ", " - ", "(", "+"),
+// and ends at the text's end or before one; the "..." lies in it, and it
+// keeps some of its own characters.
+std::vector<std::string> namen_fuer(const std::string& text, const std::vector<std::string>& namen)
+{
+    const std::size_t erste = text.find("...");
+    if (erste == std::string::npos) return {};
+    const std::size_t letzte = text.rfind("...");
+    static const char* const davor[] = {"f\xFCr ", " / ", " - ", ": ", "(", "+", "/"};
+    static const char* const danach[] = {" / ", " - ", ")", " (", "+", "/"};
+    std::vector<std::size_t> anfaenge{0};
+    for (const char* w : davor)
+        for (std::size_t p = text.find(w); p != std::string::npos && p + std::strlen(w) <= erste; p = text.find(w, p + 1))
+            anfaenge.push_back(p + std::strlen(w));
+    std::vector<std::size_t> enden{text.size()};
+    for (const char* w : danach)
+        for (std::size_t p = text.find(w, letzte + 3); p != std::string::npos; p = text.find(w, p + 1)) enden.push_back(p);
+    const std::size_t mitte = letzte > erste ? letzte - erste - 3 : 0;
+    std::vector<std::string> fuer;
+    for (const std::string& name : namen) {
+        bool steht = false;
+        for (const std::size_t a : anfaenge) {
+            if (steht || !name.starts_with(std::string_view(text).substr(a, erste - a))) continue;
+            for (const std::size_t e : enden) {
+                const std::string_view ende = std::string_view(text).substr(letzte + 3, e - letzte - 3);
+                if (erste - a + ende.size() + mitte == 0 || !name.ends_with(ende)) continue;
+                if ((steht = steht_fuer(text, text.substr(0, a) + name + text.substr(e)))) break;
+            }
+        }
+        if (steht) fuer.push_back(name);
+    }
+    return fuer;
+}
+
+// Whether the ink, a unit less on every side, meets a shape: a black one
+// anywhere, an ellipse filled white (a circle drawn around a mark) where
+// its outline runs through the ink.
+bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
+{
+    const Rect innen{tinte.l + 1, tinte.t + 1, tinte.r - 1, tinte.b - 1};
+    if (leer(innen) || !ueberlappen(innen, Messflaeche::schnitt(f.box, f.clip))) return false;
+    if (!f.ellipse) return f.schwarz;
+    const double rx = f.box.breite() / 2.0;
+    const double ry = f.box.hoehe() / 2.0;
+    if (rx <= 0 || ry <= 0) return false;
+    const double cx = f.box.l + rx;
+    const double cy = f.box.t + ry;
+    const auto mass = [&](double x, double y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry); };
+    const double naechstes = mass(std::clamp(cx, double(innen.l), double(innen.r)), std::clamp(cy, double(innen.t), double(innen.b)));
+    double fernstes = 0;
+    for (const int x : {innen.l, innen.r})
+        for (const int y : {innen.t, innen.b}) fernstes = std::max(fernstes, mass(x, y));
+    return naechstes < 1 && (f.schwarz || fernstes > 1);
+}
+
+std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten)
+{
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    const std::vector<Messflaeche::Linie>& linien = dc.linien;
     // Ink may pass the inner edge of its box, or of a line, by the unit its
     // outline's box is rounded out to.
     constexpr int TOLERANZ = 1;
     // A line runs along a text where it passes more than a few units of it.
     constexpr int ENTLANG = 5;
     std::vector<std::string> fehler;
+    const std::vector<std::string> namen = teamnamen(t);
     std::vector<std::pair<Rect, std::size_t>> tinten;
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const Messflaeche::Text& a = texte[i];
@@ -1012,8 +1127,23 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         }
         const std::string st = stummel(a.text);
         if (!st.empty()) fehler.push_back("a part shortened to a stub " + zitat(st) + ": " + zitat(a.text));
+        // A shortened name names one team of the tournament; a matrix's
+        // heads and labels are held to their group's below.
+        if (art != PI_ERGEBNISMATRIX && a.text.find("...") != std::string::npos) {
+            const std::vector<std::string> fuer = namen_fuer(a.text, namen);
+            if (fuer.size() > 1) {
+                std::string welche;
+                for (std::size_t n = 0; n < fuer.size() && n < 4; ++n) welche += (n ? ", " : "") + zitat(fuer[n]);
+                fehler.push_back("a name that stands for " + std::to_string(fuer.size()) + " teams: " + zitat(a.text) +
+                                 " for " + welche);
+            }
+        }
         const Rect s = sichtbar(a);
         if (!leer(s)) tinten.emplace_back(s, i);
+        for (const Messflaeche::Form& f : dc.formen)
+            if (!leer(s) && ueber_form(s, f))
+                fehler.push_back("over a symbol: " + zitat(a.text) + ", its ink " + rechteck(s) + ", the " +
+                                 (f.ellipse ? "ellipse " : "fill ") + rechteck(f.box));
     }
     std::sort(tinten.begin(), tinten.end(), [](const auto& x, const auto& y) { return x.first.l < y.first.l; });
     for (std::size_t i = 0; i < tinten.size(); ++i)
@@ -1025,16 +1155,14 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const std::vector<Messf
         for (const auto& [tinte, i] : tinten) {
             if (tinte.l > std::max(l.a.x, l.b.x) + l.breite / 2) break;
             const int tiefe = durchstrich(l, tinte, ENTLANG);
-            // A list's rows keep off its frame: a capital's bar that lies
-            // on the line reads as another letter ("Ieam" for "Team").
-            const int art = arten[i];
-            const std::optional<int> frei = art == PI_ERGEBNISLISTE || art == PI_ENDSTAND
-                                                ? abstand_zum_rahmen(l, tinte, ENTLANG)
-                                                : std::nullopt;
+            const std::optional<int> frei =
+                haelt_abstand(arten[i]) ? abstand_zur_linie(l, tinte, ENTLANG) : std::nullopt;
             if (tiefe <= 2 * TOLERANZ && frei && *frei <= 2 * TOLERANZ)
-                fehler.push_back("on the frame: " + zitat(texte[i].text) + ", its ink " + rechteck(tinte) +
+                fehler.push_back(std::string(l.pen == Pen::PrintFrame || l.pen == Pen::Frame ? "on the frame: "
+                                                                                             : "on a line: ") +
+                                 zitat(texte[i].text) + ", its ink " + rechteck(tinte) +
                                  " " + std::to_string(*frei / 2) + (*frei % 2 ? ".5" : "") +
-                                 " units from the frame " + std::to_string(l.a.x) + "," + std::to_string(l.a.y) +
+                                 " units from the line " + std::to_string(l.a.x) + "," + std::to_string(l.a.y) +
                                  "-" + std::to_string(l.b.x) + "," + std::to_string(l.b.y) + " " +
                                  std::to_string(l.breite) + " wide");
             else if (tiefe > 2 * TOLERANZ)
@@ -1226,9 +1354,15 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     if (neu) ausgabe.open(neu, std::ios::app);
     // Set to a file, every page's texts are appended to it, with what was
     // found wrong on it: to see what a change of the painters changed.
+    // A folder (ending in "/"): a file of its own for each test, named by
+    // the tournament's place and the share, for tests run side by side.
     const char* texte_datei = std::getenv("QUARNEL_SEITENTEXTE");
     std::ofstream texte_aus;
-    if (texte_datei) texte_aus.open(texte_datei, std::ios::app);
+    if (texte_datei) {
+        std::string datei = texte_datei;
+        if (datei.ends_with('/')) datei += std::to_string(anteil.fall) + "_" + std::to_string(anteil.teil) + ".txt";
+        texte_aus.open(datei, std::ios::app);
+    }
     std::string schriften;
     const std::map<std::string, Abdruecke> vorher = neu ? std::map<std::string, Abdruecke>{} : abdruecke_lesen(schriften);
     int seiten = 0;
@@ -1238,6 +1372,9 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     const std::vector<Layout> layouts = alle_layouts(fall.nur_hoch_und_quer);
     for (std::size_t l = static_cast<std::size_t>(anteil.teil); l < layouts.size(); l += static_cast<std::size_t>(anteil.teile)) {
         const Layout& layout = layouts[l];
+        // The beach score sheet is a form across: a print job on paper
+        // upright asks before it turns the paper, and never prints it so.
+        if (!layout.quer && gespeichert.is_beachformular() && gespeichert.has_spielberichtsboegen()) continue;
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
@@ -1261,7 +1398,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
             ++seiten;
             const std::string seite = name(layout) + ", page " + std::to_string(s + 1);
-            std::vector<std::string> hier = seite_pruefen(*t, dc.texte, art_der_texte, dc.linien);
+            std::vector<std::string> hier = seite_pruefen(*t, dc, art_der_texte);
             for (std::string& f : matrixkoepfe_pruefen(*t, *liste, dc.texte, item_der_texte)) hier.push_back(std::move(f));
             for (const std::string& f : hier) fehler.push_back(seite + " (kinds" + arten + "): " + f);
             jetzt.push_back(seitenabdruck(dc.abdruck()));
@@ -1368,7 +1505,7 @@ std::vector<std::string> pdf_fehler(const Turnier& t, bool quer, double rand_mm,
         ++seiten;
         if (symbole) *symbole = m.dc.symbole;
         if (je_seite) je_seite(m.dc.texte, art_der_texte);
-        std::vector<std::string> hier = seite_pruefen(t, m.dc.texte, art_der_texte, m.dc.linien);
+        std::vector<std::string> hier = seite_pruefen(t, m.dc, art_der_texte);
         for (std::string& f : matrixkoepfe_pruefen(t, *liste, m.dc.texte, item_der_texte)) hier.push_back(std::move(f));
         for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
     }
@@ -1381,6 +1518,55 @@ std::string erste(const std::vector<std::string>& fehler)
     std::string l;
     for (std::size_t i = 0; i < fehler.size() && i < 20; ++i) l += fehler[i] + "\n";
     return l;
+}
+
+// Every fault of the pages of the items that waehlen picks, each page once,
+// printed on A4 with the 5 mm border at the printer's resolution: only
+// those pages are drawn, for a fault that shows on some pages of a long
+// job. seiten: how many were drawn.
+std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
+                                           const std::function<bool(const printinfo&)>& waehlen, int& seiten,
+                                           const Seitentexte& je_seite = {})
+{
+    std::vector<std::string> fehler;
+    seiten = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(t, *liste, quer ? 1 : 0, Druckauftrag{});
+    std::set<int> gewaehlt;
+    for (int i = 0; i < liste->anz; ++i) {
+        const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+        if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
+    }
+    PdfDruck pdf(t, quer, 5);
+    EXPECT_TRUE(pdf.ordner.isValid());
+    EXPECT_TRUE(pdf.echt.aktiv());
+    EXPECT_EQ(pdf.m.k.is_querformat(), quer);
+    for (const int s : gewaehlt) {
+        if (seiten > 0 && !pdf.echt.neue_seite()) {
+            fehler.push_back("no page for page " + std::to_string(s + 1));
+            break;
+        }
+        ++seiten;
+        std::string arten;
+        std::vector<int> item_der_texte;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(t, *liste, s, arten, &item_der_texte);
+        if (je_seite) je_seite(pdf.m.dc.texte, art_der_texte);
+        std::vector<std::string> hier = seite_pruefen(t, pdf.m.dc, art_der_texte);
+        for (std::string& f : matrixkoepfe_pruefen(t, *liste, pdf.m.dc.texte, item_der_texte))
+            hier.push_back(std::move(f));
+        for (const std::string& f : hier) fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    // Set to a folder, the PDF is kept there, named by the test, to be
+    // looked at.
+    if (const char* ordner = std::getenv("QUARNEL_PDF_ORDNER")) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const QString ziel = QString::fromLocal8Bit(ordner) + QLatin1Char('/') +
+                             QString::fromLatin1(test ? test->name() : "druck") + QStringLiteral(".pdf");
+        QFile::remove(ziel);
+        QFile::copy(pdf.ordner.filePath(QStringLiteral("druck.pdf")), ziel);
+    }
+    return fehler;
 }
 
 // At a printer's resolution fonts are shaped otherwise than on the sweep's
@@ -1506,18 +1692,26 @@ TEST(DruckPasstImPdf, MatrixGruppenVon4QuerEinOderZweiPunkteKleiner)
     EXPECT_LT(groessen.rbegin()->first, 120);
 }
 
-// Score sheets across of a group of 6 whose names of 28 and 29 characters
-// agree at both ends, at a printer's resolution on A4 with the 5 mm border:
-// each name in its half of the team row stays clear of the "-" between the
-// teams and of the sheet's frame, shortened where it must be, and the
-// referee's name clear of the frame right of the whistle.
+// Score sheets across of a group of 6 whose names of 28 to 38 characters
+// agree at both ends ("Volleyball Freunde Alfa Oberhausen", "... Alpha
+// ...", "... Beta ..."), at a printer's resolution on A4 with the 5 mm
+// border: each name in its half of the team row stays clear of the "-"
+// between the teams and of the sheet's frame, the referee's name clear of
+// the frame right of the whistle, and so do the signature lines' captions;
+// each whole in a smaller size where it must be, or shortened so that it
+// names its own team only, never both teams of a game alike.
 TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
-    int seiten = 0;
-    const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELBERICHTSBOEGEN, seiten);
-    EXPECT_GT(seiten, 0);
-    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "as set");
+        std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
 }
 
 // The receipts of the clubs' file across as it is set, four to a page, at
@@ -1527,7 +1721,9 @@ TEST(DruckPasstImPdf, SpielberichtsboegenLangeNamenQuer)
 // the place and date line's are shortened.
 TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
 {
-    std::unique_ptr<Turnier> t = druckfall_lesen("matrix-heads-clubs.qel");
+    // Only the receipts: the other printouts leave them as they are.
+    std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("matrix-heads-clubs.qel"), 0,
+                                             DRG_QUITTUNG_STARTGELD | DRG_QUITTUNG_KAUTIONRUECKGABE);
     int seiten = 0;
     struct Zeile {
         std::string text;
@@ -1559,33 +1755,36 @@ TEST(DruckPasstImPdf, QuittungNenntWerBezahltHat)
                     << zitat(ganz) << " as " << zitat(z.text);
 }
 
-// The beach-volleyball score sheets of a tournament named "Beach-Cup
-// J\xFClich 2025", upright and across, at a printer's resolution: the name
-// in the competition field keeps its descenders, not cut at the line under
-// it, and is drawn whole; the service order's caption keeps the "g" of
-// "Reihenfolge" off the frame under it. (The form's other labels are not
-// judged here.)
+// The beach-volleyball score sheet of a tournament named "Beach-Cup
+// J\xFClich 2025" across, as it is printed, at a printer's resolution: the
+// name in the competition field of its first page keeps its descenders, not
+// cut at the line under it, and is drawn whole; the service order's caption
+// on both pages keeps the "g" of "Reihenfolge" off the frame under it. (The
+// form's other labels are not judged here.) Every sheet is drawn alike: the
+// first game's two pages show it.
 TEST(DruckPasstImPdf, BeachbogenTitelUndReihenfolgeUeberIhrerLinie)
 {
-    for (const bool quer : {false, true}) {
-        SCOPED_TRACE(quer ? "across" : "upright");
-        std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
-        const std::string titel = t->get_titel();
-        int seiten = 0;
-        int titel_ganz = 0;
-        const std::vector<std::string> fehler =
-            pdf_fehler(*t, quer, 5, PI_SPIELBERICHTSBOEGEN, seiten, [&](const auto& texte, const auto&) {
-                for (const auto& x : texte) titel_ganz += x.text == titel;
-            });
-        EXPECT_GT(seiten, 0);
-        EXPECT_GE(titel_ganz, seiten);
-        std::vector<std::string> hier;
-        for (const std::string& f : fehler)
-            if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
-                f.find("\"Aufschlag\"") != std::string::npos)
-                hier.push_back(f);
-        EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
-    }
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-score-sheets.qel");
+    const std::string titel = t->get_titel();
+    std::set<int> bogenseiten;
+    int seiten = 0;
+    int titel_ganz = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            return item.dp == PI_SPIELBERICHTSBOEGEN && bogenseiten.insert(item.bogenseite).second;
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) titel_ganz += x.text == titel;
+        });
+    EXPECT_EQ(seiten, 2);
+    EXPECT_GE(titel_ganz, 1);
+    std::vector<std::string> hier;
+    for (const std::string& f : fehler)
+        if (f.find(zitat(titel)) != std::string::npos || f.find("\"Reihenfolge\"") != std::string::npos ||
+            f.find("\"Aufschlag\"") != std::string::npos)
+            hier.push_back(f);
+    EXPECT_TRUE(hier.empty()) << hier.size() << " faults, the first:\n" << erste(hier);
 }
 
 // The schedule of the group of 6 with long names across in the smallest
@@ -1623,46 +1822,62 @@ TEST(DruckPasstImPdf, SchiedsrichterRechtsDerPfeifeWieBisher)
     EXPECT_EQ(mitte, 0);
 }
 
-// Team time plans of 105 and 190 slots, every team's, upright and across,
-// at 600 and 1200 dots an inch: rows lower than even the small sizes' line
-// keep each time's ink within its row by the fit's unit, tops and feet
-// alike, and every text whole or shortened with its numbers.
-TEST(DruckPasstImPdf, TeamzeitplanVieleTermineZeitenGanz)
+// Team time plans of 105 and 190 slots, upright and across, at 600 and 1200
+// dots an inch: rows lower than even the small sizes' line keep each time's
+// ink within its row by the fit's unit, tops and feet alike, and every text
+// whole or shortened with its numbers. Every team's plan has the same rows
+// of times: the first team's shows them all.
+struct Zeitplanfall {
+    int teams;
+    int dpi;
+    bool quer;
+};
+
+void PrintTo(const Zeitplanfall& f, std::ostream* os)
 {
-    for (const int teams : {15, 20}) {
-        std::unique_ptr<Turnier> t = eine_gruppe(teams, 1, teams * (teams - 1) / 2);
-        for (const int dpi : {600, 1200})
-            for (const bool quer : {false, true}) {
-                SCOPED_TRACE(std::to_string(teams) + " teams, " + std::to_string(dpi) + " dpi" + (quer ? ", across" : ""));
-                auto liste = std::make_unique<printinfo_liste>();
-                druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
-                PdfDruck pdf(*t, quer, 5, dpi);
-                ASSERT_TRUE(pdf.ordner.isValid());
-                QtSurface& echt = pdf.echt;
-                ASSERT_TRUE(echt.aktiv());
-                Messdruck& m = pdf.m;
-                int zeiten = 0;
-                for (int s = 0; s < liste->get_anz_seiten(); ++s) {
-                    if (s > 0) {
-                        ASSERT_TRUE(echt.neue_seite());
-                    }
-                    std::string arten;
-                    const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
-                    for (const Messflaeche::Text& x : m.dc.texte) {
-                        // A time "hh:mm" of the plan's first column.
-                        if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
-                        ++zeiten;
-                        EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
-                            << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
-                    }
-                    const std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
-                    EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
-                }
-                EXPECT_GE(zeiten, teams * (teams - 1) / 2);
-                EXPECT_TRUE(echt.beenden());
-            }
-    }
+    *os << f.teams << " teams, " << f.dpi << " dpi" << (f.quer ? ", across" : "");
 }
+
+class TeamzeitplanVieleTermine : public ::testing::TestWithParam<Zeitplanfall> {};
+
+TEST_P(TeamzeitplanVieleTermine, ZeitenGanz)
+{
+    const Zeitplanfall f = GetParam();
+    std::unique_ptr<Turnier> t = eine_gruppe(f.teams, 1, f.teams * (f.teams - 1) / 2);
+    t->druckparameter.runden[0].DP_IndTeamPlan = 0;
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, f.quer ? 1 : 0, Druckauftrag{});
+    PdfDruck pdf(*t, f.quer, 5, f.dpi);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    QtSurface& echt = pdf.echt;
+    ASSERT_TRUE(echt.aktiv());
+    Messdruck& m = pdf.m;
+    int zeiten = 0;
+    for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+        if (s > 0) {
+            ASSERT_TRUE(echt.neue_seite());
+        }
+        std::string arten;
+        const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten);
+        for (const Messflaeche::Text& x : m.dc.texte) {
+            // A time "hh:mm" of the plan's first column.
+            if (x.text.size() != 5 || x.text[2] != ':' || leer(x.tinte)) continue;
+            ++zeiten;
+            EXPECT_LE(ueberstand_hoch(x.tinte, x.box), 1)
+                << zitat(x.text) << " in " << rechteck(x.box) << ", its ink " << rechteck(x.tinte);
+        }
+        const std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
+        EXPECT_TRUE(fehler.empty()) << "page " << s + 1 << ": " << erste(fehler);
+    }
+    EXPECT_GE(zeiten, f.teams * (f.teams - 1) / 2);
+    EXPECT_TRUE(echt.beenden());
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TeamzeitplanVieleTermine,
+                         ::testing::Values(Zeitplanfall{15, 600, false}, Zeitplanfall{15, 600, true},
+                                           Zeitplanfall{15, 1200, false}, Zeitplanfall{15, 1200, true},
+                                           Zeitplanfall{20, 600, false}, Zeitplanfall{20, 600, true},
+                                           Zeitplanfall{20, 1200, false}, Zeitplanfall{20, 1200, true}));
 
 // Long club names with numbers inside across, at a printer's resolution,
 // on A4 with the 5 mm border of the command line's PDF, where the heads of a
@@ -1774,7 +1989,7 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
             }
             for (const auto* namen : {&fall.normal[n], &fall.kleiner[n]})
                 for (const std::string& name : *namen) EXPECT_GT(gesehen[name], 0) << zitat(name) << " in no strip";
-            std::vector<std::string> fehler = seite_pruefen(*t, m.dc.texte, art_der_texte, m.dc.linien);
+            std::vector<std::string> fehler = seite_pruefen(*t, m.dc, art_der_texte);
             EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << (fehler.empty() ? "" : fehler[0]);
         }
         EXPECT_TRUE(echt.beenden());
@@ -1782,6 +1997,186 @@ TEST_P(Schiedsrichterstreifen, NameBehaeltSeineGroesseWoDieTintePasst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Druckaufloesung, Schiedsrichterstreifen, ::testing::Values(600, 1200));
+
+// The receipts of clubs whose names differ in a colour or a district only
+// ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and
+// upright at a printer's resolution: each "f\xFCr" line and each deposit
+// return's signature names its own team, whole where a size down to the
+// place and date line's holds it, else shortened so that it names that team
+// only.
+TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
+{
+    for (const bool quer : {true, false}) {
+        SCOPED_TRACE(quer ? "across" : "upright");
+        std::unique_ptr<Turnier> t = druckfall_lesen("receipts-alike-clubs.qel");
+        const std::vector<std::string> namen = teamnamen(*t);
+        int seiten = 0;
+        int ganz = 0;
+        std::set<std::string> gesehen;
+        const std::vector<std::string> fehler =
+            pdf_fehler(*t, quer, 5, PI_QUITTUNG_STARTGELD, seiten, [&](const auto& texte, const auto& arten) {
+                for (std::size_t i = 0; i < texte.size(); ++i) {
+                    if (arten[i] != PI_QUITTUNG_STARTGELD || texte[i].text.rfind("f\xFCr ", 0) != 0) continue;
+                    const std::string name = texte[i].text.substr(4);
+                    ganz += std::find(namen.begin(), namen.end(), name) != namen.end();
+                    for (const std::string& n : namen)
+                        if (n == name || namen_fuer(texte[i].text, namen) == std::vector<std::string>{n})
+                            gesehen.insert(n);
+                }
+            });
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        EXPECT_EQ(gesehen.size(), namen.size()) << "receipts that name their team: " << gesehen.size();
+        // Upright every name is whole; across a receipt is an eighth of
+        // the page wide, too narrow for most of them even in the small size.
+        if (!quer) EXPECT_EQ(ganz, static_cast<int>(namen.size()));
+    }
+}
+
+// A schedule across in the small size, its referees' names of 35 to 40
+// characters told apart only by a number or a word inside them ("DJK
+// Oberkirchberg 4. Mannschaft Beach"), at a printer's resolution: a name
+// the strip holds whole in the small size is printed whole, and every
+// other one is shortened so that it names its own team only.
+TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, 3, "Beach-Cup");
+    const char* namen[] = {"DJK Oberkirchberg 1. Mannschaft Beach", "DJK Oberkirchberg 2. Mannschaft Beach",
+                           "DJK Oberkirchberg 3. Mannschaft Beach", "DJK Oberkirchberg 4. Mannschaft Beach",
+                           "VC Olympia Sandhausen-Nord Herren 1", "VC Olympia Sandhausen-Nord Herren 2",
+                           "VC Olympia Sandhausen-S\xFC" "d Herren 1", "Beachfreunde \xDC" "berlingen am Bodensee",
+                           "Beachfreunde \xDC" "berlingen am Ammersee", "SG Schw\xE4" "bisch Hall Volleyball",
+                           "SSV Ulm 1846 Volleyball Mixed", "TSG Backnang Volleyball Damen"};
+    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    {
+        RecorderScope r;
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    }
+    t = nur_drucken(std::move(t), DRR_SPIELPLAN);
+    t->druckparameter.DP_Spielplan_Gross = 0;
+    int seiten = 0;
+    std::map<std::string, int> ganz;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) ++ganz[x.text];
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_GT(ganz["DJK Oberkirchberg 4. Mannschaft Beach"], 0);
+}
+
+// The teams of every game an item of score sheets draws.
+std::vector<std::string> teams_der_boegen(const Turnier& t, const printinfo& item)
+{
+    std::vector<std::string> namen;
+    const bool freispiele = item.einzelspiel != 0 && t.is_double_out();
+    for (int n = item.esp; n >= 0 && n <= item.lsp; ++n) {
+        RuEint spiel;
+        spiel.init();
+        int termin = -1;
+        int feld = -1;
+        int ko = -1;
+        t.get_spiel_nr(item.Runde, n, &spiel, freispiele, termin, feld, ko);
+        if ((termin < 0 || feld < 0) && ko < 0) continue;
+        std::string a;
+        std::string b;
+        formular_teamnamen(t, item.Runde, spiel, ko, a, b);
+        namen.push_back(a);
+        namen.push_back(b);
+    }
+    return namen;
+}
+
+// The beach sheets of a double-out whose names have up to 40 characters
+// ("Beachfreunde \xDCberlingen am Bodensee e.V.", "Volleyballabteilung
+// T\xFCrkheim-\xD6tisheim"), across as they are printed, at a printer's
+// resolution: on a sheet's first page each name stands right of the circle
+// before it, not through its outline, whole in a smaller size where it
+// must be, else shortened so that it names its own team only. The first
+// pages of the games of such names are printed.
+TEST(DruckPasstImPdf, BeachbogenNamenRechtsVomKreis)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("beach-long-names.qel");
+    int seiten = 0;
+    int namen = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [&](const printinfo& item) {
+            if (item.dp != PI_SPIELBERICHTSBOEGEN || item.bogenseite != 0) return false;
+            const std::vector<std::string> teams = teams_der_boegen(*t, item);
+            return std::any_of(teams.begin(), teams.end(), [](const std::string& n) { return n.size() >= 35; });
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte)
+                namen += x.original.size() >= 35 && x.original.find("Beachvolleyball") == std::string::npos &&
+                         x.original.find(':') == std::string::npos;
+        });
+    EXPECT_GE(seiten, 4);
+    EXPECT_GE(namen, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// Score sheets across in columns, of courts named "Sandfeld Nordseite",
+// whose referees' names leave the head no more room than up to the
+// whistle, at a printer's resolution: each head stands left of the
+// whistle's line, not under the whistle, the court word giving way before
+// the court's number, the round and the start time, which stay whole.
+TEST(DruckPasstImPdf, SpielberichtsbogenKopfLinksDerPfeife)
+{
+    std::unique_ptr<Turnier> t = druckfall_lesen("game-boxes-long-names.qel");
+    text_kopieren(t->Feldname, "Sandfeld Nordseite");
+    int seiten = 0;
+    int koepfe = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+        [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) {
+                const std::size_t rd = x.text.find("/Rd ");
+                if (rd == std::string::npos) continue;
+                ++koepfe;
+                // "<court word> 4/Rd 1/12:00", the court word whole or
+                // shortened, the rest whole.
+                const std::size_t blank = x.text.rfind(' ', rd);
+                ASSERT_NE(blank, std::string::npos) << zitat(x.text);
+                const std::string wort = x.text.substr(0, blank);
+                EXPECT_TRUE(wort == "Sandfeld Nordseite" || steht_fuer(wort, "Sandfeld Nordseite")) << zitat(x.text);
+                const std::string rest = x.text.substr(blank + 1);
+                const std::size_t zeit = rest.rfind('/');
+                EXPECT_TRUE(rest.find_first_not_of("0123456789") == rd - blank - 1 && zeit != std::string::npos &&
+                            rest.size() - zeit - 1 >= 4 && rest[rest.size() - 3] == ':')
+                    << zitat(x.text);
+            }
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_GE(koepfe, seiten);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// A pair tournament's sheets of the first round across, four to a page in
+// two columns, of persons named as long as the team dialog takes and alike
+// at both ends ("Beachvolleyballclub Sonnenschein Nordost", "...
+// Sommerschein ...", "Volleyballclub 1 Oberkirchberg am See", "... 11
+// ..."), with the signature lines, at a printer's resolution: each person
+// beside a set's boxes and each caption is whole in a smaller size where it
+// must be, else shortened so that it names that person only, every text
+// clear of the lines.
+TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
+{
+    std::unique_ptr<Turnier> t = vorab_geplant(leeres_turnier(MODUS_KOTB, 16, 4));
+    for (std::size_t i = 0; i < 16; ++i)
+        t->teams[i].set_name(i < LANGE_MITTEN.size() ? LANGE_MITTEN[i] : LANGE_NUMMERN[i - LANGE_MITTEN.size()]);
+    alles_waehlen(*t);
+    t->druckparameter.DP_FoUnt = 1;
+    t->druckparameter.DP_Formulare_Gross = 10;
+    int seiten = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN && item.Runde == 0; },
+        seiten);
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.

@@ -463,7 +463,9 @@ TEST(ZahlKasten, OhneFontNichtsUndKeineMeldung)
 TEST(Unterschriften, LinienUndBeschriftungen)
 {
     // Default units 30 and 18: captions from 474 to 496 above y = 500, the
-    // dotted line at 472.
+    // dotted line at 472. A third of the width holds "(Anna)", 300 wide in
+    // the surface's own font: a caption too wide for its box would be
+    // shortened so that it names its team only.
     struct Fall {
         const char* n1;
         const char* n2;
@@ -474,16 +476,16 @@ TEST(Unterschriften, LinienUndBeschriftungen)
     const Fall faelle[] = {
         {nullptr, nullptr, nullptr, {}, {}},
         {"", "", "", {}, {}},
-        {"Anna", nullptr, "", {"(Anna)"}, {{300, 700}}},
-        {" ", nullptr, nullptr, {"( )"}, {{300, 700}}},  // whatever the first character
-        {"Anna", "Bert", nullptr, {"(Anna)", "(Bert)"}, {{90, 455}, {545, 910}}},
-        {"Anna", "Bert", "Carl", {"(Anna)", "(Bert)", "(Carl)"}, {{30, 323}, {353, 646}, {676, 969}}},
+        {"Anna", nullptr, "", {"(Anna)"}, {{300, 800}}},
+        {" ", nullptr, nullptr, {"( )"}, {{300, 800}}},  // whatever the first character
+        {"Anna", "Bert", nullptr, {"(Anna)", "(Bert)"}, {{90, 505}, {595, 1010}}},
+        {"Anna", "Bert", "Carl", {"(Anna)", "(Bert)", "(Carl)"}, {{30, 356}, {386, 712}, {742, 1068}}},
         // The captions belong to the first arguments, however many names are given.
-        {nullptr, "Bert", nullptr, {"()"}, {{300, 700}}},
+        {nullptr, "Bert", nullptr, {"()"}, {{300, 800}}},
     };
     for (const Fall& f : faelle) {
         Zeichnung z(true);
-        z.k.draw_unterschriften(0, 12345, 1000, 500, f.n1, f.n2, f.n3);
+        z.k.draw_unterschriften(0, 12345, 1100, 500, f.n1, f.n2, f.n3);
         EXPECT_EQ(z.dc.texte(), f.texte);
         const auto linien = z.dc.linien(Pen::Dotted);
         ASSERT_EQ(linien.size(), f.spannen.size());

@@ -68,6 +68,27 @@ void BM_DruckPdf176Teams(benchmark::State& state)
 }
 BENCHMARK(BM_DruckPdf176Teams)->Unit(benchmark::kMillisecond);
 
+// Files of long names that differ in a word or a number only, printed
+// across as each file is set: the receipts of clubs alike ("SV Blau-Wei\xDF
+// Oberhausen"), every printout of names of 32 to 40 characters with a beach
+// score sheet, the score sheets and schedules of a group of 6 of such names,
+// a double-out before its start. Most of their names are shortened so that
+// they name one team only.
+void BM_DruckPdfLangeNamen(benchmark::State& state)
+{
+    static const char* const dateien[] = {"receipts-alike-clubs.qel", "long-club-names.qel",
+                                          "game-boxes-long-names.qel", "double-out-before-start.qel"};
+    const char* datei = dateien[state.range(0)];
+    CTamberDoc doc;
+    if (!doc.OnOpenDocument(QStringLiteral(QUARNEL_DRUCKFAELLE "/") + QString::fromLatin1(datei)) ||
+        !doc.get_turnier()) {
+        state.SkipWithError("the file could not be opened");
+        return;
+    }
+    pdf_drucken(state, doc, QPageLayout::Landscape, datei);
+}
+BENCHMARK(BM_DruckPdfLangeNamen)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 // 50 teams in groups of 8, 9, 10, 11 and 12, each group named by the first
 // of the names, with only the first round's result matrices to print.
 std::unique_ptr<Turnier> matrizen(const std::vector<std::string>& namen)

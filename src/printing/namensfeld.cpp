@@ -1,0 +1,241 @@
+// A team's or referee's name in a box, as every painter prints one: whole
+// where a size the printout uses holds it, else shortened so that it names
+// its own team only.
+#include "printing/kurzformen.h"
+#include "printing/zeichenkontext.h"
+
+#include "model/turnier.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// A size as the cache tells it apart.
+void font_schluessel(std::string& s, const Font* f)
+{
+    if (!f) {
+        s += "-|";
+        return;
+    }
+    s += f->spec.face_name();
+    s += '/' + std::to_string(f->spec.tenths) + '/' + std::to_string(f->spec.weight) +
+         (f->spec.fixedPitch ? "f" : "p") + (f->deviceDefault ? "d|" : "|");
+}
+
+void linien_schluessel(std::string& s, const Linien& l)
+{
+    s += std::to_string(l.l) + ',' + std::to_string(l.t) + ',' + std::to_string(l.r) + ',' + std::to_string(l.b) + '|';
+}
+
+} // namespace
+
+const std::vector<std::string>& Zeichenkontext::teamnamen()
+{
+    if (!teamnamen_) {
+        std::set<std::string> namen;
+        if (turnier_)
+            for (int i = 0; i < turnier_->AnzTeams && i < MAX_TEAMS; ++i) {
+                const Team& team = turnier_->teams[static_cast<std::size_t>(i)];
+                if (team.Freilos == 0 && !team.get_name().empty()) namen.insert(std::string(team.get_name()));
+            }
+        teamnamen_.emplace(namen.begin(), namen.end());
+    }
+    return *teamnamen_;
+}
+
+const Font* Zeichenkontext::gewaehlte_schrift()
+{
+    // The surface tells the font selected only by selecting another.
+    const Font f = dc_.selectFont(geraetefont());
+    dc_.selectFont(f);
+    const auto it = std::find(zwischengroessen_.begin(), zwischengroessen_.end(), f);
+    if (it != zwischengroessen_.end()) return &*it;
+    zwischengroessen_.push_back(f);
+    return &zwischengroessen_.back();
+}
+
+bool Zeichenkontext::liest_sich_eindeutig(const std::string& kurz, const std::string& name,
+                                          const std::vector<std::string>* andere)
+{
+    if (kurz.find("...") == std::string::npos) return true;
+    const std::vector<std::string>& namen = andere ? *andere : teamnamen();
+    return std::none_of(namen.begin(), namen.end(),
+                        [&](const std::string& n) { return n != name && steht_fuer(kurz, n); });
+}
+
+Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& name, const Namensfeld& feld)
+{
+    std::vector<const Font*> gegeben;
+    for (const Font* f : feld.groessen) gegeben.push_back(f ? f : gewaehlte_schrift());
+    if (gegeben.empty()) gegeben.push_back(gewaehlte_schrift());
+
+    // The same name in a box of the same shape is placed alike wherever the
+    // box lies: a name of many rows is measured and searched once.
+    std::string schluessel;
+    if (!feld.andere) {
+        schluessel.reserve(160);
+        schluessel += name;
+        schluessel += '\0';
+        schluessel += feld.davor;
+        schluessel += '\0';
+        schluessel += feld.danach;
+        schluessel += '\0';
+        schluessel += std::to_string(feld.box.breite()) + 'x' + std::to_string(feld.box.hoehe()) + '|' +
+                      std::to_string(static_cast<int>(feld.align)) + std::to_string(static_cast<int>(feld.richtung)) +
+                      (feld.nur_gegebene ? "g|" : "s|");
+        linien_schluessel(schluessel, feld.linien);
+        for (const Font* f : gegeben) font_schluessel(schluessel, f);
+        font_schluessel(schluessel, feld.kuerzen_ab);
+        if (feld.weit) {
+            const Rect& w = *feld.weit;
+            schluessel += std::to_string(w.l - feld.box.l) + ',' + std::to_string(w.t - feld.box.t) + ',' +
+                          std::to_string(w.r - feld.box.l) + ',' + std::to_string(w.b - feld.box.t) + '|';
+            linien_schluessel(schluessel, feld.weit_linien);
+        }
+        if (const auto it = namenszeilen_.find(schluessel); it != namenszeilen_.end()) {
+            Namenszeile z = it->second;
+            // Kept relative to the box.
+            z.box = {z.box.l + feld.box.l, z.box.t + feld.box.t, z.box.r + feld.box.l, z.box.b + feld.box.t};
+            return z;
+        }
+    }
+    const auto merken = [&](Namenszeile z) {
+        if (!schluessel.empty())
+            namenszeilen_.emplace(schluessel, Namenszeile{z.text, z.font,
+                                                          {z.box.l - feld.box.l, z.box.t - feld.box.t,
+                                                           z.box.r - feld.box.l, z.box.b - feld.box.t}});
+        return z;
+    };
+
+    const std::string ganz = feld.davor + name + feld.danach;
+    const Rect& box = feld.box;
+    // What the text rule draws as it stands, clear of the lines.
+    const auto haelt = [&](const Rect& b, const std::string& text, const Linien& linien) {
+        return bleibt_ganz(text, b.breite(), feld.align) && passt(b, text, feld.align, linien, feld.richtung);
+    };
+
+    // The line the text rule draws of a text in the box, in the selected
+    // font, shortened until it keeps clear of the lines.
+    const auto gezogen = [&](const std::string& text) {
+        bool wenige = false;
+        return regel_text(eingepasst(feld.box, text, feld.align, feld.linien), feld.box.breite(), wenige, feld.align);
+    };
+
+    // Whole in the largest size that holds it.
+    const Font* groesster = gegeben.front();
+    std::vector<const Font*> liste;
+    if (feld.nur_gegebene || gegeben.size() == 1) {
+        liste = gegeben;
+    } else {
+        // The whole points between them are made only where the first does
+        // not hold the name: most names fit it.
+        FontWahl wahl(dc_, groesster);
+        if (haelt(box, ganz, feld.linien)) return merken({ganz, groesster, box});
+        for (std::size_t i = 0; i + 1 < gegeben.size(); ++i) {
+            const std::vector<const Font*> zwischen = stufen({gegeben[i], gegeben[i + 1]});
+            for (const Font* f : zwischen)
+                if (liste.empty() || !(*liste.back() == *f)) liste.push_back(f);
+        }
+    }
+    for (const Font* f : liste) {
+        FontWahl wahl(dc_, f);
+        if (haelt(box, ganz, feld.linien)) return merken({ganz, f, box});
+    }
+
+    // A shortening that names this team only: the text rule's where it
+    // does, else the search's, in the largest size whose line the box holds
+    // down; a shortening with a stub only where none without is found.
+    const std::vector<std::string>& alle = feld.andere ? *feld.andere : teamnamen();
+    std::vector<std::string> andere;
+    andere.reserve(alle.size());
+    for (const std::string& n : alle)
+        if (n != name) andere.push_back(n);
+    // A line names its team only where it stands for the whole line and
+    // for no other team's in its place, the words around the name as they
+    // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
+    const auto liest_apart = [&](const std::string& zeile) {
+        if (zeile.find("...") == std::string::npos) return zeile == ganz;
+        if (!steht_fuer(zeile, ganz)) return false;
+        std::string anders;
+        for (const std::string& n : andere) {
+            anders.assign(feld.davor).append(n).append(feld.danach);
+            if (steht_fuer(zeile, anders)) return false;
+        }
+        return true;
+    };
+    // Of the search's shortenings, one with a single "..." and no stub is
+    // taken in the largest size that holds one; else the best of the others,
+    // fewer stubs and fewer "..." first, then the larger size: "Team 6..."
+    // in a smaller size reads better than "...6..." in a larger one.
+    Suchbudget budget;
+    std::optional<Namenszeile> bester;
+    int bester_rang = 0;
+    std::vector<const Font*> kuerzen_in = liste;
+    if (feld.kuerzen_ab) {
+        const auto ab = std::find_if(kuerzen_in.begin(), kuerzen_in.end(),
+                                     [&](const Font* f) { return *f == *feld.kuerzen_ab; });
+        if (ab != kuerzen_in.end()) kuerzen_in.erase(kuerzen_in.begin(), ab);
+    }
+    for (const Font* f : kuerzen_in) {
+        FontWahl wahl(dc_, f);
+        // The line must fit the box down, whatever is left out across.
+        if (feld.richtung != Richtung::Quer && !passt(box, ganz, feld.align, feld.linien, Richtung::Hoch))
+            continue;
+        const std::string regel = gezogen(ganz);
+        if (liest_apart(regel) && haelt(box, regel, feld.linien)) return merken({regel, f, box});
+        if (budget.erschoepft()) continue;
+        const int rest = box.breite() - feld.linien.l - feld.linien.r -
+                         (feld.davor.empty() && feld.danach.empty()
+                              ? 0
+                              : dc_.textExtent(feld.davor).cx + dc_.textExtent(feld.danach).cx);
+        std::unordered_map<std::string, int>& masse = budget.masse(f);
+        // The search estimates a part's width from the widths of the name's
+        // starts: measured in one go.
+        if (masse.empty()) {
+            const std::vector<int> anfaenge = dc_.anfangsbreiten(name);
+            for (std::size_t n = 1; n < anfaenge.size(); ++n) masse.try_emplace(name.substr(0, n), anfaenge[n]);
+        }
+        const auto breite_von = [&](std::string_view s) {
+            const auto [it, neu] = masse.try_emplace(std::string(s), 0);
+            if (neu) it->second = dc_.textExtent(s).cx;
+            return it->second;
+        };
+        Unterscheidung kurz = unterscheidende_kurzform(
+            name, andere, rest + 5, breite_von,
+            [&](std::string_view s) { return haelt(box, feld.davor + std::string(s) + feld.danach, feld.linien); },
+            budget);
+        if (kurz.text.empty()) continue;
+        int auslassungen = 0;
+        for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
+            ++auslassungen;
+        const int rang = (kurz.stummel ? 4 : 0) + auslassungen - 1;
+        Namenszeile z{feld.davor + kurz.text + feld.danach, f, box};
+        if (rang == 0) return merken(z);
+        if (!bester || rang < bester_rang) {
+            bester = z;
+            bester_rang = rang;
+        }
+    }
+    if (bester) return merken(*bester);
+
+    // None reads apart: the whole name in the smallest size, in all the
+    // room it may take.
+    if (feld.weit) {
+        FontWahl wahl(dc_, liste.back());
+        if (haelt(*feld.weit, ganz, feld.weit_linien)) return merken({ganz, liste.back(), *feld.weit});
+    }
+    // Else as the text rule shortens it in the box's own size, or the size
+    // a shortening takes first, clear of the lines.
+    const Font* kuerzen = kuerzen_in.empty() ? groesster : kuerzen_in.front();
+    FontWahl wahl(dc_, kuerzen);
+    return merken({gezogen(ganz), kuerzen, box});
+}
+
+void Zeichenkontext::name_zeichnen(const std::string& name, const Namensfeld& feld)
+{
+    const Namenszeile z = name_einpassen(name, feld);
+    FontWahl wahl(dc_, z.font);
+    const int align = feld.align == Align::Left ? 0 : feld.align == Align::Right ? 2 : 1;
+    draw_text(z.box.l, z.box.t, z.box.r, z.box.b, z.text.c_str(), align);
+}
