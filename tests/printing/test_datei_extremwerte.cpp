@@ -302,9 +302,14 @@ const Gruppe GRUPPEN[] = {
     {"Uebrige", {"Spielparameter", "Zeit", "Team", "Turniersystem", "Spielinfo"}},
 };
 
-// The standard tournament's print is the longest: its groups run in shares,
-// every third or second case, each share a test of its own.
-int anteile(int art, int gruppe) { return art == 0 && gruppe != 2 ? (gruppe == 0 ? 3 : 2) : 1; }
+// The standard tournament's print is the longest, and the tournament
+// section's cases build the schedule anew: those groups run in shares, every
+// sixth, third or second case, each share a test of its own.
+int anteile(int art, int gruppe)
+{
+    if (gruppe == 0) return art == 0 ? 6 : art == 3 ? 2 : 1;
+    return art == 0 ? (gruppe == 2 ? 2 : 3) : 1;
+}
 
 // Kind, group and share.
 using Teil = std::tuple<int, int, int>;
