@@ -64,6 +64,18 @@ inline QString pdf_text_in_folge(const std::filesystem::path& pdf, int seite)
                                                           QString::fromStdString(pdf.string()), QStringLiteral("-")});
 }
 
+// The texts of all pages in the order they were drawn, page by page, read in
+// one run of the tool (it ends every page with a form feed).
+inline QStringList pdf_texte_in_folge(const std::filesystem::path& pdf)
+{
+    QStringList seiten = programm_ausgabe(QStringLiteral("pdftotext"),
+                                          {QStringLiteral("-raw"), QString::fromStdString(pdf.string()),
+                                           QStringLiteral("-")})
+                             .split(QLatin1Char('\f'));
+    if (!seiten.isEmpty() && seiten.back().isEmpty()) seiten.removeLast();
+    return seiten;
+}
+
 // The printer writes A4 portrait pages with 10 mm margins into the file.
 inline void drucker_auf_pdf(QPrinter& p, const std::filesystem::path& pdf)
 {

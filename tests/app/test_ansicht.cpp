@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 using namespace druck_turniere;
@@ -338,34 +339,41 @@ TEST_F(AnsichtTest, FreigelegterTeilWieImGanzenBild)
 }
 
 // Every view mode of every kind, also with a current round or a court count
-// the file should not hold: the band and the tabs at most, no crash.
-TEST_F(AnsichtTest, JederModusJederArtAuchMitUnmoeglicherRunde)
+// the file should not hold: the band and the tabs at most, no crash. Each
+// kind is a test of its own, so that none runs long through the sanitizers.
+struct Art {
+    const char* name;
+    std::unique_ptr<Turnier> (*bauen)();
+};
+
+const Art ARTEN[] = {{"standard", standard_12_runde_beendet},
+                     {"doubleout", double_out_16},
+                     {"paar", kotb_8},
+                     {"schweizer", schweizer_8}};
+
+class JedeArt : public AnsichtTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(JedeArt, JederModusAuchMitUnmoeglicherRunde)
 {
-    struct Fall {
-        const char* name;
-        std::unique_ptr<Turnier> (*bauen)();
-    };
-    const Fall faelle[] = {{"standard", standard_12_runde_beendet},
-                           {"doubleout", double_out_16},
-                           {"paar", kotb_8},
-                           {"schweizer", schweizer_8}};
-    for (const Fall& f : faelle) {
-        for (const int variante : {0, 1, 2, 3}) {
-            auto t = f.bauen();
-            if (variante == 1) t->Akt_Runde = 12;
-            if (variante == 2) t->Akt_Runde = 200;
-            if (variante == 3) t->AnzFelder = 0;
-            oeffnen(*t, 1100, 750);
-            for (const int m : {1, 2, 3, 4, 6, 8, 11}) {
-                modus(m);
-                const std::string name = std::string(f.name) + "_" + std::to_string(m);
-                malen(variante == 0 ? name.c_str() : nullptr);
-                if (variante != 0) {
-                    EXPECT_EQ(gueltige_zellen(), 0) << f.name << " " << m;
-                }
+    const Art& f = ARTEN[GetParam()];
+    for (const int variante : {0, 1, 2, 3}) {
+        auto t = f.bauen();
+        if (variante == 1) t->Akt_Runde = 12;
+        if (variante == 2) t->Akt_Runde = 200;
+        if (variante == 3) t->AnzFelder = 0;
+        oeffnen(*t, 1100, 750);
+        for (const int m : {1, 2, 3, 4, 6, 8, 11}) {
+            modus(m);
+            const std::string name = std::string(f.name) + "_" + std::to_string(m);
+            malen(variante == 0 ? name.c_str() : nullptr);
+            if (variante != 0) {
+                EXPECT_EQ(gueltige_zellen(), 0) << f.name << " " << m;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(AnsichtTest, JedeArt, ::testing::Range<std::size_t>(0, std::size(ARTEN)),
+                         [](const auto& info) { return std::string(ARTEN[info.param].name); });
 
 } // namespace

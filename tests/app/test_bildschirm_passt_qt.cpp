@@ -21,8 +21,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace druck_turniere;
@@ -152,7 +154,9 @@ std::unique_ptr<Turnier> runde_1(std::unique_ptr<Turnier> t)
 
 }  // namespace
 
-class SchirmPasst : public ::testing::TestWithParam<int> {};
+// The case and the window: each a test of its own, so that none runs long
+// through the sanitizers.
+class SchirmPasst : public ::testing::TestWithParam<std::tuple<int, std::size_t>> {};
 
 // 44 tiles of groups of 4; standings of 176 and of 144 teams in a round
 // whose points are few, and in the last round; the schedule of a pair
@@ -167,23 +171,29 @@ TEST_P(SchirmPasst, JederTextGanzOderGekuerztUndFrei)
         {"pair-144", [] { return druckfall_lesen("pair-144.qel"); }, {FENSTER_TABELLEN}},
         {"pair-144 Runde 1", [] { return runde_1(druckfall_lesen("pair-144.qel")); }, {FENSTER_TABELLEN}},
     };
-    const Fall& fall = faelle[GetParam()];
+    const Fall& fall = faelle[std::get<0>(GetParam())];
+    const Fenster& f = FENSTER[std::get<1>(GetParam())];
     SCOPED_TRACE(fall.name);
     std::unique_ptr<Turnier> t = fall.machen();
-    for (const Fenster& f : FENSTER)
-        for (const int modus : fall.modi) {
-            SCOPED_TRACE(fenstername(f) + " mode " + std::to_string(modus));
-            t->Fenstermodus = modus;
-            const Schirmbild s = schirm_malen(*t, f, std::string(fall.name) + " " + fenstername(f) + " " +
-                                                         std::to_string(modus));
-            EXPECT_FALSE(s.texte.empty());
-            // 44 tiles and a table of 144 rows are taller than either window.
-            if (modus != FENSTER_SPIELPLAN) {
-                EXPECT_GT(s.groesse.cy, f.hoehe);
-            }
-            const std::vector<std::string> fehler = schirm_pruefen(s);
-            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << auflisten(fehler);
+    for (const int modus : fall.modi) {
+        SCOPED_TRACE(fenstername(f) + " mode " + std::to_string(modus));
+        t->Fenstermodus = modus;
+        const Schirmbild s =
+            schirm_malen(*t, f, std::string(fall.name) + " " + fenstername(f) + " " + std::to_string(modus));
+        EXPECT_FALSE(s.texte.empty());
+        // 44 tiles and a table of 144 rows are taller than either window.
+        if (modus != FENSTER_SPIELPLAN) {
+            EXPECT_GT(s.groesse.cy, f.hoehe);
         }
+        const std::vector<std::string> fehler = schirm_pruefen(s);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << auflisten(fehler);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grossturniere, SchirmPasst, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Grossturniere, SchirmPasst,
+                         ::testing::Combine(::testing::Range(0, 5),
+                                            ::testing::Range<std::size_t>(0, std::size(FENSTER))),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "_" +
+                                    fenstername(FENSTER[std::get<1>(info.param)]);
+                         });

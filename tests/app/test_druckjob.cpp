@@ -57,8 +57,10 @@
 #include <tuple>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -147,14 +149,23 @@ protected:
         t.dp().set_spielplan(0, 1);
         oeffnen(*t);
     }
-    // The beach form's score sheets of round 1 chosen, the printer across.
-    void beachboegen_oeffnen()
+    // The beach form's score sheets chosen: two pages for each of the six
+    // games of one group of 4 (what the paper's orientation does to them
+    // shows on any), the printer across.
+    static std::unique_ptr<Turnier> beachboegen()
     {
-        auto t = standard_12();
+        auto t = leeres_turnier(MODUS_STANDARD, 4, 2);
+        t->turniersystem.set_formal("[(4)]");
+        RecorderScope r;
+        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
         t->druckparameter.init_ohne_runden();
         t->druckparameter.DP_FormTyp = 1;
         t->druckparameter.set_spielberichtsboegen(0, 1);
-        oeffnen(*t);
+        return t;
+    }
+    void beachboegen_oeffnen()
+    {
+        oeffnen(*beachboegen());
         anwendungsdrucker().setPageOrientation(QPageLayout::Landscape);
     }
     int geplant() const { return doc->druckliste->get_anz_seiten(); }
@@ -172,7 +183,7 @@ protected:
 
 // The planner's table is long: its cases are printed in a few shares, each
 // a test of its own, so that no one of them runs for most of a minute.
-constexpr std::size_t PLAN_ANTEILE = 4;
+constexpr std::size_t PLAN_ANTEILE = 6;
 
 class DruckjobPlanung : public Druckjobs, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -403,11 +414,7 @@ TEST_F(Druckjobs, KontextmenueDrucktEinmal)
 // Yes prints in landscape and leaves the printer so.
 TEST_F(Druckjobs, BeachformularImHochformat)
 {
-    auto t = standard_12();
-    t->druckparameter.init_ohne_runden();
-    t->druckparameter.DP_FormTyp = 1;
-    t->druckparameter.set_spielberichtsboegen(0, 1);
-    oeffnen(*t);
+    oeffnen(*beachboegen());
     r.rec.antworte_ja_nein(false);
     EXPECT_EQ(view->drucken(Druckweg::OhneDialog), 0);
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -976,11 +983,13 @@ TEST_F(Druckjobs, SeitenansichtZeigtDieTexteDesDrucks)
         std::filesystem::copy_file(pdf, std::filesystem::path(bilder) / "seitenansicht.pdf",
                                    std::filesystem::copy_options::overwrite_existing);
     ASSERT_EQ(static_cast<int>(vorschau.size()), seiten);
+    QStringList gedruckt = pdf_texte_in_folge(pdf);
+    ASSERT_EQ(gedruckt.size(), seiten);
     const QRegularExpression leerraum(QStringLiteral("\\s"));
     for (int s = 1; s <= seiten; ++s) {
         SCOPED_TRACE(s);
         EXPECT_EQ(vorschau[static_cast<std::size_t>(s - 1)].remove(leerraum).toStdString(),
-                  pdf_text_in_folge(pdf, s).remove(leerraum).toStdString());
+                  gedruckt[s - 1].remove(leerraum).toStdString());
     }
 }
 
@@ -1119,37 +1128,72 @@ TEST(Befehlszeile, Aufrufe)
 
 // The two files whose quarter pages across the sheet once cut their times
 // and courts, printed upright and across as the program prints them; with
-// QUARNEL_BILDER set the PDFs are kept there to be looked at. One case a
-// print: each prints some 40 pages through the sanitizers.
-class DruckjobsViertelseiten : public Druckjobs,
-                               public ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
+// QUARNEL_BILDER set the PDFs are kept there to be looked at. The schedule's
+// file prints some 180 pages: through the sanitizers they are printed in
+// ranges of 60 pages, each a test of its own, the last one up to the end of
+// the job.
+struct Viertelseitendatei {
+    const char* name;
+    int anteile;
+};
+
+const Viertelseitendatei VIERTELSEITEN[] = {{"schedule-quarter", 3}, {"player-plan-quarter", 1}};
+constexpr int SEITEN_JE_ANTEIL = 60;
+
+// The file, across or not, and the range of pages.
+using Viertelseitenjob = std::tuple<std::size_t, bool, int>;
+
+class DruckjobsViertelseiten : public Druckjobs, public ::testing::WithParamInterface<Viertelseitenjob> {};
 
 TEST_P(DruckjobsViertelseiten, HochUndQuer)
 {
-    const auto [name, quer] = GetParam();
-    const auto t = druckfall_lesen(std::string(name) + ".qel");
+    const auto [datei, quer, anteil] = GetParam();
+    const Viertelseitendatei& v = VIERTELSEITEN[datei];
+    const auto t = druckfall_lesen(std::string(v.name) + ".qel");
     oeffnen(*t, false);
     anwendungsdrucker().setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const bool letzter = anteil + 1 == v.anteile;
+    const int von = anteil * SEITEN_JE_ANTEIL + 1;
+    const int bis = von + SEITEN_JE_ANTEIL - 1;
+    if (v.anteile > 1) {
+        anwendungsdrucker().setPrintRange(QPrinter::PageRange);
+        anwendungsdrucker().setFromTo(von, letzter ? 99999 : bis);
+    }
     const int seiten = view->drucken(Druckweg::OhneDialog);
     EXPECT_GT(seiten, 1);
-    EXPECT_EQ(seiten, geplant());
+    EXPECT_EQ(seiten, letzter ? geplant() - von + 1 : SEITEN_JE_ANTEIL);
     EXPECT_EQ(pdf_seiten(pdf), seiten);
-    if (const char* ordner = std::getenv("QUARNEL_BILDER"))
-        std::filesystem::copy_file(
-            pdf, std::filesystem::path(ordner) / (std::string(name) + (quer ? "-quer.pdf" : "-hoch.pdf")),
-            std::filesystem::copy_options::overwrite_existing);
+    if (const char* ordner = std::getenv("QUARNEL_BILDER")) {
+        std::string kopie = std::string(v.name) + (quer ? "-quer" : "-hoch");
+        if (v.anteile > 1) kopie += "-" + std::to_string(anteil + 1);
+        std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / (kopie + ".pdf"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispieldateien, DruckjobsViertelseiten,
-                         ::testing::Combine(::testing::Values("schedule-quarter", "player-plan-quarter"),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                             std::string n = std::get<0>(info.param);
-                             n += std::get<1>(info.param) ? "_quer" : "_hoch";
-                             for (char& c : n)
-                                 if (c == '-') c = '_';
-                             return n;
-                         });
+std::vector<Viertelseitenjob> viertelseitenjobs()
+{
+    std::vector<Viertelseitenjob> jobs;
+    for (std::size_t datei = 0; datei < std::size(VIERTELSEITEN); ++datei)
+        for (const bool quer : {false, true})
+            for (int anteil = 0; anteil < VIERTELSEITEN[datei].anteile; ++anteil)
+                jobs.emplace_back(datei, quer, anteil);
+    return jobs;
+}
+
+std::string viertelseitenname(const ::testing::TestParamInfo<Viertelseitenjob>& info)
+{
+    const auto [datei, quer, anteil] = info.param;
+    std::string n = VIERTELSEITEN[datei].name;
+    n += quer ? "_quer" : "_hoch";
+    if (VIERTELSEITEN[datei].anteile > 1) n += "_" + std::to_string(anteil + 1);
+    for (char& c : n)
+        if (c == '-') c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispieldateien, DruckjobsViertelseiten, ::testing::ValuesIn(viertelseitenjobs()),
+                         viertelseitenname);
 
 TEST_F(Druckjobs, BefehlszeileInEinePdfDatei)
 {

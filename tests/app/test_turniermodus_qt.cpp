@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -132,62 +133,69 @@ std::unique_ptr<Turnier> plan_auf_2x2(int n)
 
 // A chart of many teams on the 2 by 2 pages an organiser chose, upright and
 // across: no line runs through a text and no text lies over another; the
-// rows take a smaller print, or the chart more pages down.
-TEST(TurniermodusQt, GrosserPlanAuf2x2SeitenOhneStrichDurchText)
+// rows take a smaller print, or the chart more pages down. Each size and
+// orientation is a test of its own: through the sanitizers a chart of 176
+// teams takes seconds.
+class GrosserPlan : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(GrosserPlan, Auf2x2SeitenOhneStrichDurchText)
 {
-    for (const int n : {128, 144, 176}) {
-        std::unique_ptr<Turnier> t = plan_auf_2x2(n);
-        for (const bool quer : {false, true}) {
-            SCOPED_TRACE(std::to_string(n) + (quer ? " teams across" : " teams upright"));
-            auto liste = std::make_unique<printinfo_liste>();
-            druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
-            ASSERT_GE(liste->get_anz_seiten(), 4);
-            QImage bild = quer ? papierbild(1169, 827, 100) : papierbild(827, 1169, 100);
-            QtSurface echt(bild, QtSurface::Art::Papier);
-            ASSERT_TRUE(echt.aktiv());
-            Messflaeche dc(echt);
-            FontParameter fp;
-            Fonttabelle fonts(fp);
-            RueckfragenRecorder meldungen;
-            druckerfonts_erzeugen(fonts, dc, meldungen);
-            fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
-            Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
-            k.set_druck_rect(dc.area());
-            k.set_querformat(quer ? 1 : 0);
-            k.fontinfos_ausmessen();
-            int texte = 0;
-            std::vector<std::string> fehler;
-            // The top row of tiles: the first groups of every round and the
-            // first final places; the rows below repeat them.
-            for (int i = 0; i < liste->anz; ++i) {
-                int zeile = 0;
-                int spalte = 0;
-                liste->items[static_cast<std::size_t>(i)].get_seitenposition(zeile, spalte);
-                if (zeile != 0) continue;
-                const int s = liste->items[static_cast<std::size_t>(i)].seite;
-                dc.leeren();
-                druck_seite(k, *liste, dc.area(), s, seitenmaler());
-                // A tile draws the whole chart, clipped to its page.
-                std::vector<Rect> striche;
-                for (const Messflaeche::Linie& st : dc.linien)
-                    if (const Rect r = strichflaeche(st); !leer(r)) striche.push_back(r);
-                std::vector<Rect> tinten;
-                for (const Messflaeche::Text& x : dc.texte) {
-                    const Rect tinte = Messflaeche::schnitt(x.tinte, x.clip);
-                    if (x.text.empty() || leer(tinte)) continue;
-                    ++texte;
-                    for (const Rect& strich : striche)
-                        if (ueberlappen(tinte, strich))
-                            fehler.push_back("page " + std::to_string(s + 1) + ": a line through \"" + x.text + "\"");
-                    for (std::size_t j = 0; j < tinten.size(); ++j)
-                        if (ueberlappen(tinte, tinten[j]))
-                            fehler.push_back("page " + std::to_string(s + 1) + ": \"" + x.text + "\" over another text");
-                    tinten.push_back(tinte);
-                }
-            }
-            EXPECT_GT(texte, n);
-            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << fehler.front();
-            EXPECT_TRUE(meldungen.aufrufe().empty());
+    const auto [n, quer] = GetParam();
+    std::unique_ptr<Turnier> t = plan_auf_2x2(n);
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, quer ? 1 : 0, Druckauftrag{});
+    ASSERT_GE(liste->get_anz_seiten(), 4);
+    QImage bild = quer ? papierbild(1169, 827, 100) : papierbild(827, 1169, 100);
+    QtSurface echt(bild, QtSurface::Art::Papier);
+    ASSERT_TRUE(echt.aktiv());
+    Messflaeche dc(echt);
+    FontParameter fp;
+    Fonttabelle fonts(fp);
+    RueckfragenRecorder meldungen;
+    druckerfonts_erzeugen(fonts, dc, meldungen);
+    fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
+    Zeichenkontext k(dc, fonts, t.get(), nullptr, meldungen);
+    k.set_druck_rect(dc.area());
+    k.set_querformat(quer ? 1 : 0);
+    k.fontinfos_ausmessen();
+    int texte = 0;
+    std::vector<std::string> fehler;
+    // The top row of tiles: the first groups of every round and the
+    // first final places; the rows below repeat them.
+    for (int i = 0; i < liste->anz; ++i) {
+        int zeile = 0;
+        int spalte = 0;
+        liste->items[static_cast<std::size_t>(i)].get_seitenposition(zeile, spalte);
+        if (zeile != 0) continue;
+        const int s = liste->items[static_cast<std::size_t>(i)].seite;
+        dc.leeren();
+        druck_seite(k, *liste, dc.area(), s, seitenmaler());
+        // A tile draws the whole chart, clipped to its page.
+        std::vector<Rect> striche;
+        for (const Messflaeche::Linie& st : dc.linien)
+            if (const Rect r = strichflaeche(st); !leer(r)) striche.push_back(r);
+        std::vector<Rect> tinten;
+        for (const Messflaeche::Text& x : dc.texte) {
+            const Rect tinte = Messflaeche::schnitt(x.tinte, x.clip);
+            if (x.text.empty() || leer(tinte)) continue;
+            ++texte;
+            for (const Rect& strich : striche)
+                if (ueberlappen(tinte, strich))
+                    fehler.push_back("page " + std::to_string(s + 1) + ": a line through \"" + x.text + "\"");
+            for (std::size_t j = 0; j < tinten.size(); ++j)
+                if (ueberlappen(tinte, tinten[j]))
+                    fehler.push_back("page " + std::to_string(s + 1) + ": \"" + x.text + "\" over another text");
+            tinten.push_back(tinte);
         }
     }
+    EXPECT_GT(texte, n);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first: " << fehler.front();
+    EXPECT_TRUE(meldungen.aufrufe().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(TurniermodusQt, GrosserPlan,
+                         ::testing::Combine(::testing::Values(128, 144, 176), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_quer" : "_hoch");
+                         });

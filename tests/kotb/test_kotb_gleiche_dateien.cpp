@@ -46,10 +46,12 @@ std::string name_von(const Fall& f)
            (f.neu_setzen ? " neu" : "") + (f.vorrunden ? " vorrunden" : "") + (f.schweizer ? " schweizer" : "");
 }
 
+constexpr int PERSONEN[] = {12, 16, 24, 40, 64, 176};
+
 std::vector<Fall> faelle()
 {
     std::vector<Fall> liste;
-    for (const int personen : {12, 16, 24, 40, 64, 176})
+    for (const int personen : PERSONEN)
         for (const int pro_seite : {2, 3})
             for (const bool schlecht : {false, true})
                 for (const bool neu : {false, true})
@@ -280,13 +282,21 @@ constexpr std::pair<std::uint64_t, std::uint64_t> ERWARTET[] = {
 
 } // namespace
 
-TEST(KotbGleicheDateien, AufbauUndRundenendenWieZuvor)
+// Each number of persons is a test of its own: the builds and round ends of
+// 176 persons take seconds through the sanitizers.
+class KotbGleicheDateien : public ::testing::TestWithParam<int> {};
+
+TEST_P(KotbGleicheDateien, AufbauUndRundenendenWieZuvor)
 {
     RecorderScope r;
     const std::vector<Fall> liste = faelle();
     ASSERT_EQ(liste.size(), std::size(ERWARTET));
     for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (liste[i].personen != GetParam()) continue;
         EXPECT_EQ(hashes(liste[i]), ERWARTET[i]) << name_von(liste[i]);
         ASSERT_FALSE(HasFatalFailure()) << name_von(liste[i]);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Personen, KotbGleicheDateien, ::testing::ValuesIn(PERSONEN),
+                         [](const auto& info) { return std::to_string(info.param); });

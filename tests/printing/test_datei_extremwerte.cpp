@@ -302,12 +302,35 @@ const Gruppe GRUPPEN[] = {
     {"Uebrige", {"Spielparameter", "Zeit", "Team", "Turniersystem", "Spielinfo"}},
 };
 
-class DateiExtremwerte : public ::testing::TestWithParam<std::tuple<int, int>> {};
+// The standard tournament's print is the longest, and the tournament
+// section's cases build the schedule anew: those groups run in shares, every
+// sixth, third or second case, each share a test of its own.
+int anteile(int art, int gruppe)
+{
+    if (gruppe == 0) return art == 0 ? 6 : art == 3 ? 2 : 1;
+    return art == 0 ? (gruppe == 2 ? 2 : 3) : 1;
+}
+
+// Kind, group and share.
+using Teil = std::tuple<int, int, int>;
+
+std::vector<Teil> teile()
+{
+    std::vector<Teil> t;
+    for (int art = 0; art < static_cast<int>(std::size(ARTEN)); ++art)
+        for (int gruppe = 0; gruppe < static_cast<int>(std::size(GRUPPEN)); ++gruppe)
+            for (int anteil = 0; anteil < anteile(art, gruppe); ++anteil) t.emplace_back(art, gruppe, anteil);
+    return t;
+}
+
+class DateiExtremwerte : public ::testing::TestWithParam<Teil> {};
 
 TEST_P(DateiExtremwerte, OeffnenMalenUndDrucken)
 {
-    const Art& art = ARTEN[std::get<0>(GetParam())];
-    const Gruppe& gruppe = GRUPPEN[std::get<1>(GetParam())];
+    const auto [art_nr, gruppe_nr, anteil] = GetParam();
+    const Art& art = ARTEN[art_nr];
+    const Gruppe& gruppe = GRUPPEN[gruppe_nr];
+    const int n_anteile = anteile(art_nr, gruppe_nr);
     const std::unique_ptr<Turnier> t = vorlage(art.turnier());
     const std::string datei = turnierdatei_schreiben(*t, Dateikopf{});
     const std::vector<Zeile> zeilen = zeilen_von(datei);
@@ -325,7 +348,7 @@ TEST_P(DateiExtremwerte, OeffnenMalenUndDrucken)
     for (const Fall& f : faelle_von(zeilen, termine_von(datei))) {
         const auto& a = gruppe.abschnitte;
         if (std::find(a.begin(), a.end(), f.abschnitt) == a.end()) continue;
-        ++faelle;
+        if (faelle++ % n_anteile != anteil) continue;
         // The places of a group and the slots of a round are kept up to the
         // record's capacity: 35 places or 200 slots print as a round of that
         // size does, up to the most items a plan holds.
@@ -417,12 +440,14 @@ TEST(DateiExtremwerte, BogengroesseWieDerNaechsteReglerwert)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, DateiExtremwerte,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(ARTEN))),
-                                            ::testing::Range(0, static_cast<int>(std::size(GRUPPEN)))),
-                         [](const auto& info) {
-                             return std::string(ARTEN[std::get<0>(info.param)].name) +
-                                    GRUPPEN[std::get<1>(info.param)].name;
-                         });
+std::string teilname(const ::testing::TestParamInfo<Teil>& info)
+{
+    const auto [art, gruppe, anteil] = info.param;
+    std::string name = std::string(ARTEN[art].name) + GRUPPEN[gruppe].name;
+    if (anteile(art, gruppe) > 1) name += std::to_string(anteil + 1);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, DateiExtremwerte, ::testing::ValuesIn(teile()), teilname);
 
 } // namespace

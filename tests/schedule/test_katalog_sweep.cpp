@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,13 +47,29 @@ int offene_codes(int n)
     return offen;
 }
 
-class KatalogSweep : public ::testing::TestWithParam<int> {};
+// A team count and a share of its entries: the longest sequences (47
+// entries for 72 teams) run in shares of every second entry, each a test of
+// its own, so that none runs long through the sanitizers.
+using Teil = std::pair<int, int>;
+
+int anteile(int n) { return (static_cast<int>(ts_katalog_folge(n).size()) + 39) / 40; }
+
+std::vector<Teil> teile()
+{
+    std::vector<Teil> t;
+    for (int n = TS_KATALOG_MIN_TEAMS; n <= TS_KATALOG_MAX_TEAMS; ++n)
+        for (int anteil = 0; anteil < anteile(n); ++anteil) t.emplace_back(n, anteil);
+    return t;
+}
+
+class KatalogSweep : public ::testing::TestWithParam<Teil> {};
 
 } // namespace
 
 TEST_P(KatalogSweep, JederEintragBautOderPasstNichtAufDieFelder)
 {
-    const int n = GetParam();
+    const auto [n, anteil] = GetParam();
+    const int n_anteile = anteile(n);
     const auto folge = ts_katalog_folge(n);
     auto t = std::make_unique<Turnier>();
     t->AnzTeams = n;
@@ -63,6 +81,7 @@ TEST_P(KatalogSweep, JederEintragBautOderPasstNichtAufDieFelder)
     for (int i = 0; i < anzahl; ++i) {
         const TsKatalogPosten& posten = folge[static_cast<std::size_t>(i)];
         if (posten.art == TsArt::CODE && posten.code == TS_CODE_OFFEN) continue;
+        if (i % n_anteile != anteil) continue;
         const Turniersystem& eintrag = liste->eintraege[static_cast<std::size_t>(i)];
         const std::string name = std::to_string(n) + " Teams, Eintrag " + std::to_string(i + 1) + " " +
                                  (posten.art == TsArt::CODE ? std::to_string(posten.code) + " " : std::string()) +
@@ -109,5 +128,14 @@ TEST_P(KatalogSweep, JederEintragBautOderPasstNichtAufDieFelder)
         GTEST_SKIP() << offen << " node codes for " << n << " teams are not designed yet; the other entries passed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, KatalogSweep, ::testing::Range(TS_KATALOG_MIN_TEAMS, TS_KATALOG_MAX_TEAMS + 1),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param) + "_Teams"; });
+namespace {
+
+std::string teilname(const ::testing::TestParamInfo<Teil>& info)
+{
+    const auto [n, anteil] = info.param;
+    return std::to_string(n) + "_Teams" + (anteile(n) > 1 ? "_" + std::to_string(anteil + 1) : std::string());
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Katalog, KatalogSweep, ::testing::ValuesIn(teile()), teilname);

@@ -3,6 +3,7 @@
 
 #include "knoten_gen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -25,13 +26,13 @@ bool datei(const std::string& pfad, const std::string& inhalt)
     return static_cast<bool>(aus);
 }
 
-std::string knoten_text(const Bestand& bestand)
+std::string knoten_text(const std::map<int, NeuerKnoten>& knoten)
 {
     std::string s =
         "// Nodes of 17 to 108 teams, ascending by code: code, team count, level,\n"
         "// number of children, children (best places first). Written by\n"
         "// tools/knoten_gen together with catalogue_codes.inc; do not edit.\n";
-    for (const auto& [code, k] : bestand.neue()) {
+    for (const auto& [code, k] : knoten) {
         s += '{';
         s += std::to_string(code) + ", " + std::to_string(k.anz_teams) + ", \"" + k.cs1 + "\", " +
              std::to_string(k.kinder.size()) + ", {";
@@ -44,7 +45,7 @@ std::string knoten_text(const Bestand& bestand)
     return s;
 }
 
-std::string codes_text(const std::vector<Eintrag>& liste)
+std::string codes_text(const std::vector<Eintrag>& liste, int von, int bis)
 {
     std::string s =
         "// The node codes of the catalogue items for 17 to 108 teams, in catalogue\n"
@@ -52,7 +53,7 @@ std::string codes_text(const std::vector<Eintrag>& liste)
     int n = 0;
     std::string zeile;
     for (const Eintrag& e : liste) {
-        if (e.anz_teams < 17 || e.art != 'C') continue;
+        if (e.anz_teams < std::max(17, von) || e.anz_teams > bis || e.art != 'C') continue;
         if (e.anz_teams != n) {
             if (!zeile.empty()) s += zeile + " // " + std::to_string(n) + "\n";
             zeile.clear();
@@ -66,7 +67,7 @@ std::string codes_text(const std::vector<Eintrag>& liste)
     return s;
 }
 
-std::string liste_text(const std::vector<Eintrag>& liste)
+std::string liste_text(const std::vector<Eintrag>& liste, int von, int bis)
 {
     std::string s =
         "The catalogue of tournament systems: every item of every team count, in\n"
@@ -75,6 +76,7 @@ std::string liste_text(const std::vector<Eintrag>& liste)
         "counts its games once, as the catalogue does. Written by tools/knoten_gen.\n\n"
         "teams  pos kind   code  games  rounds  games/team  notation\n";
     for (const Eintrag& e : liste) {
+        if (e.anz_teams < von || e.anz_teams > bis) continue;
         const long je_team = (e.spiele * 20 + e.anz_teams / 2) / e.anz_teams;
         s += rechts(std::to_string(e.anz_teams), 5) + rechts(std::to_string(e.position), 5) + "    " + e.art +
              rechts(e.code >= 0 ? std::to_string(e.code) : "-", 7) + rechts(std::to_string(e.spiele), 7) +
@@ -85,11 +87,12 @@ std::string liste_text(const std::vector<Eintrag>& liste)
 
 } // namespace
 
-bool schreiben(const std::string& ordner, const Bestand& bestand, const std::vector<Eintrag>& liste)
+bool schreiben(const std::string& ordner, const std::map<int, NeuerKnoten>& knoten, const std::vector<Eintrag>& liste,
+               int von, int bis, int listen_von)
 {
-    return datei(ordner + "/knoten_17_108.inc", knoten_text(bestand)) &&
-           datei(ordner + "/catalogue_codes.inc", codes_text(liste)) &&
-           datei(ordner + "/katalog_liste.txt", liste_text(liste));
+    return datei(ordner + "/knoten_17_108.inc", knoten_text(knoten)) &&
+           datei(ordner + "/catalogue_codes.inc", codes_text(liste, von, bis)) &&
+           datei(ordner + "/katalog_liste.txt", liste_text(liste, listen_von, bis));
 }
 
 } // namespace knoten_gen

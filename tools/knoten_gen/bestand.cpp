@@ -79,6 +79,16 @@ NeuerKnoten Bestand::probe_uebernehmen()
     return oben;
 }
 
+void Bestand::vorgeben(const std::vector<NeuerKnoten>& knoten, const std::map<int, int>& freie)
+{
+    signaturen_ = feste_signaturen();
+    for (const NeuerKnoten& k : knoten) {
+        neue_[k.code] = k;
+        signaturen_.emplace(signatur(k.anz_teams, k.cs1, k.kinder), k.code);
+    }
+    freier_ = freie;
+}
+
 void Bestand::hinzufuegen(const NeuerKnoten& k)
 {
     if (signaturen_.empty()) signaturen_ = feste_signaturen();

@@ -1,4 +1,4 @@
-// knoten_gen FOLDER
+// knoten_gen FOLDER [FROM TO]
 //
 // Designs the node codes of the catalogue for 17 to 108 teams and writes
 // into FOLDER: knoten_17_108.inc (the nodes it added to the table),
@@ -6,6 +6,14 @@
 // in catalogue order) and katalog_liste.txt (every item of every team count
 // with its notation, games and rounds). Run it on src/systems to renew the
 // committed files.
+//
+// With FROM and TO it designs only the team counts FROM to TO, starting from
+// the table the committed files give the smaller ones, and writes the part of
+// each file that belongs to them (the items of 1 to 16 teams with FROM 17),
+// and besitzer.txt: each committed node's code with the team count whose
+// catalogue codes reach it first, under which the full run added it. The
+// check of the committed files runs in such parts, each short enough through
+// the sanitizers.
 //
 // Every design is expanded through the engine's node walk, parsed, linked
 // and scheduled on about a fifth as many courts as teams before it is kept.
@@ -23,7 +31,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace knoten_gen {
 namespace {
@@ -38,6 +48,15 @@ constexpr char C = 'C';
 
 constexpr Posten posten[] = {
 #include "systems/catalogue_data.inc"
+};
+
+// The generator's own output as committed and built into the engine.
+constexpr Zeile fertige_zeilen[] = {
+#include "systems/knoten_17_108.inc"
+};
+
+constexpr int fertige_codes[] = {
+#include "systems/catalogue_codes.inc"
 };
 
 int felder_fuer(int n) { return std::max(1, (n + 2) / 5); }
@@ -198,8 +217,10 @@ bool codes_vergeben(int n, std::vector<Gewaehlt>& wahl, Bestand& bestand)
     return true;
 }
 
-// Games and rounds of every item, for the listing.
-std::vector<Eintrag> liste_erstellen(const std::vector<int>& codes, const Bestand& bestand)
+// Games and rounds of every item of the team counts von..bis, for the
+// listing.
+std::vector<Eintrag> liste_erstellen(const std::map<int, std::vector<int>>& codes, const Bestand& bestand, int von,
+                                     int bis)
 {
     const std::vector<TsKnoten> tab = bestand.tabelle();
     TsKnotentabelleErsetzen ersatz(tab);
@@ -209,15 +230,17 @@ std::vector<Eintrag> liste_erstellen(const std::vector<int>& codes, const Bestan
     int position = 0;
     int vorige = 0;
     for (const Posten& p : posten) {
+        if (p.anz_teams != vorige) naechster = 0;
         position = p.anz_teams == vorige ? position + 1 : 1;
         vorige = p.anz_teams;
+        if (p.anz_teams < von || p.anz_teams > bis) continue;
         Eintrag e{p.anz_teams, position, p.art, -1, {}, 0, 0};
         if (p.art == R) {
             e.formal = "[(" + std::to_string(p.anz_teams) + ")]";
         } else if (p.art == L) {
             e.formal = p.formal;
         } else {
-            e.code = p.code == LISTE ? codes.at(naechster++) : p.code;
+            e.code = p.code == LISTE ? codes.at(p.anz_teams).at(naechster++) : p.code;
             if (ts_code_expandieren(*t, e.code) == KEIN_FEHLER) e.formal = t->turniersystem.get_formal();
         }
         t->turniersystem.Modus = MODUS_STANDARD;
@@ -232,6 +255,55 @@ std::vector<Eintrag> liste_erstellen(const std::vector<int>& codes, const Bestan
     return liste;
 }
 
+// The committed codes of the node-code items of each team count, in
+// catalogue order.
+std::map<int, std::vector<int>> fertige_codes_je_n()
+{
+    std::map<int, std::vector<int>> codes;
+    std::size_t i = 0;
+    for (const Posten& p : posten)
+        if (p.art == C && p.code == LISTE && i < std::size(fertige_codes)) codes[p.anz_teams].push_back(fertige_codes[i++]);
+    return codes;
+}
+
+// Each committed node under the team count whose codes reach it first;
+// false when some node is reached by none.
+bool besitzer_finden(const std::map<int, std::vector<int>>& codes, std::map<int, int>& besitzer)
+{
+    std::map<int, const Zeile*> zeile;
+    for (const Zeile& z : fertige_zeilen) zeile[z.code] = &z;
+    for (const auto& [n, c] : codes) {
+        std::vector<int> offen(c.begin(), c.end());
+        while (!offen.empty()) {
+            const int code = offen.back();
+            offen.pop_back();
+            const auto it = zeile.find(code);
+            if (it == zeile.end() || !besitzer.emplace(code, n).second) continue;
+            offen.insert(offen.end(), it->second->subtur.begin(), it->second->subtur.begin() + it->second->anz_sub);
+        }
+    }
+    return besitzer.size() == zeile.size();
+}
+
+// The table as the full run left it before the team count von: the
+// committed nodes of the smaller team counts, and the next free code of
+// each team count of 17 to 42, after its catalogue codes and the children
+// numbered since.
+void vorgeben(Bestand& bestand, const std::map<int, std::vector<int>>& codes, const std::map<int, int>& besitzer,
+              int von)
+{
+    std::vector<NeuerKnoten> knoten;
+    std::map<int, int> freie;
+    for (const auto& [n, c] : codes)
+        if (n < von && n <= 42) freie[n] = *std::max_element(c.begin(), c.end()) % 100 + 1;
+    for (const Zeile& z : fertige_zeilen) {
+        if (besitzer.at(z.code) >= von) continue;
+        knoten.push_back({z.code, z.anz_teams, z.cs1, {z.subtur.begin(), z.subtur.begin() + z.anz_sub}});
+        if (z.code / 100 == z.anz_teams) freie[z.anz_teams] = std::max(freie[z.anz_teams], z.code % 100 + 1);
+    }
+    bestand.vorgeben(knoten, freie);
+}
+
 } // namespace
 
 std::span<const Zeile> feste_zeilen() { return zeilen; }
@@ -242,14 +314,27 @@ std::span<const Posten> feste_posten() { return posten; }
 int main(int argc, char** argv)
 {
     using namespace knoten_gen;
-    if (argc != 2) {
-        std::cerr << "usage: knoten_gen FOLDER\n";
+    const bool teil = argc == 4;
+    const int von = teil ? std::atoi(argv[2]) : 17;
+    const int bis = teil ? std::atoi(argv[3]) : 108;
+    if ((argc != 2 && !teil) || von < 17 || bis > 108 || von > bis) {
+        std::cerr << "usage: knoten_gen FOLDER [FROM TO]\n";
         return 2;
     }
     Bestand bestand;
+    std::map<int, int> besitzer;
+    if (teil) {
+        const std::map<int, std::vector<int>> fertig = fertige_codes_je_n();
+        if (!besitzer_finden(fertig, besitzer)) {
+            std::cerr << "knoten_17_108.inc holds nodes no catalogue code reaches\n";
+            return 1;
+        }
+        vorgeben(bestand, fertig, besitzer, von);
+    }
+    const std::map<int, NeuerKnoten> vorher = bestand.neue();
     Pruefer pruefer{bestand};
     std::map<int, std::vector<int>> codes_je_n;
-    for (int n = 17; n <= 108; ++n) {
+    for (int n = von; n <= bis; ++n) {
         int anzahl = 0;
         for (const Posten& p : posten)
             if (p.anz_teams == n && p.art == C && p.code == LISTE) ++anzahl;
@@ -261,8 +346,15 @@ int main(int argc, char** argv)
         }
         for (const Gewaehlt& g : wahl) codes_je_n[n].push_back(g.code);
     }
-    std::vector<int> codes;
-    for (const auto& [n, c] : codes_je_n) codes.insert(codes.end(), c.begin(), c.end());
-    const std::vector<Eintrag> liste = liste_erstellen(codes, bestand);
-    return schreiben(argv[1], bestand, liste) ? 0 : 1;
+    // The items of 1 to 16 teams go with the first part.
+    const int listen_von = von == 17 ? 1 : von;
+    const std::vector<Eintrag> liste = liste_erstellen(codes_je_n, bestand, listen_von, bis);
+    std::map<int, NeuerKnoten> neu;
+    for (const auto& [code, k] : bestand.neue())
+        if (vorher.count(code) == 0) neu.emplace(code, k);
+    if (!schreiben(argv[1], neu, liste, von, bis, listen_von)) return 1;
+    if (!teil) return 0;
+    std::ofstream aus(std::string(argv[1]) + "/besitzer.txt", std::ios::binary);
+    for (const auto& [code, n] : besitzer) aus << code << ' ' << n << '\n';
+    return aus ? 0 : 1;
 }

@@ -111,6 +111,10 @@ public:
     // catalogue codes).
     void erster_freier(int teams, int v) { freier_[teams] = v; }
 
+    // The table as an earlier run over the smaller team counts left it: the
+    // rows it added and the next free code of each team count.
+    void vorgeben(const std::vector<NeuerKnoten>& knoten, const std::map<int, int>& freie);
+
     // The node table: fixed rows, added rows and the rows of a trial.
     std::vector<TsKnoten> tabelle() const;
 
@@ -142,7 +146,10 @@ struct Eintrag {
     int runden;
 };
 
-// Writes knoten_17_108.inc, catalogue_codes.inc and katalog_liste.txt.
-bool schreiben(const std::string& ordner, const Bestand& bestand, const std::vector<Eintrag>& liste);
+// Writes knoten_17_108.inc with the rows given, catalogue_codes.inc with the
+// lines of the team counts von..bis and katalog_liste.txt with the items of
+// the team counts listen_von..bis.
+bool schreiben(const std::string& ordner, const std::map<int, NeuerKnoten>& knoten, const std::vector<Eintrag>& liste,
+               int von, int bis, int listen_von);
 
 } // namespace knoten_gen
