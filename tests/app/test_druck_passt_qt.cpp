@@ -119,6 +119,10 @@ struct Turnierfall {
     // across as the tournament holds them draw every page the other layouts
     // would.
     bool nur_hoch_und_quer = false;
+    // How many ordinary pages one of its pages costs to draw and check,
+    // where its pages are mostly matrices whose heads are searched: the
+    // sweep's shares count its pages so.
+    int seitengewicht = 1;
 };
 
 // A court word too long for any column beside the names.
@@ -620,8 +624,8 @@ const Turnierfall TURNIERE[] = {
     {"team-plans-36-slots", [] { return nur_teamzeitplaene(druckfall_lesen("team-plans-36-slots.qel")); }},
     {"12 Teams auf 2 Feldern", [] { return eine_gruppe(12, 2, 33); }},
     {"105 Termine", plan_ueber_eine_seite},
-    {"Lange Namen, gleiche Enden", [] { return namensatz(LANGE_MITTEN, false); }},
-    {"Lange Namen, gleiche Enden, kleine Schrift", [] { return namensatz(LANGE_MITTEN, true); }},
+    {"Lange Namen, gleiche Enden", [] { return namensatz(LANGE_MITTEN, false); }, false, 8},
+    {"Lange Namen, gleiche Enden, kleine Schrift", [] { return namensatz(LANGE_MITTEN, true); }, false, 8},
     {"Vereinsteams mit Nummer", [] { return namensatz(vereinsteams(), false); }},
     {"pair-144", paare_144, true},
     {"Gruppe von 22 mit Saetzen", gruppe_22_mit_saetzen, true},
@@ -1007,8 +1011,7 @@ std::optional<int> abstand_zur_linie(const Messflaeche::Linie& l, const Rect& ti
 // letter ("Ieam" for "Team"), a figure on the header's line as part of it.
 bool haelt_abstand(int art)
 {
-    static const bool alle = std::getenv("QUARNEL_ABSTAND_ALLE") != nullptr;
-    return alle || art == PI_ERGEBNISLISTE || art == PI_ENDSTAND || art == PI_TABELLEN ||
+    return art == PI_ERGEBNISLISTE || art == PI_ENDSTAND || art == PI_TABELLEN ||
            art == PI_GRUPPENERGEBNISSE || art == PI_ERGEBNISMATRIX;
 }
 
@@ -1306,7 +1309,7 @@ void PrintTo(const Anteil& a, std::ostream* os)
 // About how many pages one test draws: the pages pinned for a tournament
 // tell how long its sweep runs, and a share of this many takes a few seconds
 // in the sanitizer build on an idle core, leaving room on a busy machine.
-constexpr std::size_t SEITEN_JE_TEST = 400;
+constexpr std::size_t SEITEN_JE_TEST = 150;
 
 // The pages pinned for each tournament, counted without reading the
 // fingerprints: every test program lists the sweep's tests when it starts.
@@ -1331,8 +1334,13 @@ std::vector<Anteil> anteile()
     for (std::size_t i = 0; i < std::size(TURNIERE); ++i) {
         const std::size_t layouts = alle_layouts(TURNIERE[i].nur_hoch_und_quer).size();
         const auto gepinnt = seiten.find(TURNIERE[i].name);
-        const std::size_t n = gepinnt == seiten.end() ? 0 : gepinnt->second;
-        const int teile = static_cast<int>(std::clamp<std::size_t>((n + SEITEN_JE_TEST - 1) / SEITEN_JE_TEST, 1, layouts));
+        const std::size_t n =
+            (gepinnt == seiten.end() ? 0 : gepinnt->second) * static_cast<std::size_t>(TURNIERE[i].seitengewicht);
+        // The few layouts of a tournament printed upright and across only
+        // are few pages that cost many: each a share of its own.
+        const std::size_t mindestens = TURNIERE[i].nur_hoch_und_quer ? layouts : 1;
+        const int teile = static_cast<int>(
+            std::clamp<std::size_t>((n + SEITEN_JE_TEST - 1) / SEITEN_JE_TEST, std::min(mindestens, layouts), layouts));
         for (int teil = 0; teil < teile; ++teil) l.push_back({i, teil, teile});
     }
     return l;
@@ -1350,10 +1358,15 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     SCOPED_TRACE(fall.name);
     std::unique_ptr<Turnier> t = fall.machen();
     // Set to a file, the fingerprints of this run are appended to it
-    // instead of compared.
+    // instead of compared; a folder (ending in "/"), to a file of its own
+    // for each test, as the texts below.
     const char* neu = std::getenv("QUARNEL_SEITENABDRUECKE");
     std::ofstream ausgabe;
-    if (neu) ausgabe.open(neu, std::ios::app);
+    if (neu) {
+        std::string datei = neu;
+        if (datei.ends_with('/')) datei += std::to_string(anteil.fall) + "_" + std::to_string(anteil.teil) + ".txt";
+        ausgabe.open(datei, std::ios::app);
+    }
     // Set to a file, every page's texts are appended to it, with what was
     // found wrong on it: to see what a change of the painters changed.
     // A folder (ending in "/"): a file of its own for each test, named by
@@ -1372,11 +1385,15 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::vector<std::string> veraendert;
     const Druckparameter gespeichert = t->druckparameter;
     const std::vector<Layout> layouts = alle_layouts(fall.nur_hoch_und_quer);
+    // A share of upright layouts only of a tournament printing beach
+    // sheets prints nothing.
+    int gedruckte_layouts = 0;
     for (std::size_t l = static_cast<std::size_t>(anteil.teil); l < layouts.size(); l += static_cast<std::size_t>(anteil.teile)) {
         const Layout& layout = layouts[l];
         // The beach score sheet is a form across: a print job on paper
         // upright asks before it turns the paper, and never prints it so.
         if (!layout.quer && gespeichert.is_beachformular() && gespeichert.has_spielberichtsboegen()) continue;
+        ++gedruckte_layouts;
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
@@ -1426,7 +1443,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         }
         EXPECT_TRUE(meldungen.aufrufe().empty());
     }
-    EXPECT_GT(seiten, 0);
+    if (gedruckte_layouts > 0) EXPECT_GT(seiten, 0);
     const auto auflisten = [](const std::vector<std::string>& v) {
         std::string l;
         for (std::size_t i = 0; i < v.size() && i < 40; ++i) l += v[i] + "\n";
