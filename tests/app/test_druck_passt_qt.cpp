@@ -120,8 +120,9 @@ struct Turnierfall {
     // would.
     bool nur_hoch_und_quer = false;
     // How many ordinary pages one of its pages costs to draw and check,
-    // where its pages are mostly matrices whose heads are searched: the
-    // sweep's shares count its pages so.
+    // where its pages are mostly matrices whose heads are searched, or where
+    // a layout's pages are more than a share should hold: the sweep's
+    // shares count its pages so, up to a share for each layout.
     int seitengewicht = 1;
 };
 
@@ -692,7 +693,7 @@ const Turnierfall TURNIERE[] = {
     {"receipts-alike-clubs", [] { return druckfall_lesen("receipts-alike-clubs.qel"); }, true},
     // Names of 32 to 40 characters, a club's teams told apart by their
     // end ("... 1. Herren", "... 2. Herren"), printed as the file is set.
-    {"long-club-names", [] { return druckfall_lesen("long-club-names.qel"); }},
+    {"long-club-names", [] { return druckfall_lesen("long-club-names.qel"); }, false, 2},
     // Beach score sheets of pairs' names of 38 to 40 characters.
     {"beach-long-names", [] { return druckfall_lesen("beach-long-names.qel"); }, true},
     // A double-out of 20 teams in a bracket of 24, not begun: as the file
