@@ -96,8 +96,15 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     ASSERT_TRUE(std::filesystem::exists(verzeichnis / "stadt.qel"));
 
     // After each round end the next round's schedule and score sheets, now
-    // with the teams that reached it.
-    ASSERT_EQ(alle_runden_spielen("stadt", runde_drucken), t().AnzRunden);
+    // with the teams that reached it. A click on a cell and the dialog are the
+    // same for every game, and so are the first slot's four courts, the last
+    // slot scrolled to the grid's end, and a game in every fourth slot on each
+    // court in turn; the other games of the 90 of round 1 go in as the
+    // dialog's OK enters them.
+    const auto im_dialog = [this](int termin, int feld, int termine) {
+        return termin == 0 || termin == termine - 1 || (termin % 4 == 0 && feld == termin / 4 % t().AnzFelder);
+    };
+    ASSERT_EQ(alle_runden_spielen("stadt", runde_drucken, im_dialog), t().AnzRunden);
     if (HasFatalFailure()) return;
 
     // The final standings on screen, on paper and as HTML.
