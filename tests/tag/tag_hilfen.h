@@ -282,6 +282,19 @@ protected:
         malen();
     }
 
+    // Scrolled so that (x, y) is the top left corner, as far as the bars
+    // go; whether the view moved (only then are its hit cells painted anew).
+    static bool rollen(CTamberView* v, int x, int y)
+    {
+        QScrollBar* h = v->horizontalScrollBar();
+        QScrollBar* s = v->verticalScrollBar();
+        const int vorher_h = h->value();
+        const int vorher_s = s->value();
+        h->setValue(std::max(0, x));
+        s->setValue(std::max(0, y));
+        return h->value() != vorher_h || s->value() != vorher_s;
+    }
+
     // Clicks the middle of a game's cell of the grid, scrolled into sight
     // first as the user would scroll.
     void spiel_anklicken(int termin, int feld)
@@ -292,9 +305,7 @@ protected:
         ASSERT_GE(rc.r, 0) << "no cell for slot " << termin << " court " << feld;
         const QPoint logisch((rc.l + rc.r) / 2, (rc.t + rc.b) / 2);
         const QSize sicht = v->viewport()->size();
-        v->horizontalScrollBar()->setValue(std::max(0, logisch.x() - sicht.width() / 2));
-        v->verticalScrollBar()->setValue(std::max(0, logisch.y() - sicht.height() / 2));
-        malen();
+        if (rollen(v, logisch.x() - sicht.width() / 2, logisch.y() - sicht.height() / 2)) malen();
         const Rect& neu =
             v->zustand().spielrects[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].rect;
         const QPoint punkt((neu.l + neu.r) / 2 - v->horizontalScrollBar()->value(),
@@ -440,10 +451,10 @@ protected:
         const Rect* rc = suchen();
         if (!rc) return {-1, -1};
         const QSize sicht = v->viewport()->size();
-        v->horizontalScrollBar()->setValue(std::max(0, (rc->l + rc->r) / 2 - sicht.width() / 2));
-        v->verticalScrollBar()->setValue(std::max(0, (rc->t + rc->b) / 2 - sicht.height() / 2));
-        malen();
-        rc = suchen();
+        if (rollen(v, (rc->l + rc->r) / 2 - sicht.width() / 2, (rc->t + rc->b) / 2 - sicht.height() / 2)) {
+            malen();
+            rc = suchen();
+        }
         if (!rc) return {-1, -1};
         return {(rc->l + rc->r) / 2 - v->horizontalScrollBar()->value(),
                 (rc->t + rc->b) / 2 - v->verticalScrollBar()->value()};
