@@ -411,14 +411,14 @@ protected:
         befehl(cmd::RUNDE_BEENDEN);
     }
 
-    // Every round played and ended as the grid offers it, the chosen games
+    // Every round from the open one on played and ended as the grid offers it, the chosen games
     // through the result dialog; the last one only played; after each round
     // end the step given, with the round now open. The number of rounds played.
     int alle_runden_spielen(const std::string& bildname, std::function<void(int)> nach_rundenende = {},
                             const Dialogwahl& im_dialog = jedes_spiel)
     {
         const int runden = t().AnzRunden;
-        for (int r = 0; r < runden; ++r) {
+        for (int r = t().Akt_Runde; r < runden; ++r) {
             SCOPED_TRACE(r);
             EXPECT_EQ(t().Akt_Runde, r);
             EXPECT_GT(runde_eintragen(im_dialog), 0);
