@@ -411,9 +411,10 @@ protected:
         befehl(cmd::RUNDE_BEENDEN);
     }
 
-    // Every round from the open one on played and ended as the grid offers it, the chosen games
-    // through the result dialog; the last one only played; after each round
-    // end the step given, with the round now open. The number of rounds played.
+    // Every round from the open one on played and ended as the grid offers
+    // it, the chosen games through the result dialog; the last one only
+    // played; after each round end the step given, with the round now open.
+    // The number of rounds played.
     int alle_runden_spielen(const std::string& bildname, std::function<void(int)> nach_rundenende = {},
                             const Dialogwahl& im_dialog = jedes_spiel)
     {
