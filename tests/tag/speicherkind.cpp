@@ -11,6 +11,8 @@
 
 void speicherkind(const char* pfad)
 {
+    char zeile[16];
+    if (!std::fgets(zeile, sizeof zeile, stdin)) std::_Exit(0);
     CTamberDoc d;
     const QString datei = QString::fromLocal8Bit(pfad);
     if (!d.OnOpenDocument(datei)) std::_Exit(2);

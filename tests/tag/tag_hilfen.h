@@ -13,11 +13,13 @@
 #include "app/hauptfenster.h"
 #include "app/kindfenster.h"
 #include "app/pdf_hilfen.h"
+#include "ablauf/operationen.h"
 #include "app/qt_rueckfragen.h"
 #include "dialogs/spedlg.h"
 #include "dialogs/ui_test_hilfen.h"
 #include "model/turnier.h"
 #include "printing/bildschirm.h"
+#include "results/ergebnis_pruefen.h"
 #include "qtbasis/dlg_hilfen.h"
 #include "support/temp_verzeichnis.h"
 
@@ -280,6 +282,19 @@ protected:
         malen();
     }
 
+    // Scrolled so that (x, y) is the top left corner, as far as the bars
+    // go; whether the view moved (only then are its hit cells painted anew).
+    static bool rollen(CTamberView* v, int x, int y)
+    {
+        QScrollBar* h = v->horizontalScrollBar();
+        QScrollBar* s = v->verticalScrollBar();
+        const int vorher_h = h->value();
+        const int vorher_s = s->value();
+        h->setValue(std::max(0, x));
+        s->setValue(std::max(0, y));
+        return h->value() != vorher_h || s->value() != vorher_s;
+    }
+
     // Clicks the middle of a game's cell of the grid, scrolled into sight
     // first as the user would scroll.
     void spiel_anklicken(int termin, int feld)
@@ -290,9 +305,7 @@ protected:
         ASSERT_GE(rc.r, 0) << "no cell for slot " << termin << " court " << feld;
         const QPoint logisch((rc.l + rc.r) / 2, (rc.t + rc.b) / 2);
         const QSize sicht = v->viewport()->size();
-        v->horizontalScrollBar()->setValue(std::max(0, logisch.x() - sicht.width() / 2));
-        v->verticalScrollBar()->setValue(std::max(0, logisch.y() - sicht.height() / 2));
-        malen();
+        if (rollen(v, logisch.x() - sicht.width() / 2, logisch.y() - sicht.height() / 2)) malen();
         const Rect& neu =
             v->zustand().spielrects[static_cast<std::size_t>(termin)][static_cast<std::size_t>(feld)].rect;
         const QPoint punkt((neu.l + neu.r) / 2 - v->horizontalScrollBar()->value(),
@@ -322,28 +335,41 @@ protected:
         befehl(cmd::DATEI_NEU);
     }
 
-    // Every game of the current round through the result dialog, opened by
-    // a click on the game's cell; the home side wins where slot and court
-    // add up even. The number of games entered.
-    int runde_eintragen()
+    // Which games of a round go through the result dialog; the others are
+    // entered as the dialog's OK enters them, straight into the tournament.
+    using Dialogwahl = std::function<bool(int termin, int feld, int termine)>;
+    static bool jedes_spiel(int, int, int) { return true; }
+
+    // Every game of the current round, the chosen ones through the result
+    // dialog, opened by a click on the game's cell; the home side wins where
+    // slot and court add up even. The number of games entered.
+    int runde_eintragen(const Dialogwahl& im_dialog = jedes_spiel)
     {
         const int r = t().Akt_Runde;
         const Runde& rd = t().runden[static_cast<std::size_t>(r)];
         int eingetragen = 0;
+        bool offen = false;  // entered past the dialog, not yet shown
         for (int s = 0; s < rd.anz_termine(); ++s) {
             for (int f = 0; f < t().AnzFelder; ++f) {
                 if (!rd.Spiele[s][f].is_spiel() || rd.Spiele[s][f].has_ergebnis()) continue;
                 const bool heim = (s + f) % 2 == 0;
-                bediener->dann([heim](QWidget* w) {
-                    EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
-                    if (heim)
-                        saetze_eintragen(w, {{25, 20}, {25, 18}});
-                    else
-                        saetze_eintragen(w, {{19, 25}, {23, 25}});
-                    knopf_klicken(w, QStringLiteral("OK"));
-                });
-                spiel_anklicken(s, f);
-                fertig_pruefen();
+                if (im_dialog(s, f, rd.anz_termine())) {
+                    if (offen) dokument()->geaendert_durch(Aenderung::Ergebnisse);
+                    offen = false;
+                    bediener->dann([heim](QWidget* w) {
+                        EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
+                        if (heim)
+                            saetze_eintragen(w, {{25, 20}, {25, 18}});
+                        else
+                            saetze_eintragen(w, {{19, 25}, {23, 25}});
+                        knopf_klicken(w, QStringLiteral("OK"));
+                    });
+                    spiel_anklicken(s, f);
+                    fertig_pruefen();
+                } else {
+                    ergebnis_direkt(s, f, heim);
+                    offen = true;
+                }
                 const RuEint& z = t().runden[static_cast<std::size_t>(r)].Spiele[s][f];
                 EXPECT_TRUE(z.has_ergebnis()) << "round " << r << " slot " << s << " court " << f;
                 if (!z.has_ergebnis()) return eingetragen;
@@ -351,7 +377,30 @@ protected:
                 ++eingetragen;
             }
         }
+        if (offen) dokument()->geaendert_durch(Aenderung::Ergebnisse);
+        fertig_pruefen();
         return eingetragen;
+    }
+
+    // The steps of a click and the dialog's OK, without the dialog: the
+    // engine's checks of the cell and of the typed sets, the sets written
+    // into the game, and what follows an entered result.
+    void ergebnis_direkt(int termin, int feld, bool heim)
+    {
+        Turnier& tu = t();
+        const Ergebnisspiel sp{tu.Akt_Runde, termin, feld, -1};
+        ASSERT_EQ(ergebnis_eingeben_pruefen(tu, sp), KEIN_FEHLER);
+        Satztexte h{}, g{};
+        h[0] = heim ? "25" : "19";
+        g[0] = heim ? "20" : "25";
+        h[1] = heim ? "25" : "23";
+        g[1] = heim ? "18" : "25";
+        RuEint* z = tu.runden[static_cast<std::size_t>(sp.runde)].get_rueint(termin, feld);
+        ASSERT_NE(z, nullptr);
+        RuEint spiel = *z;
+        ASSERT_EQ(ergebnis_eingabe_pruefen(tu, sp.runde, h, g, spiel), KEIN_FEHLER);
+        *z = spiel;
+        ASSERT_EQ(ergebnis_eingetragen(tu, sp), KEIN_FEHLER);
     }
 
     // "Runde beenden": Yes to the question, OK to the backup's message.
@@ -362,16 +411,18 @@ protected:
         befehl(cmd::RUNDE_BEENDEN);
     }
 
-    // Every round played and ended as the grid offers it; the last one only
+    // Every round from the open one on played and ended as the grid offers
+    // it, the chosen games through the result dialog; the last one only
     // played; after each round end the step given, with the round now open.
     // The number of rounds played.
-    int alle_runden_spielen(const std::string& bildname, std::function<void(int)> nach_rundenende = {})
+    int alle_runden_spielen(const std::string& bildname, std::function<void(int)> nach_rundenende = {},
+                            const Dialogwahl& im_dialog = jedes_spiel)
     {
         const int runden = t().AnzRunden;
-        for (int r = 0; r < runden; ++r) {
+        for (int r = t().Akt_Runde; r < runden; ++r) {
             SCOPED_TRACE(r);
             EXPECT_EQ(t().Akt_Runde, r);
-            EXPECT_GT(runde_eintragen(), 0);
+            EXPECT_GT(runde_eintragen(im_dialog), 0);
             if (::testing::Test::HasFailure()) return r;
             bild(bildname + "_runde_" + std::to_string(r + 1));
             if (r + 1 == runden) {
@@ -401,10 +452,10 @@ protected:
         const Rect* rc = suchen();
         if (!rc) return {-1, -1};
         const QSize sicht = v->viewport()->size();
-        v->horizontalScrollBar()->setValue(std::max(0, (rc->l + rc->r) / 2 - sicht.width() / 2));
-        v->verticalScrollBar()->setValue(std::max(0, (rc->t + rc->b) / 2 - sicht.height() / 2));
-        malen();
-        rc = suchen();
+        if (rollen(v, (rc->l + rc->r) / 2 - sicht.width() / 2, (rc->t + rc->b) / 2 - sicht.height() / 2)) {
+            malen();
+            rc = suchen();
+        }
         if (!rc) return {-1, -1};
         return {(rc->l + rc->r) / 2 - v->horizontalScrollBar()->value(),
                 (rc->t + rc->b) / 2 - v->verticalScrollBar()->value()};

@@ -50,12 +50,20 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
     const auto groesse = std::filesystem::file_size(datei);
     ASSERT_GT(groesse, 100000u);
 
-    // How long one save takes in the child, measured on its first one; the
-    // kills then land at points spread over a save.
-    const auto starten = [&](QProcess& kind) {
-        kind.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--speicherkind"), QString::fromStdString(datei.string())});
-        return kind.waitForStarted(10000);
+    // Every child is started at once and waits until it is told to go, so
+    // that their starts overlap instead of adding up; each opens the file
+    // only when it goes, as the previous kill left it.
+    std::vector<std::unique_ptr<QProcess>> kinder;
+    for (int i = 0; i < 10; ++i) {
+        auto kind = std::make_unique<QProcess>();
+        kind->start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--speicherkind"), QString::fromStdString(datei.string())});
+        kinder.push_back(std::move(kind));
+    }
+    const auto starten = [](QProcess& kind) {
+        if (!kind.waitForStarted(10000)) return false;
+        kind.write("los\n");
+        return kind.waitForBytesWritten(10000);
     };
     // Reads the child's lines up to the first that begins so.
     const auto warten = [](QProcess& kind, const char* zeile) {
@@ -66,9 +74,11 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
         }
         return false;
     };
+    // How long one save takes in the child, measured on its first one; the
+    // kills then land at points spread over a save.
     std::chrono::steady_clock::duration dauer{};
     {
-        QProcess kind;
+        QProcess& kind = *kinder[0];
         ASSERT_TRUE(starten(kind));
         ASSERT_TRUE(warten(kind, "speichere"));
         const auto anfang = std::chrono::steady_clock::now();
@@ -86,7 +96,7 @@ TEST(Speichern, AbgebrochenesSpeichernLaesstEineGanzeDatei)
     };
     for (int zehntel = 1; zehntel <= 9; ++zehntel) {
         SCOPED_TRACE(zehntel);
-        QProcess kind;
+        QProcess& kind = *kinder[static_cast<std::size_t>(zehntel)];
         ASSERT_TRUE(starten(kind));
         ASSERT_TRUE(warten(kind, "speichere 2"));
         std::this_thread::sleep_for(dauer * zehntel / 10);

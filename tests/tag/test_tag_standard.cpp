@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QPrinterInfo>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 using namespace tag;
 
@@ -25,11 +29,57 @@ const QStringList TEAMS = {
     QStringLiteral("Quallen"),   QStringLiteral("Raben"),     QStringLiteral("Störche"),  QStringLiteral("Tiger"),
 };
 
-using StandardTag = Tag;
+class StandardTag : public Tag {
+protected:
+    // A round's schedule and its score sheets on paper: every game's two
+    // teams on them, by name once the teams are known.
+    void runde_drucken(int r)
+    {
+        // The print selection's Spielplan and Spielberichtsbögen of rounds 1 and 2.
+        static constexpr int SPIELPLAN[] = {1189, 1197};
+        static constexpr int BOEGEN[] = {1193, 1200};
+        ASSERT_LT(r, 2);
+        const int seiten = drucken([r](QWidget* w) {
+            dlg_set_check(w, SPIELPLAN[r], 1);
+            dlg_set_check(w, BOEGEN[r], 1);
+        });
+        EXPECT_GT(seiten, 1);
+        EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
+        const QString text = pdf_text(pdf);
+        EXPECT_TRUE(text.contains(QStringLiteral("Stadtmeisterschaft / Spielplan Runde %1").arg(r + 1)));
+        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
+        for (int s = 0; s < rd.anz_termine(); ++s)
+            for (int f = 0; f < t().AnzFelder; ++f) {
+                if (!rd.Spiele[s][f].is_spiel()) continue;
+                std::string heim, gast, ergebnis;
+                rd.Spiele[s][f].get_spieltexte(t(), r, heim, gast, ergebnis, 0);
+                EXPECT_TRUE(text.contains(aus_cp1252(heim))) << heim;
+                EXPECT_TRUE(text.contains(aus_cp1252(gast))) << gast;
+            }
+    }
+};
+
+const std::string STADT_RUNDE2 = std::string(QUARNEL_TESTDATEN) + "/tag/stadt_runde2.qel";
+
+// The games of a round the twenty-team day enters through the result dialog.
+bool im_dialog(int termin, int feld, int termine)
+{
+    return termin == 0 || termin == termine - 1 || (termin % 4 == 0 && feld == termin / 4 % 4);
+}
+
+std::string lesen(const std::filesystem::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 } // namespace
 
-TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
+// The day in two parts: the second starts from the file the first one
+// saves after round 1 (tests/data/tag/stadt_runde2.qel; the first part fails
+// when its file is no longer that one, and with QUARNEL_TAGDATEN_SCHREIBEN set
+// it writes it anew).
+TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurZweitenRunde)
 {
     anlegen("Stadtmeisterschaft", 20, 4);
     ASSERT_NE(dokument(), nullptr);
@@ -59,31 +109,6 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     EXPECT_EQ(t().zeit.Startzeit, 9 * 60);
     bild("teams_und_zeitplan");
 
-    // A round's schedule and its score sheets on paper: every game's two
-    // teams on them, by name once the teams are known.
-    const auto runde_drucken = [this](int r) {
-        // The print selection's Spielplan and Spielberichtsbögen of rounds 1 and 2.
-        static constexpr int SPIELPLAN[] = {1189, 1197};
-        static constexpr int BOEGEN[] = {1193, 1200};
-        ASSERT_LT(r, 2);
-        const int seiten = drucken([r](QWidget* w) {
-            dlg_set_check(w, SPIELPLAN[r], 1);
-            dlg_set_check(w, BOEGEN[r], 1);
-        });
-        EXPECT_GT(seiten, 1);
-        EXPECT_EQ(seiten, dokument()->druckliste->get_anz_seiten());
-        const QString text = pdf_text(pdf);
-        EXPECT_TRUE(text.contains(QStringLiteral("Stadtmeisterschaft / Spielplan Runde %1").arg(r + 1)));
-        const Runde& rd = t().runden[static_cast<std::size_t>(r)];
-        for (int s = 0; s < rd.anz_termine(); ++s)
-            for (int f = 0; f < t().AnzFelder; ++f) {
-                if (!rd.Spiele[s][f].is_spiel()) continue;
-                std::string heim, gast, ergebnis;
-                rd.Spiele[s][f].get_spieltexte(t(), r, heim, gast, ergebnis, 0);
-                EXPECT_TRUE(text.contains(aus_cp1252(heim))) << heim;
-                EXPECT_TRUE(text.contains(aus_cp1252(gast))) << gast;
-            }
-    };
     runde_drucken(0);
 
     // Result entry, round by round.
@@ -95,9 +120,41 @@ TEST_F(StandardTag, ZwanzigTeamsVonNeuBisZurWiedergeoeffnetenEndtabelle)
     befehl(cmd::DATEI_SPEICHERN_UNTER);
     ASSERT_TRUE(std::filesystem::exists(verzeichnis / "stadt.qel"));
 
-    // After each round end the next round's schedule and score sheets, now
-    // with the teams that reached it.
-    ASSERT_EQ(alle_runden_spielen("stadt", runde_drucken), t().AnzRunden);
+    // Round 1's 90 games. A click on a cell and the dialog are the same for
+    // every game, and so are the first slot's four courts, the last slot
+    // scrolled to the grid's end, and a game in every fourth slot on each
+    // court in turn; the other games go in as the dialog's OK enters them.
+    EXPECT_EQ(runde_eintragen(im_dialog), 90);
+    if (HasFatalFailure() || HasFailure()) return;
+    bild("stadt_runde_1");
+    runde_beenden();
+    EXPECT_EQ(t().runden[0].Fertig_ausgewertet, 1);
+    EXPECT_EQ(t().Akt_Runde, 1);
+
+    befehl(cmd::DATEI_SPEICHERN);
+    EXPECT_FALSE(dokument()->IsModified());
+    const std::filesystem::path gespeichert = verzeichnis / "stadt.qel";
+    if (std::getenv("QUARNEL_TAGDATEN_SCHREIBEN")) {
+        std::filesystem::create_directories(std::filesystem::path(STADT_RUNDE2).parent_path());
+        std::filesystem::copy_file(gespeichert, STADT_RUNDE2, std::filesystem::copy_options::overwrite_existing);
+    }
+    const std::string bytes = lesen(gespeichert);
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == lesen(STADT_RUNDE2)) << "the second part starts elsewhere: " << STADT_RUNDE2;
+}
+
+TEST_F(StandardTag, ZwanzigTeamsVonDerZweitenRundeBisZurWiedergeoeffnetenEndtabelle)
+{
+    std::filesystem::copy_file(STADT_RUNDE2, verzeichnis / "stadt.qel");
+    ASSERT_NE(app->datei_oeffnen(pfad("stadt.qel")), nullptr);
+    fertig_pruefen();
+    ASSERT_EQ(t().Akt_Runde, 1);
+    ASSERT_EQ(t().AnzRunden, 2);
+    // The round's schedule and score sheets, now with the teams that reached it.
+    runde_drucken(1);
+
+    // The last round is only played: its end stays greyed.
+    ASSERT_EQ(alle_runden_spielen("stadt", {}, im_dialog), t().AnzRunden);
     if (HasFatalFailure()) return;
 
     // The final standings on screen, on paper and as HTML.

@@ -10,7 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 using namespace tag;
 
@@ -79,19 +84,101 @@ TEST_F(Tag, PaarturnierSechzehnPersonenSiebenRunden)
     EXPECT_TRUE(pdf_text(pdf).contains(QStringLiteral("Beach Open")));
 }
 
+namespace {
+
+// A double-out of 12 teams played in two halves: the second starts from the
+// file the first one's state is saved as (tests/data/tag/pokal_halb.qel; the
+// first half fails when its state is no longer that file's, and with
+// QUARNEL_TAGDATEN_SCHREIBEN set it writes the file anew).
+constexpr int HAELFTE = 11;
+const std::string POKAL_HALB = std::string(QUARNEL_TESTDATEN) + "/tag/pokal_halb.qel";
+
+class DoubleOut : public Tag {
+protected:
+    void SetUp() override
+    {
+        Tag::SetUp();
+        // The context menu's choice: "Spiel auf freies Feld", as the menu offers it.
+        alte_menues = CTamberView::menueausfuehrung_setzen([](QMenu& m, const QPoint&) {
+            for (QAction* a : m.actions())
+                if (a->data().toInt() == cmd::SPIEL_AUF_FREIES_FELD) {
+                    EXPECT_TRUE(a->isEnabled());
+                    return a->isEnabled() ? cmd::SPIEL_AUF_FREIES_FELD : 0;
+                }
+            ADD_FAILURE() << "no item to place the game";
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        CTamberView::menueausfuehrung_setzen(alte_menues);
+        Tag::TearDown();
+    }
+
+    // The bracket chart printed; its text.
+    QString chart()
+    {
+        const int seiten = drucken([](QWidget* w) { dlg_set_check(w, 1195, 1); });
+        EXPECT_GE(seiten, 1);
+        return pdf_text(pdf);
+    }
+
+    // Up to n games played as they come: an unplaced one put on a free court
+    // from its context menu, then its result through the dialog opened by a
+    // click on it. The number played.
+    int spielen(int n)
+    {
+        int gespielt = 0;
+        while (gespielt < n) {
+            int ko = -1;
+            for (int i = 0; i < t().anz_spielinfos() && ko < 0; ++i) {
+                const Spielinfo& si = *t().get_spielinfo(i);
+                const RuEint* z = t().get_ko_rueint(i);  // none while the game has no court
+                if (si.has_teams() && !si.is_freispiel() && !(z && z->has_ergebnis())) ko = i;
+            }
+            if (ko < 0) break;
+            SCOPED_TRACE(ko);
+            if (!t().get_spielinfo(ko)->is_angesetzt()) {
+                const QPoint p = ko_punkt(ko);
+                EXPECT_GE(p.x(), 0) << "no cell for the unplaced game";
+                if (p.x() < 0) break;
+                QContextMenuEvent e(QContextMenuEvent::Mouse, p, ansicht()->viewport()->mapToGlobal(p));
+                QApplication::sendEvent(ansicht()->viewport(), &e);
+                fertig_pruefen();
+                EXPECT_TRUE(t().get_spielinfo(ko)->is_angesetzt());
+                if (!t().get_spielinfo(ko)->is_angesetzt()) break;
+            }
+            const QPoint p = ko_punkt(ko);
+            EXPECT_GE(p.x(), 0);
+            if (p.x() < 0) break;
+            bediener->dann([](QWidget* w) {
+                EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
+                saetze_eintragen(w, {{25, 21}, {25, 19}});
+                knopf_klicken(w, QStringLiteral("OK"));
+            });
+            QTest::mouseClick(ansicht()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            fertig_pruefen();
+            const RuEint* z = t().get_ko_rueint(ko);
+            EXPECT_TRUE(z && z->has_ergebnis());
+            if (!z || !z->has_ergebnis()) break;
+            ++gespielt;
+        }
+        return gespielt;
+    }
+
+    CTamberView::Menueausfuehrung alte_menues;
+};
+
+} // namespace
+
 // 12 teams in a double-out: the bracket chart printed before the first game,
-// every game played as it comes, unplaced games put on a free court from
-// their context menu, and the chart printed with the winner.
-TEST_F(Tag, DoubleOutZwoelfTeams)
+// the first half of the games played as they come, unplaced games put on a
+// free court from their context menu; then saved.
+TEST_F(DoubleOut, ZwoelfTeamsErsteHaelfte)
 {
     anlegen("Pokal", 12, 3, 1155);
     ASSERT_NE(dokument(), nullptr);
     ASSERT_TRUE(t().is_double_out());
-    const auto chart = [this] {
-        const int seiten = drucken([](QWidget* w) { dlg_set_check(w, 1195, 1); });
-        EXPECT_GE(seiten, 1);
-        return pdf_text(pdf);
-    };
     const QString vorher = chart();
     EXPECT_TRUE(vorher.contains(QStringLiteral("Gewinnerrunde"))) << vorher.toStdString();
     bediener->box(QString(), QStringLiteral("Ja"));
@@ -99,55 +186,43 @@ TEST_F(Tag, DoubleOutZwoelfTeams)
     befehl(cmd::SPIELPLAN_MEHRSPALTIG);
     bild("spielplan");
 
-    // The context menu's choice: "Spiel auf freies Feld", as the menu offers it.
-    const auto alte_menues = CTamberView::menueausfuehrung_setzen([](QMenu& m, const QPoint&) {
-        for (QAction* a : m.actions())
-            if (a->data().toInt() == cmd::SPIEL_AUF_FREIES_FELD) {
-                EXPECT_TRUE(a->isEnabled());
-                return a->isEnabled() ? cmd::SPIEL_AUF_FREIES_FELD : 0;
-            }
-        ADD_FAILURE() << "no item to place the game";
-        return 0;
-    });
-    struct Zurueck {
-        CTamberView::Menueausfuehrung m;
-        ~Zurueck() { CTamberView::menueausfuehrung_setzen(m); }
-    } zurueck{alte_menues};
-
-    int gespielt = 0;
-    for (int runde = 0; runde < 200; ++runde) {
-        int ko = -1;
-        for (int i = 0; i < t().anz_spielinfos() && ko < 0; ++i) {
-            const Spielinfo& si = *t().get_spielinfo(i);
-            const RuEint* z = t().get_ko_rueint(i);  // none while the game has no court
-            if (si.has_teams() && !si.is_freispiel() && !(z && z->has_ergebnis())) ko = i;
-        }
-        if (ko < 0) break;
-        SCOPED_TRACE(ko);
-        if (!t().get_spielinfo(ko)->is_angesetzt()) {
-            const QPoint p = ko_punkt(ko);
-            ASSERT_GE(p.x(), 0) << "no cell for the unplaced game";
-            QContextMenuEvent e(QContextMenuEvent::Mouse, p, ansicht()->viewport()->mapToGlobal(p));
-            QApplication::sendEvent(ansicht()->viewport(), &e);
-            fertig_pruefen();
-            ASSERT_TRUE(t().get_spielinfo(ko)->is_angesetzt());
-        }
-        const QPoint p = ko_punkt(ko);
-        ASSERT_GE(p.x(), 0);
-        bediener->dann([](QWidget* w) {
-            EXPECT_NE(qobject_cast<spedlg*>(w), nullptr);
-            saetze_eintragen(w, {{25, 21}, {25, 19}});
-            knopf_klicken(w, QStringLiteral("OK"));
-        });
-        QTest::mouseClick(ansicht()->viewport(), Qt::LeftButton, Qt::NoModifier, p);
-        fertig_pruefen();
-        ASSERT_NE(t().get_ko_rueint(ko), nullptr);
-        ASSERT_TRUE(t().get_ko_rueint(ko)->has_ergebnis());
-        ++gespielt;
+    ASSERT_EQ(spielen(HAELFTE), HAELFTE);
+    bild("haelfte");
+    EXPECT_NE(chart(), vorher);
+    dd.d.speichern.push_back(pfad("pokal.qel"));
+    befehl(cmd::DATEI_SPEICHERN_UNTER);
+    ASSERT_TRUE(std::filesystem::exists(verzeichnis / "pokal.qel"));
+    if (std::getenv("QUARNEL_TAGDATEN_SCHREIBEN")) {
+        std::filesystem::create_directories(std::filesystem::path(POKAL_HALB).parent_path());
+        std::filesystem::copy_file(verzeichnis / "pokal.qel", POKAL_HALB,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
+    // The second half starts where this one ends: the saved file byte for byte.
+    const auto lesen = [](const std::filesystem::path& datei) {
+        std::ifstream in(datei, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string gespeichert = lesen(verzeichnis / "pokal.qel");
+    EXPECT_FALSE(gespeichert.empty());
+    EXPECT_TRUE(gespeichert == lesen(POKAL_HALB)) << "the second half starts elsewhere: " << POKAL_HALB;
+}
+
+// The same double-out from its half: the rest of the games played as they
+// come, and the chart printed with the winner.
+TEST_F(DoubleOut, ZwoelfTeamsZweiteHaelfte)
+{
+    std::filesystem::copy_file(POKAL_HALB, verzeichnis / "pokal.qel");
+    ASSERT_NE(app->datei_oeffnen(pfad("pokal.qel")), nullptr);
+    fertig_pruefen();
+    ASSERT_TRUE(t().is_double_out());
+    if (t().Fenstermodus != FENSTER_SPIELPLAN) befehl(cmd::SPIELPLAN_MEHRSPALTIG);
+    bild("haelfte");
+    const QString vorher = chart();
+
+    const int gespielt = spielen(200);
     bild("durchgespielt");
     // A double-out of 12 teams: every team but the winner loses twice.
-    EXPECT_GE(gespielt, 2 * 12 - 3);
+    EXPECT_GE(HAELFTE + gespielt, 2 * 12 - 3);
     befehl(cmd::TURNIERMODUS);
     oben();
     bild("turniermodus");
