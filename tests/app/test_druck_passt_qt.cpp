@@ -1299,12 +1299,25 @@ struct Anteil {
     std::size_t fall;
     int teil;
     int teile;
+    // A layout of more pages than a share holds is drawn in parts: every
+    // seitenteile-th page, from seitenteil on.
+    int seitenteil = 0;
+    int seitenteile = 1;
 };
+
+// A share's name in test names and files.
+std::string anteilsname(const Anteil& a)
+{
+    std::string n = std::to_string(a.fall) + "_" + std::to_string(a.teil);
+    if (a.seitenteile > 1) n += "_" + std::to_string(a.seitenteil);
+    return n;
+}
 
 // As the test's parameter is listed.
 void PrintTo(const Anteil& a, std::ostream* os)
 {
     *os << TURNIERE[a.fall].name << ", share " << a.teil + 1 << " of " << a.teile;
+    if (a.seitenteile > 1) *os << ", pages " << a.seitenteil + 1 << " of every " << a.seitenteile;
 }
 
 // About how many pages one test draws: the pages pinned for a tournament
@@ -1340,9 +1353,13 @@ std::vector<Anteil> anteile()
         // The few layouts of a tournament printed upright and across only
         // are few pages that cost many: each a share of its own.
         const std::size_t mindestens = TURNIERE[i].nur_hoch_und_quer ? layouts : 1;
-        const int teile = static_cast<int>(
-            std::clamp<std::size_t>((n + SEITEN_JE_TEST - 1) / SEITEN_JE_TEST, std::min(mindestens, layouts), layouts));
-        for (int teil = 0; teil < teile; ++teil) l.push_back({i, teil, teile});
+        const std::size_t gewollt = std::max((n + SEITEN_JE_TEST - 1) / SEITEN_JE_TEST, std::min(mindestens, layouts));
+        const int teile = static_cast<int>(std::clamp<std::size_t>(gewollt, 1, layouts));
+        // More shares than layouts: each layout's pages in parts.
+        const int seitenteile = static_cast<int>((gewollt + layouts - 1) / layouts);
+        for (int teil = 0; teil < teile; ++teil)
+            for (int seitenteil = 0; seitenteil < seitenteile; ++seitenteil)
+                l.push_back({i, teil, teile, seitenteil, seitenteile});
     }
     return l;
 }
@@ -1365,7 +1382,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::ofstream ausgabe;
     if (neu) {
         std::string datei = neu;
-        if (datei.ends_with('/')) datei += std::to_string(anteil.fall) + "_" + std::to_string(anteil.teil) + ".txt";
+        if (datei.ends_with('/')) datei += anteilsname(anteil) + ".txt";
         ausgabe.open(datei, std::ios::app);
     }
     // Set to a file, every page's texts are appended to it, with what was
@@ -1376,7 +1393,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     std::ofstream texte_aus;
     if (texte_datei) {
         std::string datei = texte_datei;
-        if (datei.ends_with('/')) datei += std::to_string(anteil.fall) + "_" + std::to_string(anteil.teil) + ".txt";
+        if (datei.ends_with('/')) datei += anteilsname(anteil) + ".txt";
         texte_aus.open(datei, std::ios::app);
     }
     std::string schriften;
@@ -1389,17 +1406,20 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
     // A share of upright layouts only of a tournament printing beach
     // sheets prints nothing.
     int gedruckte_layouts = 0;
+    // Fingerprints are written of every page of a layout, by its first part.
+    if (neu && anteil.seitenteil > 0) GTEST_SKIP() << "the first part of each layout writes its fingerprints";
+    const int seitenteile = neu ? 1 : anteil.seitenteile;
     for (std::size_t l = static_cast<std::size_t>(anteil.teil); l < layouts.size(); l += static_cast<std::size_t>(anteil.teile)) {
         const Layout& layout = layouts[l];
         // The beach score sheet is a form across: a print job on paper
         // upright asks before it turns the paper, and never prints it so.
         if (!layout.quer && gespeichert.is_beachformular() && gespeichert.has_spielberichtsboegen()) continue;
-        ++gedruckte_layouts;
         t->druckparameter.DP_GrZeitplan = layout.zeitplan < 0 ? gespeichert.DP_GrZeitplan : layout.zeitplan;
         t->druckparameter.DP_Spielplan_Gross =
             layout.spielplan_gross < 0 ? gespeichert.DP_Spielplan_Gross : layout.spielplan_gross;
         auto liste = std::make_unique<printinfo_liste>();
         druckseiten_planen(*t, *liste, layout.quer ? 1 : 0, Druckauftrag{});
+        if (liste->get_anz_seiten() > anteil.seitenteil) ++gedruckte_layouts;
         QImage bild = layout.quer ? papierbild(877, 620, 75) : papierbild(620, 877, 75);
         RueckfragenRecorder meldungen;
         QtSurface echt(bild, QtSurface::Art::Papier);
@@ -1413,6 +1433,7 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
         Abdruecke jetzt;
         std::string andere_seiten;
         for (int s = 0; s < liste->get_anz_seiten(); ++s) {
+            if (s % seitenteile != anteil.seitenteil % seitenteile) continue;
             std::string arten;
             std::vector<int> item_der_texte;
             const std::vector<int> art_der_texte = m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
@@ -1438,8 +1459,9 @@ TEST_P(DruckPasst, JederTextGanzOderGekuerztUndFrei)
             ausgabe << schluessel << "|";
             for (std::size_t i = 0; i < jetzt.size(); ++i) ausgabe << (i ? " " : "") << jetzt[i];
             ausgabe << "\n";
-        } else if (bekannt != vorher.end() && (!andere_seiten.empty() || bekannt->second.size() != jetzt.size())) {
-            veraendert.push_back(name(layout) + ", " + std::to_string(jetzt.size()) + " pages, " +
+        } else if (bekannt != vorher.end() &&
+                   (!andere_seiten.empty() || bekannt->second.size() != static_cast<std::size_t>(liste->get_anz_seiten()))) {
+            veraendert.push_back(name(layout) + ", " + std::to_string(liste->get_anz_seiten()) + " pages, " +
                                  std::to_string(bekannt->second.size()) + " pinned; drawn otherwise:" + andere_seiten);
         }
         EXPECT_TRUE(meldungen.aufrufe().empty());
@@ -2464,7 +2486,7 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
 INSTANTIATE_TEST_SUITE_P(Turniere, DruckPasst, ::testing::ValuesIn(anteile()), [](const auto& info) {
-    return std::to_string(info.param.fall) + "_" + std::to_string(info.param.teil);
+    return anteilsname(info.param);
 });
 
 } // namespace
