@@ -168,14 +168,7 @@ void draw_paarformular(Zeichenkontext& k, const Turnier& t, int runde, int termi
         }
         if (mit_sr) {
             k.draw_pfeife(xr, top, xw, y1);
-            // Right of the whistle, under the frame and above the title
-            // band's line, in the header's size down to the title's.
-            Zeichenkontext::Namensfeld feld;
-            feld.box = {xw, top, right, y1};
-            const int rand = k.linienrand(k.get_rahmenstift());
-            feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
-            feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
-            k.name_zeichnen(sr, feld);
+            schiedsrichter_neben_pfeife(k, sr, {xw, top, right, y1}, kompakt);
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);
             k.draw_linie(xr - 20, top, xr - 20, y1);
         }

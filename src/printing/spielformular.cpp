@@ -138,6 +138,16 @@ std::string formular_schiedsgericht(const Turnier& t, int runde, const RuEint& s
     return name_an_position(t, runde, positionen, spiel.R_I_SR);
 }
 
+void schiedsrichter_neben_pfeife(Zeichenkontext& k, const std::string& sr, const Rect& box, bool kompakt)
+{
+    Zeichenkontext::Namensfeld feld;
+    feld.box = box;
+    const int rand = k.linienrand(k.get_rahmenstift());
+    feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
+    feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
+    k.name_zeichnen(sr, feld);
+}
+
 std::string formular_kopftext(const Turnier& t, int runde, int termin, int feld, bool mit_zeit, bool kompakt,
                               const std::string* feldwort)
 {
@@ -279,16 +289,7 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
         if (dp.DP_SR_anzeigen != 0) {
             const int xw = xr + skaliere(W, ko_spiel ? 100 : 65, 900);
             k.draw_pfeife(xr, top, xw, y1);
-            // Right of the whistle, under the frame and above the title
-            // band's line, in the header's size down to the title's.
-            if (!sr.empty()) {
-                Zeichenkontext::Namensfeld feld;
-                feld.box = {xw, top, right, y1};
-                const int rand = k.linienrand(k.get_rahmenstift());
-                feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
-                feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
-                k.name_zeichnen(sr, feld);
-            }
+            if (!sr.empty()) schiedsrichter_neben_pfeife(k, sr, {xw, top, right, y1}, kompakt);
             StiftWahl stift(dc, Zeichenkontext::pen_duenn);
             k.draw_linie(xl, top, xl, y1);
         }

@@ -53,6 +53,11 @@ void formular_teamnamen(const Turnier& t, int runde, const RuEint& spiel, int ko
 // The referee team of a game; empty when the game has none.
 std::string formular_schiedsgericht(const Turnier& t, int runde, const RuEint& spiel, int ko_index);
 
+// The referee's name right of the whistle in a sheet's head: under the
+// frame and above the title band's line, in the head's size down to the
+// title's.
+void schiedsrichter_neben_pfeife(Zeichenkontext& k, const std::string& sr, const Rect& box, bool kompakt);
+
 // The header line of a standard or pair sheet: court, round and (with the
 // start time shown) the start time; the compact form for a narrow column.
 // The court word is the tournament's unless one is given, such as the word
