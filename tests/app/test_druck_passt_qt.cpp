@@ -705,6 +705,13 @@ const Turnierfall TURNIERE[] = {
          alles_waehlen(*t);
          return t;
      }},
+    // 38 clubs' teams of 29 to 40 characters, hyphenated towns and a club's
+    // numbered teams in one group ("TV Jahn Rotenburg/W\xFCmme 1. Mannschaft"
+    // and "... 2. Mannschaft"), printed as the file is set.
+    {"club-teams-38", [] { return druckfall_lesen("club-teams-38.qel"); }},
+    // 164 players of a pair tournament, 3 a side, in seven rounds: the
+    // standings across as the file is set.
+    {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }},
 };
 
 // -1: as the tournament holds it.
