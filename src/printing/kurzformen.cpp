@@ -27,14 +27,24 @@ bool trenner(char c) { return c == ' ' || c == '-' || c == '/'; }
 // badly ("1....Sand", "Blau-...").
 bool satzzeichen(char c) { return c == '.' || c == '-' || c == '/' || c == ','; }
 
+bool ziffer_bei(std::string_view s, std::size_t p) { return p < s.size() && ascii::ist_ziffer(s[p]); }
+
 // Whether bytes [von, bis) of s may be kept as a part: where bytes are left
-// out beside it, not inside a number, and not beside a blank, which goes
-// with them, or a mark, which would read badly beside the "...".
+// out beside it, not inside a number, and not beside a mark, which would
+// read badly beside the "...". A blank beside the bytes left out goes with
+// them, but for the blank between them and a number, which may stay: a
+// reader takes a number that touches a "..." for one that may go on under
+// it ("Team 1..." for "Team 10 ..." too), and the blank says where it ends
+// ("Team 1 ...", "... 1 Herren").
 bool teil_erlaubt(std::string_view s, std::size_t von, std::size_t bis)
 {
     if (von >= bis) return false;
-    if (von > 0 && (in_zahl(s, von) || s[von] == ' ' || satzzeichen(s[von]))) return false;
-    if (bis < s.size() && (in_zahl(s, bis) || s[bis - 1] == ' ' || satzzeichen(s[bis - 1]))) return false;
+    if (von > 0 && (in_zahl(s, von) || satzzeichen(s[von]) ||
+                    (s[von] == ' ' && (von + 1 >= bis || !ziffer_bei(s, von + 1)))))
+        return false;
+    if (bis < s.size() && (in_zahl(s, bis) || satzzeichen(s[bis - 1]) ||
+                           (s[bis - 1] == ' ' && (bis < von + 2 || !ziffer_bei(s, bis - 2)))))
+        return false;
     return true;
 }
 
@@ -48,7 +58,8 @@ struct Kandidat {
     // What a reader gets: the stubs (fewer than three characters of a word
     // beside a "...", such as the "n" of "1. FC...n" or the "t" of
     // "...t Nord", which read as nothing), the "..." in it, the parts' ends
-    // beside a "..." that cut into a word, and the characters kept.
+    // beside a "..." that cut into a word or leave out the blank beside a
+    // number ("Team 1..."), and the characters kept.
     std::uint8_t auslassungen = 0;
     std::uint8_t stummel = 0;
     std::uint8_t angeschnitten = 0;
@@ -92,8 +103,9 @@ struct Kandidat {
 // A shortening keeps the name's first bytes (its start, maybe none), maybe
 // a part from the middle, and its last bytes (its end, maybe none). Where no
 // name holds "...", each "..." of it stands for one byte of the other name
-// or more, neither beginning nor ending inside a number, and its parts
-// stand in the other name as they are. So it stands for another name a
+// or more, as a reader takes it, wherever they begin and end (a digit kept
+// beside it may go on under it), and its parts stand in the other name as
+// they are. So it stands for another name a
 // where a begins with its start, ends with its end, and holds its middle
 // part between them with a byte of its own on either side: the earlier the
 // middle part stands in a, the more room it leaves for the end. For a start
@@ -123,8 +135,7 @@ struct Suchbudget::Wissen {
             x.vorn = x.gleich[0];
             std::size_t hinten = 0;
             while (hinten < std::min(n_, m) && s[n_ - 1 - hinten] == a[m - 1 - hinten]) ++hinten;
-            // The other's end part beginning inside a number of it.
-            x.hinten = static_cast<int>(hinten) - (hinten > 0 && in_zahl(a, m - hinten) ? 1 : 0);
+            x.hinten = static_cast<int>(hinten);
             andere_.push_back(std::move(x));
         }
         // One "...": the start and the end it keeps stand in another name
@@ -182,16 +193,12 @@ struct Suchbudget::Wissen {
             const std::size_t m = a.size();
             // Each start the other begins with, and the first place after
             // it, with a byte between, where the middle part stands whole
-            // in the other, not beginning or ending inside a number of it,
-            // with a byte after it: both go on together.
+            // in the other, with a byte after it: both go on together.
             std::size_t q = 1;
             const std::size_t bis = std::min(b - 1, x.vorn);
             for (std::size_t anfang = 0; anfang <= bis; ++anfang) {
-                if (in_zahl(a, anfang)) continue;
                 q = std::max(q, anfang + 1);
-                while (q + laenge < m &&
-                       (x.gleich[b * x.breite + q] < laenge || in_zahl(a, q) || in_zahl(a, q + laenge)))
-                    ++q;
+                while (q + laenge < m && x.gleich[b * x.breite + q] < laenge) ++q;
                 if (q + laenge >= m) break;
                 ende[anfang] = std::max(ende[anfang], std::min(x.hinten, static_cast<int>(m - 1 - laenge - q)));
             }
@@ -235,12 +242,8 @@ private:
         return false;
     }
 
-    // A start of the name kept as it is stands at the other's start, a
-    // "..." beginning after it not inside a number of the other.
-    static bool anfang_steht(const Anderer& x, std::size_t anfang)
-    {
-        return anfang <= x.vorn && !in_zahl(x.a, anfang);
-    }
+    // A start of the name kept as it is stands at the other's start.
+    static bool anfang_steht(const Anderer& x, std::size_t anfang) { return anfang <= x.vorn; }
 
     std::string name_;
     std::vector<std::string> andere_namen_;
@@ -429,23 +432,37 @@ private:
         k.form = static_cast<std::uint8_t>(form);
         std::size_t pos = 0;
         for (Teil t : teile) {
+            // A blank kept beside a number at an end of the part (" 1 Nord")
+            // is no character to the reader, and the part's end a word's;
+            // a number that touches the "..." without it reads as cut.
+            std::size_t blanks = 0;
             if (t.von > pos) {
                 if (!auslassung(pos, t.von)) return;
                 ++k.auslassungen;
                 k.schaetzung += punkte_;
-                if (!trenner(s_[t.von - 1])) {
+                if (s_[t.von] == ' ') {
+                    ++blanks;
+                } else if (!trenner(s_[t.von - 1])) {
                     ++k.angeschnitten;
                     if (std::min(wortende_[t.von], t.bis) - t.von < 3) ++k.stummel;
+                } else if (ziffer_bei(s_, t.von) && s_[t.von - 1] == ' ') {
+                    ++k.angeschnitten;
                 }
             }
-            if (t.bis < s_.size() && !trenner(s_[t.bis])) {
-                ++k.angeschnitten;
-                if (t.bis - std::max(wortanfang_[t.bis], t.von) < 3) ++k.stummel;
+            if (t.bis < s_.size()) {
+                if (s_[t.bis - 1] == ' ') {
+                    ++blanks;
+                } else if (!trenner(s_[t.bis])) {
+                    ++k.angeschnitten;
+                    if (t.bis - std::max(wortanfang_[t.bis], t.von) < 3) ++k.stummel;
+                } else if (ziffer_bei(s_, t.bis - 1) && s_[t.bis] == ' ') {
+                    ++k.angeschnitten;
+                }
             }
             k.von[k.teile] = static_cast<std::uint8_t>(t.von);
             k.bis[k.teile] = static_cast<std::uint8_t>(t.bis);
             ++k.teile;
-            k.zeichen = static_cast<std::uint8_t>(k.zeichen + (t.bis - t.von));
+            k.zeichen = static_cast<std::uint8_t>(k.zeichen + (t.bis - t.von - blanks));
             k.schaetzung += breite(t);
             pos = t.bis;
         }
@@ -474,7 +491,12 @@ private:
 
 } // namespace
 
-bool steht_fuer(std::string_view kurz, std::string_view name)
+namespace {
+
+// Whether kurz stands for name, its "..." standing for any bytes of the
+// name, or with zahlen_ganz only for bytes that neither begin nor end
+// inside a number of it.
+bool liest_sich_als(std::string_view kurz, std::string_view name, bool zahlen_ganz)
 {
     // What stands before its first "..." and after its last stands as it
     // is at the name's start and its end: most names fail there, before
@@ -483,9 +505,10 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
     if (erste == std::string_view::npos) return kurz == name;
     const std::string_view ende = kurz.substr(kurz.rfind(PUNKTE) + PUNKTE.size());
     if (!name.starts_with(kurz.substr(0, erste)) || !name.ends_with(ende)) return false;
+    const auto grenze = [&](std::size_t p) { return !zahlen_ganz || !in_zahl(name, p); };
     // Whether kurz from byte i on stands for name from byte j on. A "..."
-    // stands for one byte of the name or more, not beginning or ending
-    // inside a number, or for three dots of the name itself.
+    // stands for one byte of the name or more, or for three dots of the
+    // name itself.
     const std::size_t breite = name.size() + 1;
     std::vector<signed char> gemerkt((kurz.size() + 1) * breite, -1);
     const auto ab = [&](const auto& selbst, std::size_t i, std::size_t j) -> bool {
@@ -493,14 +516,20 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
         signed char& m = gemerkt[i * breite + j];
         if (m >= 0) return m != 0;
         bool ja = j < name.size() && kurz[i] == name[j] && selbst(selbst, i + 1, j + 1);
-        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && !in_zahl(name, j))
+        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && grenze(j))
             for (std::size_t e = j + 1; e <= name.size() && !ja; ++e)
-                ja = !in_zahl(name, e) && selbst(selbst, i + PUNKTE.size(), e);
+                ja = grenze(e) && selbst(selbst, i + PUNKTE.size(), e);
         m = ja ? 1 : 0;
         return ja;
     };
     return ab(ab, 0, 0);
 }
+
+} // namespace
+
+bool steht_fuer(std::string_view kurz, std::string_view name) { return liest_sich_als(kurz, name, false); }
+
+bool kurzform_von(std::string_view kurz, std::string_view name) { return liest_sich_als(kurz, name, true); }
 
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
                                         const std::function<int(std::string_view)>& breite_von,
@@ -511,14 +540,10 @@ Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector
     // A longer name that begins with this one and ends with all of it but
     // its first character ("BaHaHa" and "BaHaHaHa") stands for every
     // shortening of it: each part kept stands in the other where it stands
-    // in the name, the end part as far further on as the other is longer,
-    // beside the same characters. Nothing need be built.
-    const auto zeichenart = [](char c) { return ascii::ist_ziffer(c) ? 0 : c == '.' ? 1 : 2; };
+    // in the name, the end part as far further on as the other is longer.
+    // Nothing need be built.
     for (const std::string& a : andere)
-        if (a.size() > name.size() && a.starts_with(name) && a.ends_with(name.substr(1)) &&
-            zeichenart(a[a.size() - name.size()]) == zeichenart(name[0]) &&
-            (zeichenart(name[0]) == 2 || a[a.size() - name.size()] == name[0]))
-            return {};
+        if (a.size() > name.size() && a.starts_with(name) && a.ends_with(name.substr(1))) return {};
     if (!budget.wissen || !budget.wissen->fuer(name, andere)) {
         long vergleiche = 0;
         for (const std::string& a : andere) vergleiche += static_cast<long>((name.size() + 1) * (a.size() + 1));

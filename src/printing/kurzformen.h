@@ -7,8 +7,10 @@
 //
 // A shortening keeps characters of the name in their order, with "..."
 // wherever some are left out; a number is kept whole or left out whole, and
-// blanks beside a "..." go. So a reader takes "Team 1..." for a name that
-// goes on after the number 1, never for "Team 10 ...".
+// blanks beside a "..." go, but for one between it and a number, which
+// stays where there is room for it. A reader does not know that a number is
+// never cut: "Team 1..." reads as "Team 10 ..." too, "Team 1 ..." as a name
+// that goes on after the number 1.
 
 #include <functional>
 #include <memory>
@@ -18,12 +20,18 @@
 #include <utility>
 #include <vector>
 
-// Whether kurz can stand for name: its parts between the "..." stand in the
-// name in their order, the first at the name's start unless kurz begins
-// with "...", the last at its end unless kurz ends with "...", and none
-// begins or ends inside a number of the name where characters are left out
-// beside it. A kurz without "..." stands for itself only.
+// Whether a reader can take kurz for name: its parts between the "..."
+// stand in the name in their order, the first at the name's start unless
+// kurz begins with "...", the last at its end unless kurz ends with "...",
+// each "..." for one character or more, whatever they are: "Team 1..."
+// stands for "Team 10 Nord" too. A kurz without "..." stands for itself
+// only.
 bool steht_fuer(std::string_view kurz, std::string_view name);
+// Whether kurz is name as a shortening leaves it: it stands for name, and
+// no part of it begins or ends inside a number of the name where
+// characters are left out beside it ("Team 1..." is no shortening of "Team
+// 10 Nord").
+bool kurzform_von(std::string_view kurz, std::string_view name);
 
 // A shortening of a name, and whether it keeps a stub: fewer than three
 // characters of a word beside a "...", such as the "n" of "1. FC...n" or the

@@ -4,6 +4,7 @@
 #include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
+#include "model/ascii.h"
 #include "model/turnier.h"
 
 #include <algorithm>
@@ -26,6 +27,39 @@ void font_schluessel(std::string& s, const Font* f)
 void linien_schluessel(std::string& s, const Linien& l)
 {
     s += std::to_string(l.l) + ',' + std::to_string(l.t) + ',' + std::to_string(l.r) + ',' + std::to_string(l.b) + '|';
+}
+
+// The text rule's line of a text (the words around a name and the name,
+// ganz) with the blank between a number and the "..." put back where the
+// rule left it out: a reader takes a number that touches a "..." for one
+// that may go on under it ("f\xFCr Voll...1 Herren" for "... 11 Herren"
+// too), and the blank says where it ends ("f\xFCr Voll... 1 Herren").
+std::string mit_blank_bei_zahl(const std::string& zeile, const std::string& ganz)
+{
+    const std::size_t p = zeile.find("...");
+    if (p == std::string::npos) return zeile;
+    std::size_t vorn = p;
+    std::size_t hinten = zeile.size() - p - 3;
+    if (vorn + hinten >= ganz.size() || ganz.compare(0, vorn, zeile, 0, vorn) != 0 ||
+        ganz.compare(ganz.size() - hinten, hinten, zeile, p + 3, hinten) != 0)
+        return zeile;
+    if (vorn > 0 && ascii::ist_ziffer(ganz[vorn - 1]) && ganz[vorn] == ' ') ++vorn;
+    if (hinten > 0 && ascii::ist_ziffer(zeile[p + 3]) && ganz[ganz.size() - hinten - 1] == ' ') ++hinten;
+    if (vorn == p && hinten == zeile.size() - p - 3) return zeile;
+    // Left out would be blanks only.
+    if (vorn + hinten >= ganz.size() || ganz.find_first_not_of(' ', vorn) >= ganz.size() - hinten) return ganz;
+    return ganz.substr(0, vorn) + "..." + ganz.substr(ganz.size() - hinten);
+}
+
+// Where the words of a text begin: after the marks before them, such as
+// the "(" of "(Unterschrift ".
+std::size_t zeichen_ab(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != ' ' && !ascii::ist_buchstabe(text[i]) && !ascii::ist_ziffer(text[i]) &&
+           static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -83,7 +117,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         schluessel += '\0';
         schluessel += std::to_string(feld.box.breite()) + 'x' + std::to_string(feld.box.hoehe()) + '|' +
                       std::to_string(static_cast<int>(feld.align)) + std::to_string(static_cast<int>(feld.richtung)) +
-                      (feld.nur_gegebene ? "g|" : "s|");
+                      (feld.nur_gegebene ? "g" : "s") + (feld.worte_weichen ? "w|" : "|");
         linien_schluessel(schluessel, feld.linien);
         for (const Font* f : gegeben) font_schluessel(schluessel, f);
         font_schluessel(schluessel, feld.kuerzen_ab);
@@ -156,7 +190,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
     const auto liest_apart = [&](const std::string& zeile) {
         if (zeile.find("...") == std::string::npos) return zeile == ganz;
-        if (!steht_fuer(zeile, ganz)) return false;
+        if (!kurzform_von(zeile, ganz)) return false;
         std::string anders;
         for (const std::string& n : andere) {
             anders.assign(feld.davor).append(n).append(feld.danach);
@@ -182,13 +216,14 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         // The line must fit the box down, whatever is left out across.
         if (feld.richtung != Richtung::Quer && !passt(box, ganz, feld.align, feld.linien, Richtung::Hoch))
             continue;
+        // The text rule's line, the blank it left out between a number and
+        // the "..." put back where the box holds it.
         const std::string regel = gezogen(ganz);
+        if (const std::string mit_blank = mit_blank_bei_zahl(regel, ganz);
+            mit_blank != regel && liest_apart(mit_blank) && haelt(box, mit_blank, feld.linien))
+            return merken({mit_blank, f, box});
         if (liest_apart(regel) && haelt(box, regel, feld.linien)) return merken({regel, f, box});
         if (budget.erschoepft()) continue;
-        const int rest = box.breite() - feld.linien.l - feld.linien.r -
-                         (feld.davor.empty() && feld.danach.empty()
-                              ? 0
-                              : dc_.textExtent(feld.davor).cx + dc_.textExtent(feld.danach).cx);
         std::unordered_map<std::string, int>& masse = budget.masse(f);
         // The search estimates a part's width from the widths of the name's
         // starts: measured in one go.
@@ -201,20 +236,43 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
             if (neu) it->second = dc_.textExtent(s).cx;
             return it->second;
         };
-        Unterscheidung kurz = unterscheidende_kurzform(
-            name, andere, rest + 5, breite_von,
-            [&](std::string_view s) { return haelt(box, feld.davor + std::string(s) + feld.danach, feld.linien); },
-            budget);
-        if (kurz.text.empty()) continue;
-        int auslassungen = 0;
-        for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
-            ++auslassungen;
-        const int rang = (kurz.stummel ? 4 : 0) + auslassungen - 1;
-        Namenszeile z{feld.davor + kurz.text + feld.danach, f, box};
-        if (rang == 0) return merken(z);
-        if (!bester || rang < bester_rang) {
-            bester = z;
-            bester_rang = rang;
+        // The search's shortening of the name between vorn, the words before
+        // it, and those after it, and its rank: fewer stubs, then fewer
+        // "...". With weichen, the words before the name have given way to
+        // the "..." it begins with.
+        const auto suchen = [&](const std::string& vorn, bool weichen) -> std::optional<std::pair<Namenszeile, int>> {
+            const int rest = box.breite() - feld.linien.l - feld.linien.r -
+                             (vorn.empty() && feld.danach.empty()
+                                  ? 0
+                                  : dc_.textExtent(vorn).cx + dc_.textExtent(feld.danach).cx);
+            Unterscheidung kurz = unterscheidende_kurzform(
+                name, andere, rest + 5, breite_von,
+                [&](std::string_view s) {
+                    if (weichen && !s.starts_with("...")) return false;
+                    const std::string zeile = vorn + std::string(s) + feld.danach;
+                    return haelt(box, zeile, feld.linien) && (!weichen || liest_apart(zeile));
+                },
+                budget);
+            if (kurz.text.empty()) return std::nullopt;
+            int auslassungen = 0;
+            for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
+                ++auslassungen;
+            return std::pair{Namenszeile{vorn + kurz.text + feld.danach, f, box},
+                             (kurz.stummel ? 4 : 0) + auslassungen - 1};
+        };
+        std::optional<std::pair<Namenszeile, int>> gefunden = suchen(feld.davor, false);
+        // The words before the name give way where no line that keeps them
+        // names its team only so well.
+        if (feld.worte_weichen && (!gefunden || gefunden->second > 0) && !budget.erschoepft()) {
+            const std::string vorn = feld.davor.substr(0, zeichen_ab(feld.davor));
+            if (vorn.size() < feld.davor.size())
+                if (auto w = suchen(vorn, true); w && (!gefunden || w->second < gefunden->second)) gefunden = w;
+        }
+        if (!gefunden) continue;
+        if (gefunden->second == 0) return merken(gefunden->first);
+        if (!bester || gefunden->second < bester_rang) {
+            bester = gefunden->first;
+            bester_rang = gefunden->second;
         }
     }
     if (bester) return merken(*bester);

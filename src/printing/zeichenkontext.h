@@ -308,9 +308,14 @@ public:
         // given.
         const Font* kuerzen_ab = nullptr;
         // The words around the name in its line ("f\xFCr " on a receipt),
-        // which stay as they are.
+        // which stay as they are; with worte_weichen, those before it, all
+        // but the marks they begin with, give way to the "..." before the
+        // name's end where no line that keeps them names its team only with
+        // a single "..." and no stub: "(...Altweiler Nord)" for "(Unterschrift
+        // Volleyballgemeinschaft Altweiler Nord)".
         std::string davor;
         std::string danach;
+        bool worte_weichen = false;
         // Where no shortening tells the name apart: the room the whole name
         // may take in the smallest size, with its lines.
         std::optional<Rect> weit;
@@ -325,12 +330,13 @@ public:
         Rect box;
     };
     // The name whole in the largest size that holds it, down to the
-    // smallest; else a shortening that names this team only (the text
-    // rule's where it does, else the one the matrix heads' search finds,
-    // its numbers whole), in the largest size that holds one; else, where
-    // none reads apart, the name whole in the smallest size in the wide
-    // room; else as the text rule shortens it in the box's own size. The
-    // words around it are part of the line.
+    // smallest; else a shortening that names this team only as a reader
+    // takes it (the text rule's where it does, a blank it left out between
+    // a number and the "..." put back, else the one the matrix heads'
+    // search finds, its numbers whole), in the largest size that holds one;
+    // else, where none reads apart, the name whole in the smallest size in
+    // the wide room; else as the text rule shortens it in the box's own
+    // size. The words around it are part of the line.
     Namenszeile name_einpassen(const std::string& name, const Namensfeld& feld);
     // The same, drawn.
     void name_zeichnen(const std::string& name, const Namensfeld& feld);
