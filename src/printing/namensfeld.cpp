@@ -180,11 +180,21 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // A shortening that names this team only: the text rule's where it
     // does, else the search's, in the largest size whose line the box holds
     // down; a shortening with a stub only where none without is found.
-    const std::vector<std::string>& alle = feld.andere ? *feld.andere : teamnamen();
-    std::vector<std::string> andere;
-    andere.reserve(alle.size());
-    for (const std::string& n : alle)
-        if (n != name) andere.push_back(n);
+    // The names to read it apart from (the name itself among them passed
+    // over), and what the searches learn of the name against them, kept for
+    // the job where they are the tournament's teams: a name printed in many
+    // places is learnt once.
+    const std::vector<std::string>& andere = feld.andere ? *feld.andere : teamnamen();
+    std::unique_ptr<Suchbudget> eigenes;
+    Suchbudget* suchbudget = nullptr;
+    if (feld.andere) {
+        eigenes = std::make_unique<Suchbudget>();
+        suchbudget = eigenes.get();
+    } else {
+        std::unique_ptr<Suchbudget>& gemerkt = suchbudgets_[name];
+        if (!gemerkt) gemerkt = std::make_unique<Suchbudget>();
+        suchbudget = gemerkt.get();
+    }
     // A line names its team only where it stands for the whole line and
     // for no other team's in its place, the words around the name as they
     // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
@@ -193,6 +203,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         if (!kurzform_von(zeile, ganz)) return false;
         std::string anders;
         for (const std::string& n : andere) {
+            if (n == name) continue;
             anders.assign(feld.davor).append(n).append(feld.danach);
             if (steht_fuer(zeile, anders)) return false;
         }
@@ -202,7 +213,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // taken in the largest size that holds one; else the best of the others,
     // fewer stubs and fewer "..." first, then the larger size: "Team 6..."
     // in a smaller size reads better than "...6..." in a larger one.
-    Suchbudget budget;
+    Suchbudget& budget = *suchbudget;
+    budget.neu_zaehlen();
     std::optional<Namenszeile> bester;
     int bester_rang = 0;
     std::vector<const Font*> kuerzen_in = liste;
@@ -236,37 +248,56 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
             if (neu) it->second = dc_.textExtent(s).cx;
             return it->second;
         };
+        // A line and its rank: fewer stubs, then fewer "...".
+        using Gefunden = std::optional<std::pair<Namenszeile, int>>;
+        const auto gefunden_als = [&](std::string zeile, bool stummel) -> Gefunden {
+            int auslassungen = 0;
+            for (std::size_t p = zeile.find("..."); p != std::string::npos; p = zeile.find("...", p + 3))
+                ++auslassungen;
+            return std::pair{Namenszeile{std::move(zeile), f, box}, (stummel ? 4 : 0) + auslassungen - 1};
+        };
         // The search's shortening of the name between vorn, the words before
-        // it, and those after it, and its rank: fewer stubs, then fewer
-        // "...". With weichen, the words before the name have given way to
-        // the "..." it begins with.
-        const auto suchen = [&](const std::string& vorn, bool weichen) -> std::optional<std::pair<Namenszeile, int>> {
+        // it, and those after it. Where the words before it give way (vorn
+        // holds only their marks), the line's first "..." stands for them:
+        // the shortening's own first one, or one before a shortening that
+        // keeps the name's start.
+        enum class Weichen { Nicht, InsErste, Davor };
+        const auto suchen = [&](const std::string& vorn, Weichen weichen) -> Gefunden {
+            const std::string vor_der_form = weichen == Weichen::Davor ? vorn + "..." : vorn;
             const int rest = box.breite() - feld.linien.l - feld.linien.r -
-                             (vorn.empty() && feld.danach.empty()
+                             (vor_der_form.empty() && feld.danach.empty()
                                   ? 0
-                                  : dc_.textExtent(vorn).cx + dc_.textExtent(feld.danach).cx);
+                                  : dc_.textExtent(vor_der_form).cx + dc_.textExtent(feld.danach).cx);
             Unterscheidung kurz = unterscheidende_kurzform(
                 name, andere, rest + 5, breite_von,
                 [&](std::string_view s) {
-                    if (weichen && !s.starts_with("...")) return false;
-                    const std::string zeile = vorn + std::string(s) + feld.danach;
-                    return haelt(box, zeile, feld.linien) && (!weichen || liest_apart(zeile));
+                    const std::string zeile = vor_der_form + std::string(s) + feld.danach;
+                    return haelt(box, zeile, feld.linien) && (weichen == Weichen::Nicht || liest_apart(zeile));
                 },
-                budget);
+                budget,
+                weichen == Weichen::Nicht      ? Formen::Alle
+                : weichen == Weichen::InsErste ? Formen::OhneAnfang
+                                               : Formen::MitAnfang);
             if (kurz.text.empty()) return std::nullopt;
-            int auslassungen = 0;
-            for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
-                ++auslassungen;
-            return std::pair{Namenszeile{vorn + kurz.text + feld.danach, f, box},
-                             (kurz.stummel ? 4 : 0) + auslassungen - 1};
+            return gefunden_als(vor_der_form + kurz.text + feld.danach, kurz.stummel);
         };
-        std::optional<std::pair<Namenszeile, int>> gefunden = suchen(feld.davor, false);
+        Gefunden gefunden = suchen(feld.davor, Weichen::Nicht);
         // The words before the name give way where no line that keeps them
-        // names its team only so well.
-        if (feld.worte_weichen && (!gefunden || gefunden->second > 0) && !budget.erschoepft()) {
+        // names its team only so well: before the whole name, before the
+        // end of its shortening, or before a shortening that keeps its start
+        // ("(...TSV...Herren 2)").
+        if (feld.worte_weichen && (!gefunden || gefunden->second > 0)) {
             const std::string vorn = feld.davor.substr(0, zeichen_ab(feld.davor));
-            if (vorn.size() < feld.davor.size())
-                if (auto w = suchen(vorn, true); w && (!gefunden || w->second < gefunden->second)) gefunden = w;
+            const auto besser = [&](Gefunden w) {
+                if (w && (!gefunden || w->second < gefunden->second)) gefunden = std::move(w);
+            };
+            if (vorn.size() < feld.davor.size()) {
+                const std::string ganz_geweicht = vorn + "..." + name + feld.danach;
+                if (haelt(box, ganz_geweicht, feld.linien) && liest_apart(ganz_geweicht))
+                    besser(gefunden_als(ganz_geweicht, false));
+                for (const Weichen weichen : {Weichen::InsErste, Weichen::Davor})
+                    if (!gefunden || gefunden->second > 0) besser(suchen(vorn, weichen));
+            }
         }
         if (!gefunden) continue;
         if (gefunden->second == 0) return merken(gefunden->first);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/fonttabelle.h"
+#include "printing/kurzformen.h"
 #include "printing/surface.h"
 #include "printing/trefferzellen.h"
 
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -397,6 +399,10 @@ private:
     // request, so that a name printed in many rows alike is searched once.
     std::optional<std::vector<std::string>> teamnamen_;
     std::unordered_map<std::string, Namenszeile> namenszeilen_;
+    // By name, what the searches learnt of the name against the
+    // tournament's other teams; a request that gives its own names to read
+    // apart from searches afresh.
+    std::unordered_map<std::string, std::unique_ptr<Suchbudget>> suchbudgets_;
     std::unordered_map<std::string, std::array<int, 3>> listenlayouts_;
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};
