@@ -83,6 +83,11 @@ const Font* Zeichenkontext::gewaehlte_schrift()
     // The surface tells the font selected only by selecting another.
     const Font f = dc_.selectFont(geraetefont());
     dc_.selectFont(f);
+    return gemerkte_schrift(f);
+}
+
+const Font* Zeichenkontext::gemerkte_schrift(const Font& f)
+{
     const auto it = std::find(zwischengroessen_.begin(), zwischengroessen_.end(), f);
     if (it != zwischengroessen_.end()) return &*it;
     zwischengroessen_.push_back(f);
@@ -236,7 +241,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
             return merken({mit_blank, f, box});
         if (liest_apart(regel) && haelt(box, regel, feld.linien)) return merken({regel, f, box});
         if (budget.erschoepft()) continue;
-        std::unordered_map<std::string, int>& masse = budget.masse(f);
+        // Widths are kept for the job by the font, whichever entry holds it.
+        std::unordered_map<std::string, int>& masse = budget.masse(gemerkte_schrift(*f));
         // The search estimates a part's width from the widths of the name's
         // starts: measured in one go.
         if (masse.empty()) {

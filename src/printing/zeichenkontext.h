@@ -373,6 +373,8 @@ private:
     bool small_font() const;
     // The font selected, kept where a pointer to it stays good.
     const Font* gewaehlte_schrift();
+    // An equal font kept so, one for all equal ones.
+    const Font* gemerkte_schrift(const Font& f);
     // Whether a drawing within the box of the two points, grown by rand on
     // every side, can reach what the device shows.
     bool erreichbar(Point a, Point b, int rand) const;

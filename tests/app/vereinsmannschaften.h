@@ -5,8 +5,9 @@
 // order drawn from a seed that no one picked. Plain: a club each, one name
 // that differs from the others at its start or at its end. Alike: the
 // teams of fewer clubs, each club's named by its kind of team and number
-// ("SV Blau-Wei\xDF Altweiler Damen 1", "TuS Sonnenhang S\xFC" "d Mixed"),
-// so that many share their end and many their start.
+// ("SV Blau-Wei\xDF Altweiler Damen 1", "TuS Sonnenhang S\xFC" "d Mixed",
+// "TSV Neustadt Herren 11", "VfL Oberursel U16"), so that many share their
+// end and many their start, and a number may be another's first digits.
 // Header-only and free of the program's types: the print benchmarks use it
 // as the tests do.
 
@@ -31,7 +32,8 @@ inline std::vector<std::string> vereinsmannschaften(std::size_t anzahl, std::uin
         "Ludwigshafen-Oggersheim", "Karlsruhe-Durlach", "Stuttgart-Feuerbach", "Esslingen am Neckar", "Ulm-S\xF6" "flingen",
         "Augsburg-Haunstetten", "M\xFCnchen-Pasing", "Regensburg-Burgweinting"};
     static const char* const mannschaften[] = {"Damen 1", "Damen 2", "Herren 1", "Herren 2", "Mixed", "Damen 3",
-                                               "Herren 3", "Jugend"};
+                                               "Herren 3", "Jugend", "U12", "U14", "U16", "U18", "Mixed 2",
+                                               "Herren 10", "Herren 11", "Damen 12"};
     std::vector<std::string> namen;
     std::set<std::string> schon;
     const auto naechste = [&saat] {
