@@ -120,7 +120,7 @@ void zahlenpaar(Zeichenkontext& k, const Spaltenkante& s, int y0, int y1, int li
 
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen, const Positionstabelle* positionen);
+             bool nur_pruefen, bool abruecken, const Positionstabelle* positionen);
 
 } // namespace
 
@@ -191,16 +191,16 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
     // their texts.
     std::unique_ptr<Positionstabelle> positionen;
     if (standard) positionen = std::make_unique<Positionstabelle>(rd);
-    const auto jede_tabelle = [&](bool nur_pruefen) {
+    const auto jede_tabelle = [&](bool nur_pruefen, bool abruecken) {
         if (!standard)
             return tabelle(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg, nullptr,
-                           nur_pruefen, nullptr);
+                           nur_pruefen, abruecken, nullptr);
         int spalte = 0;
         int zeile = 0;
         for (int g = 0; g < rd->anz_gruppen(); ++g) {
             if (!spielt(g) || g < item.eg || g > item.lg) continue;
             if (!tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1,
-                         -1, &item, nur_pruefen, positionen.get()))
+                         -1, &item, nur_pruefen, abruecken, positionen.get()))
                 return false;
             if (++spalte >= spalten) {
                 spalte = 0;
@@ -209,21 +209,24 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
         }
         return true;
     };
-    // A table whose value columns leave its names no room, or whose rows
-    // are lower than their texts, takes a smaller size, down to the one
-    // below the size classes.
+    // A table whose value columns leave its names no room takes a smaller
+    // size, down to the one below the size classes. So does one whose rows
+    // are lower than their texts, where moving its rows off the line above
+    // the first and the frame below the last does not give them their gap.
     const int zellbreite = x(1) - x(0) - 2 * k.get_rand();
+    bool abruecken = false;
     for (int klasse = spalten > 2 ? 0 : 1;; klasse = klasse > 0 ? klasse - 1 : KLEINE_TABELLENSCHRIFT) {
         k.fontklasse_tabelle = klasse;
         FontWahl font(dc, tabellenschrift(k, dp, 0));
         const int blanks = dc.textExtent("  ").cx;
         k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
         k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
-        if (klasse == KLEINE_TABELLENSCHRIFT ||
-            (namensraum(k, dp, arten, anz_spalten, zellbreite) && jede_tabelle(true)))
-            break;
+        if (klasse != KLEINE_TABELLENSCHRIFT && !namensraum(k, dp, arten, anz_spalten, zellbreite)) continue;
+        if (jede_tabelle(true, false)) break;
+        abruecken = jede_tabelle(true, true);
+        if (abruecken || klasse == KLEINE_TABELLENSCHRIFT) break;
     }
-    jede_tabelle(false);
+    jede_tabelle(false, abruecken);
 }
 
 void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1,
@@ -237,11 +240,13 @@ namespace {
 
 // Draws the table, or with nur_pruefen only tells whether the texts of
 // every row fit its row in the size chosen, clear of the lines above the
-// first and the frame below the last. The round's positions may be given,
-// where a page of tables has them.
+// first and the frame below the last. With abruecken the rows keep off
+// that line and the frame by the gap their texts keep beyond the lines'
+// reach. The round's positions may be given, where a page of tables has
+// them.
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen, const Positionstabelle* positionen)
+             bool nur_pruefen, bool abruecken, const Positionstabelle* positionen)
 {
     const Tabelle* tab = tabellen.get_tabelle(gruppe);
     if (!tab) return true;
@@ -279,12 +284,15 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
     const int kopfhoehe = static_cast<int>(0.75 * (titelende - y0));
     const int kopf_oben = standard ? titelende : y0;
     const int start = kopf_oben + (kopfband ? kopfhoehe : 0);
-    const int rest = y1 - start;
 
     const Pen rahmenstift = item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn : k.get_rahmenstift();
     // Every text of the table keeps a gap from the frame and the lines.
     const int rahmen = zeilenabstand(k, rahmenstift);
     const int strich = zeilenabstand(k, Zeichenkontext::pen_duenn);
+    const int ab_oben = abruecken ? strich - k.linienrand(Zeichenkontext::pen_duenn) : 0;
+    const int ab_unten = abruecken ? rahmen - k.linienrand(rahmenstift) : 0;
+    const int rest = y1 - ab_unten - (start + ab_oben);
+    const auto zeile_oben = [&](int z) { return start + ab_oben + skaliere(rest, z, n); };
     std::unique_ptr<Positionstabelle> eigene;
     if (standard && !positionen) {
         eigene = std::make_unique<Positionstabelle>(&rd);
@@ -303,8 +311,8 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
         FontWahl font(dc, tabellenschrift(k, dp, 1));
         for (int r = von; r <= bis; ++r) {
             const int z = r - von;
-            const Rect zeile{x0, start + skaliere(rest, z, n), x1, start + skaliere(rest, z + 1, n)};
-            const Linien linien{0, z == 0 ? strich : 0, 0, z == n - 1 ? rahmen : 0};
+            const Rect zeile{x0, zeile_oben(z), x1, zeile_oben(z + 1)};
+            const Linien linien{0, z == 0 ? strich - ab_oben : 0, 0, z == n - 1 ? rahmen - ab_unten : 0};
             const tab_team* tz = tab->zeile(r);
             for (const std::string& text : {platznummer(r), std::string("0123456789:+-"),
                                             n > 2 && tz ? zeilenname(*tz) : std::string()})
@@ -349,8 +357,8 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
         }
         for (int r = von; r <= bis; ++r) {
             const int z = r - von;
-            const int oben = start + skaliere(rest, z, n);
-            const int unten = start + skaliere(rest, z + 1, n);
+            const int oben = zeile_oben(z);
+            const int unten = zeile_oben(z + 1);
             const tab_team* zeile = tab->zeile(r);
             if (n > 2 && zeile) {
                 for (int i = 0; i < anz_spalten; ++i) {
@@ -440,5 +448,5 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
                   int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
                   const printinfo* item)
 {
-    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false, nullptr);
+    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false, false, nullptr);
 }
