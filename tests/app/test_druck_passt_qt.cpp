@@ -2543,29 +2543,36 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
 // Standings across of pair tournaments of 160 to 176 players, whose one
 // table's header band lies under the frame, at a printer's resolution:
 // every header label stands whole and apart from its neighbours and the
-// lines, and the figures keep the fixed-pitch size in which their rows read
-// whole before the labels kept their gap ("Buchholz" was cut to "uchhol",
-// the figures dropped to the smallest size). The file of 164 players, 3 a
-// side, pages 1 and 3; 160 players, 3 a side, their first round played,
-// page 2.
+// lines, and the figures keep a size of the fixed-pitch face, in which
+// their rows read whole once they keep off the frame ("Buchholz" was cut
+// to "uchhol" when the figures dropped to the proportional size below).
+// The file of 164 players, 3 a side, pages 1 and 3, whose last row keeps
+// off the frame by the gap; 170 players named as the file's, their first
+// round played, page 1, whose last row "J\xF6rg M\xFCller" needs a unit more.
 struct Kopffall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
     std::vector<int> seiten;
 };
 
-std::unique_ptr<Turnier> paare_160_zu_dritt()
+// n players 3 a side, named as the players of the file of 164, their first
+// round played, with only the standings to print, as the file prints them.
+std::unique_ptr<Turnier> paare_zu_dritt(int n)
 {
-    auto t = leeres_turnier(MODUS_KOTB, 160, 40, "King of the Beach");
+    const std::unique_ptr<Turnier> datei = druckfall_lesen("pair-164-standings-across.qel");
+    auto t = leeres_turnier(MODUS_KOTB, n, n / 6, "King of the Beach");
     t->Teams_pro_Team = 3;
-    t->AnzSaeKOTB = 3;
+    t->AnzSaeKOTB = 2;
     {
         RecorderScope r;
         EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     }
-    namen_von_gruppen_176(*t);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        t->teams[i].set_name(std::string(datei->teams[i].get_name()));
+    t->druckparameter = datei->druckparameter;
     t->Wird_ausgewertet = 1;
-    jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}, {15, 3 + k % 11}}); });
+    jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{21, 5 + k % 19}, {21, 3 + k % 17}}); });
+    t->Akt_Runde = 0;
     return nur_drucken(std::move(t), DRR_TABELLEN);
 }
 
@@ -2575,7 +2582,7 @@ TEST_P(TabellenkopfQuer, BeschriftungenGanzZiffernInIhrerGroesse)
 {
     const Kopffall faelle[] = {
         {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }, {0, 2}},
-        {"160 players 3 a side", paare_160_zu_dritt, {1}},
+        {"170 players 3 a side", [] { return paare_zu_dritt(170); }, {0}},
     };
     const Kopffall& fall = faelle[GetParam()];
     SCOPED_TRACE(fall.name);
