@@ -13,6 +13,7 @@
 #include "model/fehler.h"
 #include "model/fixtext.h"
 #include "model/text_ids.h"
+#include "model/texte.h"
 #include "model/turnier.h"
 #include "printing/druck_turniere.h"
 #include "printing/druckplanung.h"
@@ -1101,16 +1102,65 @@ bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
     return naechstes < 1 && (f.schwarz || fernstes > 1);
 }
 
+// Ink may pass the inner edge of its box, or of a line, by the unit its
+// outline's box is rounded out to.
+constexpr int TOLERANZ = 1;
+// A line runs along a text where it passes more than a few units of it.
+constexpr int ENTLANG = 5;
+
+// The header labels of the standings tables on a page ("Name", "Punkte",
+// "Buchholz", ...): each drawn as it stands, neither shortened nor cut at
+// its box or clip, and its ink clear of the ink of every text beside it
+// and of the column lines and the frame's sides: "uchhol" cut out of
+// "Buchholz", or "Punkte" running into it, reads as neither. A label of a
+// table without a header band has no room and shows nothing.
+std::vector<std::string> kopfbeschriftungen_pruefen(const Messflaeche& dc, const std::vector<int>& arten)
+{
+    static const std::set<std::string> beschriftungen = {
+        lade_text(txt::NAME),  lade_text(txt::PUNKTE), lade_text(txt::BUCHHOLZ),
+        lade_text(txt::SAETZE), lade_text(txt::BAELLE), lade_text(txt::DIFFERENZ)};
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const Messflaeche::Text& a = texte[i];
+        if ((arten[i] != PI_TABELLEN && arten[i] != PI_GRUPPENERGEBNISSE) || !beschriftungen.contains(a.original) ||
+            leer(a.box) || leer(a.clip) || leer(a.tinte))
+            continue;
+        const std::string wer = "the header label " + zitat(a.original);
+        if (a.text != a.original) fehler.push_back(wer + " shortened to " + zitat(a.text));
+        if (ueberstand(a.tinte, a.box) > TOLERANZ || ueberstand(a.tinte, a.clip) > TOLERANZ) {
+            fehler.push_back(wer + " cut: " + std::to_string(a.mass.cx) + " wide, its ink " + rechteck(a.tinte) +
+                             " in the box " + rechteck(a.box) + " under the clip " + rechteck(a.clip));
+            continue;
+        }
+        const Rect s = a.tinte;
+        for (std::size_t j = 0; j < texte.size(); ++j) {
+            if (j == i || texte[j].text.empty() || leer(texte[j].tinte)) continue;
+            const Rect o = sichtbar(texte[j]);
+            if (leer(o) || std::max(s.t, o.t) >= std::min(s.b, o.b)) continue;
+            const int weiss = std::max(o.l - s.r, s.l - o.r);
+            if (weiss <= TOLERANZ)
+                fehler.push_back(wer + ", its ink " + rechteck(s) + ", " + std::to_string(weiss) + " units from " +
+                                 zitat(texte[j].text) + ", its ink " + rechteck(o));
+        }
+        for (const Messflaeche::Linie& l : dc.linien) {
+            if (l.a.x != l.b.x) continue;
+            const std::optional<int> frei = abstand_zur_linie(l, s, ENTLANG);
+            if (frei && *frei <= 2 * TOLERANZ)
+                fehler.push_back(wer + ", its ink " + rechteck(s) + ", " + std::to_string(*frei / 2) +
+                                 (*frei % 2 ? ".5" : "") + " units from the line " + std::to_string(l.a.x) + "," +
+                                 std::to_string(l.a.y) + "-" + std::to_string(l.b.x) + "," + std::to_string(l.b.y) +
+                                 " " + std::to_string(l.breite) + " wide");
+        }
+    }
+    return fehler;
+}
+
 std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten)
 {
     const std::vector<Messflaeche::Text>& texte = dc.texte;
     const std::vector<Messflaeche::Linie>& linien = dc.linien;
-    // Ink may pass the inner edge of its box, or of a line, by the unit its
-    // outline's box is rounded out to.
-    constexpr int TOLERANZ = 1;
-    // A line runs along a text where it passes more than a few units of it.
-    constexpr int ENTLANG = 5;
-    std::vector<std::string> fehler;
+    std::vector<std::string> fehler = kopfbeschriftungen_pruefen(dc, arten);
     const std::vector<std::string> namen = teamnamen(t);
     std::vector<std::pair<Rect, std::size_t>> tinten;
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -2489,6 +2539,87 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
+
+// Standings across of pair tournaments of 160 to 176 players, whose one
+// table's header band lies under the frame, at a printer's resolution:
+// every header label stands whole and apart from its neighbours and the
+// lines, and the figures keep a size of the fixed-pitch face, in which
+// their rows read whole once they keep off the frame ("Buchholz" was cut
+// to "uchhol" when the figures dropped to the proportional size below).
+// The file of 164 players, 3 a side, pages 1 and 3, whose last row keeps
+// off the frame by the gap; 170 players named as the file's, their first
+// round played, page 1, whose last row "J\xF6rg M\xFCller" needs a unit more.
+struct Kopffall {
+    const char* name;
+    std::function<std::unique_ptr<Turnier>()> machen;
+    std::vector<int> seiten;
+};
+
+// n players 3 a side, named as the players of the file of 164, their first
+// round played, with only the standings to print, as the file prints them.
+std::unique_ptr<Turnier> paare_zu_dritt(int n)
+{
+    const std::unique_ptr<Turnier> datei = druckfall_lesen("pair-164-standings-across.qel");
+    auto t = leeres_turnier(MODUS_KOTB, n, n / 6, "King of the Beach");
+    t->Teams_pro_Team = 3;
+    t->AnzSaeKOTB = 2;
+    {
+        RecorderScope r;
+        EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        t->teams[i].set_name(std::string(datei->teams[i].get_name()));
+    t->druckparameter = datei->druckparameter;
+    t->Wird_ausgewertet = 1;
+    jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{21, 5 + k % 19}, {21, 3 + k % 17}}); });
+    t->Akt_Runde = 0;
+    return nur_drucken(std::move(t), DRR_TABELLEN);
+}
+
+class TabellenkopfQuer : public ::testing::TestWithParam<int> {};
+
+TEST_P(TabellenkopfQuer, BeschriftungenGanzZiffernInIhrerGroesse)
+{
+    const Kopffall faelle[] = {
+        {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }, {0, 2}},
+        {"170 players 3 a side", [] { return paare_zu_dritt(170); }, {0}},
+    };
+    const Kopffall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = fall.machen();
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+    PdfDruck pdf(*t, true, 5, 600);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    ASSERT_TRUE(pdf.echt.aktiv());
+    std::vector<std::string> fehler;
+    std::set<std::string> klein;  // figures below the table's fixed-pitch sizes
+    for (std::size_t n = 0; n < fall.seiten.size(); ++n) {
+        ASSERT_TRUE(n == 0 || pdf.echt.neue_seite());
+        const int s = fall.seiten[n];
+        std::string arten;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(*t, *liste, s, arten);
+        ASSERT_NE((arten + " ").find(" " + std::to_string(PI_TABELLEN) + " "), std::string::npos) << "page " << s + 1;
+        for (const std::string& f : seite_pruefen(*t, pdf.m.dc, art_der_texte))
+            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+        const Font ziffern = *pdf.m.k.get_font(0, 0, 1);
+        for (std::size_t i = 0; i < pdf.m.dc.texte.size(); ++i) {
+            const Messflaeche::Text& x = pdf.m.dc.texte[i];
+            if (art_der_texte[i] != PI_TABELLEN || x.text.find_first_of("0123456789") == std::string::npos ||
+                x.text.find_first_not_of("0123456789 +-:.") != std::string::npos)
+                continue;
+            if (!x.font.spec.fixedPitch || x.font.spec.tenths < ziffern.spec.tenths)
+                klein.insert("page " + std::to_string(s + 1) + ": " + std::to_string(x.font.spec.tenths) + " tenths" +
+                             (x.font.spec.fixedPitch ? "" : ", proportional"));
+        }
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_TRUE(klein.empty()) << "figures in " << *klein.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TabellenkopfQuer, ::testing::Range(0, 2));
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
