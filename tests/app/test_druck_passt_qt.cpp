@@ -1101,6 +1101,91 @@ bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
     return naechstes < 1 && (f.schwarz || fernstes > 1);
 }
 
+// Whether a text names a side of a game: it holds a letter, where a lone
+// number would be a score or a count.
+bool nennt_seite(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+    });
+}
+
+// Each "-" drawn between two names on a line keeps a blank of each name's
+// size between its ink and theirs: run up to it, two hyphenated club names
+// read as one ("... Recklinghausen 1. Herren-TuS Eintracht ...").
+std::vector<std::string> weiss_um_den_strich_pruefen(const Messflaeche& dc)
+{
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    std::vector<std::string> fehler;
+    for (const Messflaeche::Text& strich : texte) {
+        if (strich.text != "-" || leer(strich.tinte)) continue;
+        const int y = (strich.tinte.t + strich.tinte.b) / 2;
+        const int x = (strich.tinte.l + strich.tinte.r) / 2;
+        const Messflaeche::Text* links = nullptr;
+        const Messflaeche::Text* rechts = nullptr;
+        for (const Messflaeche::Text& n : texte) {
+            if (&n == &strich || leer(n.tinte) || n.box.t > y || n.box.b < y) continue;
+            const int mitte = (n.tinte.l + n.tinte.r) / 2;
+            if (mitte < x && (!links || n.tinte.r > links->tinte.r)) links = &n;
+            if (mitte > x && (!rechts || n.tinte.l < rechts->tinte.l)) rechts = &n;
+        }
+        if (!links || !rechts || !nennt_seite(links->text) || !nennt_seite(rechts->text)) continue;
+        for (const auto& [name, frei] : {std::pair{links, strich.tinte.l - links->tinte.r},
+                                         std::pair{rechts, rechts->tinte.l - strich.tinte.r}}) {
+            const int leer = dc.leerbreite(name->font);
+            if (frei < leer)
+                fehler.push_back("no white beside the \"-\": " + zitat(name->text) + ", its ink " +
+                                 rechteck(name->tinte) + " " + std::to_string(frei) + " units from the \"-\" " +
+                                 rechteck(strich.tinte) + ", a blank " + std::to_string(leer) + " wide");
+        }
+    }
+    return fehler;
+}
+
+// Whether a text names a team or the referee, whole or shortened, with the
+// words around it of a caption or a receipt.
+bool nennt_team(const std::string& text, const std::vector<std::string>& namen, const std::string& veranstalter)
+{
+    std::string kern = text;
+    if (kern.starts_with("f\xFCr ")) kern.erase(0, 4);
+    if (kern.starts_with("(") && kern.ends_with(")")) kern = kern.substr(1, kern.size() - 2);
+    if (kern == veranstalter || std::binary_search(namen.begin(), namen.end(), kern)) return true;
+    return kern.find("...") != std::string::npos && !namen_fuer(text, namen).empty();
+}
+
+// Each team's and referee's name keeps from a frame the gap a list's rows
+// keep from theirs: on the line, a capital's bar reads as part of it. The
+// lists are held to it with their other rows.
+std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten,
+                                                  const std::vector<std::string>& namen)
+{
+    constexpr int TOLERANZ = 1;
+    constexpr int ENTLANG = 5;
+    const std::string veranstalter = t.get_veranstalter();
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < dc.texte.size(); ++i) {
+        const Messflaeche::Text& a = dc.texte[i];
+        if (haelt_abstand(arten[i])) continue;
+        const Rect s = sichtbar(a);
+        if (leer(s)) continue;
+        std::optional<bool> name;
+        for (const Messflaeche::Linie& l : dc.linien) {
+            if (l.pen != Pen::PrintFrame && l.pen != Pen::Frame) continue;
+            const std::optional<int> frei = abstand_zur_linie(l, s, ENTLANG);
+            if (!frei || *frei > 2 * TOLERANZ || durchstrich(l, s, ENTLANG) > 2 * TOLERANZ) continue;
+            if (!name) name = nennt_team(a.text, namen, veranstalter);
+            if (!*name) break;
+            fehler.push_back("a name on the frame: " + zitat(a.text) + ", its ink " + rechteck(s) + " " +
+                             std::to_string(*frei / 2) + (*frei % 2 ? ".5" : "") + " units from the line " +
+                             std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) + "," +
+                             std::to_string(l.b.y) + " " + std::to_string(l.breite) + " wide");
+            break;
+        }
+    }
+    return fehler;
+}
+
 std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten)
 {
     const std::vector<Messflaeche::Text>& texte = dc.texte;
@@ -1184,6 +1269,8 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, 
                                  std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) +
                                  "," + std::to_string(l.b.y) + " " + std::to_string(l.breite) + " wide");
         }
+    for (std::string& f : weiss_um_den_strich_pruefen(dc)) fehler.push_back(std::move(f));
+    for (std::string& f : namen_vom_rahmen_pruefen(t, dc, arten, namen)) fehler.push_back(std::move(f));
     return fehler;
 }
 
