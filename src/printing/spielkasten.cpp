@@ -64,12 +64,14 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         return groessen;
     };
     // A cell of a small schedule across is narrower than a short name: a
-    // name too wide for the box in its size keeps clear of the frame, half
-    // the frame pen's width, takes a smaller size, and where even the small
-    // size is too wide, it is shortened in the smallest class.
-    const int rahmen = k.printing() ? 8 : 2;
+    // name too wide for the box in its size keeps clear of the frame, takes
+    // a smaller size, and where even the small size is too wide, it is
+    // shortened in the smallest class. Every name keeps from the frame the
+    // gap a list's rows keep from theirs: a capital's bar on the line would
+    // read as part of it.
+    const int rahmen = k.listenrand();
     const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
-    const int rand = k.linienrand(k.get_rahmenstift());
+    const int rand = k.listenrand();
     const int strich = k.linienrand(Zeichenkontext::pen_duenn);
     if (!schiri.empty()) {
         StiftWahl stift(dc, Zeichenkontext::pen_duenn);
