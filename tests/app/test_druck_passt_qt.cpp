@@ -1672,12 +1672,13 @@ std::string erste(const std::vector<std::string>& fehler)
 }
 
 // Every fault of the pages of the items that waehlen picks, each page once,
-// printed on A4 with the 5 mm border at the printer's resolution: only
-// those pages are drawn, for a fault that shows on some pages of a long
-// job. seiten: how many were drawn.
+// printed on A4 with the 5 mm border at the printer's resolution (or with
+// rand_mm and dpi as given, as PdfDruck takes them): only those pages are
+// drawn, for a fault that shows on some pages of a long job. seiten: how
+// many were drawn.
 std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
                                            const std::function<bool(const printinfo&)>& waehlen, int& seiten,
-                                           const Seitentexte& je_seite = {})
+                                           const Seitentexte& je_seite = {}, double rand_mm = 5, int dpi = 0)
 {
     std::vector<std::string> fehler;
     seiten = 0;
@@ -1688,7 +1689,7 @@ std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
         const printinfo& item = liste->items[static_cast<std::size_t>(i)];
         if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
     }
-    PdfDruck pdf(t, quer, 5);
+    PdfDruck pdf(t, quer, rand_mm, dpi);
     EXPECT_TRUE(pdf.ordner.isValid());
     EXPECT_TRUE(pdf.echt.aktiv());
     EXPECT_EQ(pdf.m.k.is_querformat(), quer);
@@ -2574,6 +2575,122 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
         seiten);
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+
+// Pairs' names of 33 to 38 characters, two hyphenated surnames a side
+// ("W\xF6hrmann-Gerlach / Pyrmont-Qu\xE4schling"), put together from common
+// surnames in an order no one picked.
+std::vector<std::string> paarnamen(std::uint32_t saat, std::size_t anzahl)
+{
+    const char* namen[] = {"W\xF6hrmann", "Gerlach", "Pyrmont", "Qu\xE4schling", "Schneider", "Hoffmann",
+                           "Sch\xE4" "fer", "Kr\xFCger", "Wei\xDFenborn", "Zimmermann", "Lehmann", "K\xF6hler",
+                           "Brandst\xE4tter", "Oberm\xFCller", "Hartmann", "Lindemann", "Vo\xDFkuhl", "Engelhardt"};
+    std::vector<std::string> paare{"W\xF6hrmann-Gerlach / Pyrmont-Qu\xE4schling"};
+    const auto name = [&] {
+        saat = saat * 1103515245u + 12345u;
+        const char* a = namen[(saat >> 8) % std::size(namen)];
+        const char* b = namen[(saat >> 18) % std::size(namen)];
+        return std::string(a) + "-" + b;
+    };
+    while (paare.size() < anzahl) {
+        const std::string paar = name() + " / " + name();
+        if (paar.size() >= 33 && paar.size() <= 38 && std::find(paare.begin(), paare.end(), paar) == paare.end())
+            paare.push_back(paar);
+    }
+    return paare;
+}
+
+// The score sheets across in the compact form (two columns of sheets), of
+// 38 clubs' teams of 29 to 40 characters, many with hyphenated towns ("SV
+// Blau-Wei\xDF Recklinghausen 1. Herren"), with and without the signature
+// lines, at 600 dots an inch on the printer's own margins: each name keeps
+// a blank of its size from the "-" between the teams, where the reader sees
+// one club end and the other begin, and from the frame the gap a list's
+// rows keep; a name that cannot keep both whole is shortened so that it
+// names its own team only.
+TEST(DruckPasstImPdf, SpielkaestenQuerWeissUmDenStrich)
+{
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "without");
+        std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("club-teams-38.qel"), DRR_SPIELBERICHTSBOEGEN);
+        t->druckparameter.DP_FormTyp = 0;
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        int striche = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+            [&](const auto& texte, const auto&) {
+                for (const auto& x : texte) striche += x.text == "-";
+            },
+            -1, 600);
+        EXPECT_GT(seiten, 0);
+        EXPECT_GE(striche, 3 * seiten);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
+}
+
+// The standard score sheet across, one or two sheets a page, of pairs'
+// names of 33 to 38 characters, at 600 dots an inch, on the printer's own
+// margins and on 5 mm: a whole name's first letter keeps from the sheet's
+// thick frame the gap a list's rows keep, as does the referee's name at
+// its right, and every text is whole or shortened so that it names its own
+// pair only.
+TEST(DruckPasstImPdf, SpielberichtsbogenPaarnamenVomRahmenFrei)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, 2, "Beach-Cup Warnem\xFCnde");
+    const std::vector<std::string> namen = paarnamen(1979, 12);
+    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    {
+        RecorderScope r;
+        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    }
+    t = nur_drucken(std::move(t), DRR_SPIELBERICHTSBOEGEN);
+    t->druckparameter.DP_FormTyp = 0;
+    for (const int gross : {60, 100})
+        for (const double rand_mm : {-1.0, 5.0}) {
+            SCOPED_TRACE("size " + std::to_string(gross) + ", margins " + std::to_string(rand_mm));
+            t->druckparameter.DP_Formulare_Gross = gross;
+            int seiten = 0;
+            int ganz = 0;
+            const std::vector<std::string> fehler = pdf_seiten_fehler(
+                *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+                [&](const auto& texte, const auto&) {
+                    for (const auto& x : texte) ganz += std::find(namen.begin(), namen.end(), x.text) != namen.end();
+                },
+                rand_mm, 600);
+            EXPECT_GT(seiten, 0);
+            EXPECT_GT(ganz, 0);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        }
+}
+
+// The pair tournament's sheets whose referees are named as long as
+// "Volleyballfreunde Oberschlei\xDFheim-Nord 1", right of the whistle,
+// upright and across, at 600 dots an inch on the printer's own margins and
+// on 5 mm: the referee's name keeps from the sheet's thick frame the gap a
+// list's rows keep, whole in a smaller size or shortened so that it names
+// its own person only.
+TEST(DruckPasstImPdf, PaarbogenSchiedsrichterVomRahmenFrei)
+{
+    std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("pair-sheet-long-court.qel"), DRR_SPIELBERICHTSBOEGEN);
+    for (const bool quer : {false, true})
+        for (const double rand_mm : {-1.0, 5.0}) {
+            SCOPED_TRACE(std::string(quer ? "across" : "upright") + ", margins " + std::to_string(rand_mm));
+            int seiten = 0;
+            int schiedsrichter = 0;
+            const std::vector<std::string> fehler = pdf_seiten_fehler(
+                *t, quer, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+                [&](const auto& texte, const auto&) {
+                    for (const auto& x : texte) schiedsrichter += x.text.rfind("Volleyballfreunde", 0) == 0;
+                },
+                rand_mm, 600);
+            EXPECT_GT(seiten, 0);
+            EXPECT_GT(schiedsrichter, 0);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        }
 }
 
 
