@@ -77,9 +77,7 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         // ink of its accents or the tops of its capitals, or put it under
         // the strip's lines, the name takes the largest smaller size that
         // fits, down to the small size. A name that fits stays as it is.
-        // It keeps from the cell's frame the gap a list's rows keep from
-        // theirs.
-        const int rand = k.listenrand();
+        const int rand = k.linienrand(k.get_rahmenstift());
         const Linien linien{rand, k.linienrand(Zeichenkontext::pen_punktiert), rand, rand};
         const Rect streifen{x0, yb, x1, y1};
         FontWahl font(dc, k.erste_passende(
@@ -260,8 +258,7 @@ std::optional<int> schiedsrichter_oben(const Turnier& t, const RuEint& zelle, co
 std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, const RuEint& zelle,
                                           const Druckparameter& dp, int x0, int y0, int x1, int y1)
 {
-    // As far from the cell's frame as a list's rows keep from theirs.
-    const int rand = k.listenrand();
+    const int rand = k.linienrand(k.get_rahmenstift());
     const std::optional<int> streifen = schiedsrichter_oben(t, zelle, dp, y0, y1);
     const int yb = streifen.value_or(y1);
     const int unten = streifen ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
@@ -314,13 +311,13 @@ struct Zellentexte {
     int unten = 0;  // where the referee strip begins; the cell's bottom where none
 };
 
-// What of a name's box in a cell the lines cover: the cell's lines, as far
-// as a list's rows keep from theirs, the dotted line above the referee
-// strip and, between names side by side, the "-" in the selected font with
-// a blank of that size beside it, where the reader sees one name end.
+// What of a name's box in a cell the lines cover: the cell's lines, the
+// dotted line above the referee strip and, between names side by side, the
+// "-" in the selected font with a blank of that size beside it, where the
+// reader sees one name end.
 Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1)
 {
-    const int rand = k.listenrand();
+    const int rand = k.linienrand(k.get_rahmenstift());
     const int unten = z.unten < y1 ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
     if (!nebeneinander) return {rand, i == 0 ? rand : 0, rand, i == 1 ? unten : 0};
     const Rect& b = z.boxen[0];

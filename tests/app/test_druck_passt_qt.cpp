@@ -1156,7 +1156,9 @@ bool nennt_team(const std::string& text, const std::vector<std::string>& namen, 
 
 // Each team's and referee's name keeps from a frame the gap a list's rows
 // keep from theirs: on the line, a capital's bar reads as part of it. The
-// lists are held to it with their other rows.
+// lists are held to it with their other rows. The cells of a schedule
+// grid of groups keep their names within the grid's lines only: a gap
+// from them would cost a cell too narrow for it its names' size.
 std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten,
                                                   const std::vector<std::string>& namen)
 {
@@ -1166,7 +1168,7 @@ std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messfl
     std::vector<std::string> fehler;
     for (std::size_t i = 0; i < dc.texte.size(); ++i) {
         const Messflaeche::Text& a = dc.texte[i];
-        if (haelt_abstand(arten[i])) continue;
+        if (haelt_abstand(arten[i]) || (arten[i] == PI_SPIELPLAN && !t.is_double_out())) continue;
         const Rect s = sichtbar(a);
         if (leer(s)) continue;
         std::optional<bool> name;
@@ -2432,6 +2434,19 @@ TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
     }
 }
 
+// Twelve teams of the names given in two groups of 6 on the courts, with
+// their referees.
+std::unique_ptr<Turnier> zwei_gruppen_zu_6(const std::vector<std::string>& namen, int felder, const char* titel)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, felder, titel);
+    for (std::size_t i = 0; i < 12 && i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    return t;
+}
+
 // A schedule across in the small size, its referees' names of 35 to 40
 // characters told apart only by a number or a word inside them ("DJK
 // Oberkirchberg 4. Mannschaft Beach"), at a printer's resolution: a name
@@ -2439,21 +2454,13 @@ TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
 // other one is shortened so that it names its own team only.
 TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
 {
-    auto t = leeres_turnier(MODUS_STANDARD, 12, 3, "Beach-Cup");
     const char* namen[] = {"DJK Oberkirchberg 1. Mannschaft Beach", "DJK Oberkirchberg 2. Mannschaft Beach",
                            "DJK Oberkirchberg 3. Mannschaft Beach", "DJK Oberkirchberg 4. Mannschaft Beach",
                            "VC Olympia Sandhausen-Nord Herren 1", "VC Olympia Sandhausen-Nord Herren 2",
                            "VC Olympia Sandhausen-S\xFC" "d Herren 1", "Beachfreunde \xDC" "berlingen am Bodensee",
                            "Beachfreunde \xDC" "berlingen am Ammersee", "SG Schw\xE4" "bisch Hall Volleyball",
                            "SSV Ulm 1846 Volleyball Mixed", "TSG Backnang Volleyball Damen"};
-    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
-    t->turniersystem.set_formal("[(6,6)]");
-    {
-        RecorderScope r;
-        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
-    }
-    t = nur_drucken(std::move(t), DRR_SPIELPLAN);
+    auto t = nur_drucken(zwei_gruppen_zu_6({std::begin(namen), std::end(namen)}, 3, "Beach-Cup"), DRR_SPIELPLAN);
     t->druckparameter.DP_Spielplan_Gross = 0;
     int seiten = 0;
     std::map<std::string, int> ganz;
@@ -2638,18 +2645,10 @@ TEST(DruckPasstImPdf, SpielkaestenQuerWeissUmDenStrich)
 // pair only.
 TEST(DruckPasstImPdf, SpielberichtsbogenPaarnamenVomRahmenFrei)
 {
-    auto t = leeres_turnier(MODUS_STANDARD, 12, 2, "Beach-Cup Warnem\xFCnde");
     const std::vector<std::string> namen = paarnamen(1979, 12);
-    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
-    t->turniersystem.set_formal("[(6,6)]");
-    {
-        RecorderScope r;
-        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
-    }
-    t = nur_drucken(std::move(t), DRR_SPIELBERICHTSBOEGEN);
+    auto t = nur_drucken(zwei_gruppen_zu_6(namen, 2, "Beach-Cup Warnem\xFCnde"), DRR_SPIELBERICHTSBOEGEN);
     t->druckparameter.DP_FormTyp = 0;
-    for (const int gross : {60, 100})
+    for (const int gross : {100, 60})
         for (const double rand_mm : {-1.0, 5.0}) {
             SCOPED_TRACE("size " + std::to_string(gross) + ", margins " + std::to_string(rand_mm));
             t->druckparameter.DP_Formulare_Gross = gross;
