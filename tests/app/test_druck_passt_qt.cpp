@@ -1101,11 +1101,11 @@ bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
     return naechstes < 1 && (f.schwarz || fernstes > 1);
 }
 
-// Whether a text names a side of a game: it holds a letter, where a lone
-// number would be a score or a count.
+// Whether a text names a side of a game: it holds a letter or is a
+// shortened name, where a lone number would be a score or a count.
 bool nennt_seite(const std::string& text)
 {
-    return std::any_of(text.begin(), text.end(), [](char c) {
+    return text.find("...") != std::string::npos || std::any_of(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
     });
@@ -2591,7 +2591,7 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
 std::vector<std::string> paarnamen(std::uint32_t saat, std::size_t anzahl)
 {
     const char* namen[] = {"W\xF6hrmann", "Gerlach", "Pyrmont", "Qu\xE4schling", "Schneider", "Hoffmann",
-                           "Sch\xE4" "fer", "Kr\xFCger", "Wei\xDFenborn", "Zimmermann", "Lehmann", "K\xF6hler",
+                           "Sch\xE4" "fer", "Kr\xFCger", "Wei\xDF" "enborn", "Zimmermann", "Lehmann", "K\xF6hler",
                            "Brandst\xE4tter", "Oberm\xFCller", "Hartmann", "Lindemann", "Vo\xDFkuhl", "Engelhardt"};
     std::vector<std::string> paare{"W\xF6hrmann-Gerlach / Pyrmont-Qu\xE4schling"};
     const auto name = [&] {
