@@ -2598,7 +2598,7 @@ std::vector<std::string> paarnamen(std::uint32_t saat, std::size_t anzahl)
         saat = saat * 1103515245u + 12345u;
         const char* a = namen[(saat >> 8) % std::size(namen)];
         const char* b = namen[(saat >> 18) % std::size(namen)];
-        return std::string(a) + "-" + b;
+        return a == b ? std::string(a) : std::string(a) + "-" + b;
     };
     while (paare.size() < anzahl) {
         const std::string paar = name() + " / " + name();
