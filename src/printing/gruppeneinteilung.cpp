@@ -89,11 +89,14 @@ void draw_gruppe(Zeichenkontext& k, const Turnier& t, int runde, int gruppe, int
     {
         const int teams = std::max(t.get_gruppengroesse(runde, gruppe), 0);
         const int rest = y1 - band;
+        // The teams keep from the frame the gap a list's rows keep from
+        // theirs: a capital's bar on the line would read as part of it.
+        const int rand = k.listenrand();
         std::vector<Zeichenkontext::TextInBox> zeilen;
         for (int i = 0; i < teams; ++i)
             zeilen.push_back({t.get_teamname_gruppenplatz(runde, gruppe, i),
                               Rect{x0, band + skaliere(rest, i, teams), x1, band + skaliere(rest, i + 1, teams)},
-                              {rahmen, i == 0 ? strich : 0, rahmen, i == teams - 1 ? rahmen : 0}});
+                              {rand, i == 0 ? strich : 0, rand, i == teams - 1 ? rand : 0}});
         FontWahl text(dc, k.erste_passende({k.get_font_text(), k.get_font(0, 1, 0), k.get_font_sizesmall()}, zeilen,
                                            Align::Center));
         for (const auto& z : zeilen)

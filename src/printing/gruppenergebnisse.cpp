@@ -181,6 +181,30 @@ void draw_gruppenspiele(Zeichenkontext& k, const Turnier& t, int runde, int grup
         }
 }
 
+namespace {
+
+// The second name of a game, left-aligned right of the "-" whose ink is
+// strich: its box moves right where its ink would come nearer the "-" than
+// a blank of the size it is drawn in, so that a reader sees where the first
+// name ends.
+Zeichenkontext::Namenszeile rechts_vom_strich(Zeichenkontext& k, const std::string& name, Rect box, const Rect& strich,
+                                              const Font* kleinste)
+{
+    Zeichenkontext::Namenszeile z = listenname(k, name, box, Align::Left, {}, kleinste);
+    // A smaller size taken for the narrower box may leave less white again.
+    for (int i = 0; i < 3 && strich.r > strich.l; ++i) {
+        FontWahl font(k.dc(), z.font);
+        const Rect tinte = k.dc().textInk(z.box, z.text, Align::Left);
+        const int fehlt = strich.r + k.dc().textExtent(" ").cx - tinte.l;
+        if (tinte.r <= tinte.l || fehlt <= 0) break;
+        box.l += fehlt;
+        z = listenname(k, name, box, Align::Left, {}, kleinste);
+    }
+    return z;
+}
+
+} // namespace
+
 void draw_spielergebnis(Zeichenkontext& k, const Turnier& t, int runde, int termin, int feld, int x0, int y0, int x1,
                         int y1, bool einzel)
 {
@@ -214,6 +238,8 @@ void draw_spielergebnis(Zeichenkontext& k, const Turnier& t, int runde, int term
     k.draw_text_mitte(xd, y0, xd + dw, y1, "-");
     // The small tables beside the games may take the small size.
     listenname_zeichnen(k, a, {xd - tw, y0, xd - u, y1}, Align::Left, {}, k.get_font_sizesmall());
-    listenname_zeichnen(k, b, {xd + dw, y0, xd + dw + tw - u, y1}, Align::Left, {}, k.get_font_sizesmall());
+    const Rect strich = k.dc().textInk({xd, y0, xd + dw, y1}, "-", Align::Center);
+    listenname_zeichnen(k, rechts_vom_strich(k, b, {xd + dw, y0, xd + dw + tw - u, y1}, strich, k.get_font_sizesmall()),
+                        Align::Left);
     k.draw_text(xd + dw + tw, y0, x1 - u, y1, ergebnis.c_str(), 0);
 }

@@ -122,7 +122,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         schluessel += '\0';
         schluessel += std::to_string(feld.box.breite()) + 'x' + std::to_string(feld.box.hoehe()) + '|' +
                       std::to_string(static_cast<int>(feld.align)) + std::to_string(static_cast<int>(feld.richtung)) +
-                      (feld.nur_gegebene ? "g" : "s") + (feld.worte_weichen ? "w|" : "|");
+                      (feld.nur_gegebene ? "g|" : "s|") + (feld.leer_links ? "<" : "") +
+                      (feld.leer_rechts ? ">" : "") + (feld.worte_weichen ? "w" : "");
         linien_schluessel(schluessel, feld.linien);
         for (const Font* f : gegeben) font_schluessel(schluessel, f);
         font_schluessel(schluessel, feld.kuerzen_ab);
@@ -149,16 +150,26 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
 
     const std::string ganz = feld.davor + name + feld.danach;
     const Rect& box = feld.box;
+    // The lines with the blanks beside a "-" in the selected font.
+    const auto mit_leer = [&](Linien linien) {
+        if (feld.leer_links || feld.leer_rechts) {
+            const int leer = dc_.textExtent(" ").cx;
+            if (feld.leer_links) linien.l += leer;
+            if (feld.leer_rechts) linien.r += leer;
+        }
+        return linien;
+    };
     // What the text rule draws as it stands, clear of the lines.
     const auto haelt = [&](const Rect& b, const std::string& text, const Linien& linien) {
-        return bleibt_ganz(text, b.breite(), feld.align) && passt(b, text, feld.align, linien, feld.richtung);
+        return bleibt_ganz(text, b.breite(), feld.align) && passt(b, text, feld.align, mit_leer(linien), feld.richtung);
     };
 
     // The line the text rule draws of a text in the box, in the selected
     // font, shortened until it keeps clear of the lines.
     const auto gezogen = [&](const std::string& text) {
         bool wenige = false;
-        return regel_text(eingepasst(feld.box, text, feld.align, feld.linien), feld.box.breite(), wenige, feld.align);
+        return regel_text(eingepasst(feld.box, text, feld.align, mit_leer(feld.linien)), feld.box.breite(), wenige,
+                          feld.align);
     };
 
     // Whole in the largest size that holds it.
@@ -270,7 +281,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         enum class Weichen { Nicht, InsErste, Davor };
         const auto suchen = [&](const std::string& vorn, Weichen weichen) -> Gefunden {
             const std::string vor_der_form = weichen == Weichen::Davor ? vorn + "..." : vorn;
-            const int rest = box.breite() - feld.linien.l - feld.linien.r -
+            const Linien linien = mit_leer(feld.linien);
+            const int rest = box.breite() - linien.l - linien.r -
                              (vor_der_form.empty() && feld.danach.empty()
                                   ? 0
                                   : dc_.textExtent(vor_der_form).cx + dc_.textExtent(feld.danach).cx);

@@ -142,7 +142,9 @@ void schiedsrichter_neben_pfeife(Zeichenkontext& k, const std::string& sr, const
 {
     Zeichenkontext::Namensfeld feld;
     feld.box = box;
-    const int rand = k.linienrand(k.get_rahmenstift());
+    // As far from the frame as a list's rows keep from theirs: a capital's
+    // bar on the line would read as part of it.
+    const int rand = k.listenrand();
     feld.linien = {0, rand, rand, k.linienrand(Zeichenkontext::pen_duenn)};
     feld.groessen = {k.get_font(2, kompakt ? 1 : 0, 0), k.get_font(0, kompakt ? 1 : 0, 0)};
     k.name_zeichnen(sr, feld);
@@ -319,24 +321,29 @@ void draw_standardformular(Zeichenkontext& k, const Turnier& t, int runde, int t
     }
     const int c = (left + right) / 2;
     {
-        // Each name in its half, clear of the frame, of the title band's
-        // line above and of the "-" between them, in the row's size down to
+        // Each name in its half, clear of the title band's line above, as
+        // far from the frame as a list's rows keep from theirs, and a blank
+        // of its size from the "-" between them, in the row's size down to
         // the title's: where one must be shortened, so that it names its
-        // own team only, never both of the game alike.
+        // own team only, never both of the game alike. Run up to the "-",
+        // two hyphenated club names would read as one.
         const Rect strich = dc.textInk({c - 100, y1t, c + 100, y2}, "-", Align::Center);
         // The "-" has no pen: its ink is its edge, which the slack by which
         // a name's ink may pass its room must not reach.
         const int halb =
             strich.r > strich.l ? std::max(strich.r - c, c - strich.l) + Zeichenkontext::TINTENSPIEL : 0;
-        const int rand = k.linienrand(k.get_rahmenstift());
+        const int rand = k.listenrand();
         const int oben = k.linienrand(Zeichenkontext::pen_duenn);
         Zeichenkontext::Namensfeld feld;
         feld.groessen = {k.get_font(2, kompakt ? 0 : 1, 0), k.get_font(0, kompakt ? 0 : 1, 0)};
         feld.box = {left, y1t, c, y2};
         feld.linien = {rand, oben, halb, 0};
+        feld.leer_rechts = true;
         k.name_zeichnen(team_a, feld);
         feld.box = {c, y1t, right, y2};
         feld.linien = {halb, oben, rand, 0};
+        feld.leer_rechts = false;
+        feld.leer_links = true;
         k.name_zeichnen(team_b, feld);
     }
     k.draw_text_mitte(c - 100, y1t, c + 100, y2, "-");

@@ -66,10 +66,14 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
     // A cell of a small schedule across is narrower than a short name: a
     // name too wide for the box in its size keeps clear of the frame, half
     // the frame pen's width, takes a smaller size, and where even the small
-    // size is too wide, it is shortened in the smallest class.
+    // size is too wide, it is shortened in the smallest class. Every name
+    // keeps from the frame the gap a list's rows keep from theirs (abstand
+    // past the frame pen's reach): a capital's bar on the line would read
+    // as part of it.
     const int rahmen = k.printing() ? 8 : 2;
+    const int abstand = std::max(k.listenrand() - rahmen, 0);
     const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
-    const int rand = k.linienrand(k.get_rahmenstift());
+    const int rand = k.listenrand();
     const int strich = k.linienrand(Zeichenkontext::pen_duenn);
     if (!schiri.empty()) {
         StiftWahl stift(dc, Zeichenkontext::pen_duenn);
@@ -87,7 +91,7 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         if (hoch != sr || dc.textExtent(schiri).cx - (r.r - xs) <= 5)
             name_zeichnen(schiri, streifen, linien, ab(hoch, groessen), Zeichenkontext::Richtung::Beide);
         else
-            name_zeichnen(schiri, {xs, yb, r.r - rahmen, r.b}, {}, groessen, Zeichenkontext::Richtung::Quer,
+            name_zeichnen(schiri, {xs, yb, r.r - rahmen, r.b}, {0, 0, abstand, 0}, groessen, Zeichenkontext::Richtung::Quer,
                           k.get_font(0, 0, 0));
     }
     for (int seite = 0; seite < 2; ++seite) {
@@ -119,7 +123,8 @@ void draw_spielkasten(Zeichenkontext& k, const Turnier& t, const Rect& r, int sp
         // line clear of them has the box's whole width.
         const int mitte = (y0 + y1) / 2;
         const bool frei = seite == 0 ? mitte - mass.cy / 2 > r.t + q : zeit.empty() || mitte + mass.cy / 2 < yb - q;
-        name_zeichnen(name, {frei ? r.l + rahmen : r.l + nb, y0, r.r - rahmen, y1}, {}, groessen,
+        name_zeichnen(name, {frei ? r.l + rahmen : r.l + nb, y0, r.r - rahmen, y1}, {frei ? abstand : 0, 0, abstand, 0},
+                      groessen,
                       Zeichenkontext::Richtung::Quer, k.get_font(0, 1, 0));
     }
     if (!zeit.empty()) {

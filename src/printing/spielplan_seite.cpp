@@ -221,11 +221,14 @@ const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_p
 // A name in its cell: whole in the page's cell size or, where that is too
 // wide, in a smaller one down to the small size, else shortened so that it
 // names that team only.
-void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, const Linien& linien)
+void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, const Linien& linien,
+                         bool leer_links = false, bool leer_rechts = false)
 {
     Zeichenkontext::Namensfeld feld;
     feld.box = box;
     feld.linien = linien;
+    feld.leer_links = leer_links;
+    feld.leer_rechts = leer_rechts;
     feld.nur_gegebene = true;
     const Font* seite = k.font_planzelle ? k.font_planzelle : k.get_font_zelle();
     bool ab = false;
@@ -313,15 +316,19 @@ struct Zellentexte {
 
 // What of a name's box in a cell the lines cover: the cell's lines, the
 // dotted line above the referee strip and, between names side by side, the
-// "-" in the selected font.
-Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1)
+// "-" in the selected font with a blank of that size beside it, where the
+// reader sees one name end; without the blank where the name service adds
+// the blank of the size it draws the name in.
+Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1, bool mit_leer = true)
 {
     const int rand = k.linienrand(k.get_rahmenstift());
     const int unten = z.unten < y1 ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
     if (!nebeneinander) return {rand, i == 0 ? rand : 0, rand, i == 1 ? unten : 0};
     const Rect& b = z.boxen[0];
     const Rect strich = k.dc().textInk({b.l, b.t, 2 * b.r - b.l, b.b}, "-", Align::Center);
-    const int halb = strich.r > strich.l ? std::max(strich.r - b.r, b.r - strich.l) : 0;
+    const int halb = strich.r > strich.l ? std::max(strich.r - b.r, b.r - strich.l) + Zeichenkontext::TINTENSPIEL +
+                                               (mit_leer ? k.dc().textExtent(" ").cx : 0)
+                                         : 0;
     return i == 0 ? Linien{rand, rand, halb, unten} : Linien{halb, rand, rand, unten};
 }
 
@@ -548,7 +555,8 @@ void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, in
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     if (nebeneinander) k.draw_text_mitte(x0, y0, x1, z.unten, "-");
     for (int i = 0; i < 2; ++i)
-        zellenname_zeichnen(k, z.namen[i], z.boxen[i], zellenlinien(k, z, i, nebeneinander, y1));
+        zellenname_zeichnen(k, z.namen[i], z.boxen[i], zellenlinien(k, z, i, nebeneinander, y1, false),
+                            nebeneinander && i == 1, nebeneinander && i == 0);
 }
 
 void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int feld, int termin,

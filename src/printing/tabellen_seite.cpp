@@ -100,6 +100,25 @@ struct Spaltenkante {
     int r;
 };
 
+// How far a table's rows keep off the line above the first and the frame
+// below the last, beyond the edges the table gives them.
+struct Zeilenrand {
+    int oben = 0;
+    int unten = 0;
+};
+
+// What a table's rows would need to hold their texts: how far the ink of
+// the first row comes into its line's gap and the last row's into the
+// frame's, beyond the rows' edges where they lie now; vergebens where a
+// text does not fit its row otherwise, which moving the rows does not mend,
+// or, begrenzt, where they would move farther than the gap reaches past
+// the line's pen.
+struct Zeilenbedarf {
+    bool begrenzt = false;
+    Zeilenrand rand;
+    bool vergebens = false;
+};
+
 // A number right-aligned in its box, moved clear of the line at the box's
 // right where it would run under it: a table's last column ends at its
 // frame.
@@ -120,7 +139,8 @@ void zahlenpaar(Zeichenkontext& k, const Spaltenkante& s, int y0, int y1, int li
 
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen, const Positionstabelle* positionen);
+             bool nur_pruefen, const Zeilenrand& abruecken, Zeilenbedarf* bedarf,
+             const Positionstabelle* positionen);
 
 } // namespace
 
@@ -191,39 +211,64 @@ void draw_tabellen(Zeichenkontext& k, const Rect& rect, const Turnier& t, const 
     // their texts.
     std::unique_ptr<Positionstabelle> positionen;
     if (standard) positionen = std::make_unique<Positionstabelle>(rd);
-    const auto jede_tabelle = [&](bool nur_pruefen) {
+    // Asked what the rows need, every table is asked, so that they all
+    // move alike.
+    const auto jede_tabelle = [&](bool nur_pruefen, const Zeilenrand& abruecken, Zeilenbedarf* bedarf) {
         if (!standard)
             return tabelle(k, dp, x(0), y(0), x(1), y(1), t, item.Runde, *rd, 0, tabellen, item.eg, item.lg, nullptr,
-                           nur_pruefen, nullptr);
+                           nur_pruefen, abruecken, bedarf, nullptr);
         int spalte = 0;
         int zeile = 0;
+        bool alle = true;
         for (int g = 0; g < rd->anz_gruppen(); ++g) {
             if (!spielt(g) || g < item.eg || g > item.lg) continue;
             if (!tabelle(k, dp, x(spalte), y(zeile), x(spalte + 1), y(zeile + 1), t, item.Runde, *rd, g, tabellen, -1,
-                         -1, &item, nur_pruefen, positionen.get()))
-                return false;
+                         -1, &item, nur_pruefen, abruecken, bedarf, positionen.get())) {
+                alle = false;
+                if (!bedarf || bedarf->vergebens) return false;
+            }
             if (++spalte >= spalten) {
                 spalte = 0;
                 ++zeile;
             }
         }
-        return true;
+        return alle;
     };
-    // A table whose value columns leave its names no room, or whose rows
-    // are lower than their texts, takes a smaller size, down to the one
-    // below the size classes.
+    // A table whose value columns leave its names no room takes a smaller
+    // size, down to the one below the size classes. So does one whose rows
+    // are lower than their texts, unless it is only the first row's ink
+    // that comes into the gap below the line above it, or the last row's
+    // into the frame's: the rows move off the line and the frame, by no
+    // more than they must, and the table keeps its size. They move no
+    // farther than the gap reaches past the line's pen, so that a table
+    // keeps the size it read whole in before its texts kept that gap, but
+    // in the smallest class as far as they must: the size below it is no
+    // longer of fixed pitch, and its narrower columns leave the header
+    // labels no room.
     const int zellbreite = x(1) - x(0) - 2 * k.get_rand();
+    Zeilenrand abruecken;
     for (int klasse = spalten > 2 ? 0 : 1;; klasse = klasse > 0 ? klasse - 1 : KLEINE_TABELLENSCHRIFT) {
         k.fontklasse_tabelle = klasse;
         FontWahl font(dc, tabellenschrift(k, dp, 0));
         const int blanks = dc.textExtent("  ").cx;
         k.tabellen_mass1 = dc.textExtent(punkte).cx + blanks;
         k.tabellen_mass2 = dc.textExtent(baelle).cx + blanks;
-        if (klasse == KLEINE_TABELLENSCHRIFT ||
-            (namensraum(k, dp, arten, anz_spalten, zellbreite) && jede_tabelle(true)))
-            break;
+        if (klasse != KLEINE_TABELLENSCHRIFT && !namensraum(k, dp, arten, anz_spalten, zellbreite)) continue;
+        // Rows that move are a little lower: a text may need a unit more.
+        bool passen = false;
+        Zeilenrand versuch;
+        for (int mal = 0; mal < 3 && !passen; ++mal) {
+            Zeilenbedarf bedarf;
+            bedarf.begrenzt = klasse > 0;
+            passen = jede_tabelle(true, versuch, &bedarf);
+            if (passen || bedarf.vergebens || (bedarf.rand.oben == 0 && bedarf.rand.unten == 0)) break;
+            versuch.oben += bedarf.rand.oben;
+            versuch.unten += bedarf.rand.unten;
+        }
+        if (passen) abruecken = versuch;
+        if (passen || klasse == KLEINE_TABELLENSCHRIFT) break;
     }
-    jede_tabelle(false);
+    jede_tabelle(false, abruecken, nullptr);
 }
 
 void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1,
@@ -236,12 +281,15 @@ void draw_tabelle_einzeln(Zeichenkontext& k, const Druckparameter& dp, int x0, i
 namespace {
 
 // Draws the table, or with nur_pruefen only tells whether the texts of
-// every row fit its row in the size chosen, clear of the lines above the
-// first and the frame below the last. The round's positions may be given,
-// where a page of tables has them.
+// every row fit its row in the size chosen, clear of the line above the
+// first and the frame below the last, and where bedarf is given, adds to it
+// what the rows need. The rows keep off that line and the frame by
+// abruecken. The round's positions may be given, where a page of tables
+// has them.
 bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1, int y1, const Turnier& t,
              int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis, const printinfo* item,
-             bool nur_pruefen, const Positionstabelle* positionen)
+             bool nur_pruefen, const Zeilenrand& abruecken, Zeilenbedarf* bedarf,
+             const Positionstabelle* positionen)
 {
     const Tabelle* tab = tabellen.get_tabelle(gruppe);
     if (!tab) return true;
@@ -279,12 +327,13 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
     const int kopfhoehe = static_cast<int>(0.75 * (titelende - y0));
     const int kopf_oben = standard ? titelende : y0;
     const int start = kopf_oben + (kopfband ? kopfhoehe : 0);
-    const int rest = y1 - start;
 
     const Pen rahmenstift = item && item->is_tabelle_klein() ? Zeichenkontext::pen_duenn : k.get_rahmenstift();
     // Every text of the table keeps a gap from the frame and the lines.
     const int rahmen = zeilenabstand(k, rahmenstift);
     const int strich = zeilenabstand(k, Zeichenkontext::pen_duenn);
+    const int rest = y1 - abruecken.unten - (start + abruecken.oben);
+    const auto zeile_oben = [&](int z) { return start + abruecken.oben + skaliere(rest, z, n); };
     std::unique_ptr<Positionstabelle> eigene;
     if (standard && !positionen) {
         eigene = std::make_unique<Positionstabelle>(&rd);
@@ -301,16 +350,35 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
         // Every text of a row is a name, a place or made of digits and
         // signs, which all share the row's height.
         FontWahl font(dc, tabellenschrift(k, dp, 1));
+        // How far the gaps reach past the pens of the line and the frame.
+        const int luecke_oben = strich - k.linienrand(Zeichenkontext::pen_duenn);
+        const int luecke_unten = rahmen - k.linienrand(rahmenstift);
+        bool passen = true;
         for (int r = von; r <= bis; ++r) {
             const int z = r - von;
-            const Rect zeile{x0, start + skaliere(rest, z, n), x1, start + skaliere(rest, z + 1, n)};
-            const Linien linien{0, z == 0 ? strich : 0, 0, z == n - 1 ? rahmen : 0};
+            const Rect zeile{x0, zeile_oben(z), x1, zeile_oben(z + 1)};
+            const Linien linien{0, z == 0 ? std::max(strich - abruecken.oben, 0) : 0, 0,
+                                z == n - 1 ? std::max(rahmen - abruecken.unten, 0) : 0};
             const tab_team* tz = tab->zeile(r);
             for (const std::string& text : {platznummer(r), std::string("0123456789:+-"),
-                                            n > 2 && tz ? zeilenname(*tz) : std::string()})
-                if (!k.passt(zeile, text, Align::Left, linien, Zeichenkontext::Richtung::Hoch)) return false;
+                                            n > 2 && tz ? zeilenname(*tz) : std::string()}) {
+                if (k.passt(zeile, text, Align::Left, linien, Zeichenkontext::Richtung::Hoch)) continue;
+                if (!bedarf) return false;
+                passen = false;
+                const Rect tinte = dc.textInk(zeile, text, Align::Left);
+                const int oben = zeile.t + linien.t - Zeichenkontext::TINTENSPIEL - tinte.t;
+                const int unten = tinte.b - (zeile.b - linien.b + Zeichenkontext::TINTENSPIEL);
+                const bool zu_weit = bedarf->begrenzt && (abruecken.oben + oben > luecke_oben ||
+                                                          abruecken.unten + unten > luecke_unten);
+                if ((oben > 0 && z > 0) || (unten > 0 && z < n - 1) || zu_weit) {
+                    bedarf->vergebens = true;
+                    return false;
+                }
+                bedarf->rand.oben = std::max(bedarf->rand.oben, oben);
+                bedarf->rand.unten = std::max(bedarf->rand.unten, unten);
+            }
         }
-        return true;
+        return passen;
     }
 
     if (standard) {
@@ -349,8 +417,8 @@ bool tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, int x1
         }
         for (int r = von; r <= bis; ++r) {
             const int z = r - von;
-            const int oben = start + skaliere(rest, z, n);
-            const int unten = start + skaliere(rest, z + 1, n);
+            const int oben = zeile_oben(z);
+            const int unten = zeile_oben(z + 1);
             const tab_team* zeile = tab->zeile(r);
             if (n > 2 && zeile) {
                 for (int i = 0; i < anz_spalten; ++i) {
@@ -440,5 +508,5 @@ void draw_tabelle(Zeichenkontext& k, const Druckparameter& dp, int x0, int y0, i
                   int runde, const Runde& rd, int gruppe, Tabellen& tabellen, int von, int bis,
                   const printinfo* item)
 {
-    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false, nullptr);
+    tabelle(k, dp, x0, y0, x1, y1, t, runde, rd, gruppe, tabellen, von, bis, item, false, {}, nullptr, nullptr);
 }

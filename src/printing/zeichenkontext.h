@@ -297,6 +297,11 @@ public:
         Align align = Align::Center;
         // The lines around the box, which the name's ink keeps clear of.
         Linien linien{};
+        // Beside a "-" between two names: the side on which the name keeps,
+        // past the lines, a blank of the size it is drawn in, so that a
+        // reader sees where one name ends and the other begins.
+        bool leer_links = false;
+        bool leer_rechts = false;
         // Down as well as across, or across only where the painter settles
         // the rows' height itself (a list's rows).
         Richtung richtung = Richtung::Beide;

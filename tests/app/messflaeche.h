@@ -162,6 +162,19 @@ public:
         return echt_.textInk(box, text, align);
     }
     int penWidth(Pen pen) const override { return echt_.penWidth(pen); }
+    // How wide a blank is in the font, as a painter measures it.
+    int leerbreite(const Font& font) const
+    {
+        const std::string schluessel = std::string(font.spec.face_name()) + '\0' + std::to_string(font.spec.tenths) +
+                                       '\0' + std::to_string(font.spec.weight) + (font.spec.fixedPitch ? "f" : "p") +
+                                       (font.deviceDefault ? "d" : "");
+        auto it = leerbreiten_.find(schluessel);
+        if (it == leerbreiten_.end()) {
+            const QFontMetricsF fm(echt_.qfont(font), echt_.painter().device());
+            it = leerbreiten_.emplace(schluessel, qRound(fm.horizontalAdvance(QStringLiteral(" ")))).first;
+        }
+        return it->second;
+    }
     std::optional<Rect> setClip(const std::optional<Rect>& box) override
     {
         mischen('K');
@@ -320,6 +333,7 @@ private:
     Brush brush_ = Brush::Default;
     std::optional<Rect> clip_;
     std::deque<std::string> gemessen_;
+    mutable std::map<std::string, int> leerbreiten_;
     // Shared by every surface of the test program: paper images of one
     // resolution measure a text in a font alike.
     inline static std::map<std::string, Glyphen> masse_;

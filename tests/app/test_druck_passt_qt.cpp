@@ -1117,16 +1117,150 @@ bool ueber_form(const Rect& tinte, const Messflaeche::Form& f)
     return naechstes < 1 && (f.schwarz || fernstes > 1);
 }
 
+// Ink may pass the inner edge of its box, or of a line, by the unit its
+// outline's box is rounded out to.
+constexpr int TOLERANZ = 1;
+// A line runs along a text where it passes more than a few units of it.
+constexpr int ENTLANG = 5;
+
+// The header labels of the standings tables on a page ("Name", "Punkte",
+// "Buchholz", ...): each drawn as it stands, neither shortened nor cut at
+// its box or clip, and its ink clear of the ink of every text beside it
+// and of the column lines and the frame's sides: "uchhol" cut out of
+// "Buchholz", or "Punkte" running into it, reads as neither. A label of a
+// table without a header band has no room and shows nothing.
+std::vector<std::string> kopfbeschriftungen_pruefen(const Messflaeche& dc, const std::vector<int>& arten)
+{
+    static const std::set<std::string> beschriftungen = {
+        lade_text(txt::NAME),  lade_text(txt::PUNKTE), lade_text(txt::BUCHHOLZ),
+        lade_text(txt::SAETZE), lade_text(txt::BAELLE), lade_text(txt::DIFFERENZ)};
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const Messflaeche::Text& a = texte[i];
+        if ((arten[i] != PI_TABELLEN && arten[i] != PI_GRUPPENERGEBNISSE) || !beschriftungen.contains(a.original) ||
+            leer(a.box) || leer(a.clip) || leer(a.tinte))
+            continue;
+        const std::string wer = "the header label " + zitat(a.original);
+        if (a.text != a.original) fehler.push_back(wer + " shortened to " + zitat(a.text));
+        if (ueberstand(a.tinte, a.box) > TOLERANZ || ueberstand(a.tinte, a.clip) > TOLERANZ) {
+            fehler.push_back(wer + " cut: " + std::to_string(a.mass.cx) + " wide, its ink " + rechteck(a.tinte) +
+                             " in the box " + rechteck(a.box) + " under the clip " + rechteck(a.clip));
+            continue;
+        }
+        const Rect s = a.tinte;
+        for (std::size_t j = 0; j < texte.size(); ++j) {
+            if (j == i || texte[j].text.empty() || leer(texte[j].tinte)) continue;
+            const Rect o = sichtbar(texte[j]);
+            if (leer(o) || std::max(s.t, o.t) >= std::min(s.b, o.b)) continue;
+            const int weiss = std::max(o.l - s.r, s.l - o.r);
+            if (weiss <= TOLERANZ)
+                fehler.push_back(wer + ", its ink " + rechteck(s) + ", " + std::to_string(weiss) + " units from " +
+                                 zitat(texte[j].text) + ", its ink " + rechteck(o));
+        }
+        for (const Messflaeche::Linie& l : dc.linien) {
+            if (l.a.x != l.b.x) continue;
+            const std::optional<int> frei = abstand_zur_linie(l, s, ENTLANG);
+            if (frei && *frei <= 2 * TOLERANZ)
+                fehler.push_back(wer + ", its ink " + rechteck(s) + ", " + std::to_string(*frei / 2) +
+                                 (*frei % 2 ? ".5" : "") + " units from the line " + std::to_string(l.a.x) + "," +
+                                 std::to_string(l.a.y) + "-" + std::to_string(l.b.x) + "," + std::to_string(l.b.y) +
+                                 " " + std::to_string(l.breite) + " wide");
+        }
+    }
+    return fehler;
+}
+
+// Whether a text names a side of a game: it holds a letter or is a
+// shortened name, where a lone number would be a score or a count.
+bool nennt_seite(const std::string& text)
+{
+    return text.find("...") != std::string::npos || std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+    });
+}
+
+// Each "-" drawn between two names on a line keeps a blank of each name's
+// size between its ink and theirs: run up to it, two hyphenated club names
+// read as one ("... Recklinghausen 1. Herren-TuS Eintracht ...").
+std::vector<std::string> weiss_um_den_strich_pruefen(const Messflaeche& dc)
+{
+    const std::vector<Messflaeche::Text>& texte = dc.texte;
+    std::vector<std::string> fehler;
+    for (const Messflaeche::Text& strich : texte) {
+        if (strich.text != "-" || leer(strich.tinte)) continue;
+        const int y = (strich.tinte.t + strich.tinte.b) / 2;
+        const int x = (strich.tinte.l + strich.tinte.r) / 2;
+        const Messflaeche::Text* links = nullptr;
+        const Messflaeche::Text* rechts = nullptr;
+        for (const Messflaeche::Text& n : texte) {
+            if (&n == &strich || leer(n.tinte) || n.box.t > y || n.box.b < y) continue;
+            const int mitte = (n.tinte.l + n.tinte.r) / 2;
+            if (mitte < x && (!links || n.tinte.r > links->tinte.r)) links = &n;
+            if (mitte > x && (!rechts || n.tinte.l < rechts->tinte.l)) rechts = &n;
+        }
+        if (!links || !rechts || !nennt_seite(links->text) || !nennt_seite(rechts->text)) continue;
+        for (const auto& [name, frei] : {std::pair{links, strich.tinte.l - links->tinte.r},
+                                         std::pair{rechts, rechts->tinte.l - strich.tinte.r}}) {
+            const int leer = dc.leerbreite(name->font);
+            if (frei < leer)
+                fehler.push_back("no white beside the \"-\": " + zitat(name->text) + ", its ink " +
+                                 rechteck(name->tinte) + " " + std::to_string(frei) + " units from the \"-\" " +
+                                 rechteck(strich.tinte) + ", a blank " + std::to_string(leer) + " wide");
+        }
+    }
+    return fehler;
+}
+
+// Whether a text names a team or the referee, whole or shortened, with the
+// words around it of a caption or a receipt.
+bool nennt_team(const std::string& text, const std::vector<std::string>& namen, const std::string& veranstalter)
+{
+    std::string kern = text;
+    if (kern.starts_with("f\xFCr ")) kern.erase(0, 4);
+    if (kern.starts_with("(") && kern.ends_with(")")) kern = kern.substr(1, kern.size() - 2);
+    if (kern == veranstalter || std::binary_search(namen.begin(), namen.end(), kern)) return true;
+    return kern.find("...") != std::string::npos && !namen_fuer(text, namen).empty();
+}
+
+// Each team's and referee's name keeps from a frame the gap a list's rows
+// keep from theirs: on the line, a capital's bar reads as part of it. The
+// lists are held to it with their other rows. The cells of a schedule
+// grid of groups keep their names within the grid's lines only: a gap
+// from them would cost a cell too narrow for it its names' size.
+std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten,
+                                                  const std::vector<std::string>& namen)
+{
+    const std::string veranstalter = t.get_veranstalter();
+    std::vector<std::string> fehler;
+    for (std::size_t i = 0; i < dc.texte.size(); ++i) {
+        const Messflaeche::Text& a = dc.texte[i];
+        if (haelt_abstand(arten[i]) || (arten[i] == PI_SPIELPLAN && !t.is_double_out())) continue;
+        const Rect s = sichtbar(a);
+        if (leer(s)) continue;
+        std::optional<bool> name;
+        for (const Messflaeche::Linie& l : dc.linien) {
+            if (l.pen != Pen::PrintFrame && l.pen != Pen::Frame) continue;
+            const std::optional<int> frei = abstand_zur_linie(l, s, ENTLANG);
+            if (!frei || *frei > 2 * TOLERANZ || durchstrich(l, s, ENTLANG) > 2 * TOLERANZ) continue;
+            if (!name) name = nennt_team(a.text, namen, veranstalter);
+            if (!*name) break;
+            fehler.push_back("a name on the frame: " + zitat(a.text) + ", its ink " + rechteck(s) + " " +
+                             std::to_string(*frei / 2) + (*frei % 2 ? ".5" : "") + " units from the line " +
+                             std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) + "," +
+                             std::to_string(l.b.y) + " " + std::to_string(l.breite) + " wide");
+            break;
+        }
+    }
+    return fehler;
+}
+
 std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten)
 {
     const std::vector<Messflaeche::Text>& texte = dc.texte;
     const std::vector<Messflaeche::Linie>& linien = dc.linien;
-    // Ink may pass the inner edge of its box, or of a line, by the unit its
-    // outline's box is rounded out to.
-    constexpr int TOLERANZ = 1;
-    // A line runs along a text where it passes more than a few units of it.
-    constexpr int ENTLANG = 5;
-    std::vector<std::string> fehler;
+    std::vector<std::string> fehler = kopfbeschriftungen_pruefen(dc, arten);
     const std::vector<std::string> namen = teamnamen(t);
     std::vector<std::pair<Rect, std::size_t>> tinten;
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -1200,6 +1334,8 @@ std::vector<std::string> seite_pruefen(const Turnier& t, const Messflaeche& dc, 
                                  std::to_string(l.a.x) + "," + std::to_string(l.a.y) + "-" + std::to_string(l.b.x) +
                                  "," + std::to_string(l.b.y) + " " + std::to_string(l.breite) + " wide");
         }
+    for (std::string& f : weiss_um_den_strich_pruefen(dc)) fehler.push_back(std::move(f));
+    for (std::string& f : namen_vom_rahmen_pruefen(t, dc, arten, namen)) fehler.push_back(std::move(f));
     return fehler;
 }
 
@@ -1601,12 +1737,13 @@ std::string erste(const std::vector<std::string>& fehler)
 }
 
 // Every fault of the pages of the items that waehlen picks, each page once,
-// printed on A4 with the 5 mm border at the printer's resolution: only
-// those pages are drawn, for a fault that shows on some pages of a long
-// job. seiten: how many were drawn.
+// printed on A4 with the 5 mm border at the printer's resolution (or with
+// rand_mm and dpi as given, as PdfDruck takes them): only those pages are
+// drawn, for a fault that shows on some pages of a long job. seiten: how
+// many were drawn.
 std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
                                            const std::function<bool(const printinfo&)>& waehlen, int& seiten,
-                                           const Seitentexte& je_seite = {})
+                                           const Seitentexte& je_seite = {}, double rand_mm = 5, int dpi = 0)
 {
     std::vector<std::string> fehler;
     seiten = 0;
@@ -1617,7 +1754,7 @@ std::vector<std::string> pdf_seiten_fehler(const Turnier& t, bool quer,
         const printinfo& item = liste->items[static_cast<std::size_t>(i)];
         if (item.seite >= 0 && waehlen(item)) gewaehlt.insert(item.seite);
     }
-    PdfDruck pdf(t, quer, 5);
+    PdfDruck pdf(t, quer, rand_mm, dpi);
     EXPECT_TRUE(pdf.ordner.isValid());
     EXPECT_TRUE(pdf.echt.aktiv());
     EXPECT_EQ(pdf.m.k.is_querformat(), quer);
@@ -2419,6 +2556,19 @@ TEST(DruckPasstImPdf, QuittungenVon176VereinsteamsNennenIhrTeam)
     EXPECT_GT(geweicht, 0);
 }
 
+// Twelve teams of the names given in two groups of 6 on the courts, with
+// their referees.
+std::unique_ptr<Turnier> zwei_gruppen_zu_6(const std::vector<std::string>& namen, int felder, const char* titel)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 12, felder, titel);
+    for (std::size_t i = 0; i < 12 && i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    EXPECT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
+    return t;
+}
+
 // A schedule across in the small size, its referees' names of 35 to 40
 // characters told apart only by a number or a word inside them ("DJK
 // Oberkirchberg 4. Mannschaft Beach"), at a printer's resolution: a name
@@ -2426,21 +2576,13 @@ TEST(DruckPasstImPdf, QuittungenVon176VereinsteamsNennenIhrTeam)
 // other one is shortened so that it names its own team only.
 TEST(DruckPasstImPdf, SchiedsrichterNennenIhrTeam)
 {
-    auto t = leeres_turnier(MODUS_STANDARD, 12, 3, "Beach-Cup");
     const char* namen[] = {"DJK Oberkirchberg 1. Mannschaft Beach", "DJK Oberkirchberg 2. Mannschaft Beach",
                            "DJK Oberkirchberg 3. Mannschaft Beach", "DJK Oberkirchberg 4. Mannschaft Beach",
                            "VC Olympia Sandhausen-Nord Herren 1", "VC Olympia Sandhausen-Nord Herren 2",
                            "VC Olympia Sandhausen-S\xFC" "d Herren 1", "Beachfreunde \xDC" "berlingen am Bodensee",
                            "Beachfreunde \xDC" "berlingen am Ammersee", "SG Schw\xE4" "bisch Hall Volleyball",
                            "SSV Ulm 1846 Volleyball Mixed", "TSG Backnang Volleyball Damen"};
-    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
-    t->turniersystem.set_formal("[(6,6)]");
-    {
-        RecorderScope r;
-        ASSERT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-        ASSERT_EQ(t->schiedsgerichte_bestimmen(0), KEIN_FEHLER);
-    }
-    t = nur_drucken(std::move(t), DRR_SPIELPLAN);
+    auto t = nur_drucken(zwei_gruppen_zu_6({std::begin(namen), std::end(namen)}, 3, "Beach-Cup"), DRR_SPIELPLAN);
     t->druckparameter.DP_Spielplan_Gross = 0;
     int seiten = 0;
     std::map<std::string, int> ganz;
@@ -2562,6 +2704,195 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
         seiten);
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+
+// Standings across of pair tournaments of 160 to 176 players, whose one
+// table's header band lies under the frame, at a printer's resolution:
+// every header label stands whole and apart from its neighbours and the
+// lines, and the figures keep a size of the fixed-pitch face, in which
+// their rows read whole once they keep off the frame ("Buchholz" was cut
+// to "uchhol" when the figures dropped to the proportional size below).
+// The file of 164 players, 3 a side, pages 1 and 3, whose last row keeps
+// off the frame by the gap; 170 players named as the file's, their first
+// round played, page 1, whose last row "J\xF6rg M\xFCller" needs a unit more.
+struct Kopffall {
+    const char* name;
+    std::function<std::unique_ptr<Turnier>()> machen;
+    std::vector<int> seiten;
+};
+
+// n players 3 a side, named as the players of the file of 164, their first
+// round played, with only the standings to print, as the file prints them.
+std::unique_ptr<Turnier> paare_zu_dritt(int n)
+{
+    const std::unique_ptr<Turnier> datei = druckfall_lesen("pair-164-standings-across.qel");
+    auto t = leeres_turnier(MODUS_KOTB, n, n / 6, "King of the Beach");
+    t->Teams_pro_Team = 3;
+    t->AnzSaeKOTB = 2;
+    {
+        RecorderScope r;
+        EXPECT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+        t->teams[i].set_name(std::string(datei->teams[i].get_name()));
+    t->druckparameter = datei->druckparameter;
+    t->Wird_ausgewertet = 1;
+    jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{21, 5 + k % 19}, {21, 3 + k % 17}}); });
+    t->Akt_Runde = 0;
+    return nur_drucken(std::move(t), DRR_TABELLEN);
+}
+
+class TabellenkopfQuer : public ::testing::TestWithParam<int> {};
+
+TEST_P(TabellenkopfQuer, BeschriftungenGanzZiffernInIhrerGroesse)
+{
+    const Kopffall faelle[] = {
+        {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }, {0, 2}},
+        {"170 players 3 a side", [] { return paare_zu_dritt(170); }, {0}},
+    };
+    const Kopffall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = fall.machen();
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+    PdfDruck pdf(*t, true, 5, 600);
+    ASSERT_TRUE(pdf.ordner.isValid());
+    ASSERT_TRUE(pdf.echt.aktiv());
+    std::vector<std::string> fehler;
+    std::set<std::string> klein;  // figures below the table's fixed-pitch sizes
+    for (std::size_t n = 0; n < fall.seiten.size(); ++n) {
+        ASSERT_TRUE(n == 0 || pdf.echt.neue_seite());
+        const int s = fall.seiten[n];
+        std::string arten;
+        const std::vector<int> art_der_texte = pdf.m.seite_zeichnen(*t, *liste, s, arten);
+        ASSERT_NE((arten + " ").find(" " + std::to_string(PI_TABELLEN) + " "), std::string::npos) << "page " << s + 1;
+        for (const std::string& f : seite_pruefen(*t, pdf.m.dc, art_der_texte))
+            fehler.push_back("page " + std::to_string(s + 1) + ": " + f);
+        const Font ziffern = *pdf.m.k.get_font(0, 0, 1);
+        for (std::size_t i = 0; i < pdf.m.dc.texte.size(); ++i) {
+            const Messflaeche::Text& x = pdf.m.dc.texte[i];
+            if (art_der_texte[i] != PI_TABELLEN || x.text.find_first_of("0123456789") == std::string::npos ||
+                x.text.find_first_not_of("0123456789 +-:.") != std::string::npos)
+                continue;
+            if (!x.font.spec.fixedPitch || x.font.spec.tenths < ziffern.spec.tenths)
+                klein.insert("page " + std::to_string(s + 1) + ": " + std::to_string(x.font.spec.tenths) + " tenths" +
+                             (x.font.spec.fixedPitch ? "" : ", proportional"));
+        }
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_TRUE(klein.empty()) << "figures in " << *klein.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, TabellenkopfQuer, ::testing::Range(0, 2));
+
+// Pairs' names of 33 to 38 characters, two hyphenated surnames a side
+// ("W\xF6hrmann-Gerlach / Pyrmont-Qu\xE4schling"), put together from common
+// surnames in an order no one picked.
+std::vector<std::string> paarnamen(std::uint32_t saat, std::size_t anzahl)
+{
+    const char* namen[] = {"W\xF6hrmann", "Gerlach", "Pyrmont", "Qu\xE4schling", "Schneider", "Hoffmann",
+                           "Sch\xE4" "fer", "Kr\xFCger", "Wei\xDF" "enborn", "Zimmermann", "Lehmann", "K\xF6hler",
+                           "Brandst\xE4tter", "Oberm\xFCller", "Hartmann", "Lindemann", "Vo\xDFkuhl", "Engelhardt"};
+    std::vector<std::string> paare{"W\xF6hrmann-Gerlach / Pyrmont-Qu\xE4schling"};
+    const auto name = [&] {
+        saat = saat * 1103515245u + 12345u;
+        const char* a = namen[(saat >> 8) % std::size(namen)];
+        const char* b = namen[(saat >> 18) % std::size(namen)];
+        return a == b ? std::string(a) : std::string(a) + "-" + b;
+    };
+    while (paare.size() < anzahl) {
+        const std::string paar = name() + " / " + name();
+        if (paar.size() >= 33 && paar.size() <= 38 && std::find(paare.begin(), paare.end(), paar) == paare.end())
+            paare.push_back(paar);
+    }
+    return paare;
+}
+
+// The score sheets across in the compact form (two columns of sheets), of
+// 38 clubs' teams of 29 to 40 characters, many with hyphenated towns ("SV
+// Blau-Wei\xDF Recklinghausen 1. Herren"), with and without the signature
+// lines, at 600 dots an inch on the printer's own margins: each name keeps
+// a blank of its size from the "-" between the teams, where the reader sees
+// one club end and the other begin, and from the frame the gap a list's
+// rows keep; a name that cannot keep both whole is shortened so that it
+// names its own team only.
+TEST(DruckPasstImPdf, SpielkaestenQuerWeissUmDenStrich)
+{
+    for (const bool unterschriften : {false, true}) {
+        SCOPED_TRACE(unterschriften ? "with signatures" : "without");
+        std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("club-teams-38.qel"), DRR_SPIELBERICHTSBOEGEN);
+        t->druckparameter.DP_FormTyp = 0;
+        t->druckparameter.DP_FoUnt = unterschriften ? 1 : 0;
+        int seiten = 0;
+        int striche = 0;
+        const std::vector<std::string> fehler = pdf_seiten_fehler(
+            *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+            [&](const auto& texte, const auto&) {
+                for (const auto& x : texte) striche += x.text == "-";
+            },
+            -1, 600);
+        EXPECT_GT(seiten, 0);
+        EXPECT_GE(striche, 3 * seiten);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
+}
+
+// The standard score sheet across, one or two sheets a page, of pairs'
+// names of 33 to 38 characters, at 600 dots an inch, on the printer's own
+// margins and on 5 mm: a whole name's first letter keeps from the sheet's
+// thick frame the gap a list's rows keep, as does the referee's name at
+// its right, and every text is whole or shortened so that it names its own
+// pair only.
+TEST(DruckPasstImPdf, SpielberichtsbogenPaarnamenVomRahmenFrei)
+{
+    const std::vector<std::string> namen = paarnamen(1979, 12);
+    auto t = nur_drucken(zwei_gruppen_zu_6(namen, 2, "Beach-Cup Warnem\xFCnde"), DRR_SPIELBERICHTSBOEGEN);
+    t->druckparameter.DP_FormTyp = 0;
+    for (const int gross : {100, 60})
+        for (const double rand_mm : {-1.0, 5.0}) {
+            SCOPED_TRACE("size " + std::to_string(gross) + ", margins " + std::to_string(rand_mm));
+            t->druckparameter.DP_Formulare_Gross = gross;
+            int seiten = 0;
+            int ganz = 0;
+            const std::vector<std::string> fehler = pdf_seiten_fehler(
+                *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+                [&](const auto& texte, const auto&) {
+                    for (const auto& x : texte) ganz += std::find(namen.begin(), namen.end(), x.text) != namen.end();
+                },
+                rand_mm, 600);
+            EXPECT_GT(seiten, 0);
+            EXPECT_GT(ganz, 0);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        }
+}
+
+// The pair tournament's sheets whose referees are named as long as
+// "Volleyballfreunde Oberschlei\xDFheim-Nord 1", right of the whistle,
+// upright and across, at 600 dots an inch on the printer's own margins and
+// on 5 mm: the referee's name keeps from the sheet's thick frame the gap a
+// list's rows keep, whole in a smaller size or shortened so that it names
+// its own person only.
+TEST(DruckPasstImPdf, PaarbogenSchiedsrichterVomRahmenFrei)
+{
+    std::unique_ptr<Turnier> t = nur_drucken(druckfall_lesen("pair-sheet-long-court.qel"), DRR_SPIELBERICHTSBOEGEN);
+    for (const bool quer : {false, true})
+        for (const double rand_mm : {-1.0, 5.0}) {
+            SCOPED_TRACE(std::string(quer ? "across" : "upright") + ", margins " + std::to_string(rand_mm));
+            int seiten = 0;
+            int schiedsrichter = 0;
+            const std::vector<std::string> fehler = pdf_seiten_fehler(
+                *t, quer, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN; }, seiten,
+                [&](const auto& texte, const auto&) {
+                    for (const auto& x : texte) schiedsrichter += x.text.rfind("Volleyballfreunde", 0) == 0;
+                },
+                rand_mm, 600);
+            EXPECT_GT(seiten, 0);
+            EXPECT_GT(schiedsrichter, 0);
+            EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+        }
 }
 
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using Art = RecordingSurface::Art;
 using Linie = RecordingSurface::Linie;
 using namespace druck_turniere;
@@ -124,7 +126,11 @@ TEST(Gruppenergebnisse, Ergebnisanteil)
         ASSERT_EQ(aufrufe.size(), 4u);
         EXPECT_EQ(aufrufe[0].box, (Rect{xd, 10, xd + dw, 90}));
         EXPECT_EQ(aufrufe[1].box, (Rect{xd - tw, 10, xd - u, 90}));
-        EXPECT_EQ(aufrufe[2].box, (Rect{xd + dw, 10, xd + dw + tw - u, 90}));
+        // The second name begins a blank right of the "-"'s ink where the
+        // "-"'s room leaves less white than that.
+        const int zeichen = s.dc.textExtent(" ").cx;
+        const int strich_rechts = xd + (dw - zeichen) / 2 + zeichen;
+        EXPECT_EQ(aufrufe[2].box, (Rect{std::max(xd + dw, strich_rechts + zeichen), 10, xd + dw + tw - u, 90}));
         EXPECT_EQ(aufrufe[3].box, (Rect{xd + dw + tw, 10, 2100 - u, 90}));
     }
 }
