@@ -648,9 +648,19 @@ bool liest_sich_als(std::string_view kurz, std::string_view name, bool zahlen_ga
         signed char& m = gemerkt[i * breite + j];
         if (m >= 0) return m != 0;
         bool ja = j < name.size() && kurz[i] == name[j] && selbst(selbst, i + 1, j + 1);
-        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && grenze(j))
-            for (std::size_t e = j + 1; e <= name.size() && !ja; ++e)
-                ja = grenze(e) && selbst(selbst, i + PUNKTE.size(), e);
+        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && grenze(j)) {
+            // What follows the "..." begins where a byte of the name is
+            // its first, unless it is another "..."; nothing follows it
+            // at the name's end only.
+            const std::size_t weiter = i + PUNKTE.size();
+            if (weiter == kurz.size()) {
+                ja = j < name.size() && grenze(name.size());
+            } else {
+                const bool punkte_folgen = kurz.substr(weiter, PUNKTE.size()) == PUNKTE;
+                for (std::size_t e = j + 1; e < name.size() && !ja; ++e)
+                    ja = (punkte_folgen || name[e] == kurz[weiter]) && grenze(e) && selbst(selbst, weiter, e);
+            }
+        }
         m = ja ? 1 : 0;
         return ja;
     };

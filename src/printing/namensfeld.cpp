@@ -122,8 +122,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         schluessel += '\0';
         schluessel += std::to_string(feld.box.breite()) + 'x' + std::to_string(feld.box.hoehe()) + '|' +
                       std::to_string(static_cast<int>(feld.align)) + std::to_string(static_cast<int>(feld.richtung)) +
-                      (feld.nur_gegebene ? "g|" : "s|") + (feld.leer_links ? "<" : "") +
-                      (feld.leer_rechts ? ">" : "") + (feld.worte_weichen ? "w" : "");
+                      (feld.nur_gegebene ? "g|" : "s|") + (feld.leer_links ? "<" : "") + (feld.leer_rechts ? ">" : "");
+        if (feld.worte_weichen) schluessel += 'w';
         linien_schluessel(schluessel, feld.linien);
         for (const Font* f : gegeben) font_schluessel(schluessel, f);
         font_schluessel(schluessel, feld.kuerzen_ab);
