@@ -592,6 +592,26 @@ std::unique_ptr<Turnier> gruppen_von_4_gespielt(int n)
     return nur_ergebnismatrix(std::move(t), false);
 }
 
+// Three groups of 12 of clubs of one town told apart by a colour, a number
+// or a district ("VC Sankt Augustin-Menden Mixed", "VC Sankt
+// Augustin-M\xFClldorf Mixed"), on as many courts, only the schedules to
+// print, in the small font, with or without the referees: names with
+// descenders in cells as low as the small font makes them across.
+std::unique_ptr<Turnier> vereine_einer_stadt(int felder, bool schiedsrichter)
+{
+    const char* const vereine[] = {"SG Blau-Wei\xDF Altena", "SG Rot-Wei\xDF Altena", "SG Blau-Wei\xDF Altenau",
+                                   "VC Sankt Augustin-Menden", "VC Sankt Augustin-M\xFClldorf", "TuS Gr\xFCn-Gelb Hagen"};
+    const char* const teams[] = {" 1. Herren", " 2. Herren", " Mixed", " 1. Damen", " 2. Damen", " Damen"};
+    auto t = leeres_turnier(MODUS_STANDARD, 36, felder, "Stadtmeisterschaft");
+    for (std::size_t i = 0; i < 36; ++i) t->teams[i].set_name(std::string(vereine[i % 6]) + teams[i / 6]);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    nur_spielplaene(*t, true);
+    t->druckparameter.DP_SR_anzeigen = schiedsrichter ? 1 : 0;
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -712,6 +732,11 @@ const Turnierfall TURNIERE[] = {
     // 164 players of a pair tournament, 3 a side, in seven rounds: the
     // standings across as the file is set.
     {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }},
+    // Clubs of one town in the small font across, their schedules' cells
+    // as low as the layouts make them: the lower name's descenders, and the
+    // referee's, keep clear of the line under the cell.
+    {"Vereine einer Stadt, kleine Schrift", [] { return vereine_einer_stadt(6, false); }},
+    {"Vereine einer Stadt, Schiedsgericht, kleine Schrift", [] { return vereine_einer_stadt(5, true); }},
 };
 
 // -1: as the tournament holds it.
@@ -2487,6 +2512,28 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
         seiten);
     EXPECT_GT(seiten, 0);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// Cells as low as the small font makes them across, each at a printer's
+// resolution as the program prints it: where even the smallest size is too
+// high for a cell's name, its descenders keep clear of the line under the
+// cell, the lower name's ("VC Sankt Augustin-M\xFClldorf Mixed") as the
+// referee's, which the strip shows in the smallest size rather than cut.
+TEST(DruckPasstImPdf, SpielplanKleineSchriftQuerUeberDerLinie)
+{
+    const struct {
+        int felder;
+        bool schiedsrichter;
+    } faelle[] = {{6, false}, {5, true}, {10, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.felder) + (fall.schiedsrichter ? " courts, referees" : " courts"));
+        std::unique_ptr<Turnier> t = vereine_einer_stadt(fall.felder, fall.schiedsrichter);
+        t->druckparameter.DP_Spielplan_Gross = 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
 }
 
 
