@@ -69,14 +69,17 @@ bool nebeneinander(const Turnier& t, const Zeichenkontext& k, int runde, int fel
 // slots in the small font, would put the descenders of its lower name, or
 // of its referee, into the line under the cell: a line's descenders lie
 // farther below its middle than its capitals lie above it. Such a name
-// moves up by no more than it must, into the room above its ink (between
-// the two names), and keeps clear of the line as the upper name keeps
-// clear of the line above it. Any other name stays where its box puts it.
+// moves up into the room above its ink (between the two names), by no more
+// than it must to keep clear of the line as the upper name keeps clear of
+// the line above it: with the gap a list's rows keep beyond the line's pen,
+// since a descender that only kept within the unit of slack would still
+// touch the line on paper. Any other name stays where its box puts it.
 Rect ueber_der_linie(Zeichenkontext& k, const Rect& box, const std::string& text, Align align, const Linien& linien)
 {
     if (linien.b == 0 || k.passt(box, text, align, linien, Zeichenkontext::Richtung::Hoch)) return box;
     const Rect tinte = k.dc().textInk(box, text, align);
-    const int zu_tief = tinte.b - (box.b - linien.b) - Zeichenkontext::TINTENSPIEL;
+    const int luecke = k.listenrand() - k.linienrand(k.get_rahmenstift());
+    const int zu_tief = tinte.b - (box.b - linien.b - luecke);
     const int raum = tinte.t - (box.t + linien.t);
     const int dy = std::min(zu_tief, raum);
     if (dy <= 0) return box;
