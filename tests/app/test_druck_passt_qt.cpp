@@ -12,6 +12,7 @@
 #include "model/druckauftrag.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
+#include "model/team_rd_info.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -593,6 +594,27 @@ std::unique_ptr<Turnier> gruppen_von_4_gespielt(int n)
     return nur_ergebnismatrix(std::move(t), false);
 }
 
+// Three groups of 12 of clubs of one town told apart by a colour, a number
+// or a district ("VC Sankt Augustin-Menden Mixed", "VC Sankt
+// Augustin-M\xFClldorf Mixed"), on as many courts, only the schedules to
+// print, in the small font, with or without the referees: names with
+// descenders in cells as low as the small font makes them across.
+std::unique_ptr<Turnier> vereine_einer_stadt(int felder, bool schiedsrichter)
+{
+    const char* const vereine[] = {"SG Blau-Wei\xDF Altena",      "SG Rot-Wei\xDF Altena",
+                                   "SG Blau-Wei\xDF Altenau",     "VC Sankt Augustin-Menden",
+                                   "VC Sankt Augustin-M\xFClldorf", "TuS Gr\xFCn-Gelb Hagen"};
+    const char* const teams[] = {" 1. Herren", " 2. Herren", " Mixed", " 1. Damen", " 2. Damen", " Damen"};
+    auto t = leeres_turnier(MODUS_STANDARD, 36, felder, "Stadtmeisterschaft");
+    for (std::size_t i = 0; i < 36; ++i) t->teams[i].set_name(std::string(vereine[i % 6]) + teams[i / 6]);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    nur_spielplaene(*t, true);
+    t->druckparameter.DP_SR_anzeigen = schiedsrichter ? 1 : 0;
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -713,6 +735,11 @@ const Turnierfall TURNIERE[] = {
     // 164 players of a pair tournament, 3 a side, in seven rounds: the
     // standings across as the file is set.
     {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }},
+    // Clubs of one town in the small font across, their schedules' cells
+    // as low as the layouts make them: the lower name's descenders, and the
+    // referee's, keep clear of the line under the cell.
+    {"Vereine einer Stadt, kleine Schrift", [] { return vereine_einer_stadt(6, false); }},
+    {"Vereine einer Stadt, Schiedsgericht, kleine Schrift", [] { return vereine_einer_stadt(5, true); }},
 };
 
 // -1: as the tournament holds it.
@@ -2629,6 +2656,107 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
         *t, true, [](const printinfo& item) { return item.dp == PI_SPIELBERICHTSBOEGEN && item.Runde == 0; },
         seiten);
     EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+// Cells as low as the small font makes them across, each at a printer's
+// resolution as the program prints it: where even the smallest size is too
+// high for a cell's name, its descenders keep clear of the line under the
+// cell, the lower name's ("VC Sankt Augustin-M\xFClldorf Mixed") as the
+// referee's, which the strip shows in the smallest size rather than cut.
+TEST(DruckPasstImPdf, SpielplanKleineSchriftQuerUeberDerLinie)
+{
+    const struct {
+        int felder;
+        bool schiedsrichter;
+    } faelle[] = {{6, false}, {5, true}, {10, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.felder) + (fall.schiedsrichter ? " courts, referees" : " courts"));
+        std::unique_ptr<Turnier> t = vereine_einer_stadt(fall.felder, fall.schiedsrichter);
+        t->druckparameter.DP_Spielplan_Gross = 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
+}
+
+// Whether a part of a plan's text stands for the person: the name whole,
+// the plan's short form of it (its start), or a shortening of it.
+bool steht_fuer_person(const std::string& teil, const std::string& name)
+{
+    if (teil.empty()) return false;
+    return teil == name || name.starts_with(teil) ||
+           (teil.find("...") != std::string::npos && steht_fuer(teil, name));
+}
+
+// A player's plan names every person the player meets in a slot, each
+// whole or shortened so that it names that person only, where the text
+// rule shortened the list as one line and left out the names in its middle
+// ("Flotte...C M\xF6we" for three). The plans of the quarter schedule's
+// file, whose long court word leaves the names little room, across, each
+// page at a printer's resolution.
+TEST(DruckPasstImPdf, SpielerzeitplanNenntJedenMitspieler)
+{
+    std::unique_ptr<Turnier> t = langes_feldwort();
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+    std::set<int> seiten;
+    for (int i = 0; i < liste->anz; ++i)
+        if (liste->items[static_cast<std::size_t>(i)].dp == PI_ZEITPLAN_PAARTURNIER)
+            seiten.insert(liste->items[static_cast<std::size_t>(i)].seite);
+    ASSERT_FALSE(seiten.empty());
+    const std::vector<std::string> namen = teamnamen(*t);
+    PdfDruck pdf(*t, true, 5);
+    std::vector<std::string> fehler;
+    auto info = std::make_unique<team_rd_info>();
+    int gezeichnet = 0;
+    for (const int s : seiten) {
+        if (gezeichnet++ > 0) {
+            ASSERT_TRUE(pdf.echt.neue_seite());
+        }
+        std::string arten;
+        std::vector<int> item_der_texte;
+        pdf.m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
+        for (int i = 0; i < liste->anz; ++i) {
+            const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+            if (item.seite != s || item.dp != PI_ZEITPLAN_PAARTURNIER) continue;
+            // Whom the player meets, as often as the plan's slots say.
+            std::map<std::string, int> offen;
+            for (int runde = 0; runde < t->get_kotb_anz_vorab_geplante_runden(); ++runde) {
+                t->get_team_rd_info(item.team, runde, *info);
+                for (int termin = 0; termin < t->runden[0].anz_termine(); ++termin) {
+                    const team_rd_sptg_info& d = info->info[static_cast<std::size_t>(termin)];
+                    for (int g = 0; d.leer == 0 && g < d.anz_gegner; ++g) {
+                        const int person = d.gegner[static_cast<std::size_t>(g)];
+                        ++offen[std::string(t->teams[static_cast<std::size_t>(person)].get_name())];
+                    }
+                }
+            }
+            // Whom its texts name: each part between ", " that stands for
+            // one person only.
+            for (std::size_t k = 0; k < pdf.m.dc.texte.size(); ++k) {
+                if (item_der_texte[k] != i) continue;
+                const std::string& text = pdf.m.dc.texte[k].text;
+                for (std::size_t a = 0; a <= text.size();) {
+                    const std::size_t e = std::min(text.find(", ", a), text.size());
+                    const std::string teil = text.substr(a, e - a);
+                    std::vector<std::string> fuer;
+                    for (const std::string& n : namen)
+                        if (steht_fuer_person(teil, n)) fuer.push_back(n);
+                    if (fuer.size() == 1) --offen[fuer.front()];
+                    a = e + 2;
+                }
+            }
+            for (const auto& [name, n] : offen)
+                if (n > 0)
+                    fehler.push_back("page " + std::to_string(s + 1) + ", the plan of " +
+                                     zitat(std::string(t->teams[static_cast<std::size_t>(item.team)].get_name())) +
+                                     ": " + zitat(name) + " not named, " + std::to_string(n) + " of its slots");
+        }
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
