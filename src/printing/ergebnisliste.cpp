@@ -524,12 +524,13 @@ Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect re
     const int spiele = letztes - erstes + 1;
     // The line above set row z (alle: the frame below the last): the
     // frame, a game's line, a set's dotted line or none; and how far a
-    // text keeps from it.
+    // text keeps from it. Rows moved off the frame are that much of the
+    // gap away from it already.
     const int rahmenabstand = k.listenrand();
     const int spielabstand = zeilenabstand(k, Zeichenkontext::pen_duenn);
     const int satzabstand = zeilenabstand(k, Zeichenkontext::pen_punktiert);
     const auto abstand_ueber = [&](int z) {
-        if (z == 0 || z == alle) return rahmenabstand;
+        if (z == 0 || z == alle) return std::max(rahmenabstand - abruecken, 0);
         const int spiel = z / saetze;
         if (spiel >= spiele) return 0;
         if (z % saetze == 0) return spielabstand;
