@@ -43,10 +43,12 @@ struct Ergebniszeilensatz {
 // between the column's edges, laid out as vorgabe or smaller where its rows
 // need it; with nur_waehlen nothing is drawn. Returns the layout taken.
 // A page's columns place their names in one store, which may be given.
+// With mehrdeutig given nothing is drawn either: the names the rows would
+// print so that they name no team alone are counted into it, each once.
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
                                        Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false,
-                                       Namensspeicher* namen = nullptr);
+                                       Namensspeicher* namen = nullptr, int* mehrdeutig = nullptr);
 // The same for a pair tournament's games, a row for each set.
 Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                     const RuEint* liste, int erstes, int letztes, int zeilen, int runde,

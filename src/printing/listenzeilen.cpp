@@ -9,7 +9,7 @@ int zeilenabstand(const Zeichenkontext& k, Pen pen)
 }
 
 Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& name, const Rect& box, Align align,
-                                       const Linien& linien, const Font* kleinste)
+                                       const Linien& linien, const Font* kleinste, const Rect* weit)
 {
     // A line no wider than the room between the lines is drawn as it
     // stands, its advance settling it unmeasured; else whatever the text
@@ -29,8 +29,9 @@ Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& nam
     feld.richtung = Zeichenkontext::Richtung::Quer;
     Zeichenkontext::Namenszeile zeile = k.name_einpassen(name, feld);
     zeile.font = nullptr;
-    if (!kleinste || k.liest_sich_eindeutig(zeile.text, name)) return zeile;
-    feld.groessen = {nullptr, kleinste};
+    if ((!kleinste && !weit) || k.liest_sich_eindeutig(zeile.text, name)) return zeile;
+    if (kleinste) feld.groessen = {nullptr, kleinste};
+    if (weit) feld.weit = *weit;
     return k.name_einpassen(name, feld);
 }
 
@@ -49,7 +50,7 @@ void listenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect&
 
 Zeichenkontext::Namenszeile Namensspeicher::platzieren(Zeichenkontext& k, const Font* zeilenfont,
                                                        const std::string& name, const Rect& box, Align align,
-                                                       const Linien& linien, const Font* kleinste)
+                                                       const Linien& linien, const Font* kleinste, const Rect* weit)
 {
     std::string schluessel = name;
     schluessel += '\0';
@@ -57,8 +58,16 @@ Zeichenkontext::Namenszeile Namensspeicher::platzieren(Zeichenkontext& k, const 
         schluessel += std::to_string(wert) + ',';
     schluessel += std::to_string(reinterpret_cast<std::uintptr_t>(zeilenfont)) + ',' +
                   std::to_string(reinterpret_cast<std::uintptr_t>(kleinste));
+    if (weit)
+        for (const int wert : {weit->l - box.l, weit->t - box.t, weit->r - box.l, weit->b - box.t})
+            schluessel += ',' + std::to_string(wert);
     auto it = zeilen_.find(schluessel);
-    if (it == zeilen_.end()) it = zeilen_.emplace(std::move(schluessel), listenname(k, name, box, align, linien, kleinste)).first;
-    // The same room wherever the row lies.
-    return {it->second.text, it->second.font, box};
+    if (it == zeilen_.end()) {
+        Zeichenkontext::Namenszeile z = listenname(k, name, box, align, linien, kleinste, weit);
+        // Kept relative to the box: the same room wherever the row lies.
+        z.box = {z.box.l - box.l, z.box.t - box.t, z.box.r - box.l, z.box.b - box.t};
+        it = zeilen_.emplace(std::move(schluessel), std::move(z)).first;
+    }
+    const Rect& r = it->second.box;
+    return {it->second.text, it->second.font, {r.l + box.l, r.t + box.t, r.r + box.l, r.b + box.t}};
 }
