@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -104,10 +103,15 @@ Ergebniszeilensatz einheitlich_gemerkt(Zeichenkontext& k, const std::string& sch
 }
 
 // What tells a list's layout apart: the tournament, the area, the size
-// class and each part's games.
+// class and each part's games, in the order of their games, so that every
+// page of the list, which names its own part first, finds the same.
 std::string listenschluessel(const Zeichenkontext& k, const Turnier& t, char art, const Rect& r,
-                             const std::vector<const printinfo*>& teile)
+                             std::vector<const printinfo*> teile)
 {
+    std::sort(teile.begin(), teile.end(), [](const printinfo* a, const printinfo* b) {
+        return std::tie(a->Runde, a->esp, a->lsp, a->viertel_von, a->viertel_bis) <
+               std::tie(b->Runde, b->esp, b->lsp, b->viertel_von, b->viertel_bis);
+    });
     std::string s(1, art);
     s += std::to_string(reinterpret_cast<std::uintptr_t>(&t)) + '|' + std::to_string(r.l) + ',' +
          std::to_string(r.t) + ',' + std::to_string(r.r) + ',' + std::to_string(r.b) + '|' +
@@ -227,14 +231,16 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
                                    satz, nur_waehlen, &namen);
     };
     // The names of a part's rows that name no team alone.
+    Namenspruefung pruefung;
     const auto mehrdeutige = [&](const std::vector<Spalte>& spalten, const Ergebniszeilensatz& satz,
                                  const printinfo* teil) {
-        int anzahl = 0;
+        pruefung.mehrdeutig = 0;
+        pruefung.gezaehlt.clear();
         for (const Spalte& s : spalten)
             if (s.teil == teil)
                 draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
-                                    satz, false, &namen, &anzahl);
-        return anzahl;
+                                    satz, false, &namen, &pruefung);
+        return pruefung.mehrdeutig;
     };
     // Three columns leave a name too little room where no shortening names
     // its team alone and even the whole room of its side of the row does
@@ -265,7 +271,7 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
         if (const auto it = gemerkt.find(schluessel); it != gemerkt.end()) {
             satz = {it->second[0], it->second[1], it->second[2] != 0};
             for (std::size_t j = 0; j < teile.size(); ++j)
-                if (const auto s = gemerkt.find(schluessel + '#' + std::to_string(j)); s != gemerkt.end())
+                if (const auto s = gemerkt.find(schluessel + '#' + std::to_string(teile[j]->esp)); s != gemerkt.end())
                     anzahlen[j] = s->second[0];
             spalten = spalten_von(anzahlen);
         } else {
@@ -276,7 +282,7 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
             gemerkt.emplace(schluessel, std::array<int, 3>{satz.klasse, satz.abruecken, satz.fest ? 1 : 0});
             for (std::size_t j = 0; j < teile.size(); ++j)
                 if (anzahlen[j] != vorher[j])
-                    gemerkt.emplace(schluessel + '#' + std::to_string(j), std::array<int, 3>{anzahlen[j], 0, 0});
+                    gemerkt.emplace(schluessel + '#' + std::to_string(teile[j]->esp), std::array<int, 3>{anzahlen[j], 0, 0});
         }
     } else {
         spalten = spalten_von(anzahlen);
@@ -310,7 +316,7 @@ void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& re
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
                                        Ergebniszeilensatz vorgabe, bool nur_waehlen, Namensspeicher* namen,
-                                       int* mehrdeutig)
+                                       Namenspruefung* pruefung)
 {
     if (t.is_kotb()) return draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde, vorgabe, nur_waehlen);
     if (zeilen <= 0 || !liste) return vorgabe;
@@ -506,8 +512,6 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
     }
     const int strich_l = strich.r > strich.l ? strich.l : dcx;
     const int strich_r = strich.r > strich.l ? strich.r : dcx;
-    // The rows' names that name no team alone, each counted once a name.
-    std::unordered_map<std::string, bool> gezaehlt;
 
     for (int i = erstes; i <= letztes; ++i) {
         if (i < 0 || i >= MAX_LISTE) continue;
@@ -524,14 +528,19 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         const Rect weit_a{text_l, oben, strich_l - blank, unten};
         const Rect box_b{static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten};
         const Rect weit_b{strich_r + blank, oben, rl - blank, unten};
-        if (mehrdeutig) {
+        if (pruefung) {
             for (const auto& [name, box, weit, seite] :
                  {std::tuple{&a, box_a, weit_a, 0}, std::tuple{&b, box_b, weit_b, 1}}) {
                 FontWahl f(dc, fett_seite == seite ? fett : nullptr);
                 const Zeichenkontext::Namenszeile zeile = namen->platzieren(
                     k, fett_seite == seite ? fett : normal, *name, box, Align::Left, {}, kleinste(fett_seite, seite), &weit);
-                const auto [it, neu] = gezaehlt.try_emplace(*name + '\0' + zeile.text, false);
-                if (neu && !k.liest_sich_eindeutig(zeile.text, *name)) ++*mehrdeutig;
+                // A line without "..." is the name itself.
+                if (zeile.text.find("...") == std::string::npos) continue;
+                std::string schluessel = *name + '\0' + zeile.text;
+                auto gelesen = pruefung->gelesen.find(schluessel);
+                if (gelesen == pruefung->gelesen.end())
+                    gelesen = pruefung->gelesen.emplace(schluessel, k.liest_sich_eindeutig(zeile.text, *name)).first;
+                if (!gelesen->second && pruefung->gezaehlt.insert(std::move(schluessel)).second) ++pruefung->mehrdeutig;
             }
             continue;
         }
@@ -563,7 +572,7 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
         if (ko && ko_spiel >= 0)
             k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, etikett_text(ko_spiel + 1).c_str(), 0);
     }
-    if (mehrdeutig) return {klasse, abruecken};
+    if (pruefung) return {klasse, abruecken};
 
     StiftWahl stift(dc, k.get_rahmenstift());
     k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);

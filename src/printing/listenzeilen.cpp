@@ -1,6 +1,5 @@
 #include "printing/listenzeilen.h"
 
-#include <cstdint>
 #include <string>
 
 int zeilenabstand(const Zeichenkontext& k, Pen pen)
@@ -27,10 +26,13 @@ Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& nam
     feld.align = align;
     feld.linien = linien;
     feld.richtung = Zeichenkontext::Richtung::Quer;
+    // Without smaller sizes the rows' size is the smallest: the room is
+    // asked in the one pass.
+    if (!kleinste && weit) feld.weit = *weit;
     Zeichenkontext::Namenszeile zeile = k.name_einpassen(name, feld);
     zeile.font = nullptr;
-    if ((!kleinste && !weit) || k.liest_sich_eindeutig(zeile.text, name)) return zeile;
-    if (kleinste) feld.groessen = {nullptr, kleinste};
+    if (!kleinste || k.liest_sich_eindeutig(zeile.text, name)) return zeile;
+    feld.groessen = {nullptr, kleinste};
     if (weit) feld.weit = *weit;
     return k.name_einpassen(name, feld);
 }
@@ -52,15 +54,21 @@ Zeichenkontext::Namenszeile Namensspeicher::platzieren(Zeichenkontext& k, const 
                                                        const std::string& name, const Rect& box, Align align,
                                                        const Linien& linien, const Font* kleinste, const Rect* weit)
 {
-    std::string schluessel = name;
-    schluessel += '\0';
-    for (const int wert : {box.breite(), box.hoehe(), static_cast<int>(align), linien.l, linien.t, linien.r, linien.b})
-        schluessel += std::to_string(wert) + ',';
-    schluessel += std::to_string(reinterpret_cast<std::uintptr_t>(zeilenfont)) + ',' +
-                  std::to_string(reinterpret_cast<std::uintptr_t>(kleinste));
-    if (weit)
-        for (const int wert : {weit->l - box.l, weit->t - box.t, weit->r - box.l, weit->b - box.t})
-            schluessel += ',' + std::to_string(wert);
+    // The name, then the room's shape and the fonts as their bytes: the key
+    // is made for every row.
+    struct Form {
+        int masse[12];
+        const Font* fonts[2];
+    };
+    static_assert(sizeof(Form) == 12 * sizeof(int) + 2 * sizeof(const Font*), "a key without padding");
+    const Form form{{box.breite(), box.hoehe(), static_cast<int>(align), linien.l, linien.t, linien.r, linien.b,
+                     weit ? 1 : 0, weit ? weit->l - box.l : 0, weit ? weit->t - box.t : 0,
+                     weit ? weit->r - box.l : 0, weit ? weit->b - box.t : 0},
+                    {zeilenfont, kleinste}};
+    std::string schluessel;
+    schluessel.reserve(name.size() + sizeof form);
+    schluessel.append(reinterpret_cast<const char*>(&form), sizeof form);
+    schluessel += name;
     auto it = zeilen_.find(schluessel);
     if (it == zeilen_.end()) {
         Zeichenkontext::Namenszeile z = listenname(k, name, box, align, linien, kleinste, weit);
