@@ -2534,12 +2534,27 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
 }
 
 
-// Three groups of 12 clubs' teams of the same towns, told apart by a colour,
-// a district or a number only ("SG Blau-Wei\xDF Altena 1. Herren", "SG
-// Rot-Wei\xDF Altena 1. Herren", "SG Blau-Wei\xDF Altenau 1. Herren", "VC
-// Sankt Augustin-Menden Mixed", "... -M\xFClldorf Mixed"), every game of the
-// round played, with only its results list to print.
-std::unique_ptr<Turnier> vereine_eines_ortes()
+// Three groups of 12 teams of the names, every game of the round played,
+// with only its results list to print.
+std::unique_ptr<Turnier> drei_zwoelfergruppen(const std::vector<std::string>& namen)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, static_cast<int>(namen.size()), 12, "Stadtmeisterschaft");
+    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    {
+        RecorderScope r;
+        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    }
+    runde_spielen(*t, 0);
+    t->Wird_ausgewertet = 1;
+    return nur_ergebnisliste(std::move(t));
+}
+
+// Clubs' teams of the same towns, told apart by a colour, a district or a
+// number only ("SG Blau-Wei\xDF Altena 1. Herren", "SG Rot-Wei\xDF Altena 1.
+// Herren", "SG Blau-Wei\xDF Altenau 1. Herren", "VC Sankt Augustin-Menden
+// Mixed", "... -M\xFClldorf Mixed").
+std::vector<std::string> vereine_eines_ortes()
 {
     std::vector<std::string> namen;
     for (const char* farbe : {"Blau-Wei\xDF", "Rot-Wei\xDF", "Gr\xFCn-Wei\xDF"})
@@ -2554,36 +2569,65 @@ std::unique_ptr<Turnier> vereine_eines_ortes()
         for (const char* ort : {"Altena", "Altenau"}) namen.push_back(std::string("DJK ") + farbe + " " + ort + " Mixed");
     for (const char* ort : {"L\xFC" "denscheid", "L\xFC" "dinghausen", "Lennestadt", "Lengerich", "Lenzkirch", "Lemgo"})
         namen.push_back(std::string("TuS Eintracht ") + ort + " Herren");
-    auto t = leeres_turnier(MODUS_STANDARD, static_cast<int>(namen.size()), 12, "Stadtmeisterschaft");
-    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
-    t->turniersystem.set_formal("[(12,12,12)]");
-    {
-        RecorderScope r;
-        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
-    }
-    runde_spielen(*t, 0);
-    t->Wird_ausgewertet = 1;
-    return nur_ergebnisliste(std::move(t));
+    return namen;
 }
 
-// Their results list across on A4 with the 5 mm border: pages of 40 games
-// in three columns, whose rows leave a name room for nine of its
-// characters, where no shortening names one of these teams alone. Each
-// page's names read apart, every text whole or shortened and clear.
-TEST(DruckPasstImPdf, ErgebnislisteQuerVereineEinesOrtes)
+// Short names of clubs of towns alike, told apart by the town, a number
+// and a district ("SV Ahlen 1 Ost", "SV Aalen 1 Ost", "SV Ahlen 7 S\xFC" "d").
+std::vector<std::string> orte_mit_nummern()
 {
-    std::unique_ptr<Turnier> t = vereine_eines_ortes();
+    std::vector<std::string> namen;
+    for (const char* ort : {"Ahlen", "Aalen", "Achim", "Ahaus", "Alzey", "Asbach"})
+        for (const char* nummer : {"1", "2", "7"})
+            for (const char* teil : {"Ost", "S\xFC" "d"}) namen.push_back(std::string("SV ") + ort + " " + nummer + " " + teil);
+    return namen;
+}
+
+// Their results lists across on A4 with the 5 mm border: pages of 40 games
+// in three columns, whose rows leave a name room for nine of its
+// characters in the rows' size, where no shortening names one of these
+// teams alone; and pages of 39 games in two. Each page's names read apart,
+// every text whole or shortened and clear. The short names are whole in
+// the smallest size in the room of their side of the row, and their pages
+// keep three columns; the long ones are not even so, and their pages take
+// two.
+struct Ortslistenfall {
+    const char* name;
+    std::vector<std::string> (*namen)();
+    int dreispaltig;  // pages in three columns
+};
+
+class ErgebnislisteQuer : public ::testing::TestWithParam<int> {};
+
+TEST_P(ErgebnislisteQuer, VereineEinesOrtesLesenSichAuseinander)
+{
+    const Ortslistenfall faelle[] = {
+        {"clubs' teams of one town", vereine_eines_ortes, 0},
+        {"short names of towns alike", orte_mit_nummern, 3},
+    };
+    const Ortslistenfall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = drei_zwoelfergruppen(fall.namen());
     int seiten = 0;
     int gekuerzt = 0;
+    int dreispaltig = 0;
     const std::vector<std::string> fehler =
         pdf_fehler(*t, true, 5, PI_ERGEBNISLISTE, seiten, [&](const auto& texte, const auto& arten) {
-            for (std::size_t i = 0; i < texte.size(); ++i)
-                gekuerzt += arten[i] == PI_ERGEBNISLISTE && texte[i].text.find("...") != std::string::npos;
+            std::set<int> striche;
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (arten[i] != PI_ERGEBNISLISTE) continue;
+                gekuerzt += texte[i].text.find("...") != std::string::npos;
+                if (texte[i].text == "-") striche.insert(texte[i].box.l);
+            }
+            dreispaltig += striche.size() == 3;
         });
     EXPECT_EQ(seiten, 5);
     EXPECT_GT(gekuerzt, 0);
+    EXPECT_EQ(dreispaltig, fall.dreispaltig);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, ErgebnislisteQuer, ::testing::Range(0, 2));
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.
