@@ -282,7 +282,8 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
             gemerkt.emplace(schluessel, std::array<int, 3>{satz.klasse, satz.abruecken, satz.fest ? 1 : 0});
             for (std::size_t j = 0; j < teile.size(); ++j)
                 if (anzahlen[j] != vorher[j])
-                    gemerkt.emplace(schluessel + '#' + std::to_string(teile[j]->esp), std::array<int, 3>{anzahlen[j], 0, 0});
+                    gemerkt.emplace(schluessel + '#' + std::to_string(teile[j]->esp),
+                                    std::array<int, 3>{anzahlen[j], 0, 0});
         }
     } else {
         spalten = spalten_von(anzahlen);
@@ -532,8 +533,9 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
             for (const auto& [name, box, weit, seite] :
                  {std::tuple{&a, box_a, weit_a, 0}, std::tuple{&b, box_b, weit_b, 1}}) {
                 FontWahl f(dc, fett_seite == seite ? fett : nullptr);
-                const Zeichenkontext::Namenszeile zeile = namen->platzieren(
-                    k, fett_seite == seite ? fett : normal, *name, box, Align::Left, {}, kleinste(fett_seite, seite), &weit);
+                const Zeichenkontext::Namenszeile zeile =
+                    namen->platzieren(k, fett_seite == seite ? fett : normal, *name, box, Align::Left, {},
+                                      kleinste(fett_seite, seite), &weit);
                 // A line without "..." is the name itself.
                 if (zeile.text.find("...") == std::string::npos) continue;
                 std::string schluessel = *name + '\0' + zeile.text;

@@ -2200,7 +2200,8 @@ TEST_P(PaarturnierErgebnisliste, QuerZeilenFrei)
     if (fall.namen_der_datei) {
         const std::unique_ptr<Turnier> quelle = druckfall_lesen("pair-164-standings-across.qel");
         for (int i = 0; i < fall.spieler; ++i)
-            t->teams[static_cast<std::size_t>(i)].set_name(std::string(quelle->teams[static_cast<std::size_t>(i)].get_name()));
+            t->teams[static_cast<std::size_t>(i)].set_name(
+                std::string(quelle->teams[static_cast<std::size_t>(i)].get_name()));
     } else {
         namen_von_gruppen_176(*t);
     }
@@ -2564,9 +2565,11 @@ std::vector<std::string> vereine_eines_ortes()
     for (const char* teil : {"Menden", "M\xFCl" "ldorf", "Hangelar", "Niederpleis", "Buisdorf", "Meindorf"})
         namen.push_back(std::string("VC Sankt Augustin-") + teil + " Mixed");
     for (const char* farbe : {"Schwarz-Gelb", "Schwarz-Rot", "Blau-Gelb"})
-        for (const char* team : {"1. Damen", "2. Damen"}) namen.push_back(std::string("TV ") + farbe + " Gladbach " + team);
+        for (const char* team : {"1. Damen", "2. Damen"})
+            namen.push_back(std::string("TV ") + farbe + " Gladbach " + team);
     for (const char* farbe : {"Blau-Wei\xDF", "Rot-Wei\xDF", "Gr\xFCn-Wei\xDF"})
-        for (const char* ort : {"Altena", "Altenau"}) namen.push_back(std::string("DJK ") + farbe + " " + ort + " Mixed");
+        for (const char* ort : {"Altena", "Altenau"})
+            namen.push_back(std::string("DJK ") + farbe + " " + ort + " Mixed");
     for (const char* ort : {"L\xFC" "denscheid", "L\xFC" "dinghausen", "Lennestadt", "Lengerich", "Lenzkirch", "Lemgo"})
         namen.push_back(std::string("TuS Eintracht ") + ort + " Herren");
     return namen;
@@ -2579,7 +2582,8 @@ std::vector<std::string> orte_mit_nummern()
     std::vector<std::string> namen;
     for (const char* ort : {"Ahlen", "Aalen", "Achim", "Ahaus", "Alzey", "Asbach"})
         for (const char* nummer : {"1", "2", "7"})
-            for (const char* teil : {"Ost", "S\xFC" "d"}) namen.push_back(std::string("SV ") + ort + " " + nummer + " " + teil);
+            for (const char* teil : {"Ost", "S\xFC" "d"})
+                namen.push_back(std::string("SV ") + ort + " " + nummer + " " + teil);
     return namen;
 }
 
