@@ -16,22 +16,29 @@ void team_rd_sptg_info::init()
     gegner.fill(-1);
 }
 
+std::vector<std::string> team_rd_sptg_info::get_gegner_namen(const Turnier& t, int lang) const
+{
+    std::vector<std::string> namen;
+    // A count from a damaged record must not read past the six entries.
+    const int n = anz_gegner > ANZ_RTI ? ANZ_RTI : anz_gegner;
+    if (n <= 0) return namen;
+    const int w = lang != 0 ? 250 / n - 4 : 24 / n;
+    for (int i = 0; i < n; ++i) {
+        const int g = gegner[static_cast<std::size_t>(i)];
+        std::string_view name;
+        // Names are Windows-1252 bytes, one byte per character.
+        if (g >= 0 && g < t.AnzTeams && g < MAX_TEAMS) name = t.teams[static_cast<std::size_t>(g)].get_name();
+        if (name.size() > static_cast<std::size_t>(w)) name = name.substr(0, static_cast<std::size_t>(w));
+        namen.emplace_back(name);
+    }
+    return namen;
+}
+
 std::string team_rd_sptg_info::get_gegner_liste(const Turnier& t, int lang) const
 {
     std::string out;
-    // A count from a damaged record must not read past the six entries.
-    const int n = anz_gegner > ANZ_RTI ? ANZ_RTI : anz_gegner;
-    if (n <= 0) return out;
-    const int w = lang != 0 ? 250 / n - 4 : 24 / n;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0) out += ", ";
-        const int g = gegner[static_cast<std::size_t>(i)];
-        if (g < 0 || g >= t.AnzTeams || g >= MAX_TEAMS) continue;
-        // Names are Windows-1252 bytes, one byte per character.
-        std::string_view name = t.teams[static_cast<std::size_t>(g)].get_name();
-        if (name.size() > static_cast<std::size_t>(w)) name = name.substr(0, static_cast<std::size_t>(w));
-        out += name;
-    }
+    const std::vector<std::string> namen = get_gegner_namen(t, lang);
+    for (std::size_t i = 0; i < namen.size(); ++i) out += (i > 0 ? ", " : "") + namen[i];
     return out;
 }
 

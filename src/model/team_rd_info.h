@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 struct Turnier;
 
@@ -28,6 +29,8 @@ struct team_rd_sptg_info {
     // empty when there are none. A value that names no team of the
     // tournament gives an empty name.
     std::string get_gegner_liste(const Turnier& t, int lang) const;
+    // The same names one by one.
+    std::vector<std::string> get_gegner_namen(const Turnier& t, int lang) const;
 
     bool operator==(const team_rd_sptg_info&) const = default;
 };

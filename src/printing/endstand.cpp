@@ -294,7 +294,10 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
     // that is too large, over more columns beside each other. Only where
     // that takes a smaller size does the list keep its size as it is by
     // the ink of its rows: where more columns keep the size, they read
-    // better than rows that reach into each other.
+    // better than rows that reach into each other. Where the first or the
+    // last row comes too near the outline for that, the rows move off it
+    // by the whole gap they keep from it and keep their size so, each
+    // holding its texts or their ink clear of each other.
     Endstandsatz satz{groesse, 1, 0};
     bool ungeschnitten = false;
     if (!ueberall(satz, Modus::Zeilen)) {
@@ -306,13 +309,21 @@ void draw_endstand_liste(Zeichenkontext& k, const Rect& rect, const Turnier& t, 
                     anders = {klasse, spalten, rand};
                     gefunden = true;
                 }
-        if (gefunden && anders.klasse == groesse)
+        const Endstandsatz abgerueckt{groesse, 1, zeilenrand};
+        if (gefunden && anders.klasse == groesse) {
             satz = anders;
-        else if (!ueberall(satz, Modus::Tinte) && gefunden)
+        } else if (ueberall(satz, Modus::Tinte)) {
+            ungeschnitten = true;
+        } else if (ueberall(abgerueckt, Modus::Zeilen)) {
+            satz = abgerueckt;
+        } else if (ueberall(abgerueckt, Modus::Tinte)) {
+            satz = abgerueckt;
+            ungeschnitten = true;
+        } else if (gefunden) {
             satz = anders;
-        // Rows as they are that hold their texts only with their ink
-        // reaching past them.
-        ungeschnitten = satz.spalten == 1 && satz.abruecken == 0;
+        } else {
+            ungeschnitten = true;
+        }
     }
     liste_legen(satz, diese, Modus::Zeichnen, ungeschnitten);
 }

@@ -103,10 +103,15 @@ Ergebniszeilensatz einheitlich_gemerkt(Zeichenkontext& k, const std::string& sch
 }
 
 // What tells a list's layout apart: the tournament, the area, the size
-// class and each part's games.
+// class and each part's games, in the order of their games, so that every
+// page of the list, which names its own part first, finds the same.
 std::string listenschluessel(const Zeichenkontext& k, const Turnier& t, char art, const Rect& r,
-                             const std::vector<const printinfo*>& teile)
+                             std::vector<const printinfo*> teile)
 {
+    std::sort(teile.begin(), teile.end(), [](const printinfo* a, const printinfo* b) {
+        return std::tie(a->Runde, a->esp, a->lsp, a->viertel_von, a->viertel_bis) <
+               std::tie(b->Runde, b->esp, b->lsp, b->viertel_von, b->viertel_bis);
+    });
     std::string s(1, art);
     s += std::to_string(reinterpret_cast<std::uintptr_t>(&t)) + '|' + std::to_string(r.l) + ',' +
          std::to_string(r.t) + ',' + std::to_string(r.r) + ',' + std::to_string(r.b) + '|' +
@@ -203,23 +208,87 @@ void draw_ergebnisliste(Zeichenkontext& k, const Turnier& t, const Rect& rect, c
         int letztes;
         int zeilen;
     };
-    std::vector<Spalte> spalten;
-    for (const printinfo* p : teile) {
-        const int n = p->lsp - p->esp + 1;
-        const int anzahl = spaltenzahl(k, t, rect, *p, n);
-        int erste[MAX_SPALTEN];
-        int letzte[MAX_SPALTEN];
-        const int zeilen = ergebnisspalten_verteilen(n, anzahl, erste, letzte);
-        for (int i = 0; i < std::clamp(anzahl, 1, MAX_SPALTEN); ++i)
-            spalten.push_back({p, r.l + skaliere(r.breite(), i, anzahl), r.l + skaliere(r.breite(), i + 1, anzahl),
-                               erste[i] + p->esp, letzte[i] + p->esp, zeilen});
-    }
+    std::vector<int> anzahlen;
+    for (const printinfo* p : teile) anzahlen.push_back(spaltenzahl(k, t, rect, *p, p->lsp - p->esp + 1));
+    const auto spalten_von = [&](const std::vector<int>& anzahl) {
+        std::vector<Spalte> spalten;
+        for (std::size_t j = 0; j < teile.size(); ++j) {
+            const printinfo* p = teile[j];
+            const int n = p->lsp - p->esp + 1;
+            int erste[MAX_SPALTEN];
+            int letzte[MAX_SPALTEN];
+            const int zeilen = ergebnisspalten_verteilen(n, anzahl[j], erste, letzte);
+            for (int i = 0; i < std::clamp(anzahl[j], 1, MAX_SPALTEN); ++i)
+                spalten.push_back({p, r.l + skaliere(r.breite(), i, anzahl[j]),
+                                   r.l + skaliere(r.breite(), i + 1, anzahl[j]), erste[i] + p->esp,
+                                   letzte[i] + p->esp, zeilen});
+        }
+        return spalten;
+    };
     Namensspeicher namen;
     const auto spalte_legen = [&](const Spalte& s, Ergebniszeilensatz satz, bool nur_waehlen) {
         return draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
                                    satz, nur_waehlen, &namen);
     };
-    const Ergebniszeilensatz satz = einheitlich_gemerkt(k, listenschluessel(k, t, 'E', r, teile), spalten, spalte_legen);
+    // The names of a part's rows that name no team alone.
+    Namenspruefung pruefung;
+    const auto mehrdeutige = [&](const std::vector<Spalte>& spalten, const Ergebniszeilensatz& satz,
+                                 const printinfo* teil) {
+        pruefung.mehrdeutig = 0;
+        pruefung.gezaehlt.clear();
+        for (const Spalte& s : spalten)
+            if (s.teil == teil)
+                draw_ergebniszeilen(k, t, r, s.links, s.rechts, spiele, s.erstes, s.letztes, s.zeilen, s.teil->Runde,
+                                    satz, false, &namen, &pruefung);
+        return pruefung.mehrdeutig;
+    };
+    // Three columns leave a name too little room where no shortening names
+    // its team alone and even the whole room of its side of the row does
+    // not hold it whole: such a part takes two columns, where its names
+    // read apart better so. The list is laid out alike again.
+    const auto weniger_spalten = [&](std::vector<Spalte>& spalten, Ergebniszeilensatz& satz) {
+        for (std::size_t j = 0; j < teile.size(); ++j) {
+            if (anzahlen[j] != 3) continue;
+            const int drei = mehrdeutige(spalten, satz, teile[j]);
+            if (drei == 0) continue;
+            std::vector<int> weniger = anzahlen;
+            weniger[j] = 2;
+            std::vector<Spalte> zwei = spalten_von(weniger);
+            const Ergebniszeilensatz neu = einheitlich(zwei, spalte_legen);
+            if (mehrdeutige(zwei, neu, teile[j]) >= drei) continue;
+            anzahlen = std::move(weniger);
+            spalten = std::move(zwei);
+            satz = neu;
+        }
+    };
+    std::vector<Spalte> spalten;
+    Ergebniszeilensatz satz;
+    if (k.printing()) {
+        // Settled once a print job: the tournament does not change while
+        // it prints. The columns a part gives up are kept beside the layout.
+        const std::string schluessel = listenschluessel(k, t, 'E', r, teile);
+        auto& gemerkt = k.listenlayouts();
+        if (const auto it = gemerkt.find(schluessel); it != gemerkt.end()) {
+            satz = {it->second[0], it->second[1], it->second[2] != 0};
+            for (std::size_t j = 0; j < teile.size(); ++j)
+                if (const auto s = gemerkt.find(schluessel + '#' + std::to_string(teile[j]->esp)); s != gemerkt.end())
+                    anzahlen[j] = s->second[0];
+            spalten = spalten_von(anzahlen);
+        } else {
+            const std::vector<int> vorher = anzahlen;
+            spalten = spalten_von(anzahlen);
+            satz = einheitlich(spalten, spalte_legen);
+            weniger_spalten(spalten, satz);
+            gemerkt.emplace(schluessel, std::array<int, 3>{satz.klasse, satz.abruecken, satz.fest ? 1 : 0});
+            for (std::size_t j = 0; j < teile.size(); ++j)
+                if (anzahlen[j] != vorher[j])
+                    gemerkt.emplace(schluessel + '#' + std::to_string(teile[j]->esp),
+                                    std::array<int, 3>{anzahlen[j], 0, 0});
+        }
+    } else {
+        spalten = spalten_von(anzahlen);
+        satz = einheitlich(spalten, spalte_legen);
+    }
     for (const Spalte& s : spalten)
         if (s.teil == &item) spalte_legen(s, satz, false);
 }
@@ -247,7 +316,8 @@ void draw_ergebnisliste_kotb(Zeichenkontext& k, const Turnier& t, const Rect& re
 
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
-                                       Ergebniszeilensatz vorgabe, bool nur_waehlen, Namensspeicher* namen)
+                                       Ergebniszeilensatz vorgabe, bool nur_waehlen, Namensspeicher* namen,
+                                       Namenspruefung* pruefung)
 {
     if (t.is_kotb()) return draw_kotb_saetze(k, t, rect, links, rechts, liste, erstes, letztes, zeilen, runde, vorgabe, nur_waehlen);
     if (zeilen <= 0 || !liste) return vorgabe;
@@ -427,6 +497,22 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
     const Font* fett = k.get_font(klasse, 0, 1);
     Namensspeicher eigene;
     if (!namen) namen = &eigene;
+    // Each name names its own team: a short name still too wide in the
+    // smallest size, which the text rule would draw as it is, is shortened
+    // too. Where none of its shortenings names it alone, it may take the
+    // whole room of its side of the row in the smallest size, up to a
+    // blank of that size from the dash and from the result.
+    const auto kleinste = [&](int fett_seite, int seite) {
+        return klasse > 0 ? k.get_font(0, 0, fett_seite == seite ? 1 : 0) : nullptr;
+    };
+    const Rect strich = dc.textInk({dcx - fh, rect.t, dcx + fh, rect.t + fh}, "-", Align::Center);
+    int blank = 0;
+    {
+        FontWahl klein(dc, kleinste(-1, 0));
+        blank = dc.textExtent(" ").cx;
+    }
+    const int strich_l = strich.r > strich.l ? strich.l : dcx;
+    const int strich_r = strich.r > strich.l ? strich.r : dcx;
 
     for (int i = erstes; i <= letztes; ++i) {
         if (i < 0 || i >= MAX_LISTE) continue;
@@ -439,6 +525,27 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
 
         int fett_seite = -1;
         const int ko_spiel = ko ? ko_spiel_von(zelle, fett_seite) : -1;
+        const Rect box_a{text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten};
+        const Rect weit_a{text_l, oben, strich_l - blank, unten};
+        const Rect box_b{static_cast<int>(dcx + 1.3 * fh), oben, static_cast<int>(rl - 1.2 * fh), unten};
+        const Rect weit_b{strich_r + blank, oben, rl - blank, unten};
+        if (pruefung) {
+            for (const auto& [name, box, weit, seite] :
+                 {std::tuple{&a, box_a, weit_a, 0}, std::tuple{&b, box_b, weit_b, 1}}) {
+                FontWahl f(dc, fett_seite == seite ? fett : nullptr);
+                const Zeichenkontext::Namenszeile zeile =
+                    namen->platzieren(k, fett_seite == seite ? fett : normal, *name, box, Align::Left, {},
+                                      kleinste(fett_seite, seite), &weit);
+                // A line without "..." is the name itself.
+                if (zeile.text.find("...") == std::string::npos) continue;
+                std::string schluessel = *name + '\0' + zeile.text;
+                auto gelesen = pruefung->gelesen.find(schluessel);
+                if (gelesen == pruefung->gelesen.end())
+                    gelesen = pruefung->gelesen.emplace(schluessel, k.liest_sich_eindeutig(zeile.text, *name)).first;
+                if (!gelesen->second && pruefung->gezaehlt.insert(std::move(schluessel)).second) ++pruefung->mehrdeutig;
+            }
+            continue;
+        }
         if (zelle.IndFeld >= 0 && zelle.IndFeld < t.AnzFelder && zelle.IndSptg >= 0 && zelle.IndSptg < MAX_TERMINE) {
             spielrect treffer;
             treffer.ind_feld = zelle.IndFeld;
@@ -450,32 +557,24 @@ Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect
 
         k.draw_text(rl, oben, text_r, unten, ergebnis.c_str(), 0);
         k.draw_text_mitte(dcx - fh, oben, dcx + fh, unten, "-");
-        // Each name names its own team: a short name still too wide in the
-        // smallest size, which the text rule would draw as it is, is
-        // shortened too.
-        const auto kleinste = [&](int seite) {
-            return klasse > 0 ? k.get_font(0, 0, fett_seite == seite ? 1 : 0) : nullptr;
-        };
         {
             FontWahl seite(dc, fett_seite == 0 ? fett : nullptr);
             listenname_zeichnen(k,
-                                namen->platzieren(k, fett_seite == 0 ? fett : normal, a,
-                                                  {text_l + fh, oben, static_cast<int>(dcx - 1.3 * fh), unten},
-                                                  Align::Left, {}, kleinste(0)),
+                                namen->platzieren(k, fett_seite == 0 ? fett : normal, a, box_a, Align::Left, {},
+                                                  kleinste(fett_seite, 0), &weit_a),
                                 Align::Left);
         }
         {
             FontWahl seite(dc, fett_seite == 1 ? fett : nullptr);
             listenname_zeichnen(k,
-                                namen->platzieren(k, fett_seite == 1 ? fett : normal, b,
-                                                  {static_cast<int>(dcx + 1.3 * fh), oben,
-                                                   static_cast<int>(rl - 1.2 * fh), unten},
-                                                  Align::Left, {}, kleinste(1)),
+                                namen->platzieren(k, fett_seite == 1 ? fett : normal, b, box_b, Align::Left, {},
+                                                  kleinste(fett_seite, 1), &weit_b),
                                 Align::Left);
         }
         if (ko && ko_spiel >= 0)
             k.draw_text(text_l_ungeschoben + 2, oben, text_l, unten, etikett_text(ko_spiel + 1).c_str(), 0);
     }
+    if (pruefung) return {klasse, abruecken};
 
     StiftWahl stift(dc, k.get_rahmenstift());
     k.draw_rahmen(rahmen_l, rect.t, rahmen_r, rect.b);
@@ -524,12 +623,13 @@ Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect re
     const int spiele = letztes - erstes + 1;
     // The line above set row z (alle: the frame below the last): the
     // frame, a game's line, a set's dotted line or none; and how far a
-    // text keeps from it.
+    // text keeps from it. Rows moved off the frame are that much of the
+    // gap away from it already.
     const int rahmenabstand = k.listenrand();
     const int spielabstand = zeilenabstand(k, Zeichenkontext::pen_duenn);
     const int satzabstand = zeilenabstand(k, Zeichenkontext::pen_punktiert);
     const auto abstand_ueber = [&](int z) {
-        if (z == 0 || z == alle) return rahmenabstand;
+        if (z == 0 || z == alle) return std::max(rahmenabstand - abruecken, 0);
         const int spiel = z / saetze;
         if (spiel >= spiele) return 0;
         if (z % saetze == 0) return spielabstand;

@@ -3,6 +3,10 @@
 #include "printing/printinfo.h"
 #include "printing/surface.h"
 
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
 class Namensspeicher;
 class Zeichenkontext;
 struct Druckparameter;
@@ -43,10 +47,20 @@ struct Ergebniszeilensatz {
 // between the column's edges, laid out as vorgabe or smaller where its rows
 // need it; with nur_waehlen nothing is drawn. Returns the layout taken.
 // A page's columns place their names in one store, which may be given.
+// With pruefung given nothing is drawn either: the names the rows would
+// print so that they name no team alone are counted into it.
+struct Namenspruefung {
+    // How many, each name and its line once.
+    int mehrdeutig = 0;
+    std::unordered_set<std::string> gezaehlt;
+    // Each line asked once, by name and line: whether it names that team
+    // alone.
+    std::unordered_map<std::string, bool> gelesen;
+};
 Ergebniszeilensatz draw_ergebniszeilen(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                        const RuEint* liste, int erstes, int letztes, int zeilen, int runde,
                                        Ergebniszeilensatz vorgabe = {}, bool nur_waehlen = false,
-                                       Namensspeicher* namen = nullptr);
+                                       Namensspeicher* namen = nullptr, Namenspruefung* pruefung = nullptr);
 // The same for a pair tournament's games, a row for each set.
 Ergebniszeilensatz draw_kotb_saetze(Zeichenkontext& k, const Turnier& t, Rect rect, int links, int rechts,
                                     const RuEint* liste, int erstes, int letztes, int zeilen, int runde,

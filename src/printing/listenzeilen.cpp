@@ -1,6 +1,5 @@
 #include "printing/listenzeilen.h"
 
-#include <cstdint>
 #include <string>
 
 int zeilenabstand(const Zeichenkontext& k, Pen pen)
@@ -9,7 +8,7 @@ int zeilenabstand(const Zeichenkontext& k, Pen pen)
 }
 
 Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& name, const Rect& box, Align align,
-                                       const Linien& linien, const Font* kleinste)
+                                       const Linien& linien, const Font* kleinste, const Rect* weit)
 {
     // A line no wider than the room between the lines is drawn as it
     // stands, its advance settling it unmeasured; else whatever the text
@@ -27,10 +26,14 @@ Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& nam
     feld.align = align;
     feld.linien = linien;
     feld.richtung = Zeichenkontext::Richtung::Quer;
+    // Without smaller sizes the rows' size is the smallest: the room is
+    // asked in the one pass.
+    if (!kleinste && weit) feld.weit = *weit;
     Zeichenkontext::Namenszeile zeile = k.name_einpassen(name, feld);
     zeile.font = nullptr;
     if (!kleinste || k.liest_sich_eindeutig(zeile.text, name)) return zeile;
     feld.groessen = {nullptr, kleinste};
+    if (weit) feld.weit = *weit;
     return k.name_einpassen(name, feld);
 }
 
@@ -49,16 +52,30 @@ void listenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect&
 
 Zeichenkontext::Namenszeile Namensspeicher::platzieren(Zeichenkontext& k, const Font* zeilenfont,
                                                        const std::string& name, const Rect& box, Align align,
-                                                       const Linien& linien, const Font* kleinste)
+                                                       const Linien& linien, const Font* kleinste, const Rect* weit)
 {
-    std::string schluessel = name;
-    schluessel += '\0';
-    for (const int wert : {box.breite(), box.hoehe(), static_cast<int>(align), linien.l, linien.t, linien.r, linien.b})
-        schluessel += std::to_string(wert) + ',';
-    schluessel += std::to_string(reinterpret_cast<std::uintptr_t>(zeilenfont)) + ',' +
-                  std::to_string(reinterpret_cast<std::uintptr_t>(kleinste));
+    // The name, then the room's shape and the fonts as their bytes: the key
+    // is made for every row.
+    struct Form {
+        int masse[12];
+        const Font* fonts[2];
+    };
+    static_assert(sizeof(Form) == 12 * sizeof(int) + 2 * sizeof(const Font*), "a key without padding");
+    const Form form{{box.breite(), box.hoehe(), static_cast<int>(align), linien.l, linien.t, linien.r, linien.b,
+                     weit ? 1 : 0, weit ? weit->l - box.l : 0, weit ? weit->t - box.t : 0,
+                     weit ? weit->r - box.l : 0, weit ? weit->b - box.t : 0},
+                    {zeilenfont, kleinste}};
+    std::string schluessel;
+    schluessel.reserve(name.size() + sizeof form);
+    schluessel.append(reinterpret_cast<const char*>(&form), sizeof form);
+    schluessel += name;
     auto it = zeilen_.find(schluessel);
-    if (it == zeilen_.end()) it = zeilen_.emplace(std::move(schluessel), listenname(k, name, box, align, linien, kleinste)).first;
-    // The same room wherever the row lies.
-    return {it->second.text, it->second.font, box};
+    if (it == zeilen_.end()) {
+        Zeichenkontext::Namenszeile z = listenname(k, name, box, align, linien, kleinste, weit);
+        // Kept relative to the box: the same room wherever the row lies.
+        z.box = {z.box.l - box.l, z.box.t - box.t, z.box.r - box.l, z.box.b - box.t};
+        it = zeilen_.emplace(std::move(schluessel), std::move(z)).first;
+    }
+    const Rect& r = it->second.box;
+    return {it->second.text, it->second.font, {r.l + box.l, r.t + box.t, r.r + box.l, r.b + box.t}};
 }

@@ -31,10 +31,13 @@ inline bool zeile_haelt_linie(const Rect& zeile, const Linien& linien, int linie
 // this team only. Most names fit: they are drawn without asking the
 // service. Where no shortening in the rows' size reads apart, the name
 // takes the sizes down to kleinste, the smallest the printout uses
-// elsewhere, whole or shortened; none given, it stays as shortened.
-// The font is null where the name keeps the one selected.
+// elsewhere, whole or shortened; where none reads apart there either, it
+// is whole in the smallest size in weit, the widest room the row gives
+// it, where that holds it; none given, it stays as shortened. The font is
+// null where the name keeps the one selected.
 Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& name, const Rect& box, Align align,
-                                       const Linien& linien = {}, const Font* kleinste = nullptr);
+                                       const Linien& linien = {}, const Font* kleinste = nullptr,
+                                       const Rect* weit = nullptr);
 void listenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, Align align,
                          const Linien& linien = {}, const Font* kleinste = nullptr);
 // A name placed so, drawn with the alignment.
@@ -47,7 +50,7 @@ class Namensspeicher {
 public:
     Zeichenkontext::Namenszeile platzieren(Zeichenkontext& k, const Font* zeilenfont, const std::string& name,
                                            const Rect& box, Align align, const Linien& linien = {},
-                                           const Font* kleinste = nullptr);
+                                           const Font* kleinste = nullptr, const Rect* weit = nullptr);
 
 private:
     std::unordered_map<std::string, Zeichenkontext::Namenszeile> zeilen_;

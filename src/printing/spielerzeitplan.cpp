@@ -5,6 +5,7 @@
 #include "model/team_rd_info.h"
 #include "model/texte.h"
 #include "model/turnier.h"
+#include "printing/kurzformen.h"
 #include "printing/tagesdrucke.h"
 #include "printing/zeichenkontext.h"
 
@@ -87,42 +88,110 @@ Spalten spalten(Zeichenkontext& k, const Turnier& t, int spieler, int runden, in
     return sp;
 }
 
-// The names of the other persons, in the plan's size as the text rule
-// draws them, where it keeps every number of them. Else in the smaller size
-// the times and courts take, and where even that is too wide, each name
-// gives way alike before its number: shortened as one line, the list would
-// lose the numbers in its middle.
-void gegner_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const std::string& liste)
+// Whether a line of names joined by ", " shows each of them whole, or
+// shortened so that it names that person only.
+bool jeder_genannt(Zeichenkontext& k, const std::string& zeile, const std::vector<std::string>& namen)
 {
-    Surface& dc = k.dc();
-    const int breite = x1 - x0;
-    if (k.regel_behaelt_zahlen(liste, breite)) {
-        k.draw_text(x0, y0, x1, y1, liste.c_str(), 0);
-        return;
-    }
-    const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 0, 0, breite + 5, {liste});
-    FontWahl kleiner(dc, k.get_font(m.klasse, 0, 0));
-    std::vector<std::string> namen;
+    std::vector<std::string> teile;
     for (std::size_t a = 0;;) {
-        const std::size_t e = liste.find(", ", a);
-        namen.push_back(liste.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        const std::size_t e = zeile.find(", ", a);
+        teile.push_back(zeile.substr(a, e == std::string::npos ? std::string::npos : e - a));
         if (e == std::string::npos) break;
         a = e + 2;
     }
+    if (teile.size() != namen.size()) return false;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        if (teile[i] != namen[i] && !(steht_fuer(teile[i], namen[i]) && k.liest_sich_eindeutig(teile[i], namen[i])))
+            return false;
+    return true;
+}
+
+// The names of the other persons as the plan drew them: in the plan's size
+// as the text rule draws them, where it keeps every number of them. Else in
+// the smaller size the times and courts take, and where even that is too
+// wide, each name gives way alike before its number: shortened as one line,
+// the list would lose the numbers in its middle.
+struct Gegnerzeile {
+    std::string text;
+    const Font* font = nullptr;  // null: the plan's size
+};
+
+Gegnerzeile gegnerzeile(Zeichenkontext& k, int breite, const std::string& liste, const std::vector<std::string>& namen)
+{
+    Surface& dc = k.dc();
+    if (k.regel_behaelt_zahlen(liste, breite)) return {liste, nullptr};
+    const Zeichenkontext::Spaltenmass m = k.spaltenmass(1, 0, 0, breite + 5, {liste});
+    Gegnerzeile z{liste, k.get_font(m.klasse, 0, 0)};
+    FontWahl kleiner(dc, z.font);
     std::size_t laengste = 0;
     for (const std::string& n : namen) laengste = std::max(laengste, n.size());
-    std::string zeile = liste;
     for (std::size_t h = laengste / 2; !m.passt && h >= 1; --h) {
-        zeile.clear();
+        z.text.clear();
         for (std::size_t i = 0; i < namen.size(); ++i) {
             // A short name, such as one with a number, stays whole while the
             // longer ones give way.
             const std::string kurz = kuerzen(namen[i], h);
-            zeile += (i ? ", " : "") + (kurz.size() < namen[i].size() ? kurz : namen[i]);
+            z.text += (i ? ", " : "") + (kurz.size() < namen[i].size() ? kurz : namen[i]);
         }
-        if (dc.textExtent(zeile).cx - breite <= 5) break;
+        if (dc.textExtent(z.text).cx - breite <= 5) break;
     }
-    k.draw_text(x0, y0, x1, y1, zeile.c_str(), 0);
+    return z;
+}
+
+// The names of the other persons after each other, ", " between them, as
+// the plan drew them where that shows each whole or naming its person only.
+// Else the list whole in the largest size down to the small size the time
+// plans' rows take; where even that is too narrow, each name in that size,
+// whole or shortened so that it names that person only, in what room the
+// names after it leave: the line shortened as one would leave out the
+// names in its middle ("Flotte...C M\xF6we").
+void gegner_zeichnen(Zeichenkontext& k, int x0, int y0, int x1, int y1, const std::vector<std::string>& namen)
+{
+    Surface& dc = k.dc();
+    std::string liste;
+    for (std::size_t i = 0; i < namen.size(); ++i) liste += (i ? ", " : "") + namen[i];
+    {
+        const Gegnerzeile alt = gegnerzeile(k, x1 - x0, liste, namen);
+        FontWahl wahl(dc, alt.font);
+        bool wenige = false;
+        if (jeder_genannt(k, k.regel_text(alt.text, x1 - x0, wenige, Align::Left), namen)) {
+            k.draw_text(x0, y0, x1, y1, alt.text.c_str(), 0);
+            return;
+        }
+    }
+    const Font* klein = k.get_font_sizesmall();
+    if (const Font* f = k.ganz_passende({k.get_font(1, 0, 0), klein}, {x0, y0, x1, y1}, liste, Align::Left)) {
+        FontWahl wahl(dc, f);
+        k.draw_text(x0, y0, x1, y1, liste.c_str(), 0);
+        return;
+    }
+    FontWahl wahl(dc, klein);
+    const int trenner = dc.textExtent(", ").cx;
+    std::vector<int> breiten;
+    for (const std::string& n : namen) breiten.push_back(dc.textExtent(n).cx);
+    int x = x0;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) {
+            k.draw_text(x, y0, x + trenner, y1, ",", 0);
+            x += trenner;
+        }
+        // What the names after this one need: each its width, or its even
+        // share of the room they leave where it is wider.
+        std::vector<int> danach(breiten.begin() + static_cast<std::ptrdiff_t>(i) + 1, breiten.end());
+        std::sort(danach.begin(), danach.end());
+        const int rest = x1 - x - static_cast<int>(danach.size()) * trenner;
+        int brauchen = 0;
+        for (std::size_t j = 0; j < danach.size(); ++j)
+            brauchen += std::min(danach[j], (rest - brauchen) / static_cast<int>(danach.size() + 1 - j));
+        if (namen[i].empty()) continue;
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {x, y0, x + std::max(rest - brauchen, 0), y1};
+        feld.align = Align::Left;
+        feld.groessen = {klein};
+        const Zeichenkontext::Namenszeile z = k.name_einpassen(namen[i], feld);
+        k.draw_text(z.box.l, z.box.t, z.box.r, z.box.b, z.text.c_str(), 0);
+        x += std::min(dc.textExtent(z.text).cx, feld.box.breite());
+    }
 }
 
 } // namespace
@@ -136,9 +205,20 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
 
     Rect titel, inhalt;
     k.seitenkopf_layout(rect, titel, inhalt);
-    const std::string text = t.get_titel() + " / " + lade_text(txt::TERMINE) + " " +
-                             std::string(t.teams[static_cast<std::size_t>(spieler)].get_name());
-    k.draw_seitenkopf(titel, text.c_str());
+    const std::string name(t.teams[static_cast<std::size_t>(spieler)].get_name());
+    const std::string vor_dem_namen = lade_text(txt::TERMINE) + " ";
+    const std::string text = t.get_titel() + " / " + vor_dem_namen + name;
+    bool nur_eigenes = false;
+    {
+        // Where the text rule cuts into the name so that the title could be
+        // another player's, the tournament's title gives way to the name.
+        FontWahl kopf(k.dc(), k.get_ueberschrift_font());
+        nur_eigenes = titel_nennt_andere(k, text, name, titel.breite());
+    }
+    if (nur_eigenes)
+        titelname_zeichnen(k, titel, vor_dem_namen, name);
+    else
+        k.draw_seitenkopf(titel, text.c_str());
 
     const int runden = std::min(t.get_kotb_anz_vorab_geplante_runden(), MAX_RUNDEN);
     const int termine = t.runden[0].anz_termine();
@@ -212,7 +292,7 @@ void druck_spielerzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item,
                 const int x_rest = x + feld_breite + abstand;
                 if (sr_anzeigen && d.ref != 0) k.draw_pfeife(x_rest, y0, x_rest + pfeife_breite, y1);
                 if (d.anz_gegner > 0)
-                    gegner_zeichnen(k, x_rest, y0, x_rechts - abstand, y1, d.get_gegner_liste(t, lang));
+                    gegner_zeichnen(k, x_rest, y0, x_rechts - abstand, y1, d.get_gegner_namen(t, lang));
             }
         }
     }

@@ -64,6 +64,39 @@ bool nebeneinander(const Turnier& t, const Zeichenkontext& k, int runde, int fel
     return felder <= grenze;
 }
 
+// The box of a name that keeps its ink clear of the line under it. A cell
+// too low for a name's line even in the smallest size, as across many
+// slots in the small font, would put the descenders of its lower name, or
+// of its referee, into the line under the cell: a line's descenders lie
+// farther below its middle than its capitals lie above it. Such a name
+// moves up into the room above its ink (between the two names), by no more
+// than it must to keep clear of the line as the upper name keeps clear of
+// the line above it: with the gap a list's rows keep beyond the line's pen,
+// since a descender that only kept within the unit of slack would still
+// touch the line on paper. Any other name stays where its box puts it.
+Rect ueber_der_linie(Zeichenkontext& k, const Rect& box, const std::string& text, Align align, const Linien& linien)
+{
+    if (linien.b == 0 || k.passt(box, text, align, linien, Zeichenkontext::Richtung::Hoch)) return box;
+    const Rect tinte = k.dc().textInk(box, text, align);
+    const int luecke = k.listenrand() - k.linienrand(k.get_rahmenstift());
+    const int zu_tief = tinte.b - (box.b - linien.b - luecke);
+    const int raum = tinte.t - (box.t + linien.t);
+    const int dy = std::min(zu_tief, raum);
+    if (dy <= 0) return box;
+    return {box.l, box.t - dy, box.r, box.b - dy};
+}
+
+// A team's name placed by the name service for the field, drawn clear of
+// the line under it.
+void name_ueber_der_linie(Zeichenkontext& k, const std::string& name, const Zeichenkontext::Namensfeld& feld)
+{
+    const Zeichenkontext::Namenszeile z = k.name_einpassen(name, feld);
+    FontWahl wahl(k.dc(), z.font);
+    const Rect b = ueber_der_linie(k, z.box, z.text, feld.align, feld.linien);
+    const int align = feld.align == Align::Left ? 0 : feld.align == Align::Right ? 2 : 1;
+    k.draw_text(b.l, b.t, b.r, b.b, z.text.c_str(), align);
+}
+
 // The referee strip below the line at yb: the name, the whistle at the left
 // and a dotted line across.
 void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, int yb, int x1, int y1,
@@ -76,14 +109,16 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         // many slots, cuts the line to the strip: where that would cut the
         // ink of its accents or the tops of its capitals, or put it under
         // the strip's lines, the name takes the largest smaller size that
-        // fits, down to the small size. A name that fits stays as it is.
+        // fits, down to the small size, and where even that is too high,
+        // the smallest. A name that fits stays as it is.
         const int rand = k.linienrand(k.get_rahmenstift());
         const Linien linien{rand, k.linienrand(Zeichenkontext::pen_punktiert), rand, rand};
         const Rect streifen{x0, yb, x1, y1};
-        FontWahl font(dc, k.erste_passende(
-                              {k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall()},
-                              [&] { return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch); },
-                              true));
+        const Font* kleinste = k.get_font_sizemini();
+        const Font* passend = k.erste_passende(
+            {k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall(), kleinste},
+            [&] { return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch); }, true);
+        FontWahl font(dc, passend);
         // Centred on the strip, a name wider than the room between the
         // whistle and its mirror image would run under the whistle, which
         // is drawn over it. Such a name takes the room right of the
@@ -107,7 +142,8 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         const int breite = std::max(dc.textExtent(name).cx,
                                     breite_in(hoch_genug(normal) ? normal : k.get_font(0, 0, 0)));
         if (breite <= frei) {
-            k.draw_text_mitte(x0, yb, x1, y1, name.c_str());
+            const Rect box = ueber_der_linie(k, streifen, name, Align::Center, linien);
+            k.draw_text_mitte(box.l, box.t, box.r, box.b, name.c_str());
         } else {
             // Whole in the sizes the strip's room gives, down to the small
             // size, before it is shortened so that it names its team only.
@@ -115,8 +151,12 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
             feld.box = {pfeife_rechts, yb, x1, y1};
             feld.linien = {0, linien.t, linien.r, linien.b};
             feld.groessen = {k.get_passenden_font(1, 0, 0, &feld.box, name.c_str(), nullptr), k.get_font_sizesmall()};
+            // In a strip too low for the small size the name is whole or
+            // shortened in the size the strip takes, never in a larger one
+            // whose line the strip would cut.
+            if (passend == kleinste) feld.groessen = {kleinste};
             feld.nur_gegebene = true;
-            k.name_zeichnen(name, feld);
+            name_ueber_der_linie(k, name, feld);
         }
     }
     {
@@ -220,7 +260,7 @@ const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_p
 
 // A name in its cell: whole in the page's cell size or, where that is too
 // wide, in a smaller one down to the small size, else shortened so that it
-// names that team only.
+// names that team only; clear of the line under it.
 void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, const Linien& linien,
                          bool leer_links = false, bool leer_rechts = false)
 {
@@ -237,7 +277,7 @@ void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect&
         if (ab) feld.groessen.push_back(f);
     }
     if (feld.groessen.empty()) feld.groessen.push_back(seite);
-    k.name_zeichnen(name, feld);
+    name_ueber_der_linie(k, name, feld);
 }
 
 // Where a pair tournament's cell draws its persons: one above the other

@@ -3,6 +3,8 @@
 #include "printing/printinfo.h"
 #include "printing/surface.h"
 
+#include <string>
+
 // The printouts that frame a tournament day: court signs, receipts, the
 // overall time plan, the group assignment, the time plans of a team and of a
 // player, and the final standings. Each page painter draws its item into the
@@ -39,6 +41,14 @@ void druck_endstand(Zeichenkontext& k, const Turnier& t, printinfo& item, const 
 void speichermangel_melden(Zeichenkontext& k);
 
 // ---- parts of the pages
+// Whether the line the text rule draws of a page title that ends with a
+// team's name, in the selected font in a box breite wide, cuts into the
+// name so that it could be the title of another team's plan.
+bool titel_nennt_andere(Zeichenkontext& k, const std::string& text, const std::string& name, int breite);
+// Where it could: the plan says whose it is, the words before the name and
+// the name whole, or shortened so that it names that team only, in the size
+// of every title down to the plans' own.
+void titelname_zeichnen(Zeichenkontext& k, const Rect& titel, const std::string& davor, const std::string& name);
 // The rows of the overall time plan, from the start times as the time plan
 // gives them now: they are computed on a copy, the tournament stays as it is.
 void draw_gesamtzeitplan(Zeichenkontext& k, const Rect& rect, const Turnier& t, const Druckparameter& dp);

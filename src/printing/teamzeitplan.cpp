@@ -91,6 +91,27 @@ Zeile dienst_im_termin(const Turnier& t, const Runde& rd, const Zellenwerte& wer
 
 } // namespace
 
+bool titel_nennt_andere(Zeichenkontext& k, const std::string& text, const std::string& name, int breite)
+{
+    bool wenige = false;
+    const std::string zeile = k.regel_text(text, breite, wenige);
+    if (zeile.find(name) != std::string::npos) return false;
+    const std::string vorn = text.substr(0, text.size() - name.size());
+    for (const std::string& anderer : k.teamnamen())
+        if (anderer != name && steht_fuer(zeile, vorn + anderer)) return true;
+    return false;
+}
+
+void titelname_zeichnen(Zeichenkontext& k, const Rect& titel, const std::string& davor, const std::string& name)
+{
+    Zeichenkontext::Namensfeld feld;
+    feld.box = titel;
+    // Down to the plans' own size before a shortening.
+    feld.groessen = {k.get_ueberschrift_font(), k.get_font(1, 0, 0)};
+    feld.davor = davor;
+    k.name_zeichnen(name, feld);
+}
+
 void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, const printinfo_liste&,
                         const Druckparameter& dp, const Rect& rect)
 {
@@ -125,31 +146,12 @@ void druck_teamzeitplan(Zeichenkontext& k, const Turnier& t, printinfo& item, co
         }
         // Where the text rule cuts into the name so that the title could be
         // another team's, the tournament's title gives way to the name.
-        if (!nur_eigenes) {
-            bool wenige = false;
-            const std::string zeile = k.regel_text(text, platz, wenige);
-            if (zeile.find(name) == std::string::npos) {
-                const std::string vorn = text.substr(0, text.size() - name.size());
-                for (const std::string& anderer : k.teamnamen())
-                    if (anderer != name && steht_fuer(zeile, vorn + anderer)) {
-                        nur_eigenes = true;
-                        break;
-                    }
-            }
-        }
+        nur_eigenes = nur_eigenes || titel_nennt_andere(k, text, name, platz);
     }
-    if (nur_eigenes) {
-        // The plan says whose it is: the team's name whole, or shortened
-        // so that it names that team only, in the size of every title.
-        Zeichenkontext::Namensfeld feld;
-        feld.box = titel;
-        // Down to the plan's own size before a shortening.
-        feld.groessen = {k.get_ueberschrift_font(), k.get_font(1, 0, 0)};
-        feld.davor = vor_dem_namen;
-        k.name_zeichnen(name, feld);
-    } else {
+    if (nur_eigenes)
+        titelname_zeichnen(k, titel, vor_dem_namen, name);
+    else
         k.draw_seitenkopf(titel, text.c_str());
-    }
 
     const Runde& rd = t.runden[static_cast<std::size_t>(runde)];
     const Zellenwerte werte(t, runde);

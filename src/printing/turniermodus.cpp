@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,37 @@ void zeilentext(Zeichenkontext& k, const Font* font, const Rect& zeile, const st
     k.draw_text_mitte_rect(zeile, k.eingepasst(zeile, text, Align::Center, abstand).c_str());
 }
 
+// A team's name in its row: as zeilentext draws it where that shows it
+// whole or names this team only. Else whole in the largest size the row
+// holds, down to the chart's smallest, or shortened so that it names this
+// team only: the rows are narrow, and a club's numbered teams often play in
+// one group ("TV Jahn ...Mannschaft" would stand for both).
+void zeilenname(Zeichenkontext& k, const Font* font, const Rect& zeile, const std::string& name)
+{
+    const Linien abstand = zeilenabstand(k);
+    const std::initializer_list<const Font*> groessen{font, k.get_font_sizesmall(), k.get_font_sizemini()};
+    const Font* hoch = k.erste_passende(
+        groessen, [&] { return k.passt(zeile, name, Align::Center, abstand, Zeichenkontext::Richtung::Hoch); }, true);
+    {
+        FontWahl wahl(k.dc(), hoch);
+        const std::string text = k.eingepasst(zeile, name, Align::Center, abstand);
+        bool wenige = false;
+        if (k.liest_sich_eindeutig(k.regel_text(text, zeile.breite(), wenige), name)) {
+            k.draw_text_mitte_rect(zeile, text.c_str());
+            return;
+        }
+    }
+    Zeichenkontext::Namensfeld feld;
+    feld.box = zeile;
+    feld.linien = abstand;
+    bool ab = false;
+    for (const Font* f : groessen) {
+        ab = ab || f == hoch;
+        if (ab && f) feld.groessen.push_back(f);
+    }
+    k.name_zeichnen(name, feld);
+}
+
 // The row heights of one round, shrunk until the column holds them.
 struct Zeilenmasse {
     int hr;  // a team's row
@@ -167,21 +199,29 @@ Zeilenmasse zeilenmasse(double u, double wt, int teams, int gruppen, int einzeln
     return m;
 }
 
-// The text of place q of group g in round i.
-std::string platztext(const Turnier& t, const Druckparameter& dp, const Tabellen& tab, const Positionstabelle& pos,
-                      int i, int g, int q)
+// The text of place q of group g in round i, and whether it is a team's
+// name.
+struct Platztext {
+    std::string text;
+    bool team = false;
+};
+
+Platztext platztext(const Turnier& t, const Druckparameter& dp, const Tabellen& tab, const Positionstabelle& pos,
+                    int i, int g, int q)
 {
     if (dp.DP_Teamnamen_in_Plan != 0) {
         // The team at rank q of the group's standings, named for this group.
         int gruppe = -1;
         int platz = q;
         if (!pos.platz_von(tab.get_team(g, q), gruppe, platz)) platz = q;
+        const Gruppe& gr = t.runden[static_cast<std::size_t>(i)].Gruppen[static_cast<std::size_t>(g)];
+        const int team = platz >= 0 && platz < gr.groesse() ? gr.Teamindex[static_cast<std::size_t>(platz)] : -1;
         std::string name = t.get_teamname_gruppenplatz(i, g, platz);
-        if (name.empty()) name = t.get_herkunft_gruppenplatz(i, g, platz);
-        return name;
+        if (name.empty()) return {t.get_herkunft_gruppenplatz(i, g, platz), false};
+        return {name, team >= 0 && team < MAX_TEAMS};
     }
-    if (i > 0) return t.get_herkunft_gruppenplatz(i, g, q);
-    return std::to_string(q + 1) + ".";
+    if (i > 0) return {t.get_herkunft_gruppenplatz(i, g, q), false};
+    return {std::to_string(q + 1) + ".", false};
 }
 
 void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druckparameter& dp)
@@ -304,8 +344,13 @@ void standardplan(Zeichenkontext& k, const Rect& r, const Turnier& t, const Druc
                     StiftWahl duenn(dc, Zeichenkontext::pen_duenn);
                     for (int q = 0; q < groesse; ++q) {
                         if (q > 0) k.draw_linie(xl(i), y, xr(i), y);
-                        zeilentext(k, font_platz, Rect{xl(i), y, xr(i), y + h.hr},
-                                   platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q));
+                        const Rect box{xl(i), y, xr(i), y + h.hr};
+                        const Platztext text =
+                            platztext(t, dp, *tab, (*positionen)[static_cast<std::size_t>(i)], i, g, q);
+                        if (text.team)
+                            zeilenname(k, font_platz, box, text.text);
+                        else
+                            zeilentext(k, font_platz, box, text.text);
                         if (zeile < ZEILEN) p.platz(i, zeile) = mittelwert_aufgerundet(y, y + h.hr);
                         ++zeile;
                         y += h.hr;

@@ -12,6 +12,7 @@
 #include "model/druckauftrag.h"
 #include "model/fehler.h"
 #include "model/fixtext.h"
+#include "model/team_rd_info.h"
 #include "model/text_ids.h"
 #include "model/texte.h"
 #include "model/turnier.h"
@@ -594,6 +595,27 @@ std::unique_ptr<Turnier> gruppen_von_4_gespielt(int n)
     return nur_ergebnismatrix(std::move(t), false);
 }
 
+// Three groups of 12 of clubs of one town told apart by a colour, a number
+// or a district ("VC Sankt Augustin-Menden Mixed", "VC Sankt
+// Augustin-M\xFClldorf Mixed"), on as many courts, only the schedules to
+// print, in the small font, with or without the referees: names with
+// descenders in cells as low as the small font makes them across.
+std::unique_ptr<Turnier> vereine_einer_stadt(int felder, bool schiedsrichter)
+{
+    const char* const vereine[] = {"SG Blau-Wei\xDF Altena",      "SG Rot-Wei\xDF Altena",
+                                   "SG Blau-Wei\xDF Altenau",     "VC Sankt Augustin-Menden",
+                                   "VC Sankt Augustin-M\xFClldorf", "TuS Gr\xFCn-Gelb Hagen"};
+    const char* const teams[] = {" 1. Herren", " 2. Herren", " Mixed", " 1. Damen", " 2. Damen", " Damen"};
+    auto t = leeres_turnier(MODUS_STANDARD, 36, felder, "Stadtmeisterschaft");
+    for (std::size_t i = 0; i < 36; ++i) t->teams[i].set_name(std::string(vereine[i % 6]) + teams[i / 6]);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    nur_spielplaene(*t, true);
+    t->druckparameter.DP_SR_anzeigen = schiedsrichter ? 1 : 0;
+    return t;
+}
+
 const Turnierfall TURNIERE[] = {
     {"schedule-quarter", [] { return druckfall_lesen("schedule-quarter.qel"); }},
     {"player-plan-quarter", [] { return druckfall_lesen("player-plan-quarter.qel"); }},
@@ -714,6 +736,11 @@ const Turnierfall TURNIERE[] = {
     // 164 players of a pair tournament, 3 a side, in seven rounds: the
     // standings across as the file is set.
     {"pair-164-standings-across", [] { return druckfall_lesen("pair-164-standings-across.qel"); }},
+    // Clubs of one town in the small font across, their schedules' cells
+    // as low as the layouts make them: the lower name's descenders, and the
+    // referee's, keep clear of the line under the cell.
+    {"Vereine einer Stadt, kleine Schrift", [] { return vereine_einer_stadt(6, false); }},
+    {"Vereine einer Stadt, Schiedsgericht, kleine Schrift", [] { return vereine_einer_stadt(5, true); }},
 };
 
 // -1: as the tournament holds it.
@@ -2322,36 +2349,62 @@ TEST_P(ListenNamen, GekuerztNenntEinTeam)
 
 INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, ListenNamen, ::testing::Range(0, 3));
 
-// A pair tournament of 120 players three a side, its first round played:
-// its results list across, on A4 with the printer's own margins, stacks
-// each side's three names in a set's row. Every name keeps a gap from the
-// frame ("Gr\xFCnwald" in the first row keeps its dots) and from the lines
-// between sets and games, and none is cut by its line: the rows move off
-// the frame or take a smaller size, alike on every page.
-TEST(DruckPasstImPdf, PaarturnierErgebnislisteQuerZeilenFrei)
+// A pair tournament's first round played, three a side and three sets a
+// game, its results list across stacking each side's three names in a
+// set's row: 120 players with the printer's own margins, whose first row's
+// "Gr\xFCnwald" keeps its dots; 116 named as pair-164-standings-across.qel
+// ("\xD6zlem Schr\xF6" "der", "Bj\xF6rn Gr\xF6\xDF" "er") on A4 with the 5 mm
+// border, whose rows keep their gap from the frame in 10 pt once moved off
+// it. Every name keeps a gap from the frame and from the lines between sets
+// and games, and none is cut by its line: the rows move off the frame or
+// take a smaller size, alike on every page, the largest that keeps them so.
+struct Paarlistenfall {
+    int spieler;
+    bool namen_der_datei;
+    double rand_mm;
+    int zehntel;
+};
+
+class PaarturnierErgebnisliste : public ::testing::TestWithParam<Paarlistenfall> {};
+
+TEST_P(PaarturnierErgebnisliste, QuerZeilenFrei)
 {
-    auto t = leeres_turnier(MODUS_KOTB, 120, 20, "Paarturnier");
+    const Paarlistenfall fall = GetParam();
+    auto t = leeres_turnier(MODUS_KOTB, fall.spieler, fall.spieler / 6, "Paarturnier");
     t->Teams_pro_Team = 3;
     t->AnzSaeKOTB = 3;
     {
         RecorderScope r;
         ASSERT_EQ(turnier_anlegen(*t), KEIN_FEHLER);
     }
-    namen_von_gruppen_176(*t);
+    if (fall.namen_der_datei) {
+        const std::unique_ptr<Turnier> quelle = druckfall_lesen("pair-164-standings-across.qel");
+        for (int i = 0; i < fall.spieler; ++i)
+            t->teams[static_cast<std::size_t>(i)].set_name(
+                std::string(quelle->teams[static_cast<std::size_t>(i)].get_name()));
+    } else {
+        namen_von_gruppen_176(*t);
+    }
     t->Wird_ausgewertet = 1;
     jedes_spiel(*t, 0, [](RuEint& z, int k) { saetze(z, {{25, 5 + k % 19}, {25, 3 + k % 21}, {15, 3 + k % 11}}); });
     t = nur_ergebnisliste(std::move(t));
     int seiten = 0;
     std::set<int> groessen;
     const std::vector<std::string> fehler =
-        pdf_fehler(*t, true, -1, PI_ERGEBNISLISTE, seiten, [&](const auto& texte, const auto& arten) {
+        pdf_fehler(*t, true, fall.rand_mm, PI_ERGEBNISLISTE, seiten, [&](const auto& texte, const auto& arten) {
             for (std::size_t i = 1; i < texte.size(); ++i)
                 if (arten[i] == PI_ERGEBNISLISTE) groessen.insert(texte[i].font.spec.tenths);
         });
     EXPECT_GT(seiten, 1);
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
-    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_EQ(groessen, std::set<int>{fall.zehntel});
 }
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, PaarturnierErgebnisliste,
+                         ::testing::Values(Paarlistenfall{120, false, -1, 100}, Paarlistenfall{116, true, 5, 100}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.spieler) + "_Spieler";
+                         });
 
 // Standings whose header labels and first rows came too near their lines:
 // a pair tournament of 176 across, whose one table's header band lies
@@ -2413,11 +2466,28 @@ std::unique_ptr<Turnier> schweizer_endstand(int n, bool klein)
     return t;
 }
 
+// Clubs whose names carry a capital with its dots and a descender, so that
+// every row of a list reaches as high and as low as its font does.
+std::unique_ptr<Turnier> mit_umlautvereinen(std::unique_ptr<Turnier> t)
+{
+    const char* vereine[] = {"SV \xDC" "bach-Palenberg", "TuS \xC4gidienberg", "VfL \xD6stringen",
+                             "SpVgg \xDC" "mmingen", "FC \xC4rzen-Grupenhagen", "TV \xDC" "berlingen",
+                             "DJK \xD6tigheim", "SG \xD6hringen-Pfedelbach"};
+    for (int i = 0; i < t->AnzTeams; ++i)
+        t->teams[static_cast<std::size_t>(i)].set_name(std::string(vereine[i % std::size(vereine)]) + " " +
+                                                        std::to_string(i / static_cast<int>(std::size(vereine)) + 1));
+    return t;
+}
+
 // Final standings that read whole in the size and the columns they took
 // keep them: the small font's two columns where one column would need its
 // rows' ink to reach into each other (Swiss 176 upright, groups of 4 at 128
 // across), and 10 pt where its rows hold their ink as the page gives them
-// (Swiss 134 upright). Every page alike, and every row clear of the frame.
+// (Swiss 134 upright), also where the first and the last row of a page,
+// each with a capital's dots or a descender, keep their gap from the frame
+// only moved off it (a unit too near it as the 5 mm border gives the rows,
+// though clear with a printer's own border, whose rows are a unit higher).
+// Every page alike, and every row clear of the frame.
 struct Endstandfall {
     const char* name;
     std::function<std::unique_ptr<Turnier>()> machen;
@@ -2435,6 +2505,8 @@ TEST_P(EndstandWieErWar, GroesseUndSpalten)
         {"groups of 4 at 128 in the small font across", [] { return endstand_der_gruppen(128, {{32, 4}}, true); },
          true, 80, 2},
         {"Swiss 134 upright", [] { return schweizer_endstand(134, false); }, false, 100, 1},
+        {"Swiss 134 of umlauts and descenders upright",
+         [] { return mit_umlautvereinen(schweizer_endstand(134, false)); }, false, 100, 1},
     };
     const Endstandfall& fall = faelle[GetParam()];
     SCOPED_TRACE(fall.name);
@@ -2460,7 +2532,7 @@ TEST_P(EndstandWieErWar, GroesseUndSpalten)
     EXPECT_EQ(spalten, std::vector<std::size_t>(2, fall.spalten));
 }
 
-INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, EndstandWieErWar, ::testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, EndstandWieErWar, ::testing::Range(0, 4));
 
 // The receipts of clubs whose names differ in a colour or a district only
 // ("SV Blau-Wei\xDF Oberhausen", "SV Rot-Wei\xDF Oberhausen"), across and
@@ -2706,6 +2778,107 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
     EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
 }
 
+// Cells as low as the small font makes them across, each at a printer's
+// resolution as the program prints it: where even the smallest size is too
+// high for a cell's name, its descenders keep clear of the line under the
+// cell, the lower name's ("VC Sankt Augustin-M\xFClldorf Mixed") as the
+// referee's, which the strip shows in the smallest size rather than cut.
+TEST(DruckPasstImPdf, SpielplanKleineSchriftQuerUeberDerLinie)
+{
+    const struct {
+        int felder;
+        bool schiedsrichter;
+    } faelle[] = {{6, false}, {5, true}, {10, true}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.felder) + (fall.schiedsrichter ? " courts, referees" : " courts"));
+        std::unique_ptr<Turnier> t = vereine_einer_stadt(fall.felder, fall.schiedsrichter);
+        t->druckparameter.DP_Spielplan_Gross = 0;
+        int seiten = 0;
+        const std::vector<std::string> fehler = pdf_fehler(*t, true, 5, PI_SPIELPLAN, seiten);
+        EXPECT_GT(seiten, 0);
+        EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    }
+}
+
+// Whether a part of a plan's text stands for the person: the name whole,
+// the plan's short form of it (its start), or a shortening of it.
+bool steht_fuer_person(const std::string& teil, const std::string& name)
+{
+    if (teil.empty()) return false;
+    return teil == name || name.starts_with(teil) ||
+           (teil.find("...") != std::string::npos && steht_fuer(teil, name));
+}
+
+// A player's plan names every person the player meets in a slot, each
+// whole or shortened so that it names that person only, where the text
+// rule shortened the list as one line and left out the names in its middle
+// ("Flotte...C M\xF6we" for three). The plans of the quarter schedule's
+// file, whose long court word leaves the names little room, across, each
+// page at a printer's resolution.
+TEST(DruckPasstImPdf, SpielerzeitplanNenntJedenMitspieler)
+{
+    std::unique_ptr<Turnier> t = langes_feldwort();
+    auto liste = std::make_unique<printinfo_liste>();
+    druckseiten_planen(*t, *liste, 1, Druckauftrag{});
+    std::set<int> seiten;
+    for (int i = 0; i < liste->anz; ++i)
+        if (liste->items[static_cast<std::size_t>(i)].dp == PI_ZEITPLAN_PAARTURNIER)
+            seiten.insert(liste->items[static_cast<std::size_t>(i)].seite);
+    ASSERT_FALSE(seiten.empty());
+    const std::vector<std::string> namen = teamnamen(*t);
+    PdfDruck pdf(*t, true, 5);
+    std::vector<std::string> fehler;
+    auto info = std::make_unique<team_rd_info>();
+    int gezeichnet = 0;
+    for (const int s : seiten) {
+        if (gezeichnet++ > 0) {
+            ASSERT_TRUE(pdf.echt.neue_seite());
+        }
+        std::string arten;
+        std::vector<int> item_der_texte;
+        pdf.m.seite_zeichnen(*t, *liste, s, arten, &item_der_texte);
+        for (int i = 0; i < liste->anz; ++i) {
+            const printinfo& item = liste->items[static_cast<std::size_t>(i)];
+            if (item.seite != s || item.dp != PI_ZEITPLAN_PAARTURNIER) continue;
+            // Whom the player meets, as often as the plan's slots say.
+            std::map<std::string, int> offen;
+            for (int runde = 0; runde < t->get_kotb_anz_vorab_geplante_runden(); ++runde) {
+                t->get_team_rd_info(item.team, runde, *info);
+                for (int termin = 0; termin < t->runden[0].anz_termine(); ++termin) {
+                    const team_rd_sptg_info& d = info->info[static_cast<std::size_t>(termin)];
+                    for (int g = 0; d.leer == 0 && g < d.anz_gegner; ++g) {
+                        const int person = d.gegner[static_cast<std::size_t>(g)];
+                        ++offen[std::string(t->teams[static_cast<std::size_t>(person)].get_name())];
+                    }
+                }
+            }
+            // Whom its texts name: each part between ", " that stands for
+            // one person only.
+            for (std::size_t k = 0; k < pdf.m.dc.texte.size(); ++k) {
+                if (item_der_texte[k] != i) continue;
+                const std::string& text = pdf.m.dc.texte[k].text;
+                for (std::size_t a = 0; a <= text.size();) {
+                    const std::size_t e = std::min(text.find(", ", a), text.size());
+                    const std::string teil = text.substr(a, e - a);
+                    std::vector<std::string> fuer;
+                    for (const std::string& n : namen)
+                        if (steht_fuer_person(teil, n)) fuer.push_back(n);
+                    if (fuer.size() == 1) --offen[fuer.front()];
+                    a = e + 2;
+                }
+            }
+            for (const auto& [name, n] : offen)
+                if (n > 0)
+                    fehler.push_back("page " + std::to_string(s + 1) + ", the plan of " +
+                                     zitat(std::string(t->teams[static_cast<std::size_t>(item.team)].get_name())) +
+                                     ": " + zitat(name) + " not named, " + std::to_string(n) + " of its slots");
+        }
+    }
+    EXPECT_TRUE(pdf.echt.beenden());
+    pdf_behalten(pdf);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
 
 // Standings across of pair tournaments of 160 to 176 players, whose one
 // table's header band lies under the frame, at a printer's resolution:
@@ -2895,6 +3068,104 @@ TEST(DruckPasstImPdf, PaarbogenSchiedsrichterVomRahmenFrei)
         }
 }
 
+
+// Three groups of 12 teams of the names, every game of the round played,
+// with only its results list to print.
+std::unique_ptr<Turnier> drei_zwoelfergruppen(const std::vector<std::string>& namen)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, static_cast<int>(namen.size()), 12, "Stadtmeisterschaft");
+    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    {
+        RecorderScope r;
+        EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    }
+    runde_spielen(*t, 0);
+    t->Wird_ausgewertet = 1;
+    return nur_ergebnisliste(std::move(t));
+}
+
+// Clubs' teams of the same towns, told apart by a colour, a district or a
+// number only ("SG Blau-Wei\xDF Altena 1. Herren", "SG Rot-Wei\xDF Altena 1.
+// Herren", "SG Blau-Wei\xDF Altenau 1. Herren", "VC Sankt Augustin-Menden
+// Mixed", "... -M\xFClldorf Mixed").
+std::vector<std::string> vereine_eines_ortes()
+{
+    std::vector<std::string> namen;
+    for (const char* farbe : {"Blau-Wei\xDF", "Rot-Wei\xDF", "Gr\xFCn-Wei\xDF"})
+        for (const char* ort : {"Altena", "Altenau"})
+            for (const char* team : {"1. Herren", "2. Herren"})
+                namen.push_back(std::string("SG ") + farbe + " " + ort + " " + team);
+    for (const char* teil : {"Menden", "M\xFCl" "ldorf", "Hangelar", "Niederpleis", "Buisdorf", "Meindorf"})
+        namen.push_back(std::string("VC Sankt Augustin-") + teil + " Mixed");
+    for (const char* farbe : {"Schwarz-Gelb", "Schwarz-Rot", "Blau-Gelb"})
+        for (const char* team : {"1. Damen", "2. Damen"})
+            namen.push_back(std::string("TV ") + farbe + " Gladbach " + team);
+    for (const char* farbe : {"Blau-Wei\xDF", "Rot-Wei\xDF", "Gr\xFCn-Wei\xDF"})
+        for (const char* ort : {"Altena", "Altenau"})
+            namen.push_back(std::string("DJK ") + farbe + " " + ort + " Mixed");
+    for (const char* ort : {"L\xFC" "denscheid", "L\xFC" "dinghausen", "Lennestadt", "Lengerich", "Lenzkirch", "Lemgo"})
+        namen.push_back(std::string("TuS Eintracht ") + ort + " Herren");
+    return namen;
+}
+
+// Short names of clubs of towns alike, told apart by the town, a number
+// and a district ("SV Ahlen 1 Ost", "SV Aalen 1 Ost", "SV Ahlen 7 S\xFC" "d").
+std::vector<std::string> orte_mit_nummern()
+{
+    std::vector<std::string> namen;
+    for (const char* ort : {"Ahlen", "Aalen", "Achim", "Ahaus", "Alzey", "Asbach"})
+        for (const char* nummer : {"1", "2", "7"})
+            for (const char* teil : {"Ost", "S\xFC" "d"})
+                namen.push_back(std::string("SV ") + ort + " " + nummer + " " + teil);
+    return namen;
+}
+
+// Their results lists across on A4 with the 5 mm border: pages of 40 games
+// in three columns, whose rows leave a name room for nine of its
+// characters in the rows' size, where no shortening names one of these
+// teams alone; and pages of 39 games in two. Each page's names read apart,
+// every text whole or shortened and clear. The short names are whole in
+// the smallest size in the room of their side of the row, and their pages
+// keep three columns; the long ones are not even so, and their pages take
+// two.
+struct Ortslistenfall {
+    const char* name;
+    std::vector<std::string> (*namen)();
+    int dreispaltig;  // pages in three columns
+};
+
+class ErgebnislisteQuer : public ::testing::TestWithParam<int> {};
+
+TEST_P(ErgebnislisteQuer, VereineEinesOrtesLesenSichAuseinander)
+{
+    const Ortslistenfall faelle[] = {
+        {"clubs' teams of one town", vereine_eines_ortes, 0},
+        {"short names of towns alike", orte_mit_nummern, 3},
+    };
+    const Ortslistenfall& fall = faelle[GetParam()];
+    SCOPED_TRACE(fall.name);
+    std::unique_ptr<Turnier> t = drei_zwoelfergruppen(fall.namen());
+    int seiten = 0;
+    int gekuerzt = 0;
+    int dreispaltig = 0;
+    const std::vector<std::string> fehler =
+        pdf_fehler(*t, true, 5, PI_ERGEBNISLISTE, seiten, [&](const auto& texte, const auto& arten) {
+            std::set<int> striche;
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (arten[i] != PI_ERGEBNISLISTE) continue;
+                gekuerzt += texte[i].text.find("...") != std::string::npos;
+                if (texte[i].text == "-") striche.insert(texte[i].box.l);
+            }
+            dreispaltig += striche.size() == 3;
+        });
+    EXPECT_EQ(seiten, 5);
+    EXPECT_GT(gekuerzt, 0);
+    EXPECT_EQ(dreispaltig, fall.dreispaltig);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(DruckPasstImPdf, ErgebnislisteQuer, ::testing::Range(0, 2));
 
 // Named by the tournament's place in the list and the share: "7_2" is the
 // third share of the eighth tournament.

@@ -14,6 +14,7 @@
 #include "printing/fonttabelle.h"
 #include "printing/ko_layout.h"
 #include "printing/ko_testturnier.h"
+#include "printing/kurzformen.h"
 #include "printing/turniermodus.h"
 #include "printing/zeichenkontext.h"
 #include "support/rueckfragen_recorder.h"
@@ -199,3 +200,83 @@ INSTANTIATE_TEST_SUITE_P(TurniermodusQt, GrosserPlan,
                              return std::to_string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) ? "_quer" : "_hoch");
                          });
+
+namespace {
+
+// Twelve clubs' teams in two groups of six, then groups of three and
+// pairs, the chart showing the teams' names: a club's two numbered teams
+// in one group, two clubs of one town told apart by their colours, and
+// other long names beside them.
+std::unique_ptr<Turnier> vereinsplan()
+{
+    const char* const namen[] = {"TV Jahn Schneverdingen 1. Mannschaft", "SV Schwarz-Wei\xDF Bergisch Gladbach",
+                                 "TSV Bayer Dormagen Damen",             "SC Union L\xFC" "dinghausen Mixed",
+                                 "DJK Eintracht Coesfeld-VBRS",          "VC Bitterfeld-Wolfen Damen",
+                                 "TV Jahn Schneverdingen 2. Mannschaft", "SV Schwarz-Rot Bergisch Gladbach",
+                                 "MTV Hildesheim-Drispenstedt",          "TG R\xFCsselsheim-Ha\xDFloch",
+                                 "USC Braunschweig 2. Herren",           "VfL Oythe 1. Herren"};
+    auto t = druck_turniere::leeres_turnier(MODUS_STANDARD, 12, 6, "Vereinsturnier");
+    for (int i = 0; i < 12; ++i) t->teams[static_cast<std::size_t>(i)].set_name(namen[i]);
+    t->turniersystem.set_formal("[(6,6)][(3,3)(3,3)][(6x2)]");
+    RecorderScope r;
+    EXPECT_EQ(t->spielplan_erzeugen(), KEIN_FEHLER);
+    t->druckparameter.DP_Teamnamen_in_Plan = 1;
+    return t;
+}
+
+// The texts of the chart of the tournament, on A4 upright as paper at
+// 100 dpi, or on a screen 800 wide, where the chart's columns are narrow.
+std::vector<Messflaeche::Text> plantexte(const Turnier& t, QtSurface::Art art)
+{
+    QImage bild = art == QtSurface::Art::Papier ? papierbild(827, 1169, 100) : QImage(800, 1100, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QtSurface echt(bild, art);
+    EXPECT_TRUE(echt.aktiv());
+    Messflaeche dc(echt);
+    FontParameter fp;
+    Fonttabelle fonts(fp);
+    RueckfragenRecorder meldungen;
+    if (art == QtSurface::Art::Papier)
+        druckerfonts_erzeugen(fonts, dc, meldungen);
+    else
+        fontinfos_erzeugen(fonts, dc, meldungen);
+    fontinfo_ueberschrift_erzeugen(fonts, dc, meldungen);
+    Zeichenkontext k(dc, fonts, &t, nullptr, meldungen);
+    k.set_druck_rect(dc.area());
+    k.fontinfos_ausmessen();
+    const printinfo_liste liste{};
+    printinfo item = kachel(1, 1, 0, 0);
+    druck_turniermodus(k, t, item, liste, t.druckparameter, dc.area());
+    EXPECT_TRUE(meldungen.aufrufe().empty());
+    return dc.texte;
+}
+
+} // namespace
+
+// A chart's rows are narrow: a team's name there is whole, or shortened so
+// that it names that team only, never "TV Jahn Sc...Mannschaft" for the
+// club's 1. and 2. Mannschaft, on paper as on the screen; and each team of
+// the first round is named in its row.
+TEST(TurniermodusQt, JederNameNenntSeinTeam)
+{
+    const std::unique_ptr<Turnier> t = vereinsplan();
+    std::vector<std::string> namen;
+    for (int i = 0; i < t->AnzTeams; ++i) namen.emplace_back(t->teams[static_cast<std::size_t>(i)].get_name());
+    for (const QtSurface::Art art : {QtSurface::Art::Papier, QtSurface::Art::Bildschirm}) {
+        SCOPED_TRACE(art == QtSurface::Art::Papier ? "paper" : "screen");
+        std::vector<std::string> genannt;
+        int gekuerzt = 0;
+        for (const Messflaeche::Text& x : plantexte(*t, art)) {
+            std::vector<std::string> fuer;
+            for (const std::string& n : namen)
+                if (steht_fuer(x.text, n)) fuer.push_back(n);
+            gekuerzt += x.text.find("...") != std::string::npos;
+            EXPECT_LE(fuer.size(), 1u) << "\"" << x.text << "\" stands for \"" << fuer.front() << "\" and \""
+                                       << fuer.back() << "\"";
+            if (fuer.size() == 1) genannt.push_back(fuer.front());
+        }
+        for (const std::string& n : namen)
+            EXPECT_TRUE(std::find(genannt.begin(), genannt.end(), n) != genannt.end()) << n << " is not named";
+        EXPECT_GT(gekuerzt, 0);
+    }
+}

@@ -2,11 +2,11 @@
 // job of the program into a PDF on A4 with the command line's border: the
 // results list of a round of 952 games (final-standings-176.qel) upright and
 // across, of two groups of 35 across (1,190 games) and of a pair tournament
-// of 120 players three a side across; the final standings of
-// final-standings-176.qel and of a Swiss system of 176 teams in the small
-// font upright; the standings of two groups of 35 across. What a list costs
-// where its pages are drawn as they were, and where a page changed for a
-// rule of its rows.
+// of 120 players three a side across and of three groups of 12 alike clubs'
+// teams across; the final standings of final-standings-176.qel and of a
+// Swiss system of 176 teams in the small font upright; the standings of two
+// groups of 35 across. What a list costs where its pages are drawn as they
+// were, and where a page changed for a rule of its rows or its names.
 //
 // Run under `valgrind --tool=callgrind --collect-atstart=no
 // --toggle-collect='*pdf_seiten_malen*'` it counts the pages' instructions
@@ -90,6 +90,23 @@ std::unique_ptr<Turnier> paare_120_zu_dritt()
     return t;
 }
 
+// Three groups of 12 clubs' teams of two towns, told apart by a colour, the
+// town and the team only ("SG Rot-Wei\xDF Altenau 2. Herren"), every game
+// played: pages of three columns whose names no shortening tells apart.
+std::unique_ptr<Turnier> gleiche_orte_36()
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 36, 12);
+    int i = 0;
+    for (const char* farbe : {"Blau-Wei\xDF", "Rot-Wei\xDF", "Gr\xFCn-Wei\xDF"})
+        for (const char* ort : {"Altena", "Altenau"})
+            for (const char* team : {"1. Herren", "2. Herren", "1. Damen", "2. Damen", "Mixed", "Jugend"})
+                t->teams[static_cast<std::size_t>(i++)].set_name(std::string("SG ") + farbe + " " + ort + " " + team);
+    t->turniersystem.set_formal("[(12,12,12)]");
+    if (t->spielplan_erzeugen() != KEIN_FEHLER) return nullptr;
+    erste_runde_spielen(*t);
+    return t;
+}
+
 // A Swiss system of 176 teams of one round, played neighbour against
 // neighbour.
 std::unique_ptr<Turnier> schweizer_176()
@@ -131,6 +148,7 @@ const Liste LISTEN[] = {
      QPageLayout::Portrait},
     {"endstand_schweizer_176_klein_hoch", schweizer_176, 0, DRG_ENDSTAND, true, QPageLayout::Portrait},
     {"tabellen_70_quer", zwei_gruppen_von_35, DRR_TABELLEN, 0, false, QPageLayout::Landscape},
+    {"ergebnisliste_gleiche_orte_quer", gleiche_orte_36, DRR_ERGEBNISLISTE, 0, false, QPageLayout::Landscape},
 };
 
 void BM_ListePdf(benchmark::State& state)
