@@ -215,11 +215,27 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // for no other team's in its place, the words around the name as they
     // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
     const auto liest_apart = [&](const std::string& zeile) {
-        if (zeile.find("...") == std::string::npos) return zeile == ganz;
+        const std::size_t erste = zeile.find("...");
+        if (erste == std::string::npos) return zeile == ganz;
         if (!kurzform_von(zeile, ganz)) return false;
+        // What the line keeps of the name's start after the words before
+        // it, and of its end before the words after it: another team's
+        // line it may stand for begins and ends so, which most names, read
+        // without their words, already do not.
+        const std::string_view z(zeile);
+        const std::string_view ende = z.substr(z.rfind("...") + 3);
+        const std::string_view vorn = erste > feld.davor.size() && z.starts_with(feld.davor)
+                                          ? z.substr(feld.davor.size(), erste - feld.davor.size())
+                                          : std::string_view();
+        const std::string_view hinten = ende.size() > feld.danach.size() && ende.ends_with(feld.danach)
+                                            ? ende.substr(0, ende.size() - feld.danach.size())
+                                            : std::string_view();
         std::string anders;
         for (const std::string& n : andere) {
             if (n == name) continue;
+            if ((n.size() >= vorn.size() && !n.starts_with(vorn)) ||
+                (n.size() >= hinten.size() && !n.ends_with(hinten)))
+                continue;
             anders.assign(feld.davor).append(n).append(feld.danach);
             if (steht_fuer(zeile, anders)) return false;
         }
