@@ -324,7 +324,8 @@ std::vector<Kopf> spaltenkoepfe(Zeichenkontext& k, const std::vector<std::string
     // "VC Gera 112").
     const auto ganz = [&](const Kopf& kopf, const std::string& name) {
         bool wenige = false;
-        return k.passt(kopf.box, kopf.text, 1) && steht_fuer(k.regel_text(kopf.text, kopf.box.breite(), wenige), name);
+        return k.passt(kopf.box, kopf.text, 1) &&
+               kurzform_von(k.regel_text(kopf.text, kopf.box.breite(), wenige), name);
     };
     for (std::size_t i = 0; i < koepfe.size(); ++i) {
         const std::string& name = namen[i];

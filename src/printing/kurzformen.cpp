@@ -3,6 +3,7 @@
 #include "model/ascii.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,14 +28,24 @@ bool trenner(char c) { return c == ' ' || c == '-' || c == '/'; }
 // badly ("1....Sand", "Blau-...").
 bool satzzeichen(char c) { return c == '.' || c == '-' || c == '/' || c == ','; }
 
+bool ziffer_bei(std::string_view s, std::size_t p) { return p < s.size() && ascii::ist_ziffer(s[p]); }
+
 // Whether bytes [von, bis) of s may be kept as a part: where bytes are left
-// out beside it, not inside a number, and not beside a blank, which goes
-// with them, or a mark, which would read badly beside the "...".
+// out beside it, not inside a number, and not beside a mark, which would
+// read badly beside the "...". A blank beside the bytes left out goes with
+// them, but for the blank between them and a number, which may stay: a
+// reader takes a number that touches a "..." for one that may go on under
+// it ("Team 1..." for "Team 10 ..." too), and the blank says where it ends
+// ("Team 1 ...", "... 1 Herren").
 bool teil_erlaubt(std::string_view s, std::size_t von, std::size_t bis)
 {
     if (von >= bis) return false;
-    if (von > 0 && (in_zahl(s, von) || s[von] == ' ' || satzzeichen(s[von]))) return false;
-    if (bis < s.size() && (in_zahl(s, bis) || s[bis - 1] == ' ' || satzzeichen(s[bis - 1]))) return false;
+    if (von > 0 && (in_zahl(s, von) || satzzeichen(s[von]) ||
+                    (s[von] == ' ' && (von + 1 >= bis || !ziffer_bei(s, von + 1)))))
+        return false;
+    if (bis < s.size() && (in_zahl(s, bis) || satzzeichen(s[bis - 1]) ||
+                           (s[bis - 1] == ' ' && (bis < von + 2 || !ziffer_bei(s, bis - 2)))))
+        return false;
     return true;
 }
 
@@ -48,7 +59,8 @@ struct Kandidat {
     // What a reader gets: the stubs (fewer than three characters of a word
     // beside a "...", such as the "n" of "1. FC...n" or the "t" of
     // "...t Nord", which read as nothing), the "..." in it, the parts' ends
-    // beside a "..." that cut into a word, and the characters kept.
+    // beside a "..." that cut into a word or leave out the blank beside a
+    // number ("Team 1..."), and the characters kept.
     std::uint8_t auslassungen = 0;
     std::uint8_t stummel = 0;
     std::uint8_t angeschnitten = 0;
@@ -92,8 +104,9 @@ struct Kandidat {
 // A shortening keeps the name's first bytes (its start, maybe none), maybe
 // a part from the middle, and its last bytes (its end, maybe none). Where no
 // name holds "...", each "..." of it stands for one byte of the other name
-// or more, neither beginning nor ending inside a number, and its parts
-// stand in the other name as they are. So it stands for another name a
+// or more, as a reader takes it, wherever they begin and end (a digit kept
+// beside it may go on under it), and its parts stand in the other name as
+// they are. So it stands for another name a
 // where a begins with its start, ends with its end, and holds its middle
 // part between them with a byte of its own on either side: the earlier the
 // middle part stands in a, the more room it leaves for the end. For a start
@@ -104,35 +117,31 @@ struct Kandidat {
 // name: from the bytes the name and each other name share from each place
 // of one and each place of the other, which it finds once.
 struct Suchbudget::Wissen {
-    Wissen(std::string_view name, const std::vector<std::string>& andere)
-        : name_(name), andere_namen_(andere), n_(name_.size()), eine_(n_, -1),
-          zwei_ab_(n_ * n_, -1)
+    Wissen(std::string_view name, const std::vector<std::string>& andere, long kosten)
+        : name_(name), andere_namen_(andere), n_(name_.size()), eine_(n_, -1), zwei_ab_(n_ * n_, -1),
+          lernkosten(kosten)
     {
         const std::string_view s(name_);
         punkte = s.find(PUNKTE) != std::string_view::npos;
+        andere_.reserve(andere_namen_.size());
         for (const std::string& a : andere_namen_) {
+            if (a == s) continue;
             punkte = punkte || a.find(PUNKTE) != std::string::npos;
             Anderer x;
             x.a = a;
             const std::size_t m = a.size();
-            x.breite = m + 1;
-            x.gleich.assign((n_ + 1) * (m + 1), 0);
-            for (std::size_t b = n_; b-- > 0;)
-                for (std::size_t q = m; q-- > 0;)
-                    if (s[b] == a[q]) x.gleich[b * (m + 1) + q] = static_cast<std::uint8_t>(1 + x.gleich[(b + 1) * (m + 1) + q + 1]);
-            x.vorn = x.gleich[0];
+            const std::size_t kuerzer = std::min(n_, m);
+            while (x.vorn < kuerzer && s[x.vorn] == a[x.vorn]) ++x.vorn;
             std::size_t hinten = 0;
-            while (hinten < std::min(n_, m) && s[n_ - 1 - hinten] == a[m - 1 - hinten]) ++hinten;
-            // The other's end part beginning inside a number of it.
-            x.hinten = static_cast<int>(hinten) - (hinten > 0 && in_zahl(a, m - hinten) ? 1 : 0);
-            andere_.push_back(std::move(x));
+            while (hinten < kuerzer && s[n_ - 1 - hinten] == a[m - 1 - hinten]) ++hinten;
+            x.hinten = static_cast<int>(hinten);
+            // One "...": the start and the end it keeps stand in another
+            // name at its start and its end, with a byte of it between
+            // them.
+            for (std::size_t anfang = 0; anfang <= x.vorn && anfang < n_ && anfang + 1 <= m; ++anfang)
+                eine_[anfang] = std::max(eine_[anfang], std::min(x.hinten, static_cast<int>(m - 1 - anfang)));
+            andere_.push_back(x);
         }
-        // One "...": the start and the end it keeps stand in another name
-        // at its start and its end, with a byte of it between them.
-        for (std::size_t anfang = 0; anfang < n_; ++anfang)
-            for (const Anderer& x : andere_)
-                if (anfang_steht(x, anfang) && anfang + 1 <= x.a.size())
-                    eine_[anfang] = std::max(eine_[anfang], std::min(x.hinten, static_cast<int>(x.a.size() - 1 - anfang)));
     }
 
     bool fuer(std::string_view name, const std::vector<std::string>& andere) const
@@ -160,6 +169,12 @@ struct Suchbudget::Wissen {
     // too: each shortening is then tested as a whole as well.
     bool punkte = false;
 
+    // What learning it cost, and the search it was last paid for in: a
+    // search that finds it learnt by another pays for it as for its own,
+    // so that it ends where one that learnt it would.
+    long lernkosten;
+    unsigned bezahlt = 0;
+
     // With one "..." and the first anfang bytes kept: the longest end kept
     // with which the shortening still stands for another name, -1 where
     // none.
@@ -171,49 +186,150 @@ struct Suchbudget::Wissen {
     const int* ende_bei_zwei(std::size_t b, std::size_t c, Suchbudget& budget)
     {
         const std::size_t platz = b * n_ + c;
-        if (zwei_ab_[platz] >= 0) return &zwei_[static_cast<std::size_t>(zwei_ab_[platz])];
+        if (zwei_ab_[platz] >= 0) {
+            Gelernt& g = zwei_[static_cast<std::size_t>(zwei_ab_[platz])];
+            if (g.bezahlt != budget.lauf_) {
+                g.bezahlt = budget.lauf_;
+                if (!budget.schritte(g.kosten)) return nullptr;
+            }
+            return &enden_[g.ab];
+        }
+        if (bei_byte_.empty()) mitten_lernen();
         const std::size_t laenge = c - b;
-        const std::size_t ab = zwei_.size();
-        zwei_.resize(ab + b, -1);
-        int* ende = &zwei_[ab];
-        long schritte = 0;
-        for (const Anderer& x : andere_) {
+        const std::string_view teil = std::string_view(name_).substr(b, laenge);
+        const std::size_t ab = enden_.size();
+        enden_.resize(ab + b, -1);
+        int* ende = &enden_[ab];
+        // The steps are those of a search through each other name from
+        // each start it begins with, which runs to the other's end where
+        // the middle part does not stand in it: counted so for all, and
+        // put right for those it may stand in. Those are found among the
+        // others that hold the rarest pair of bytes of the middle part (its
+        // byte, where it is one), each checked for every byte and pair.
+        long schritte = summe_bis_[b] + summe_ende(laenge);
+        const std::vector<std::uint32_t>* liste = &bei_byte_[b];
+        for (std::size_t p = b; p + 1 < c; ++p)
+            if (p == b || bei_paar_[p].size() < liste->size()) liste = &bei_paar_[p];
+        for (const std::uint32_t i : *liste) {
+            const Anderer& x = andere_[i];
+            if (!alle_gesetzt(x.byte_da, b, c) || !alle_gesetzt(x.paar_da, b, c - 1)) continue;
             const std::string_view a = x.a;
             const std::size_t m = a.size();
             // Each start the other begins with, and the first place after
             // it, with a byte between, where the middle part stands whole
-            // in the other, not beginning or ending inside a number of it,
-            // with a byte after it: both go on together.
+            // in the other, with a byte after it: both go on together.
+            // A place found serves every start before it.
             std::size_t q = 1;
+            bool gefunden = false;
             const std::size_t bis = std::min(b - 1, x.vorn);
             for (std::size_t anfang = 0; anfang <= bis; ++anfang) {
-                if (in_zahl(a, anfang)) continue;
-                q = std::max(q, anfang + 1);
-                while (q + laenge < m &&
-                       (x.gleich[b * x.breite + q] < laenge || in_zahl(a, q) || in_zahl(a, q + laenge)))
-                    ++q;
+                if (!gefunden || q < anfang + 1) {
+                    q = std::max(q, anfang + 1);
+                    gefunden = false;
+                    if (q + laenge < m) {
+                        const std::size_t fund = a.find(teil, q);
+                        gefunden = fund != std::string_view::npos && fund + laenge < m;
+                        q = gefunden ? fund : m - laenge;
+                    }
+                }
                 if (q + laenge >= m) break;
                 ende[anfang] = std::max(ende[anfang], std::min(x.hinten, static_cast<int>(m - 1 - laenge - q)));
             }
-            schritte += static_cast<long>(q + bis + 2);
+            schritte += static_cast<long>(q) - static_cast<long>(bis_zum_ende(m, laenge));
         }
-        zwei_ab_[platz] = static_cast<long>(ab);
+        zwei_ab_[platz] = static_cast<long>(zwei_.size());
+        zwei_.push_back({ab, schritte, budget.lauf_});
         if (!budget.schritte(schritte)) return nullptr;
-        return &zwei_[ab];
+        return &enden_[ab];
     }
 
 private:
+    // Sets of bits: places in a name of up to 255 bytes, bytes, and pairs
+    // of bytes, which a pair of a text falls in as a number below 512.
+    template <std::size_t N>
+    static void setzen(std::array<std::uint64_t, N>& menge, std::size_t i)
+    {
+        menge[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    template <std::size_t N>
+    static bool gesetzt(const std::array<std::uint64_t, N>& menge, std::size_t i)
+    {
+        return (menge[i / 64] >> (i % 64) & 1u) != 0;
+    }
+    // Whether every place of [von, bis) is in the set.
+    static bool alle_gesetzt(const std::array<std::uint64_t, 4>& menge, std::size_t von, std::size_t bis)
+    {
+        for (std::size_t i = von; i < bis;) {
+            const std::size_t bits = std::min<std::size_t>(bis - i, 64 - i % 64);
+            const std::uint64_t maske = bits == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << bits) - 1) << (i % 64);
+            if ((menge[i / 64] & maske) != maske) return false;
+            i += bits;
+        }
+        return true;
+    }
+    static std::size_t paar(std::string_view t, std::size_t q)
+    {
+        return (static_cast<unsigned char>(t[q]) * 31u + static_cast<unsigned char>(t[q + 1])) % 512u;
+    }
+
     struct Anderer {
         std::string_view a;
-        // How many bytes of each place of the other follow from each place
-        // of the name alike, by place in the name times breite.
-        std::vector<std::uint8_t> gleich;
-        std::size_t breite = 0;
         // The start both share, and the longest end the name's may be to
         // stand at the other's end.
         std::size_t vorn = 0;
         int hinten = 0;
+        // By place in the name: its byte stands in the other; the pair of
+        // bytes it begins may (a sieve). Learnt with the middle parts.
+        std::array<std::uint64_t, 4> byte_da{};
+        std::array<std::uint64_t, 4> paar_da{};
     };
+
+    // Where a search through another name m bytes long for a middle part
+    // laenge bytes long that does not stand in it ends.
+    static std::size_t bis_zum_ende(std::size_t m, std::size_t laenge) { return m > laenge + 1 ? m - laenge : 1; }
+
+    // What the searches of middle parts need, learnt where the first is
+    // asked: by place in the name, which others hold its byte and may hold
+    // the pair of bytes it begins; and the steps of those searches where
+    // they run to the others' ends.
+    void mitten_lernen()
+    {
+        const std::string_view s(name_);
+        bei_byte_.assign(n_, {});
+        bei_paar_.assign(n_, {});
+        summe_bis_.assign(n_ + 1, 0);
+        summe_ende_.assign(n_ + 1, -1);
+        for (std::size_t i = 0; i < andere_.size(); ++i) {
+            Anderer& x = andere_[i];
+            std::array<std::uint64_t, 4> zeichen{};
+            std::array<std::uint64_t, 8> paare{};
+            for (std::size_t q = 0; q < x.a.size(); ++q) {
+                setzen(zeichen, static_cast<unsigned char>(x.a[q]));
+                if (q + 1 < x.a.size()) setzen(paare, paar(x.a, q));
+            }
+            for (std::size_t b = 0; b < n_; ++b) {
+                if (gesetzt(zeichen, static_cast<unsigned char>(s[b]))) {
+                    setzen(x.byte_da, b);
+                    bei_byte_[b].push_back(static_cast<std::uint32_t>(i));
+                }
+                if (b + 1 < n_ && gesetzt(paare, paar(s, b))) {
+                    setzen(x.paar_da, b);
+                    bei_paar_[b].push_back(static_cast<std::uint32_t>(i));
+                }
+            }
+            for (std::size_t b = 1; b <= n_; ++b) summe_bis_[b] += static_cast<long>(std::min(b - 1, x.vorn) + 2);
+        }
+    }
+
+    long summe_ende(std::size_t laenge)
+    {
+        long& summe = summe_ende_[laenge];
+        if (summe < 0) {
+            summe = 0;
+            for (const Anderer& x : andere_) summe += static_cast<long>(bis_zum_ende(x.a.size(), laenge));
+        }
+        return summe;
+    }
 
     bool irgendeine_unterscheidet() const
     {
@@ -235,13 +351,6 @@ private:
         return false;
     }
 
-    // A start of the name kept as it is stands at the other's start, a
-    // "..." beginning after it not inside a number of the other.
-    static bool anfang_steht(const Anderer& x, std::size_t anfang)
-    {
-        return anfang <= x.vorn && !in_zahl(x.a, anfang);
-    }
-
     std::string name_;
     std::vector<std::string> andere_namen_;
     std::size_t n_;
@@ -249,10 +358,21 @@ private:
     std::vector<int> eine_;
     // Whether any shortening tells the name apart; -1 while not yet asked.
     int unterscheidbar_ = -1;
-    // By b * n + c, where its lengths begin in zwei_; -1 while not yet
-    // learnt.
+    // What is learnt of a middle part: where its lengths begin in enden_,
+    // the steps it took, and the search they were last paid for in.
+    struct Gelernt {
+        std::size_t ab;
+        long kosten;
+        unsigned bezahlt;
+    };
+    std::vector<std::vector<std::uint32_t>> bei_byte_;
+    std::vector<std::vector<std::uint32_t>> bei_paar_;
+    std::vector<long> summe_bis_;
+    std::vector<long> summe_ende_;
+    // By b * n + c, its place in zwei_; -1 while not yet learnt.
     std::vector<long> zwei_ab_;
-    std::vector<int> zwei_;
+    std::vector<Gelernt> zwei_;
+    std::vector<int> enden_;
 };
 
 Suchbudget::Suchbudget() = default;
@@ -263,9 +383,10 @@ namespace {
 class Suche {
 public:
     Suche(std::string_view name, int breite, const std::function<int(std::string_view)>& breite_von,
-          Suchbudget::Wissen& wissen, Suchbudget& budget)
+          Suchbudget::Wissen& wissen, Suchbudget& budget, Formen formen)
         : s_(name), breite_(breite), anfang_(s_.size() + 1, 0), zeichen_bis_(s_.size() + 1, 0),
-          wortanfang_(s_.size() + 1, 0), wortende_(s_.size() + 1, s_.size()), wissen_(wissen), budget_(budget)
+          wortanfang_(s_.size() + 1, 0), wortende_(s_.size() + 1, s_.size()), wissen_(wissen), budget_(budget),
+          formen_(formen)
     {
         const std::size_t n = s_.size();
         for (std::size_t k = 1; k <= n; ++k) anfang_[k] = breite_von(s_.substr(0, k));
@@ -283,14 +404,15 @@ public:
     {
         std::vector<Kandidat> k;
         const std::size_t n = s_.size();
-        for (std::size_t a = 1; a < n && anfang_[a] + punkte_ <= breite_; ++a) {
+        for (std::size_t a = 1; formen_ != Formen::OhneAnfang && a < n && anfang_[a] + punkte_ <= breite_; ++a) {
             if (!teil({0, a})) continue;
             const int ende = wissen_.ende_bei_einer(a);
             if (ende < 0) aufnehmen(k, {{0, a}}, 0);
             for (std::size_t e = laengstes_ende(ende); e > a && breite({0, a}) + breite({e, n}) + punkte_ <= breite_; --e)
                 if (teil({e, n})) aufnehmen(k, {{0, a}, {e, n}}, 1);
         }
-        for (std::size_t e = laengstes_ende(wissen_.ende_bei_einer(0)); e > 0 && breite({e, n}) + punkte_ <= breite_; --e)
+        for (std::size_t e = laengstes_ende(wissen_.ende_bei_einer(0));
+             formen_ != Formen::MitAnfang && e > 0 && breite({e, n}) + punkte_ <= breite_; --e)
             if (teil({e, n})) aufnehmen(k, {{e, n}}, 2);
         return k;
     }
@@ -309,16 +431,19 @@ public:
                 if (!teil(m) || anfang + breite(m) + kuerzestes_ende(c) + 2 * punkte_ > breite_) continue;
                 const int* ende = wissen_.ende_bei_zwei(b, c, budget_);
                 if (!ende) return false;
-                if (ende[0] < 0) aufnehmen(k, {m}, 3);
-                for (std::size_t a = 1; a < b && breite({0, a}) + breite(m) + 2 * punkte_ <= breite_; ++a) {
+                const bool ohne_anfang = formen_ != Formen::MitAnfang;
+                if (ohne_anfang && ende[0] < 0) aufnehmen(k, {m}, 3);
+                for (std::size_t a = 1; formen_ != Formen::OhneAnfang && a < b &&
+                                        breite({0, a}) + breite(m) + 2 * punkte_ <= breite_;
+                     ++a) {
                     if (!teil({0, a})) continue;
                     if (ende[a] < 0) aufnehmen(k, {{0, a}, m}, 4);
                     for (std::size_t e = laengstes_ende(ende[a]);
                          e > c && breite({0, a}) + breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e)
                         if (teil({e, n})) aufnehmen(k, {{0, a}, m, {e, n}}, 6);
                 }
-                for (std::size_t e = laengstes_ende(ende[0]); e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_;
-                     --e)
+                for (std::size_t e = laengstes_ende(ende[0]);
+                     ohne_anfang && e > c && breite(m) + breite({e, n}) + 2 * punkte_ <= breite_; --e)
                     if (teil({e, n})) aufnehmen(k, {m, {e, n}}, 5);
             }
         }
@@ -429,23 +554,37 @@ private:
         k.form = static_cast<std::uint8_t>(form);
         std::size_t pos = 0;
         for (Teil t : teile) {
+            // A blank kept beside a number at an end of the part (" 1 Nord")
+            // is no character to the reader, and the part's end a word's;
+            // a number that touches the "..." without it reads as cut.
+            std::size_t blanks = 0;
             if (t.von > pos) {
                 if (!auslassung(pos, t.von)) return;
                 ++k.auslassungen;
                 k.schaetzung += punkte_;
-                if (!trenner(s_[t.von - 1])) {
+                if (s_[t.von] == ' ') {
+                    ++blanks;
+                } else if (!trenner(s_[t.von - 1])) {
                     ++k.angeschnitten;
                     if (std::min(wortende_[t.von], t.bis) - t.von < 3) ++k.stummel;
+                } else if (ziffer_bei(s_, t.von) && s_[t.von - 1] == ' ') {
+                    ++k.angeschnitten;
                 }
             }
-            if (t.bis < s_.size() && !trenner(s_[t.bis])) {
-                ++k.angeschnitten;
-                if (t.bis - std::max(wortanfang_[t.bis], t.von) < 3) ++k.stummel;
+            if (t.bis < s_.size()) {
+                if (s_[t.bis - 1] == ' ') {
+                    ++blanks;
+                } else if (!trenner(s_[t.bis])) {
+                    ++k.angeschnitten;
+                    if (t.bis - std::max(wortanfang_[t.bis], t.von) < 3) ++k.stummel;
+                } else if (ziffer_bei(s_, t.bis - 1) && s_[t.bis] == ' ') {
+                    ++k.angeschnitten;
+                }
             }
             k.von[k.teile] = static_cast<std::uint8_t>(t.von);
             k.bis[k.teile] = static_cast<std::uint8_t>(t.bis);
             ++k.teile;
-            k.zeichen = static_cast<std::uint8_t>(k.zeichen + (t.bis - t.von));
+            k.zeichen = static_cast<std::uint8_t>(k.zeichen + (t.bis - t.von - blanks));
             k.schaetzung += breite(t);
             pos = t.bis;
         }
@@ -470,11 +609,17 @@ private:
     std::vector<std::size_t> wortende_;
     Suchbudget::Wissen& wissen_;
     Suchbudget& budget_;
+    Formen formen_;
 };
 
 } // namespace
 
-bool steht_fuer(std::string_view kurz, std::string_view name)
+namespace {
+
+// Whether kurz stands for name, its "..." standing for any bytes of the
+// name, or with zahlen_ganz only for bytes that neither begin nor end
+// inside a number of it.
+bool liest_sich_als(std::string_view kurz, std::string_view name, bool zahlen_ganz)
 {
     // What stands before its first "..." and after its last stands as it
     // is at the name's start and its end: most names fail there, before
@@ -483,67 +628,108 @@ bool steht_fuer(std::string_view kurz, std::string_view name)
     if (erste == std::string_view::npos) return kurz == name;
     const std::string_view ende = kurz.substr(kurz.rfind(PUNKTE) + PUNKTE.size());
     if (!name.starts_with(kurz.substr(0, erste)) || !name.ends_with(ende)) return false;
+    const auto grenze = [&](std::size_t p) { return !zahlen_ganz || !in_zahl(name, p); };
     // Whether kurz from byte i on stands for name from byte j on. A "..."
-    // stands for one byte of the name or more, not beginning or ending
-    // inside a number, or for three dots of the name itself.
+    // stands for one byte of the name or more, or for three dots of the
+    // name itself.
     const std::size_t breite = name.size() + 1;
-    std::vector<signed char> gemerkt((kurz.size() + 1) * breite, -1);
+    // Of a team's name, on the stack.
+    const std::size_t groesse = (kurz.size() + 1) * breite;
+    std::array<signed char, 4096> klein;
+    std::vector<signed char> gross;
+    signed char* gemerkt = klein.data();
+    if (groesse > klein.size()) {
+        gross.resize(groesse);
+        gemerkt = gross.data();
+    }
+    std::fill(gemerkt, gemerkt + groesse, static_cast<signed char>(-1));
     const auto ab = [&](const auto& selbst, std::size_t i, std::size_t j) -> bool {
         if (i == kurz.size()) return j == name.size();
         signed char& m = gemerkt[i * breite + j];
         if (m >= 0) return m != 0;
         bool ja = j < name.size() && kurz[i] == name[j] && selbst(selbst, i + 1, j + 1);
-        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && !in_zahl(name, j))
-            for (std::size_t e = j + 1; e <= name.size() && !ja; ++e)
-                ja = !in_zahl(name, e) && selbst(selbst, i + PUNKTE.size(), e);
+        if (!ja && kurz.substr(i, PUNKTE.size()) == PUNKTE && grenze(j)) {
+            // What follows the "..." begins where a byte of the name is
+            // its first, unless it is another "..."; nothing follows it
+            // at the name's end only.
+            const std::size_t weiter = i + PUNKTE.size();
+            if (weiter == kurz.size()) {
+                ja = j < name.size() && grenze(name.size());
+            } else {
+                const bool punkte_folgen = kurz.substr(weiter, PUNKTE.size()) == PUNKTE;
+                for (std::size_t e = j + 1; e < name.size() && !ja; ++e)
+                    ja = (punkte_folgen || name[e] == kurz[weiter]) && grenze(e) && selbst(selbst, weiter, e);
+            }
+        }
         m = ja ? 1 : 0;
         return ja;
     };
     return ab(ab, 0, 0);
 }
 
+} // namespace
+
+bool steht_fuer(std::string_view kurz, std::string_view name) { return liest_sich_als(kurz, name, false); }
+
+bool kurzform_von(std::string_view kurz, std::string_view name) { return liest_sich_als(kurz, name, true); }
+
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
                                         const std::function<int(std::string_view)>& breite_von,
-                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget)
+                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget,
+                                        Formen formen)
 {
     name = name.substr(0, std::min(name.size(), TEXT_MAX));
     if (name.size() < 2 || breite <= 0 || budget.erschoepft()) return {};
     // A longer name that begins with this one and ends with all of it but
     // its first character ("BaHaHa" and "BaHaHaHa") stands for every
     // shortening of it: each part kept stands in the other where it stands
-    // in the name, the end part as far further on as the other is longer,
-    // beside the same characters. Nothing need be built.
-    const auto zeichenart = [](char c) { return ascii::ist_ziffer(c) ? 0 : c == '.' ? 1 : 2; };
+    // in the name, the end part as far further on as the other is longer.
+    // Nothing need be built.
     for (const std::string& a : andere)
-        if (a.size() > name.size() && a.starts_with(name) && a.ends_with(name.substr(1)) &&
-            zeichenart(a[a.size() - name.size()]) == zeichenart(name[0]) &&
-            (zeichenart(name[0]) == 2 || a[a.size() - name.size()] == name[0]))
-            return {};
+        if (a.size() > name.size() && a.starts_with(name) && a.ends_with(name.substr(1))) return {};
+    // Learning is counted as comparing each byte of the name with each of
+    // every other name's.
     if (!budget.wissen || !budget.wissen->fuer(name, andere)) {
         long vergleiche = 0;
-        for (const std::string& a : andere) vergleiche += static_cast<long>((name.size() + 1) * (a.size() + 1));
+        for (const std::string& a : andere)
+            if (a != name) vergleiche += static_cast<long>((name.size() + 1) * (a.size() + 1));
         if (!budget.schritte(vergleiche)) return {};
-        budget.wissen = std::make_unique<Suchbudget::Wissen>(name, andere);
+        budget.wissen = std::make_unique<Suchbudget::Wissen>(name, andere, vergleiche);
+        budget.wissen->bezahlt = budget.lauf_;
+    } else if (budget.wissen->bezahlt != budget.lauf_) {
+        budget.wissen->bezahlt = budget.lauf_;
+        if (!budget.schritte(budget.wissen->lernkosten)) return {};
     }
     Suchbudget::Wissen& wissen = *budget.wissen;
     if (!wissen.unterscheidbar()) return {};
-    const Suche suche(name, breite, breite_von, wissen, budget);
+    const Suche suche(name, breite, breite_von, wissen, budget, formen);
     if (std::any_of(andere.begin(), andere.end(), [&](const std::string& a) { return suche.ohne_chance_gegen(a); }))
         return {};
     // Where a name holds "...", which a "..." of the shortening may stand
     // for as well, each shortening taken is tested against the others as a
     // whole too, each text once over all the boxes and sizes tried.
     const auto eindeutig = [&](const std::string& text) {
-        if (const auto it = budget.eindeutig.find(text); it != budget.eindeutig.end()) return it->second;
+        if (const auto it = budget.eindeutig_.find(text); it != budget.eindeutig_.end()) {
+            Suchbudget::Gepruefte& g = it->second;
+            if (g.bezahlt != budget.lauf_) {
+                g.bezahlt = budget.lauf_;
+                if (!budget.schritte(g.kosten)) return false;
+            }
+            return g.ja;
+        }
         bool ja = true;
+        long kosten = 0;
         for (const std::string& a : andere) {
-            if (!budget.schritte(1 + static_cast<long>(text.size() * a.size() / 64))) return false;
+            if (a == name) continue;
+            const long schritte = 1 + static_cast<long>(text.size() * a.size() / 64);
+            kosten += schritte;
+            if (!budget.schritte(schritte)) return false;
             if (steht_fuer(text, a)) {
                 ja = false;
                 break;
             }
         }
-        budget.eindeutig.emplace(text, ja);
+        budget.eindeutig_.emplace(text, Suchbudget::Gepruefte{ja, kosten, budget.lauf_});
         return ja;
     };
     // The shortenings with one "...", and those with two, made only where

@@ -7,8 +7,10 @@
 //
 // A shortening keeps characters of the name in their order, with "..."
 // wherever some are left out; a number is kept whole or left out whole, and
-// blanks beside a "..." go. So a reader takes "Team 1..." for a name that
-// goes on after the number 1, never for "Team 10 ...".
+// blanks beside a "..." go, but for one between it and a number, which
+// stays where there is room for it. A reader does not know that a number is
+// never cut: "Team 1..." reads as "Team 10 ..." too, "Team 1 ..." as a name
+// that goes on after the number 1.
 
 #include <functional>
 #include <memory>
@@ -18,12 +20,18 @@
 #include <utility>
 #include <vector>
 
-// Whether kurz can stand for name: its parts between the "..." stand in the
-// name in their order, the first at the name's start unless kurz begins
-// with "...", the last at its end unless kurz ends with "...", and none
-// begins or ends inside a number of the name where characters are left out
-// beside it. A kurz without "..." stands for itself only.
+// Whether a reader can take kurz for name: its parts between the "..."
+// stand in the name in their order, the first at the name's start unless
+// kurz begins with "...", the last at its end unless kurz ends with "...",
+// each "..." for one character or more, whatever they are: "Team 1..."
+// stands for "Team 10 Nord" too. A kurz without "..." stands for itself
+// only.
 bool steht_fuer(std::string_view kurz, std::string_view name);
+// Whether kurz is name as a shortening leaves it: it stands for name, and
+// no part of it begins or ends inside a number of the name where
+// characters are left out beside it ("Team 1..." is no shortening of "Team
+// 10 Nord").
+bool kurzform_von(std::string_view kurz, std::string_view name);
 
 // A shortening of a name, and whether it keeps a stub: fewer than three
 // characters of a word beside a "...", such as the "n" of "1. FC...n" or the
@@ -32,6 +40,11 @@ struct Unterscheidung {
     std::string text;
     bool stummel = false;
 };
+
+// Which shortenings a search may take: any, only those that leave out the
+// name's start ("...Altweiler Nord", "...Alt...Nord"), or only those that
+// keep it.
+enum class Formen { Alle, OhneAnfang, MitAnfang };
 
 // What the searches for one name may spend, over every box and size they
 // try, and what they learnt on the way, so that nothing is measured,
@@ -48,6 +61,11 @@ struct Unterscheidung {
 // of them learning, once. So the search of any team name is complete. Only
 // texts longer than any team name could spend it; their search ends then,
 // finds nothing, and the text is left to the text rule.
+//
+// What is learnt may serve the name's searches of a whole print job:
+// after neu_zaehlen the steps count anew, and each thing learnt before is
+// counted again where a search uses it first, as if it were learnt anew. So
+// each search ends exactly where one with a budget of its own would.
 class Suchbudget {
 public:
     // Comparisons of a part of the name with another name, shortenings
@@ -69,6 +87,13 @@ public:
         if (rest_ < 0) erschoepft_ = true;
         return !erschoepft_;
     }
+    // The steps of another search, what was learnt kept.
+    void neu_zaehlen()
+    {
+        rest_ = SCHRITTE;
+        erschoepft_ = false;
+        ++lauf_;
+    }
     // The widths measured in one font, by text.
     std::unordered_map<std::string, int>& masse(const void* font)
     {
@@ -76,21 +101,33 @@ public:
             if (f == font) return m;
         return masse_.emplace_back(font, std::unordered_map<std::string, int>{}).second;
     }
-    // The texts tested one by one (where a name holds "..."), and whether
-    // each tells the name from the others.
-    std::unordered_map<std::string, bool> eindeutig;
     // What the searches learnt of the name against the others.
     struct Wissen;
     std::unique_ptr<Wissen> wissen;
 
 private:
+    friend Unterscheidung unterscheidende_kurzform(std::string_view, const std::vector<std::string>&, int,
+                                                   const std::function<int(std::string_view)>&,
+                                                   const std::function<bool(std::string_view)>&, Suchbudget&,
+                                                   Formen);
     long rest_ = SCHRITTE;
     bool erschoepft_ = false;
+    // The search the steps are counted for.
+    unsigned lauf_ = 0;
     std::vector<std::pair<const void*, std::unordered_map<std::string, int>>> masse_;
+    // The texts tested one by one (where a name holds "..."): whether each
+    // tells the name from the others, the steps it took, and the search
+    // they were last counted for.
+    struct Gepruefte {
+        bool ja;
+        long kosten;
+        unsigned bezahlt;
+    };
+    std::unordered_map<std::string, Gepruefte> eindeutig_;
 };
 
-// The shortening of name that tells it from every one of andere (names
-// that differ from it) and fits: passt takes it, and breite_von measures it
+// The shortening of name that tells it from every one of andere (the name
+// itself among them is passed over) and fits: passt takes it, and breite_von measures it
 // no wider than breite (no text wider passes). It has at most two "..." and
 // three parts. Of those that tell the name apart and are no wider than
 // breite by the estimate, it takes the first that passt takes in this
@@ -100,10 +137,12 @@ private:
 // ("...Strand..." before "...t Nord"). The estimate adds the widths of the
 // parts, each measured as the difference of two starts of the name, which
 // are measured once. Empty where none fits, or once the budget is spent: a
-// search cut short would not know its choice is the best.
+// search cut short would not know its choice is the best. With formen, only
+// the shortenings of that kind.
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,
                                         const std::function<int(std::string_view)>& breite_von,
-                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget);
+                                        const std::function<bool(std::string_view)>& passt, Suchbudget& budget,
+                                        Formen formen = Formen::Alle);
 // The same with a budget of its own, taking what breite_von measures no
 // wider than breite.
 Unterscheidung unterscheidende_kurzform(std::string_view name, const std::vector<std::string>& andere, int breite,

@@ -4,6 +4,7 @@
 #include "printing/kurzformen.h"
 #include "printing/zeichenkontext.h"
 
+#include "model/ascii.h"
 #include "model/turnier.h"
 
 #include <algorithm>
@@ -28,6 +29,39 @@ void linien_schluessel(std::string& s, const Linien& l)
     s += std::to_string(l.l) + ',' + std::to_string(l.t) + ',' + std::to_string(l.r) + ',' + std::to_string(l.b) + '|';
 }
 
+// The text rule's line of a text (the words around a name and the name,
+// ganz) with the blank between a number and the "..." put back where the
+// rule left it out: a reader takes a number that touches a "..." for one
+// that may go on under it ("f\xFCr Voll...1 Herren" for "... 11 Herren"
+// too), and the blank says where it ends ("f\xFCr Voll... 1 Herren").
+std::string mit_blank_bei_zahl(const std::string& zeile, const std::string& ganz)
+{
+    const std::size_t p = zeile.find("...");
+    if (p == std::string::npos) return zeile;
+    std::size_t vorn = p;
+    std::size_t hinten = zeile.size() - p - 3;
+    if (vorn + hinten >= ganz.size() || ganz.compare(0, vorn, zeile, 0, vorn) != 0 ||
+        ganz.compare(ganz.size() - hinten, hinten, zeile, p + 3, hinten) != 0)
+        return zeile;
+    if (vorn > 0 && ascii::ist_ziffer(ganz[vorn - 1]) && ganz[vorn] == ' ') ++vorn;
+    if (hinten > 0 && ascii::ist_ziffer(zeile[p + 3]) && ganz[ganz.size() - hinten - 1] == ' ') ++hinten;
+    if (vorn == p && hinten == zeile.size() - p - 3) return zeile;
+    // Left out would be blanks only.
+    if (vorn + hinten >= ganz.size() || ganz.find_first_not_of(' ', vorn) >= ganz.size() - hinten) return ganz;
+    return ganz.substr(0, vorn) + "..." + ganz.substr(ganz.size() - hinten);
+}
+
+// Where the words of a text begin: after the marks before them, such as
+// the "(" of "(Unterschrift ".
+std::size_t zeichen_ab(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] != ' ' && !ascii::ist_buchstabe(text[i]) && !ascii::ist_ziffer(text[i]) &&
+           static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 } // namespace
 
 const std::vector<std::string>& Zeichenkontext::teamnamen()
@@ -49,6 +83,11 @@ const Font* Zeichenkontext::gewaehlte_schrift()
     // The surface tells the font selected only by selecting another.
     const Font f = dc_.selectFont(geraetefont());
     dc_.selectFont(f);
+    return gemerkte_schrift(f);
+}
+
+const Font* Zeichenkontext::gemerkte_schrift(const Font& f)
+{
     const auto it = std::find(zwischengroessen_.begin(), zwischengroessen_.end(), f);
     if (it != zwischengroessen_.end()) return &*it;
     zwischengroessen_.push_back(f);
@@ -84,6 +123,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         schluessel += std::to_string(feld.box.breite()) + 'x' + std::to_string(feld.box.hoehe()) + '|' +
                       std::to_string(static_cast<int>(feld.align)) + std::to_string(static_cast<int>(feld.richtung)) +
                       (feld.nur_gegebene ? "g|" : "s|") + (feld.leer_links ? "<" : "") + (feld.leer_rechts ? ">" : "");
+        if (feld.worte_weichen) schluessel += 'w';
         linien_schluessel(schluessel, feld.linien);
         for (const Font* f : gegeben) font_schluessel(schluessel, f);
         font_schluessel(schluessel, feld.kuerzen_ab);
@@ -156,19 +196,46 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // A shortening that names this team only: the text rule's where it
     // does, else the search's, in the largest size whose line the box holds
     // down; a shortening with a stub only where none without is found.
-    const std::vector<std::string>& alle = feld.andere ? *feld.andere : teamnamen();
-    std::vector<std::string> andere;
-    andere.reserve(alle.size());
-    for (const std::string& n : alle)
-        if (n != name) andere.push_back(n);
+    // The names to read it apart from (the name itself among them passed
+    // over), and what the searches learn of the name against them, kept for
+    // the job where they are the tournament's teams: a name printed in many
+    // places is learnt once.
+    const std::vector<std::string>& andere = feld.andere ? *feld.andere : teamnamen();
+    std::unique_ptr<Suchbudget> eigenes;
+    Suchbudget* suchbudget = nullptr;
+    if (feld.andere) {
+        eigenes = std::make_unique<Suchbudget>();
+        suchbudget = eigenes.get();
+    } else {
+        std::unique_ptr<Suchbudget>& gemerkt = suchbudgets_[name];
+        if (!gemerkt) gemerkt = std::make_unique<Suchbudget>();
+        suchbudget = gemerkt.get();
+    }
     // A line names its team only where it stands for the whole line and
     // for no other team's in its place, the words around the name as they
     // are: "(Unterschr...am 1 \xC4\xD6\xDC\xDF)" names Team 1 and no Team 11.
     const auto liest_apart = [&](const std::string& zeile) {
-        if (zeile.find("...") == std::string::npos) return zeile == ganz;
-        if (!steht_fuer(zeile, ganz)) return false;
+        const std::size_t erste = zeile.find("...");
+        if (erste == std::string::npos) return zeile == ganz;
+        if (!kurzform_von(zeile, ganz)) return false;
+        // What the line keeps of the name's start after the words before
+        // it, and of its end before the words after it: another team's
+        // line it may stand for begins and ends so, which most names, read
+        // without their words, already do not.
+        const std::string_view z(zeile);
+        const std::string_view ende = z.substr(z.rfind("...") + 3);
+        const std::string_view vorn = erste > feld.davor.size() && z.starts_with(feld.davor)
+                                          ? z.substr(feld.davor.size(), erste - feld.davor.size())
+                                          : std::string_view();
+        const std::string_view hinten = ende.size() > feld.danach.size() && ende.ends_with(feld.danach)
+                                            ? ende.substr(0, ende.size() - feld.danach.size())
+                                            : std::string_view();
         std::string anders;
         for (const std::string& n : andere) {
+            if (n == name) continue;
+            if ((n.size() >= vorn.size() && !n.starts_with(vorn)) ||
+                (n.size() >= hinten.size() && !n.ends_with(hinten)))
+                continue;
             anders.assign(feld.davor).append(n).append(feld.danach);
             if (steht_fuer(zeile, anders)) return false;
         }
@@ -178,7 +245,8 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     // taken in the largest size that holds one; else the best of the others,
     // fewer stubs and fewer "..." first, then the larger size: "Team 6..."
     // in a smaller size reads better than "...6..." in a larger one.
-    Suchbudget budget;
+    Suchbudget& budget = *suchbudget;
+    budget.neu_zaehlen();
     std::optional<Namenszeile> bester;
     int bester_rang = 0;
     std::vector<const Font*> kuerzen_in = liste;
@@ -192,15 +260,16 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         // The line must fit the box down, whatever is left out across.
         if (feld.richtung != Richtung::Quer && !passt(box, ganz, feld.align, feld.linien, Richtung::Hoch))
             continue;
+        // The text rule's line, the blank it left out between a number and
+        // the "..." put back where the box holds it.
         const std::string regel = gezogen(ganz);
+        if (const std::string mit_blank = mit_blank_bei_zahl(regel, ganz);
+            mit_blank != regel && liest_apart(mit_blank) && haelt(box, mit_blank, feld.linien))
+            return merken({mit_blank, f, box});
         if (liest_apart(regel) && haelt(box, regel, feld.linien)) return merken({regel, f, box});
         if (budget.erschoepft()) continue;
-        const Linien linien = mit_leer(feld.linien);
-        const int rest = box.breite() - linien.l - linien.r -
-                         (feld.davor.empty() && feld.danach.empty()
-                              ? 0
-                              : dc_.textExtent(feld.davor).cx + dc_.textExtent(feld.danach).cx);
-        std::unordered_map<std::string, int>& masse = budget.masse(f);
+        // Widths are kept for the job by the font, whichever entry holds it.
+        std::unordered_map<std::string, int>& masse = budget.masse(gemerkte_schrift(*f));
         // The search estimates a part's width from the widths of the name's
         // starts: measured in one go.
         if (masse.empty()) {
@@ -212,20 +281,63 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
             if (neu) it->second = dc_.textExtent(s).cx;
             return it->second;
         };
-        Unterscheidung kurz = unterscheidende_kurzform(
-            name, andere, rest + 5, breite_von,
-            [&](std::string_view s) { return haelt(box, feld.davor + std::string(s) + feld.danach, feld.linien); },
-            budget);
-        if (kurz.text.empty()) continue;
-        int auslassungen = 0;
-        for (std::size_t p = kurz.text.find("..."); p != std::string::npos; p = kurz.text.find("...", p + 3))
-            ++auslassungen;
-        const int rang = (kurz.stummel ? 4 : 0) + auslassungen - 1;
-        Namenszeile z{feld.davor + kurz.text + feld.danach, f, box};
-        if (rang == 0) return merken(z);
-        if (!bester || rang < bester_rang) {
-            bester = z;
-            bester_rang = rang;
+        // A line and its rank: fewer stubs, then fewer "...".
+        using Gefunden = std::optional<std::pair<Namenszeile, int>>;
+        const auto gefunden_als = [&](std::string zeile, bool stummel) -> Gefunden {
+            int auslassungen = 0;
+            for (std::size_t p = zeile.find("..."); p != std::string::npos; p = zeile.find("...", p + 3))
+                ++auslassungen;
+            return std::pair{Namenszeile{std::move(zeile), f, box}, (stummel ? 4 : 0) + auslassungen - 1};
+        };
+        // The search's shortening of the name between vorn, the words before
+        // it, and those after it. Where the words before it give way (vorn
+        // holds only their marks), the line's first "..." stands for them:
+        // the shortening's own first one, or one before a shortening that
+        // keeps the name's start.
+        enum class Weichen { Nicht, InsErste, Davor };
+        const auto suchen = [&](const std::string& vorn, Weichen weichen) -> Gefunden {
+            const std::string vor_der_form = weichen == Weichen::Davor ? vorn + "..." : vorn;
+            const Linien linien = mit_leer(feld.linien);
+            const int rest = box.breite() - linien.l - linien.r -
+                             (vor_der_form.empty() && feld.danach.empty()
+                                  ? 0
+                                  : dc_.textExtent(vor_der_form).cx + dc_.textExtent(feld.danach).cx);
+            Unterscheidung kurz = unterscheidende_kurzform(
+                name, andere, rest + 5, breite_von,
+                [&](std::string_view s) {
+                    const std::string zeile = vor_der_form + std::string(s) + feld.danach;
+                    return haelt(box, zeile, feld.linien) && (weichen == Weichen::Nicht || liest_apart(zeile));
+                },
+                budget,
+                weichen == Weichen::Nicht      ? Formen::Alle
+                : weichen == Weichen::InsErste ? Formen::OhneAnfang
+                                               : Formen::MitAnfang);
+            if (kurz.text.empty()) return std::nullopt;
+            return gefunden_als(vor_der_form + kurz.text + feld.danach, kurz.stummel);
+        };
+        Gefunden gefunden = suchen(feld.davor, Weichen::Nicht);
+        // The words before the name give way where no line that keeps them
+        // names its team only so well: before the whole name, before the
+        // end of its shortening, or before a shortening that keeps its start
+        // ("(...TSV...Herren 2)").
+        if (feld.worte_weichen && (!gefunden || gefunden->second > 0)) {
+            const std::string vorn = feld.davor.substr(0, zeichen_ab(feld.davor));
+            const auto besser = [&](Gefunden w) {
+                if (w && (!gefunden || w->second < gefunden->second)) gefunden = std::move(w);
+            };
+            if (vorn.size() < feld.davor.size()) {
+                const std::string ganz_geweicht = vorn + "..." + name + feld.danach;
+                if (haelt(box, ganz_geweicht, feld.linien) && liest_apart(ganz_geweicht))
+                    besser(gefunden_als(ganz_geweicht, false));
+                for (const Weichen weichen : {Weichen::InsErste, Weichen::Davor})
+                    if (!gefunden || gefunden->second > 0) besser(suchen(vorn, weichen));
+            }
+        }
+        if (!gefunden) continue;
+        if (gefunden->second == 0) return merken(gefunden->first);
+        if (!bester || gefunden->second < bester_rang) {
+            bester = gefunden->first;
+            bester_rang = gefunden->second;
         }
     }
     if (bester) return merken(*bester);

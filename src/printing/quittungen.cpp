@@ -260,11 +260,14 @@ void draw_quittung(Zeichenkontext& k, const Turnier& t, const printinfo&, const 
         if (name.empty() || p == std::string::npos || std::string(layout.unterschrift) != von_team) {
             k.draw_text_mitte_rect(box, layout.unterschrift);
         } else {
+            // The caption's own word gives way before the name where only
+            // that leaves room for what tells the team apart.
             Zeichenkontext::Namensfeld feld;
             feld.box = box;
             feld.groessen = {k.get_font_klein()};
             feld.davor = vorlage.substr(0, p);
             feld.danach = vorlage.substr(p + 2);
+            feld.worte_weichen = true;
             k.name_zeichnen(name, feld);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/fonttabelle.h"
+#include "printing/kurzformen.h"
 #include "printing/surface.h"
 #include "printing/trefferzellen.h"
 
@@ -8,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -313,9 +315,14 @@ public:
         // given.
         const Font* kuerzen_ab = nullptr;
         // The words around the name in its line ("f\xFCr " on a receipt),
-        // which stay as they are.
+        // which stay as they are; with worte_weichen, those before it, all
+        // but the marks they begin with, give way to the "..." before the
+        // name's end where no line that keeps them names its team only with
+        // a single "..." and no stub: "(...Altweiler Nord)" for "(Unterschrift
+        // Volleyballgemeinschaft Altweiler Nord)".
         std::string davor;
         std::string danach;
+        bool worte_weichen = false;
         // Where no shortening tells the name apart: the room the whole name
         // may take in the smallest size, with its lines.
         std::optional<Rect> weit;
@@ -330,12 +337,13 @@ public:
         Rect box;
     };
     // The name whole in the largest size that holds it, down to the
-    // smallest; else a shortening that names this team only (the text
-    // rule's where it does, else the one the matrix heads' search finds,
-    // its numbers whole), in the largest size that holds one; else, where
-    // none reads apart, the name whole in the smallest size in the wide
-    // room; else as the text rule shortens it in the box's own size. The
-    // words around it are part of the line.
+    // smallest; else a shortening that names this team only as a reader
+    // takes it (the text rule's where it does, a blank it left out between
+    // a number and the "..." put back, else the one the matrix heads'
+    // search finds, its numbers whole), in the largest size that holds one;
+    // else, where none reads apart, the name whole in the smallest size in
+    // the wide room; else as the text rule shortens it in the box's own
+    // size. The words around it are part of the line.
     Namenszeile name_einpassen(const std::string& name, const Namensfeld& feld);
     // The same, drawn.
     void name_zeichnen(const std::string& name, const Namensfeld& feld);
@@ -370,6 +378,8 @@ private:
     bool small_font() const;
     // The font selected, kept where a pointer to it stays good.
     const Font* gewaehlte_schrift();
+    // An equal font kept so, one for all equal ones.
+    const Font* gemerkte_schrift(const Font& f);
     // Whether a drawing within the box of the two points, grown by rand on
     // every side, can reach what the device shows.
     bool erreichbar(Point a, Point b, int rand) const;
@@ -396,6 +406,10 @@ private:
     // request, so that a name printed in many rows alike is searched once.
     std::optional<std::vector<std::string>> teamnamen_;
     std::unordered_map<std::string, Namenszeile> namenszeilen_;
+    // By name, what the searches learnt of the name against the
+    // tournament's other teams; a request that gives its own names to read
+    // apart from searches afresh.
+    std::unordered_map<std::string, std::unique_ptr<Suchbudget>> suchbudgets_;
     std::unordered_map<std::string, std::array<int, 3>> listenlayouts_;
     int aktuelle_seite_ = 0;
     Rect druck_rect_{};

@@ -33,6 +33,7 @@
 #include "grossturniere.h"
 #include "messflaeche.h"
 #include "papierbild.h"
+#include "vereinsmannschaften.h"
 
 #include <QFile>
 #include <QFont>
@@ -876,7 +877,7 @@ std::vector<std::string> matrixkoepfe_pruefen(const Turnier& t, const printinfo_
     const auto pruefen = [&](const std::vector<std::string>& namen, const std::vector<std::string>& k,
                              const std::string& was, const std::vector<std::string>& alle) {
         for (std::size_t x = 0; x < namen.size() && x < k.size(); ++x) {
-            if (!steht_fuer(k[x], namen[x]))
+            if (!kurzform_von(k[x], namen[x]))
                 fehler.push_back("a " + was + " that is not its name's: " + zitat(k[x]) + " for " + zitat(namen[x]));
             for (std::size_t y = x + 1; y < namen.size() && y < k.size(); ++y)
                 if (namen[x] != namen[y] && k[x] == k[y])
@@ -1070,12 +1071,15 @@ std::vector<std::string> teamnamen(const Turnier& t)
     return {namen.begin(), namen.end()};
 }
 
-// The teams a shortened text stands for, with the words around a name kept
-// as they stand: "f\xFCr SV ...rhausen" on a receipt stands for every
-// "SV ...rhausen" of the tournament, "M\xFCller / Sch...dt" for every
-// "Sch...dt". A name begins at the text's start or after one of the words
-// and marks that join a name to others ("f\xFCr ", " / ", " - ", "(", "+"),
-// and ends at the text's end or before one; the "..." lies in it, and it
+// The teams a shortened text stands for as a reader takes it, with the
+// words around a name kept as they stand: "f\xFCr SV ...rhausen" on a
+// receipt stands for every "SV ...rhausen" of the tournament, "M\xFCller /
+// Sch...dt" for every "Sch...dt", "f\xFCr Voll...1 Herren" for "... 1
+// Herren" and "... 11 Herren". A name begins at the text's start or after
+// one of the words and marks that join a name to others ("f\xFCr ", " / ",
+// " - ", "(", "+", a receipt's "(Unterschrift "), or inside the "..." where
+// it hides the end of such words ("(Unterschr...nhang S\xFC" "d)"); it ends
+// at the text's end or before one of those; the "..." lies in it, and it
 // keeps some of its own characters.
 std::vector<std::string> namen_fuer(const std::string& text, const std::vector<std::string>& namen)
 {
@@ -1084,10 +1088,20 @@ std::vector<std::string> namen_fuer(const std::string& text, const std::vector<s
     const std::size_t letzte = text.rfind("...");
     static const char* const davor[] = {"f\xFCr ", " / ", " - ", ": ", "(", "+", "/"};
     static const char* const danach[] = {" / ", " - ", ")", " (", "+", "/"};
-    std::vector<std::size_t> anfaenge{0};
+    // The words before a name (empty: those the text shows, up to where
+    // the name begins), and where in the text the name begins.
+    std::vector<std::pair<std::string, std::size_t>> anfaenge{{"", 0}};
     for (const char* w : davor)
         for (std::size_t p = text.find(w); p != std::string::npos && p + std::strlen(w) <= erste; p = text.find(w, p + 1))
-            anfaenge.push_back(p + std::strlen(w));
+            anfaenge.emplace_back("", p + std::strlen(w));
+    for (const int id : {txt::QUITTUNG_FUER_TEAM, txt::QUITTUNG_UNTERSCHRIFT}) {
+        const std::string vorlage = lade_text(id);
+        const std::string worte = vorlage.substr(0, vorlage.find("%0"));
+        if (worte.size() <= erste && text.starts_with(worte))
+            anfaenge.emplace_back("", worte.size());
+        else if (worte.size() > erste && worte.starts_with(std::string_view(text).substr(0, erste)))
+            anfaenge.emplace_back(worte, erste);
+    }
     std::vector<std::size_t> enden{text.size()};
     for (const char* w : danach)
         for (std::size_t p = text.find(w, letzte + 3); p != std::string::npos; p = text.find(w, p + 1)) enden.push_back(p);
@@ -1095,12 +1109,13 @@ std::vector<std::string> namen_fuer(const std::string& text, const std::vector<s
     std::vector<std::string> fuer;
     for (const std::string& name : namen) {
         bool steht = false;
-        for (const std::size_t a : anfaenge) {
+        for (const auto& [worte, a] : anfaenge) {
             if (steht || !name.starts_with(std::string_view(text).substr(a, erste - a))) continue;
             for (const std::size_t e : enden) {
                 const std::string_view ende = std::string_view(text).substr(letzte + 3, e - letzte - 3);
                 if (erste - a + ende.size() + mitte == 0 || !name.ends_with(ende)) continue;
-                if ((steht = steht_fuer(text, text.substr(0, a) + name + text.substr(e)))) break;
+                const std::string zeile = (worte.empty() ? text.substr(0, a) : worte) + name + text.substr(e);
+                if ((steht = steht_fuer(text, zeile))) break;
             }
         }
         if (steht) fuer.push_back(name);
@@ -2552,6 +2567,65 @@ TEST(DruckPasstImPdf, QuittungenNennenIhrTeam)
         // the page wide, too narrow for most of them even in the small size.
         if (!quer) EXPECT_EQ(ganz, static_cast<int>(namen.size()));
     }
+}
+
+// A shortened name stands for every team a reader can take it for, who
+// does not know that a number is never cut: a number that touches the
+// "..." may go on under it.
+TEST(DruckPasst, GekuerzteNamenWieEinLeserSieLiest)
+{
+    const std::vector<std::string> namen = {"Volleyballclub Oberkirchberg 1 Herren",
+                                            "Volleyballclub Oberkirchberg 11 Herren", "Beachfreunde 1 Nord",
+                                            "Beachfreunde 12 Nord"};
+    const auto fuer = [&](const char* text) { return namen_fuer(text, namen).size(); };
+    EXPECT_EQ(fuer("f\xFCr Voll...1 Herren"), 2u);
+    EXPECT_EQ(fuer("f\xFCr Voll... 1 Herren"), 1u);
+    EXPECT_EQ(fuer("(Beachfreunde 1...)"), 2u);
+    EXPECT_EQ(fuer("(Beachfreunde 1 ...)"), 1u);
+    // The "..." hides the end of the caption's word and the start of the
+    // name.
+    EXPECT_EQ(fuer("(Unterschr...1 Herren)"), 2u);
+    EXPECT_EQ(fuer("(Unterschr... 1 Herren)"), 1u);
+    EXPECT_EQ(fuer("(...12 Nord)"), 1u);
+}
+
+// The receipts of 176 teams of clubs across, many of them alike at their
+// start or their end ("TSV Altenau Damen 1", "SG Duisburg-Hamborn Damen
+// 1"), at a printer's resolution: each "f\xFCr" line and each deposit
+// return's signature names its own team as a reader takes it. Where no
+// caption that keeps its word "Unterschrift" does, the word gives way
+// before the name ("(...Altweiler Nord)").
+TEST(DruckPasstImPdf, QuittungenVon176VereinsteamsNennenIhrTeam)
+{
+    auto t = leeres_turnier(MODUS_STANDARD, 176, 20, "Vereinsturnier");
+    const std::vector<std::string> namen = vereinsmannschaften(176, 79, true);
+    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    alles_waehlen(*t);
+    t = nur_drucken(std::move(t), 0, DRG_QUITTUNG_STARTGELD | DRG_QUITTUNG_KAUTIONRUECKGABE);
+    int seiten = 0;
+    // Each team a "f\xFCr" line (f) or a caption (u) names.
+    std::set<std::string> genannt;
+    int geweicht = 0;
+    const std::vector<std::string> fehler = pdf_seiten_fehler(
+        *t, true,
+        [](const printinfo& item) {
+            return item.dp == PI_QUITTUNG_KAUTIONRUECKGABE || item.dp == PI_QUITTUNG_STARTGELD;
+        },
+        seiten, [&](const auto& texte, const auto&) {
+            for (const auto& x : texte) {
+                const bool fuer = x.text.rfind("f\xFCr ", 0) == 0;
+                if (!fuer && x.text.rfind("(", 0) != 0) continue;
+                std::vector<std::string> wer = namen_fuer(x.text, namen);
+                for (const std::string& n : namen)
+                    if (x.text == (fuer ? "f\xFCr " + n : "(Unterschrift " + n + ")")) wer = {n};
+                if (wer.size() == 1) genannt.insert((fuer ? "f " : "u ") + wer[0]);
+                geweicht += x.text.rfind("(...", 0) == 0;
+            }
+        });
+    EXPECT_GT(seiten, 0);
+    EXPECT_TRUE(fehler.empty()) << fehler.size() << " faults, the first:\n" << erste(fehler);
+    EXPECT_EQ(genannt.size(), 2 * namen.size());
+    EXPECT_GT(geweicht, 0);
 }
 
 // Twelve teams of the names given in two groups of 6 on the courts, with

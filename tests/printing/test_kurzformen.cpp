@@ -15,39 +15,51 @@
 
 namespace {
 
+// Which names a reader takes a shortening for, and whether it is the name
+// as a shortening leaves it, each number whole or left out whole.
 TEST(Kurzformen, StehtFuer)
 {
     struct Fall {
         const char* kurz;
         const char* name;
-        bool ja;
+        bool steht;
+        bool kurzform;
     };
     const Fall faelle[] = {
-        {"TSV N...", "TSV Neustadt", true},
-        {"TSV N...", "TSV Neuburg", true},
-        {"...stadt", "TSV Neustadt", true},
-        {"...stadt", "Neustadt S\xFC" "d", false},  // the end stays the end
-        {"TSV...stadt", "TSV Neustadt", true},
-        {"TSV...stadt", "SV Neustadt", false},  // the start stays the start
-        {"Sand", "Sand", true},
-        {"Sand", "Sandhausen", false},  // without "..." only itself
-        {"...Sand", "1. FC Sandhausen", false},
-        // A number is kept whole or left out whole.
-        {"Team 1...", "Team 1 Nord", true},
-        {"Team 1...", "Team 10 Nord", false},
-        {"...1...", "Team 10 Nord", false},
-        {"...0...", "Team 10 Nord", false},
-        {"...10...", "Team 10 Nord", true},
-        {"...1 N...", "Team 1 Nord", true},
+        {"TSV N...", "TSV Neustadt", true, true},
+        {"TSV N...", "TSV Neuburg", true, true},
+        {"...stadt", "TSV Neustadt", true, true},
+        {"...stadt", "Neustadt S\xFC" "d", false, false},  // the end stays the end
+        {"TSV...stadt", "TSV Neustadt", true, true},
+        {"TSV...stadt", "SV Neustadt", false, false},  // the start stays the start
+        {"Sand", "Sand", true, true},
+        {"Sand", "Sandhausen", false, false},  // without "..." only itself
+        {"...Sand", "1. FC Sandhausen", false, false},
+        // A number that touches a "..." may go on under it for a reader,
+        // though a shortening never cuts one.
+        {"Team 1...", "Team 1 Nord", true, true},
+        {"Team 1...", "Team 10 Nord", true, false},
+        {"Team 1 ...", "Team 10 Nord", false, false},
+        {"Voll...1 Herren", "Volleyballclub Oberkirchberg 11 Herren", true, false},
+        {"Voll... 1 Herren", "Volleyballclub Oberkirchberg 11 Herren", false, false},
+        {"Voll... 1 Herren", "Volleyballclub Oberkirchberg 1 Herren", true, true},
+        {"...1...", "Team 10 Nord", true, false},
+        {"...0...", "Team 10 Nord", true, false},
+        {"...10...", "Team 10 Nord", true, true},
+        {"...1 N...", "Team 1 Nord", true, true},
+        {"...1 N...", "Team 11 Nord", true, false},
         // Dots of the name beside a "...".
-        {"1....en", "1. FC Sandhausen", true},
+        {"1....en", "1. FC Sandhausen", true, true},
         // A "..." leaves out one character or more.
-        {"VC...Bonn", "VC Olympia Bonn", true},
-        {"VC...Bonn", "VCBonn", false},
-        {"", "", true},
-        {"", "Sand", false},
+        {"VC...Bonn", "VC Olympia Bonn", true, true},
+        {"VC...Bonn", "VCBonn", false, false},
+        {"", "", true, true},
+        {"", "Sand", false, false},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(steht_fuer(f.kurz, f.name), f.ja) << f.kurz << " for " << f.name;
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(steht_fuer(f.kurz, f.name), f.steht) << f.kurz << " for " << f.name;
+        EXPECT_EQ(kurzform_von(f.kurz, f.name), f.kurzform) << f.kurz << " of " << f.name;
+    }
 }
 
 // Ten units a byte, as a fixed-pitch font measures.
@@ -86,11 +98,17 @@ TEST(Kurzformen, WasEinenNamenVonDenAnderenUnterscheidet)
         // The end is no help where the names share it: a part of the middle.
         {"Beachclub Sonnenschein Nord", {"Beachclub Sommerwind Nord"}, 12, "...hein Nord"},
         {"Beachclub Sonnenschein Nord", {"Beachclub Sommerschein Nord"}, 12, "...Sonnen..."},
-        // The number that tells the names apart stays, whole.
-        {"Team 1 Nord", {"Team 10 Nord"}, 9, "Team 1..."},
+        // The number that tells the names apart stays, whole, with the
+        // blank between it and a "..." where there is room for it, which
+        // says where it ends: "Team 1..." reads as "Team 10 ..." too.
+        {"Team 1 Nord", {"Team 10 Nord"}, 10, "Team 1 ..."},
+        {"Team 1 Nord", {"Team 10 Nord"}, 9, "...1 Nord"},
+        {"Team 10 Nord", {"Team 1 Nord", "Team 11 Nord"}, 11, "Team 10 ..."},
         {"Team 10 Nord", {"Team 1 Nord", "Team 11 Nord"}, 8, "...10..."},
-        {"Team 1 Nord", {"Team 10 Nord", "VfB 1 S\xFC" "d"}, 9, "Team 1..."},
+        {"Team 1 Nord", {"Team 10 Nord", "VfB 1 S\xFC" "d"}, 10, "Team 1 ..."},
+        {"Team 1 Nord", {"Team 10 Nord", "Team 1 S\xFC" "d"}, 10, "... 1 Nord"},
         {"Team 1 Nord", {"Team 10 Nord", "Team 1 S\xFC" "d"}, 9, "...1 Nord"},
+        {"Team 1 Nord", {"Team 10 Nord", "Team 11 Nord"}, 9, "... 1 ..."},
         // No room for what tells them apart.
         {"SG 2000 Mitte", {"SG 2010 Mitte"}, 9, ""},
         {"TSV Neustadt", {neuburg}, 0, ""},
@@ -102,7 +120,7 @@ TEST(Kurzformen, WasEinenNamenVonDenAnderenUnterscheidet)
         EXPECT_EQ(kurz, f.kurz);
         if (kurz.empty()) continue;
         EXPECT_LE(static_cast<int>(kurz.size()), f.zeichen);
-        EXPECT_TRUE(steht_fuer(kurz, f.name));
+        EXPECT_TRUE(kurzform_von(kurz, f.name));
         for (const std::string& a : f.andere) EXPECT_FALSE(steht_fuer(kurz, a)) << a;
     }
 }
@@ -112,11 +130,12 @@ TEST(Kurzformen, WasEinenNamenVonDenAnderenUnterscheidet)
 // apart, and says so.
 TEST(Kurzformen, StummelNurWennNichtsAnderesPasst)
 {
-    const std::vector<std::string> andere = {"Team 10 Nord", "VfB 1 S\xFC" "d"};
-    EXPECT_EQ(kurzform("Team 1 Nord", andere, 8), "");
-    const Unterscheidung u = unterscheidung("Team 1 Nord", andere, 8);
+    const std::vector<std::string> andere = {"Team 10 Nord", "VfB 1 S\xFC" "d", "Team 1 S\xFC" "d", "VfB 1 Nord"};
+    EXPECT_EQ(kurzform("Team 1 Nord", andere, 11), "");
+    const Unterscheidung u = unterscheidung("Team 1 Nord", andere, 11);
     EXPECT_TRUE(u.stummel);
-    EXPECT_EQ(u.text, "T...1...");
+    EXPECT_EQ(u.text, "Team 1 N...");
+    EXPECT_EQ(kurzform("Team 1 Nord", andere, 12), "Tea...1 Nord");
 }
 
 } // namespace
@@ -221,9 +240,9 @@ TEST(Kurzformen, SucheEinesTeamnamensEndetNieVorIhrerZeit)
          std::vector<std::tuple<std::string, std::vector<std::string>, bool>>{
              {silben("Ba", 37), {silben("Ba", 39)}, false},
              {silben("Ba", 38), {silben("Ba", 40), silben("Ca", 38)}, false},
-             // The other's end part beside a digit where the name has none
-             // ("...1x1" stands for "A1x1" only): a search it is.
-             {"A1x1", {"A1x11x1"}, true},
+             // A digit of the other beside the end kept goes on under the
+             // "..." for a reader ("...1x1" stands for "A1x11x1" too).
+             {"A1x1", {"A1x11x1"}, false},
              // Nothing tells these apart, though the other is no such
              // longer name: what is learnt of the name says so, before any
              // box is measured.
@@ -281,7 +300,7 @@ TEST(Kurzformen, WeitererKastenFindetWasEinEngererFindet)
             }
             if (!erster) erster = zeichen;
             EXPECT_LE(static_cast<int>(u.text.size()), zeichen);
-            EXPECT_TRUE(steht_fuer(u.text, name));
+            EXPECT_TRUE(kurzform_von(u.text, name));
             for (const std::string& a : andere) EXPECT_FALSE(steht_fuer(u.text, a)) << a;
             EXPECT_TRUE(zahlen(u.text).contains(f.nummer)) << u.text;
         }
@@ -295,27 +314,33 @@ namespace {
 
 // Every text that keeps parts of the name in their order with one "..." or
 // two where bytes are left out, in at most zeichen bytes, that tells the name
-// from each of andere: built by brute force, each kept part whole where
-// bytes are left out beside it, as a reader would take it: not beginning
-// or ending inside a number, beside a blank or beside a mark, and each
-// "..." leaving out more than blanks.
+// from each of andere as a reader takes it: built by brute force, each kept
+// part whole where bytes are left out beside it: not beginning or ending
+// inside a number, beside a mark, or beside a blank but for one between a
+// number and the "...", which it may keep; and each "..." leaving out more
+// than blanks.
 std::vector<std::string> alle_unterscheidenden(const std::string& name, const std::vector<std::string>& andere,
                                                std::size_t zeichen)
 {
     std::vector<std::string> gefunden;
     const std::size_t n = name.size();
-    const auto ziffer = [&](std::size_t p) { return name[p] >= '0' && name[p] <= '9'; };
-    const auto mark = [&](std::size_t p) { return std::string_view(" .-/,").find(name[p]) != std::string_view::npos; };
+    const auto ziffer = [&](std::size_t p) { return p < n && name[p] >= '0' && name[p] <= '9'; };
+    const auto mark = [&](std::size_t p) { return std::string_view(".-/,").find(name[p]) != std::string_view::npos; };
     // Bytes [von, bis) kept, with bytes left out before or after.
     const auto ganz = [&](std::size_t von, std::size_t bis) {
-        if (von > 0 && ((ziffer(von - 1) && ziffer(von)) || mark(von))) return false;
-        return bis == n || !((ziffer(bis - 1) && ziffer(bis)) || mark(bis - 1));
+        if (von > 0) {
+            if ((ziffer(von - 1) && ziffer(von)) || mark(von)) return false;
+            if (name[von] == ' ' && (von + 1 >= bis || !ziffer(von + 1))) return false;
+        }
+        if (bis == n) return true;
+        if ((ziffer(bis - 1) && ziffer(bis)) || mark(bis - 1)) return false;
+        return name[bis - 1] != ' ' || (bis >= von + 2 && ziffer(bis - 2));
     };
     const auto nicht_leer = [&](std::size_t von, std::size_t bis) {
         return name.find_first_not_of(' ', von) < bis;
     };
     const auto pruefen = [&](const std::string& text) {
-        if (text.size() > zeichen || !steht_fuer(text, name)) return;
+        if (text.size() > zeichen || !kurzform_von(text, name)) return;
         for (const std::string& a : andere)
             if (steht_fuer(text, a)) return;
         gefunden.push_back(text);

@@ -159,3 +159,93 @@ TEST(Namensfeld, GleicheKaestenGleicheZeilen)
     EXPECT_NE(texte[0].text.find("..."), std::string::npos);
     EXPECT_EQ(texte[1].box, (Rect{0, 100, 700, 200}));
 }
+
+namespace {
+
+// Whether a digit of the line touches a "..." where the text it shortens
+// has a blank beside that digit: a reader takes such a number for one that
+// may go on under the "...".
+bool ziffer_ohne_blank(const std::string& zeile, const std::string& ganz)
+{
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t p = zeile.find("..."); p != std::string::npos; p = zeile.find("...", p + 3)) {
+        if (p > 0 && ziffer(zeile[p - 1]) && ganz.find(zeile.substr(0, p) + " ") == 0) return true;
+        const std::string danach = zeile.substr(p + 3);
+        if (!danach.empty() && ziffer(danach[0]) && ganz.ends_with(" " + danach)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A shortened name names its team only as a reader takes it, who does not
+// know that a number is never cut: "f\xFCr Voll...1 Herren" reads as "...
+// 11 Herren" too. The blank between a number and the "..." stays, in the
+// text rule's line as in the search's.
+TEST(Namensfeld, ZahlBeimAuslassungszeichenBehaeltIhrenBlank)
+{
+    struct Fall {
+        const char* was;
+        std::vector<std::string> namen;  // the first is printed
+        const char* davor;
+        int breite;
+    };
+    const Fall faelle[] = {
+        {"the text rule's line",
+         {"Volleyballclub Oberkirchberg 1 Herren", "Volleyballclub Oberkirchberg 11 Herren", "Sandhasen"}, "f\xFCr ",
+         1000},
+        {"the search's start",
+         {"Beachfreunde 1 Sonnenstrand Nord", "Beachfreunde 12 Sonnenstrand Nord", "TSV Neustadt"}, "", 900},
+        {"the search's end",
+         {"SV Blau-Weiss Altweiler 1 Damen", "SV Blau-Gelb Altweiler 11 Damen", "SV Rot-Weiss Altweiler 2 Damen"},
+         "",
+         700},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Namen n(f.namen);
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {0, 0, f.breite, 100};
+        feld.align = Align::Left;
+        feld.groessen = {n.groesse(10)};
+        feld.davor = f.davor;
+        const Zeichenkontext::Namenszeile z = n.k.name_einpassen(f.namen[0], feld);
+        std::vector<std::string> zeilen;
+        for (const std::string& name : f.namen) zeilen.push_back(f.davor + name);
+        EXPECT_NE(z.text.find("..."), std::string::npos) << z.text;
+        EXPECT_EQ(steht_fuer_namen(z.text, zeilen), std::vector<std::string>{zeilen[0]}) << z.text;
+        EXPECT_TRUE(kurzform_von(z.text, zeilen[0])) << z.text;
+        EXPECT_FALSE(ziffer_ohne_blank(z.text, zeilen[0])) << z.text;
+        FontWahl wahl(n.dc, z.font);
+        EXPECT_LE(n.dc.textExtent(z.text).cx, f.breite) << z.text;
+    }
+}
+
+// A receipt's signature caption "(Unterschrift NAME)": where no line that
+// keeps its word names the team only, the word gives way before the name,
+// the caption's brackets kept: "(...Altweiler Nord)". Where a line that
+// keeps it does, that line, whole or as the text rule shortens it.
+TEST(Namensfeld, WorteVorDemNamenWeichen)
+{
+    const std::vector<std::string> namen = {
+        "Volleyballgemeinschaft Altweiler Nord", "Volleyballgemeinschaft Neuweiler Nord",
+        "Volleyballgemeinschaft Altweiler S\xFC" "d", "Volleyballfreunde Altweiler Nord 2", "TSV Neustadt"};
+    struct Fall {
+        const std::string name;
+        int breite;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall{namen[0], 1000, "(...Altweiler Nord)"},
+                          Fall{namen[4], 1400, "(Unterschrift TSV Neustadt)"},
+                          Fall{namen[0], 1500, "(Unterschrift...tweiler Nord)"}}) {
+        SCOPED_TRACE(f.name + " in " + std::to_string(f.breite));
+        Namen n(namen);
+        Zeichenkontext::Namensfeld feld;
+        feld.box = {0, 0, f.breite, 100};
+        feld.groessen = {n.groesse(10)};
+        feld.davor = "(Unterschrift ";
+        feld.danach = ")";
+        feld.worte_weichen = true;
+        EXPECT_EQ(n.k.name_einpassen(f.name, feld).text, f.zeile);
+    }
+}

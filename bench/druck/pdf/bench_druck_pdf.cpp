@@ -26,14 +26,22 @@
 // preview's own widget; and the same five groups with their plain names
 // or with club names printed into a PDF across.
 //
+// The receipts alone of 176 teams across, each for the entry fee and for
+// the deposit's return: clubs' names that differ at their start or their
+// end, which the text rule's shortenings read apart, and the numbered teams
+// of fewer clubs, many alike at their start or their end, which the search
+// tells apart.
+//
 // With QUARNEL_BENCH_PDF naming a folder, the last PDF of the run is saved
 // there under the benchmark's name, for pdftotext and pdftoppm.
 #include "app/dokument.h"
 #include "app/druckjob.h"
 #include "model/druckparameter.h"
 #include "model/fehler.h"
+#include "model/fixtext.h"
 #include "model/turnier.h"
 #include "../../ui/bild_turniere.h"
+#include "../../../tests/app/vereinsmannschaften.h"
 
 #include <QFile>
 #include <QMarginsF>
@@ -281,6 +289,36 @@ void BM_MatrixFuenfGruppenVon35Quer(benchmark::State& state)
     pdf_drucken(state, *doc, QPageLayout::Landscape, state.range(0) ? "matrix35_vereine_quer.pdf" : "matrix35_quer.pdf");
 }
 BENCHMARK(BM_MatrixFuenfGruppenVon35Quer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The receipts of 176 teams named as clubs (0) or as clubs' numbered teams
+// (1), with an entry fee, a deposit, the place and the date, eight to a
+// page, into a PDF across.
+void BM_Quittungen176Quer(benchmark::State& state)
+{
+    const auto t = standard_176();
+    if (!t) {
+        state.SkipWithError("the tournament could not be built");
+        return;
+    }
+    Druckparameter& dp = t->druckparameter;
+    for (auto& runde : dp.runden) runde.Flags = 0;
+    dp.Flags = DRG_QUITTUNG_STARTGELD | DRG_QUITTUNG_KAUTIONRUECKGABE;
+    text_kopieren(dp.Startgeld, "30");
+    text_kopieren(dp.Kaution, "20");
+    dp.set_kaution(1);
+    text_kopieren(dp.Turnierort, "Seeufer");
+    dp.set_quittungsdatum_tmj(5, 3, 2024);
+    const std::vector<std::string> namen = vereinsmannschaften(176, 79, state.range(0) != 0);
+    for (std::size_t i = 0; i < namen.size(); ++i) t->teams[i].set_name(namen[i]);
+    const auto doc = als_dokument(*t, "quittungen.qel");
+    if (!doc) {
+        state.SkipWithError("the tournament could not be written or opened");
+        return;
+    }
+    pdf_drucken(state, *doc, QPageLayout::Landscape,
+                state.range(0) ? "quittungen_vereinsteams.pdf" : "quittungen_vereine.pdf");
+}
+BENCHMARK(BM_Quittungen176Quer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void pdf_drucken(benchmark::State& state, CTamberDoc& doc, QPageLayout::Orientation lage, const char* name)
 {
