@@ -86,15 +86,102 @@ Rect ueber_der_linie(Zeichenkontext& k, const Rect& box, const std::string& text
     return {box.l, box.t - dy, box.r, box.b - dy};
 }
 
-// A team's name placed by the name service for the field, drawn clear of
-// the line under it.
-void name_ueber_der_linie(Zeichenkontext& k, const std::string& name, const Zeichenkontext::Namensfeld& feld)
+// The line the text rule draws of text in the box an, in the selected
+// font, moved up or down by no more than it must so that its ink keeps
+// within box less the lines (by the unit of slack): an itself where it
+// does, else an moved into the room box leaves on the ink's other side.
+// None where the ink is too wide or too high for that room.
+std::optional<Rect> frei_gesetzt(Zeichenkontext& k, const Rect& box, const Rect& an, const std::string& text,
+                                 Align align, const Linien& linien)
 {
-    const Zeichenkontext::Namenszeile z = k.name_einpassen(name, feld);
-    FontWahl wahl(k.dc(), z.font);
-    const Rect b = ueber_der_linie(k, z.box, z.text, feld.align, feld.linien);
+    const Rect tinte = k.dc().textInk(an, text, align);
+    if (tinte.r <= tinte.l || tinte.b <= tinte.t) return an;
+    constexpr int spiel = Zeichenkontext::TINTENSPIEL;
+    const Rect innen{box.l + linien.l - spiel, box.t + linien.t - spiel, box.r - linien.r + spiel,
+                     box.b - linien.b + spiel};
+    if (tinte.l < innen.l || tinte.r > innen.r || tinte.hoehe() > innen.hoehe()) return std::nullopt;
+    const int dy = tinte.t < innen.t ? innen.t - tinte.t : tinte.b > innen.b ? innen.b - tinte.b : 0;
+    return Rect{an.l, an.t + dy, an.r, an.b + dy};
+}
+
+// The lines of a name's box with the blank of the selected font on the
+// sides where a "-" stands beside it.
+Linien mit_leer(Zeichenkontext& k, Linien linien, bool leer_links, bool leer_rechts)
+{
+    const int leer = leer_links || leer_rechts ? k.dc().textExtent(" ").cx : 0;
+    if (leer_links) linien.l += leer;
+    if (leer_rechts) linien.r += leer;
+    return linien;
+}
+
+// The sizes from von down through the smaller of klassen, largest first,
+// and every whole point between them.
+std::vector<const Font*> stufen_ab(Zeichenkontext& k, const Font* von, const std::vector<const Font*>& klassen)
+{
+    std::vector<const Font*> kette{von};
+    for (const Font* f : klassen)
+        if (f && f->spec.tenths < kette.back()->spec.tenths) kette.push_back(f);
+    std::vector<const Font*> liste{von};
+    for (std::size_t i = 0; i + 1 < kette.size(); ++i)
+        for (const Font* f : k.stufen({kette[i], kette[i + 1]}))
+            if (!(*liste.back() == *f)) liste.push_back(f);
+    return liste;
+}
+
+// A name placed by the name service for the field (z), drawn clear of the
+// line under it, its ink kept from the frame by the gap a list's rows keep
+// from theirs (the lines frei): on the line, a capital's bar or an umlaut's
+// dots read as part of it. Where z comes nearer a frame than that, the same
+// line moves off it into the room its box has; where the box has none, the
+// line takes the largest smaller size that keeps the gap, whole points
+// between klassen too, down to the smallest of them; and only where none
+// does (and kuerzen allows), it is shortened anew so that it names its team
+// only, in the size that keeps most of it, so that it reads no worse. A box
+// too small for any line that keeps the gap keeps z.
+void name_frei_zeichnen(Zeichenkontext& k, const std::string& name, const Zeichenkontext::Namensfeld& feld,
+                        const Zeichenkontext::Namenszeile& z, const Linien& frei,
+                        const std::vector<const Font*>& klassen, bool kuerzen)
+{
+    Surface& dc = k.dc();
     const int align = feld.align == Align::Left ? 0 : feld.align == Align::Right ? 2 : 1;
-    k.draw_text(b.l, b.t, b.r, b.b, z.text.c_str(), align);
+    const Rect& box = feld.box;
+    const auto zeichnen = [&](const Font* f, const std::string& text, const Rect& b) {
+        FontWahl wahl(dc, f);
+        k.draw_text(b.l, b.t, b.r, b.b, text.c_str(), align);
+    };
+    const auto luecke = [&] { return mit_leer(k, frei, feld.leer_links, feld.leer_rechts); };
+    // The line of text in the size f where it keeps the gap, placed from
+    // where it keeps clear of the line under it.
+    const auto gesetzt = [&](const Font* f, const std::string& text) -> std::optional<Rect> {
+        FontWahl wahl(dc, f);
+        if (!k.bleibt_ganz(text, box.breite(), feld.align)) return std::nullopt;
+        return frei_gesetzt(k, box, ueber_der_linie(k, box, text, feld.align, feld.linien), text, feld.align,
+                            luecke());
+    };
+    Rect alt;
+    {
+        FontWahl wahl(dc, z.font);
+        alt = ueber_der_linie(k, z.box, z.text, feld.align, feld.linien);
+        if (frei_gesetzt(k, box, alt, z.text, feld.align, luecke()) == alt) return zeichnen(z.font, z.text, alt);
+    }
+    const std::vector<const Font*> stufen = stufen_ab(k, z.font, klassen);
+    for (const Font* f : stufen)
+        if (const std::optional<Rect> b = gesetzt(f, z.text)) return zeichnen(f, z.text, *b);
+    if (kuerzen) {
+        std::optional<std::pair<Zeichenkontext::Namenszeile, Rect>> bester;
+        for (const Font* f : stufen) {
+            Zeichenkontext::Namensfeld eng = feld;
+            eng.linien = frei;
+            eng.groessen = {f};
+            eng.kuerzen_ab = nullptr;
+            eng.richtung = Zeichenkontext::Richtung::Quer;
+            const Zeichenkontext::Namenszeile n = k.name_einpassen(name, eng);
+            const std::optional<Rect> b = gesetzt(n.font, n.text);
+            if (b && (!bester || n.text.size() > bester->first.text.size())) bester.emplace(n, *b);
+        }
+        if (bester) return zeichnen(bester->first.font, bester->first.text, bester->second);
+    }
+    zeichnen(z.font, z.text, alt);
 }
 
 // The referee strip below the line at yb: the name, the whistle at the left
@@ -115,6 +202,8 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         const Linien linien{rand, k.linienrand(Zeichenkontext::pen_punktiert), rand, rand};
         const Rect streifen{x0, yb, x1, y1};
         const Font* kleinste = k.get_font_sizemini();
+        const std::vector<const Font*> klassen{k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall(),
+                                               kleinste};
         const Font* passend = k.erste_passende(
             {k.get_font(1, 0, 0), k.get_font(0, 0, 0), k.get_font_sizesmall(), kleinste},
             [&] { return k.passt(streifen, name, Align::Center, linien, Zeichenkontext::Richtung::Hoch); }, true);
@@ -141,9 +230,15 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
         const Font* normal = k.get_font(1, 0, 0);
         const int breite = std::max(dc.textExtent(name).cx,
                                     breite_in(hoch_genug(normal) ? normal : k.get_font(0, 0, 0)));
+        // Clear of the cell's frame by the gap of its names, and of the
+        // dotted line as before.
+        const int luecke = k.listenrand();
         if (breite <= frei) {
-            const Rect box = ueber_der_linie(k, streifen, name, Align::Center, linien);
-            k.draw_text_mitte(box.l, box.t, box.r, box.b, name.c_str());
+            Zeichenkontext::Namensfeld feld;
+            feld.box = streifen;
+            feld.linien = linien;
+            name_frei_zeichnen(k, name, feld, {name, passend, streifen}, {luecke, linien.t, luecke, luecke}, klassen,
+                               false);
         } else {
             // Whole in the sizes the strip's room gives, down to the small
             // size, before it is shortened so that it names its team only.
@@ -156,7 +251,8 @@ void schiedsrichterstreifen(Zeichenkontext& k, const std::string& name, int x0, 
             // whose line the strip would cut.
             if (passend == kleinste) feld.groessen = {kleinste};
             feld.nur_gegebene = true;
-            name_ueber_der_linie(k, name, feld);
+            name_frei_zeichnen(k, name, feld, k.name_einpassen(name, feld), {0, linien.t, luecke, luecke}, klassen,
+                               true);
         }
     }
     {
@@ -260,9 +356,10 @@ const Font* zellenschrift(Zeichenkontext& k, const std::function<bool()>& alle_p
 
 // A name in its cell: whole in the page's cell size or, where that is too
 // wide, in a smaller one down to the small size, else shortened so that it
-// names that team only; clear of the line under it.
+// names that team only; clear of the line under it and, by the gap of frei,
+// of the grid's frame.
 void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, const Linien& linien,
-                         bool leer_links = false, bool leer_rechts = false)
+                         const Linien& frei, bool leer_links = false, bool leer_rechts = false)
 {
     Zeichenkontext::Namensfeld feld;
     feld.box = box;
@@ -271,13 +368,18 @@ void zellenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect&
     feld.leer_rechts = leer_rechts;
     feld.nur_gegebene = true;
     const Font* seite = k.font_planzelle ? k.font_planzelle : k.get_font_zelle();
+    const std::vector<const Font*> klassen = zellengroessen(k);
     bool ab = false;
-    for (const Font* f : zellengroessen(k)) {
+    for (const Font* f : klassen) {
         ab = ab || f == seite;
         if (ab) feld.groessen.push_back(f);
     }
     if (feld.groessen.empty()) feld.groessen.push_back(seite);
-    name_ueber_der_linie(k, name, feld);
+    // Rather than shorten a name that was whole, down to the smallest size
+    // the program makes, as the referee strips take.
+    std::vector<const Font*> stufen = klassen;
+    stufen.push_back(k.get_font_sizemini());
+    name_frei_zeichnen(k, name, feld, k.name_einpassen(name, feld), frei, stufen, true);
 }
 
 // Where a pair tournament's cell draws its persons: one above the other
@@ -286,6 +388,7 @@ struct Personenzeile {
     std::string name;
     Rect box;
     Linien linien;
+    Linien frei;  // with the gap from the frame
 };
 
 // Where the referee strip of a pair tournament's cell begins; none where
@@ -302,9 +405,11 @@ std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, c
                                           const Druckparameter& dp, int x0, int y0, int x1, int y1)
 {
     const int rand = k.linienrand(k.get_rahmenstift());
+    const int luecke = k.listenrand();
     const std::optional<int> streifen = schiedsrichter_oben(t, zelle, dp, y0, y1);
     const int yb = streifen.value_or(y1);
     const int unten = streifen ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
+    const int unten_frei = streifen ? unten : luecke;
     std::vector<Personenzeile> zeilen;
     const int n = zelle.anz_teams();
     for (int i = 0; i < n; ++i) {
@@ -312,7 +417,8 @@ std::vector<Personenzeile> personenzeilen(Zeichenkontext& k, const Turnier& t, c
         if (person < 0) continue;
         zeilen.push_back({teamname(t, person),
                           {x0, y0 + skaliere(yb - y0, i, n), x1, y0 + skaliere(yb - y0, i + 1, n)},
-                          {rand, i == 0 ? rand : 0, rand, i == n - 1 ? unten : 0}});
+                          {rand, i == 0 ? rand : 0, rand, i == n - 1 ? unten : 0},
+                          {luecke, i == 0 ? luecke : 0, luecke, i == n - 1 ? unten_frei : 0}});
     }
     return zeilen;
 }
@@ -358,10 +464,11 @@ struct Zellentexte {
 // dotted line above the referee strip and, between names side by side, the
 // "-" in the selected font with a blank of that size beside it, where the
 // reader sees one name end; without the blank where the name service adds
-// the blank of the size it draws the name in.
-Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1, bool mit_leer = true)
+// the blank of the size it draws the name in. rand: what of the box a frame
+// line covers, its pen's reach, or with the gap from it.
+Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebeneinander, int y1, int rand,
+                    bool mit_leer = true)
 {
-    const int rand = k.linienrand(k.get_rahmenstift());
     const int unten = z.unten < y1 ? k.linienrand(Zeichenkontext::pen_punktiert) : rand;
     if (!nebeneinander) return {rand, i == 0 ? rand : 0, rand, i == 1 ? unten : 0};
     const Rect& b = z.boxen[0];
@@ -372,14 +479,10 @@ Linien zellenlinien(Zeichenkontext& k, const Zellentexte& z, int i, bool nebenei
     return i == 0 ? Linien{rand, rand, halb, unten} : Linien{halb, rand, rand, unten};
 }
 
-Zellentexte zellentexte(const Turnier& t, int runde, const RuEint& zelle, const Druckparameter& dp,
-                        bool nebeneinander, int x0, int y0, int x1, int y1, const Positionstabelle& positionen)
+// The names' boxes of a cell above z.unten: one above the other, or side
+// by side.
+void namensboxen(Zellentexte& z, bool nebeneinander, int x0, int y0, int x1)
 {
-    Zellentexte z;
-    z.unten = y1;
-    if (dp.DP_SR_anzeigen != 0 && zelle.R_I_SR >= 0)
-        z.unten = y0 + (nebeneinander ? skaliere(y1 - y0, 4, 7) : skaliere(y1 - y0, 130, 180));
-    for (int i = 0; i < 2; ++i) z.namen[i] = zellenname(t, runde, positionen, zelle.RTI[static_cast<std::size_t>(i)]);
     if (nebeneinander) {
         const int mitte = (x0 + x1) / 2;
         z.boxen[0] = {x0, y0, mitte, z.unten};
@@ -389,7 +492,60 @@ Zellentexte zellentexte(const Turnier& t, int runde, const RuEint& zelle, const 
         z.boxen[0] = {x0, y0, x1, mitte};
         z.boxen[1] = {x0, mitte, x1, z.unten};
     }
+}
+
+Zellentexte zellentexte(const Turnier& t, int runde, const RuEint& zelle, const Druckparameter& dp,
+                        bool nebeneinander, int x0, int y0, int x1, int y1, const Positionstabelle& positionen)
+{
+    Zellentexte z;
+    z.unten = y1;
+    if (dp.DP_SR_anzeigen != 0 && zelle.R_I_SR >= 0)
+        z.unten = y0 + (nebeneinander ? skaliere(y1 - y0, 4, 7) : skaliere(y1 - y0, 130, 180));
+    for (int i = 0; i < 2; ++i) z.namen[i] = zellenname(t, runde, positionen, zelle.RTI[static_cast<std::size_t>(i)]);
+    namensboxen(z, nebeneinander, x0, y0, x1);
     return z;
+}
+
+// A cell whose referee strip is too low for the referee's name even in the
+// smallest size, clear of the dotted line and by the gap of the names from
+// the cell's frame, as across many slots in the small font: the strip takes
+// the room the name needs from the names above it, where their lines, in
+// the font namen, keep clear of each other and of the lines around them as
+// before. Any other cell stays as it is.
+Zellentexte streifen_mit_raum(Zeichenkontext& k, const Zellentexte& z, const std::string& schiedsrichter,
+                              const Font* namen, bool nebeneinander, int x0, int y0, int x1, int y1)
+{
+    Surface& dc = k.dc();
+    constexpr int spiel = Zeichenkontext::TINTENSPIEL;
+    const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
+    int fehlt;
+    {
+        FontWahl wahl(dc, k.get_font_sizemini());
+        const Rect tinte = dc.textInk({x0, z.unten, x1, y1}, schiedsrichter, Align::Center);
+        fehlt = tinte.hoehe() - (y1 - z.unten - punktiert - k.listenrand() + 2 * spiel);
+    }
+    if (fehlt <= 0) return z;
+    Zellentexte neu = z;
+    neu.unten -= fehlt;
+    namensboxen(neu, nebeneinander, x0, y0, x1);
+    const int rahmen = k.linienrand(k.get_rahmenstift());
+    const int oben = y0 + k.listenrand() - spiel;
+    const int unten = neu.unten - punktiert + spiel;
+    FontWahl wahl(dc, namen);
+    Rect tinten[2];
+    for (int i = 0; i < 2; ++i) {
+        const Rect& box = neu.boxen[i];
+        const Rect b = ueber_der_linie(k, box, neu.namen[i], Align::Center,
+                                       zellenlinien(k, neu, i, nebeneinander, y1, rahmen, false));
+        tinten[i] = dc.textInk(b, neu.namen[i], Align::Center);
+        if (tinten[i].b <= tinten[i].t) continue;
+        const bool ganz_oben = nebeneinander || i == 0;
+        const bool ganz_unten = nebeneinander || i == 1;
+        if ((ganz_oben && tinten[i].t < oben) || (ganz_unten && tinten[i].b > unten)) return z;
+    }
+    if (!nebeneinander && tinten[0].b > tinten[0].t && tinten[1].b > tinten[1].t && tinten[0].b >= tinten[1].t)
+        return z;
+    return neu;
 }
 
 // The teams of a standard schedule's page in their cells: the cell font
@@ -419,9 +575,11 @@ const Font* zellen_font(Zeichenkontext& k, const Turnier& t, const printinfo& it
             const Zellentexte z = zellentexte(t, item.Runde, *zelle, dp, nebeneinander, r.l, r.t, r.r, r.b, positionen);
             for (int i = 0; i < 2; ++i) texte.push_back({z, i, r.b});
         }
+    const int rahmen = k.linienrand(k.get_rahmenstift());
     return zellenschrift(k, [&] {
         return std::all_of(texte.begin(), texte.end(), [&](const Zellenname& x) {
-            return k.passt(x.z.boxen[x.i], x.z.namen[x.i], Align::Center, zellenlinien(k, x.z, x.i, nebeneinander, x.y1));
+            return k.passt(x.z.boxen[x.i], x.z.namen[x.i], Align::Center,
+                           zellenlinien(k, x.z, x.i, nebeneinander, x.y1, rahmen));
         });
     });
 }
@@ -587,15 +745,21 @@ void draw_planzelle(Zeichenkontext& k, const Turnier& t, int runde, int feld, in
         eigene = std::make_unique<Positionstabelle>(rd);
         positionen = eigene.get();
     }
-    const Zellentexte z = zellentexte(t, runde, *zelle, dp, nebeneinander, x0, y0, x1, y1, *positionen);
-    if (z.unten < y1)
-        schiedsrichterstreifen(k, zellenname(t, runde, *positionen, zelle->R_I_SR), x0, z.unten, x1, y1, 12);
-
+    Zellentexte z = zellentexte(t, runde, *zelle, dp, nebeneinander, x0, y0, x1, y1, *positionen);
     const Font* klein = k.font_planzelle;
-    FontWahl font(dc, klein ? klein : k.get_font_zelle());
+    const Font* namen = klein ? klein : k.get_font_zelle();
+    if (z.unten < y1) {
+        const std::string schiedsrichter = zellenname(t, runde, *positionen, zelle->R_I_SR);
+        z = streifen_mit_raum(k, z, schiedsrichter, namen, nebeneinander, x0, y0, x1, y1);
+        schiedsrichterstreifen(k, schiedsrichter, x0, z.unten, x1, y1, 12);
+    }
+
+    FontWahl font(dc, namen);
     if (nebeneinander) k.draw_text_mitte(x0, y0, x1, z.unten, "-");
+    const int rahmen = k.linienrand(k.get_rahmenstift());
     for (int i = 0; i < 2; ++i)
-        zellenname_zeichnen(k, z.namen[i], z.boxen[i], zellenlinien(k, z, i, nebeneinander, y1, false),
+        zellenname_zeichnen(k, z.namen[i], z.boxen[i], zellenlinien(k, z, i, nebeneinander, y1, rahmen, false),
+                            zellenlinien(k, z, i, nebeneinander, y1, k.listenrand(), false),
                             nebeneinander && i == 1, nebeneinander && i == 0);
 }
 
@@ -618,5 +782,5 @@ void draw_planzelle_paar(Zeichenkontext& k, const Turnier& t, int runde, int fel
     const Font* klein = k.font_planzelle;
     FontWahl font(dc, klein ? klein : k.get_font_zelle());
     for (const Personenzeile& p : personenzeilen(k, t, *zelle, dp, x0, y0, x1, y1))
-        zellenname_zeichnen(k, p.name, p.box, p.linien);
+        zellenname_zeichnen(k, p.name, p.box, p.linien, p.frei);
 }

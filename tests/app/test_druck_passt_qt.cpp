@@ -1253,9 +1253,7 @@ bool nennt_team(const std::string& text, const std::vector<std::string>& namen, 
 
 // Each team's and referee's name keeps from a frame the gap a list's rows
 // keep from theirs: on the line, a capital's bar reads as part of it. The
-// lists are held to it with their other rows. The cells of a schedule
-// grid of groups keep their names within the grid's lines only: a gap
-// from them would cost a cell too narrow for it its names' size.
+// lists are held to it with their other rows.
 std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messflaeche& dc, const std::vector<int>& arten,
                                                   const std::vector<std::string>& namen)
 {
@@ -1263,7 +1261,7 @@ std::vector<std::string> namen_vom_rahmen_pruefen(const Turnier& t, const Messfl
     std::vector<std::string> fehler;
     for (std::size_t i = 0; i < dc.texte.size(); ++i) {
         const Messflaeche::Text& a = dc.texte[i];
-        if (haelt_abstand(arten[i]) || (arten[i] == PI_SPIELPLAN && !t.is_double_out())) continue;
+        if (haelt_abstand(arten[i])) continue;
         const Rect s = sichtbar(a);
         if (leer(s)) continue;
         std::optional<bool> name;
@@ -2782,13 +2780,16 @@ TEST(DruckPasstImPdf, PaarboegenLangeNamenQuer)
 // resolution as the program prints it: where even the smallest size is too
 // high for a cell's name, its descenders keep clear of the line under the
 // cell, the lower name's ("VC Sankt Augustin-M\xFClldorf Mixed") as the
-// referee's, which the strip shows in the smallest size rather than cut.
+// referee's, which the strip shows in the smallest size rather than cut;
+// and every name keeps its gap from the frame, where the strip is too low
+// for that even in the smallest size (8 courts) by taking the room it needs
+// from the names above it.
 TEST(DruckPasstImPdf, SpielplanKleineSchriftQuerUeberDerLinie)
 {
     const struct {
         int felder;
         bool schiedsrichter;
-    } faelle[] = {{6, false}, {5, true}, {10, true}};
+    } faelle[] = {{6, false}, {5, true}, {8, true}, {10, true}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::to_string(fall.felder) + (fall.schiedsrichter ? " courts, referees" : " courts"));
         std::unique_ptr<Turnier> t = vereine_einer_stadt(fall.felder, fall.schiedsrichter);
