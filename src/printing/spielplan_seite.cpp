@@ -94,6 +94,17 @@ Rect ueber_der_linie(Zeichenkontext& k, const Rect& box, const std::string& text
 std::optional<Rect> frei_gesetzt(Zeichenkontext& k, const Rect& box, const Rect& an, const std::string& text,
                                  Align align, const Linien& linien)
 {
+    // Outlining a name costs many times its measure, and most names of a
+    // schedule keep clear by the line's own rectangle already, which holds
+    // its ink but for an overhang the unit of slack covers.
+    const Extent e = k.dc().textExtent(text);
+    const int l = align == Align::Right    ? an.r - e.cx
+                  : align == Align::Center ? an.l + (an.breite() - e.cx) / 2
+                                           : an.l;
+    const int t = an.t + (an.hoehe() - e.cy) / 2;
+    if (l >= box.l + linien.l && l + e.cx <= box.r - linien.r && t >= box.t + linien.t &&
+        t + e.cy <= box.b - linien.b)
+        return an;
     const Rect tinte = k.dc().textInk(an, text, align);
     if (tinte.r <= tinte.l || tinte.b <= tinte.t) return an;
     constexpr int spiel = Zeichenkontext::TINTENSPIEL;
@@ -518,11 +529,20 @@ Zellentexte streifen_mit_raum(Zeichenkontext& k, const Zellentexte& z, const std
     Surface& dc = k.dc();
     constexpr int spiel = Zeichenkontext::TINTENSPIEL;
     const int punktiert = k.linienrand(Zeichenkontext::pen_punktiert);
+    const int raum = y1 - z.unten - punktiert - k.listenrand() + 2 * spiel;
     int fehlt;
     {
+        // A strip that holds the line's own rectangle holds its ink: only
+        // the few lower strips are worth outlining the name for. The line
+        // in the strip's largest size, as the strip measures it first, holds
+        // the smaller ones.
+        FontWahl wahl(dc, k.get_font(1, 0, 0));
+        if (dc.textExtent(schiedsrichter).cy <= raum) return z;
+    }
+    {
         FontWahl wahl(dc, k.get_font_sizemini());
-        const Rect tinte = dc.textInk({x0, z.unten, x1, y1}, schiedsrichter, Align::Center);
-        fehlt = tinte.hoehe() - (y1 - z.unten - punktiert - k.listenrand() + 2 * spiel);
+        if (dc.textExtent(schiedsrichter).cy <= raum) return z;
+        fehlt = dc.textInk({x0, z.unten, x1, y1}, schiedsrichter, Align::Center).hoehe() - raum;
     }
     if (fehlt <= 0) return z;
     Zellentexte neu = z;
