@@ -40,8 +40,7 @@ Zeichenkontext::Namenszeile listenname(Zeichenkontext& k, const std::string& nam
 void listenname_zeichnen(Zeichenkontext& k, const Zeichenkontext::Namenszeile& zeile, Align align)
 {
     FontWahl font(k.dc(), zeile.font);
-    const int code = align == Align::Left ? 0 : align == Align::Right ? 2 : 1;
-    k.draw_text(zeile.box.l, zeile.box.t, zeile.box.r, zeile.box.b, zeile.text.c_str(), code);
+    k.draw_text_rect(zeile.box, zeile.text.c_str(), align);
 }
 
 void listenname_zeichnen(Zeichenkontext& k, const std::string& name, const Rect& box, Align align,

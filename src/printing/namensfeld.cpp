@@ -151,24 +151,18 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
     const std::string ganz = feld.davor + name + feld.danach;
     const Rect& box = feld.box;
     // The lines with the blanks beside a "-" in the selected font.
-    const auto mit_leer = [&](Linien linien) {
-        if (feld.leer_links || feld.leer_rechts) {
-            const int leer = dc_.textExtent(" ").cx;
-            if (feld.leer_links) linien.l += leer;
-            if (feld.leer_rechts) linien.r += leer;
-        }
-        return linien;
-    };
+    const auto leer_dazu = [&](const Linien& linien) { return mit_leer(linien, feld.leer_links, feld.leer_rechts); };
     // What the text rule draws as it stands, clear of the lines.
     const auto haelt = [&](const Rect& b, const std::string& text, const Linien& linien) {
-        return bleibt_ganz(text, b.breite(), feld.align) && passt(b, text, feld.align, mit_leer(linien), feld.richtung);
+        return bleibt_ganz(text, b.breite(), feld.align) &&
+               passt(b, text, feld.align, leer_dazu(linien), feld.richtung);
     };
 
     // The line the text rule draws of a text in the box, in the selected
     // font, shortened until it keeps clear of the lines.
     const auto gezogen = [&](const std::string& text) {
         bool wenige = false;
-        return regel_text(eingepasst(feld.box, text, feld.align, mit_leer(feld.linien)), feld.box.breite(), wenige,
+        return regel_text(eingepasst(feld.box, text, feld.align, leer_dazu(feld.linien)), feld.box.breite(), wenige,
                           feld.align);
     };
 
@@ -297,7 +291,7 @@ Zeichenkontext::Namenszeile Zeichenkontext::name_einpassen(const std::string& na
         enum class Weichen { Nicht, InsErste, Davor };
         const auto suchen = [&](const std::string& vorn, Weichen weichen) -> Gefunden {
             const std::string vor_der_form = weichen == Weichen::Davor ? vorn + "..." : vorn;
-            const Linien linien = mit_leer(feld.linien);
+            const Linien linien = leer_dazu(feld.linien);
             const int rest = box.breite() - linien.l - linien.r -
                              (vor_der_form.empty() && feld.danach.empty()
                                   ? 0
@@ -359,6 +353,5 @@ void Zeichenkontext::name_zeichnen(const std::string& name, const Namensfeld& fe
 {
     const Namenszeile z = name_einpassen(name, feld);
     FontWahl wahl(dc_, z.font);
-    const int align = feld.align == Align::Left ? 0 : feld.align == Align::Right ? 2 : 1;
-    draw_text(z.box.l, z.box.t, z.box.r, z.box.b, z.text.c_str(), align);
+    draw_text_rect(z.box, z.text.c_str(), feld.align);
 }

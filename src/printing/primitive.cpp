@@ -252,6 +252,15 @@ Linien im_rahmen(const Rect& box, const Rect& rahmen, int rand)
 
 int Zeichenkontext::linienrand(Pen pen) const { return (dc_.penWidth(pen) + 1) / 2; }
 
+Linien Zeichenkontext::mit_leer(Linien linien, bool links, bool rechts) const
+{
+    if (!links && !rechts) return linien;
+    const int leer = dc_.textExtent(" ").cx;
+    if (links) linien.l += leer;
+    if (rechts) linien.r += leer;
+    return linien;
+}
+
 Linien Zeichenkontext::rundum(Pen pen) const
 {
     const int r = linienrand(pen);
@@ -267,15 +276,9 @@ bool Zeichenkontext::passt(const Rect& box, std::string_view text, Align align, 
     char kurz[TEXT_MAX + 4];
     const std::string_view zeile = regel_kuerzen(text, box.breite(), align, kurz);
     // The line's own rectangle holds its glyphs' ink but for a rare
-    // overhang, such as the tail of a "j", that the unit of slack covers.
-    const Extent e = dc_.textExtent(zeile);
-    int l = box.l;
-    if (align == Align::Right)
-        l = box.r - e.cx;
-    else if (align == Align::Center)
-        l = box.l + (box.breite() - e.cx) / 2;
-    const int t = box.t + (box.hoehe() - e.cy) / 2;
-    if ((!quer || (l >= innen.l && l + e.cx <= innen.r)) && (!hoch || (t >= innen.t && t + e.cy <= innen.b)))
+    // overhang that the unit of slack covers.
+    const Rect z = dc_.textZeile(box, zeile, align);
+    if ((!quer || (z.l >= innen.l && z.r <= innen.r)) && (!hoch || (z.t >= innen.t && z.b <= innen.b)))
         return true;
     const Rect tinte = dc_.textInk(box, zeile, align);
     if (tinte.r <= tinte.l || tinte.b <= tinte.t) return true;
@@ -373,6 +376,11 @@ void Zeichenkontext::draw_text(int x0, int y0, int x1, int y1, const char* text,
 void Zeichenkontext::draw_text_rect(const Rect& r, const char* text, int align)
 {
     draw_text(r.l, r.t, r.r, r.b, text, align);
+}
+
+void Zeichenkontext::draw_text_rect(const Rect& r, const char* text, Align align)
+{
+    draw_text_rect(r, text, align == Align::Left ? 0 : align == Align::Right ? 2 : 1);
 }
 
 void Zeichenkontext::draw_text_mitte(int x0, int y0, int x1, int y1, const char* text)

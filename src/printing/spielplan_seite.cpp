@@ -97,13 +97,9 @@ std::optional<Rect> frei_gesetzt(Zeichenkontext& k, const Rect& box, const Rect&
     // Outlining a name costs many times its measure, and most names of a
     // schedule keep clear by the line's own rectangle already, which holds
     // its ink but for an overhang the unit of slack covers.
-    const Extent e = k.dc().textExtent(text);
-    const int l = align == Align::Right    ? an.r - e.cx
-                  : align == Align::Center ? an.l + (an.breite() - e.cx) / 2
-                                           : an.l;
-    const int t = an.t + (an.hoehe() - e.cy) / 2;
-    if (l >= box.l + linien.l && l + e.cx <= box.r - linien.r && t >= box.t + linien.t &&
-        t + e.cy <= box.b - linien.b)
+    const Rect zeile = k.dc().textZeile(an, text, align);
+    if (zeile.l >= box.l + linien.l && zeile.r <= box.r - linien.r && zeile.t >= box.t + linien.t &&
+        zeile.b <= box.b - linien.b)
         return an;
     const Rect tinte = k.dc().textInk(an, text, align);
     if (tinte.r <= tinte.l || tinte.b <= tinte.t) return an;
@@ -113,16 +109,6 @@ std::optional<Rect> frei_gesetzt(Zeichenkontext& k, const Rect& box, const Rect&
     if (tinte.l < innen.l || tinte.r > innen.r || tinte.hoehe() > innen.hoehe()) return std::nullopt;
     const int dy = tinte.t < innen.t ? innen.t - tinte.t : tinte.b > innen.b ? innen.b - tinte.b : 0;
     return Rect{an.l, an.t + dy, an.r, an.b + dy};
-}
-
-// The lines of a name's box with the blank of the selected font on the
-// sides where a "-" stands beside it.
-Linien mit_leer(Zeichenkontext& k, Linien linien, bool leer_links, bool leer_rechts)
-{
-    const int leer = leer_links || leer_rechts ? k.dc().textExtent(" ").cx : 0;
-    if (leer_links) linien.l += leer;
-    if (leer_rechts) linien.r += leer;
-    return linien;
 }
 
 // The sizes from von down through the smaller of klassen, largest first,
@@ -154,13 +140,12 @@ void name_frei_zeichnen(Zeichenkontext& k, const std::string& name, const Zeiche
                         const std::vector<const Font*>& klassen, bool kuerzen)
 {
     Surface& dc = k.dc();
-    const int align = feld.align == Align::Left ? 0 : feld.align == Align::Right ? 2 : 1;
     const Rect& box = feld.box;
     const auto zeichnen = [&](const Font* f, const std::string& text, const Rect& b) {
         FontWahl wahl(dc, f);
-        k.draw_text(b.l, b.t, b.r, b.b, text.c_str(), align);
+        k.draw_text_rect(b, text.c_str(), feld.align);
     };
-    const auto luecke = [&] { return mit_leer(k, frei, feld.leer_links, feld.leer_rechts); };
+    const auto luecke = [&] { return k.mit_leer(frei, feld.leer_links, feld.leer_rechts); };
     // The line of text in the size f where it keeps the gap, placed from
     // where it keeps clear of the line under it.
     const auto gesetzt = [&](const Font* f, const std::string& text) -> std::optional<Rect> {

@@ -139,7 +139,12 @@ public:
     // only what of its ink lies outside, which for a name without accents or
     // descenders may be nothing. A surface that cannot tell takes the whole
     // line for ink.
-    virtual Rect textInk(const Rect& box, std::string_view text, Align align)
+    virtual Rect textInk(const Rect& box, std::string_view text, Align align) { return textZeile(box, text, align); }
+    // The line's own rectangle, its advance by its height, placed in the box
+    // as a single line is drawn: centred down, across by the alignment. It
+    // holds the glyphs' ink but for a rare overhang, such as the tail of a
+    // "j", and costs a measure where the ink costs an outline.
+    Rect textZeile(const Rect& box, std::string_view text, Align align)
     {
         const Extent e = textExtent(text);
         Rect r{box.l, box.t + (box.hoehe() - e.cy) / 2, box.r, 0};

@@ -242,6 +242,10 @@ public:
     // the frame so: where it only kept inside, a capital's bar could lie on
     // the line ("Ieam" for "Team").
     int listenrand() const { return linienrand(get_rahmenstift()) + 2 * TINTENSPIEL + 1; }
+    // The lines with a blank of the selected font added on the sides where
+    // a "-" between two names stands beside the text, so that a reader sees
+    // where one name ends.
+    Linien mit_leer(Linien linien, bool links, bool rechts) const;
     // The text as the text rule draws it in the box, where that keeps clear
     // of the box's lines across; else the widest shortening the rule makes
     // of it for a narrower box that does, or for a text of up to 8 bytes,
@@ -253,6 +257,7 @@ public:
     // where it would run under one; the box itself where it fits.
     Rect abgerueckt(const Rect& box, std::string_view text, Align align, const Linien& linien) const;
     void draw_text_rect(const Rect& r, const char* text, int align);
+    void draw_text_rect(const Rect& r, const char* text, Align align);
     void draw_text_mitte(int x0, int y0, int x1, int y1, const char* text);
     void draw_text_mitte_rect(const Rect& r, const char* text);
     void draw_text_id(int x0, int y0, int x1, int y1, int id);
